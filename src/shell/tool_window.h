@@ -1,0 +1,64 @@
+#pragma once
+// The contract between the shell and a tool window.
+//
+// Every tool is one window that lives for the whole run. The shell creates it
+// (through the factory registered in ToolRegistry) the first time it needs it,
+// puts it into a child window of the main window's MDI area, calls load() once
+// and from then on only hides, places and shows it. The window's caption is
+// its windowTitle(). The shell calls the entry-file and print operations only
+// from the File menu:
+//
+//  - open(path): the user chose an entry file whose header names this tool.
+//    Read the record (validate all of it before applying anything), restore
+//    the entries and recalculate where the tool does. Report problems with
+//    your own messages; an exception that escapes is swallowed by File Open.
+//  - save(path): write your record to path, replacing whatever is there
+//    (use QSaveFile so a failure leaves the old file). The header is
+//    toolHeader() (or inductanceFactorHeader() for tool 0). To refuse (for
+//    example a wizard before its last step) show your own message and return
+//    without writing: the shell removes a file that it created for the save
+//    and that is still empty. Throw (any std::exception) on a failure: the
+//    shell shows "Error saving file ...".
+//  - print(): ask nothing (File Print has asked already) and print your
+//    report through the print service. The flyback and forward designs
+//    print their result sheet, creating and filling it first if needed.
+//  - printGraph(): tool 1 only: the graph window's print, called instead of
+//    print() while AppState::TrafoGraphShown is set.
+//
+// Secondary windows (the user-defined-core window of tool 0 is created by the
+// shell like a tool window, see ToolRegistry; graph windows and result sheets
+// are created by their tool) are shown with PlaceToolForm() from shell_host.h.
+// A tool reaches other windows only through that header and AppState.
+
+#include <QWidget>
+
+namespace kelmora::shell {
+
+class ToolWindow : public QWidget {
+public:
+    using QWidget::QWidget;
+    ~ToolWindow() override;
+
+    /// The load step: defaults, lists from the catalogue. Runs once, right after creation.
+    virtual void load() {}
+    virtual void open(const QString& path) = 0;
+    virtual void save(const QString& path) = 0;
+    virtual void print() = 0;
+    /// Tool 1: print the graph window. Others never get this call.
+    virtual void printGraph() {}
+    /// True for an input window that disables File > Print while it is the
+    /// active child window (the flyback and forward wizards).
+    virtual bool disablesFilePrint() const { return false; }
+};
+
+/// The window of a tool that is not built yet: empty, with its caption; its
+/// operations do nothing.
+class PlaceholderToolWindow : public ToolWindow {
+public:
+    explicit PlaceholderToolWindow(const QString& caption, QWidget* parent = nullptr);
+    void open(const QString&) override {}
+    void save(const QString&) override {}
+    void print() override {}
+};
+
+} // namespace kelmora::shell
