@@ -1,0 +1,44 @@
+#pragma once
+// The inductance factor calculation chain: each step solves some quantities of
+// an ALCoreData from others and returns 0 on success, -1 on failure. The two
+// windows of the tool run slightly different copies of some steps; `Variant`
+// selects which.
+
+#include "tools/inductance_factor/al_core_data.h"
+
+namespace kelmora::inductance_factor {
+
+enum class Variant { Standard, UserDefined };
+
+/// C1 = le/Ae (user-defined cores also Ve = Ae·le); fails when Ae = 0.
+int CalcCoreFactor(ALCoreData& d, Variant v);
+/// F at the present gap, the gap raised to the parasitic minimum, µe and AL.
+int CalcALFromGap(ALCoreData& d, Variant v);
+/// L from N (through F and µe at the raised gap).
+int CalcLFromN(ALCoreData& d);
+/// N from L (through F and µe at the raised gap), not rounded.
+int CalcNFromL(ALCoreData& d);
+/// The gap for the typed AL of a gapped core; shows "µe > µi ..." when impossible.
+int CalcGapFromAL(ALCoreData& d, Variant v);
+/// The gap for the typed L at a fixed N; shows "µe > µi ..." when impossible.
+int CalcGapFromLN(ALCoreData& d);
+int CalcBpeak(ALCoreData& d);
+int CalcVrmsFromBpeak(ALCoreData& d);
+int CalcHbias(ALCoreData& d);
+int CalcBiasFluxDensity(ALCoreData& d);
+int CalcIdcFromHbias(ALCoreData& d);
+int CalcIdcFromBbias(ALCoreData& d);
+
+/// The six steps of a full calculation (core factor, AL from the gap, L from N,
+/// Bpeak, Hbias, Bbias). At the first failing step "Calculation error" is shown
+/// and that step's status returned. A chain that ends with a non-finite value
+/// is also reported as "Calculation error" and leaves `d` as it was before.
+int RunALSteps(ALCoreData& d, Variant v);
+
+/// The standard-core window's full calculation: RunALSteps with its copies.
+inline int CalcALResults(ALCoreData& d) { return RunALSteps(d, Variant::Standard); }
+
+/// Shows "Calculation error" (title "Error", critical icon).
+void ShowCalculationError();
+
+} // namespace kelmora::inductance_factor

@@ -1,0 +1,109 @@
+#include "tools/inductance_factor/rod_coil.h"
+
+#include "common/numbers/gapped_core.h"
+#include "common/platform/services.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace kelmora::inductance_factor {
+namespace {
+
+struct Quadratic {
+    double c, b, d;
+};
+
+// The two branches of the coil factor, as the quotients that define them.
+constexpr Quadratic kShortCoil{20.0 / 3, -27.0 / 4, 83.0 / 24};
+constexpr Quadratic kLongCoil{5.0 / 9, -41.0 / 18, 953.0 / 360};
+constexpr double kBranchPoint = 0.4;
+constexpr double kBranchFactor = 1.825;
+
+// Shortest decimal text, led by a blank when not negative, without a zero
+// before the decimal point (" 100", " 12.5", " .5").
+std::string plainNumber(double v)
+{
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, v);
+    std::string s(buf, res.ptr);
+    if (s.rfind("0.", 0) == 0)
+        s.erase(0, 1);
+    else if (s.rfind("-0.", 0) == 0)
+        s.erase(1, 1);
+    return v < 0 ? s : " " + s;
+}
+
+void showError(const std::string& text)
+{
+    platform::showCritical(QString::fromStdString(text), QStringLiteral("Error"));
+}
+
+} // namespace
+
+double CalcDemagFactor(double length, double diameter)
+{
+    const double m = length / diameter;
+    if (m > 1) {
+        const double r = std::sqrt(m * m - 1);
+        return (m * Ln(m + r) / r - 1) / (m * m - 1);
+    }
+    if (m == 1)
+        return 1.0 / 3;
+    const double r = std::sqrt(1 - m * m);
+    return (1 - m * std::atan(r / m) / r) / (1 - m * m);
+}
+
+int CalcRodPermeability(RodCoilData& r, double mui)
+{
+    r.murod = mui / ((mui - 1) * r.Nd + 1);
+    return 0;
+}
+
+double CalcRodCoilFactor(double x)
+{
+    const Quadratic& q = x < kBranchPoint ? kShortCoil : kLongCoil;
+    return q.c * x * x + q.b * x + q.d;
+}
+
+double InvRodCoilFactor(double k)
+{
+    const Quadratic& q = k > kBranchFactor ? kShortCoil : kLongCoil;
+    return (-q.b - std::sqrt(q.b * q.b - 4 * q.c * (q.d - k))) / (2 * q.c);
+}
+
+int CalcRodLFromN(RodCoilData& r)
+{
+    if (r.lrod != 0) {
+        const double k = CalcRodCoilFactor(r.lcoil / r.lrod);
+        r.L = k * r.murod * r.N * r.N * r.Arod / (1000 * r.lrod);
+    }
+    return 0;
+}
+
+void CalcRodNFromL(RodCoilData& r)
+{
+    if (r.lrod == 0)
+        return;
+    const double k = CalcRodCoilFactor(r.lcoil / r.lrod);
+    const double square = 1000 * r.L * r.lrod / (k * r.murod * r.Arod);
+    if (std::isfinite(square) && square >= 0)
+        r.N = std::sqrt(square);
+}
+
+bool CalcCoilLengthFromL(RodCoilData& r)
+{
+    if (r.murod == 0 || r.N == 0 || r.Arod == 0)
+        return true;
+    const double kreq = 1000 * r.L * r.lrod / (r.murod * r.N * r.N * r.Arod);
+    if (kreq >= CalcRodCoilFactor(0)) {
+        showError("Coil length <= 0 : impossible !");
+    } else if (kreq < CalcRodCoilFactor(1)) {
+        showError("Coil length > rod length = " + plainNumber(r.lrod) + " :" + "\r" + "impossible !");
+    } else {
+        r.lcoil = InvRodCoilFactor(kreq) * r.lrod;
+    }
+    return false;
+}
+
+} // namespace kelmora::inductance_factor
