@@ -195,6 +195,9 @@ TEST_F(CatalogueLookup, CatalogueErrorsEndTheProgramNamingWhatIsMissing)
         {[&] { catalogue->openTable("Materials'; DROP TABLE Materials; --"); }, "DROP"},
         {[&] { sizes.field("Height"); }, "Height"},
         {[&] { sizes.field(6); }, "6"},
+        // A Shapes row "Ring cores" in other letter case is read with the
+        // two-part layout: its grade list at position 13 is not there.
+        {[&] { catalogue->openTable("Ring cores").field(13); }, "13"},
         {[&] { sizes.findFirst("Grade", "x"); }, "Grade"},
         {[&] { sizes.findFirst(QStringLiteral("Size = E42")); }, "Size = E42"},
         {[&] { catalogue->openSource(QStringLiteral("SELECT Size FROM Wires")); }, "SELECT Size FROM Wires"},
