@@ -1,0 +1,22 @@
+#pragma once
+// Reading and writing an entry file: one fixed-length record and nothing else.
+
+#include "common/codec/record_reader.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace kelmora::codec {
+
+/// Reads the whole file and checks that it is exactly `length` bytes long.
+/// Throws EntryFileError when the file cannot be read or has another length;
+/// nothing of a rejected file reaches the caller.
+RecordReader readEntryFile(const QString& path, int length);
+
+/// Replaces the file with `record` atomically: the new bytes go to a temporary
+/// file beside it, which takes the file's place only when all was written. A
+/// failed save, or a file that is write-protected, throws EntryFileError and
+/// leaves an existing file as it was.
+void writeEntryFile(const QString& path, const QByteArray& record);
+
+} // namespace kelmora::codec

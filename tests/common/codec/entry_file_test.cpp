@@ -1,0 +1,115 @@
+// Guards saving and opening of entry files: exact record length on disk, a
+// rejected file that changes nothing, and a failed save that keeps old bytes.
+
+#include "common/codec/entry_file.h"
+#include "common/codec/entry_file_error.h"
+#include "common/codec/record_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <unistd.h>
+
+using kelmora::codec::EntryFileError;
+using kelmora::codec::readEntryFile;
+using kelmora::codec::RecordWriter;
+using kelmora::codec::writeEntryFile;
+
+namespace {
+
+QByteArray sampleRecord() {
+    RecordWriter w(50);
+    w.text(40, "Magnetic regulator").int16(7).real(0.5).at(50);
+    return w.bytes();
+}
+
+QByteArray contents(const QString& path) {
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    return f.readAll();
+}
+
+void put(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+TEST(EntryFile, SavedFileHoldsExactlyTheRecordAndReadsBack) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("a.log");
+    writeEntryFile(path, sampleRecord());
+    EXPECT_EQ(contents(path), sampleRecord());
+    EXPECT_EQ(contents(path).left(40), QByteArray("Magnetic regulator").leftJustified(40, ' '));
+
+    auto r = readEntryFile(path, 50);
+    EXPECT_EQ(r.text(40), "Magnetic regulator");
+    EXPECT_EQ(r.int16(), 7);
+    EXPECT_EQ(r.real(), 0.5);
+}
+
+TEST(EntryFile, SaveOverALongerFileLeavesExactlyTheRecord) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("a.log");
+    put(path, QByteArray(500, 'x'));
+    writeEntryFile(path, sampleRecord());
+    EXPECT_EQ(contents(path), sampleRecord());
+}
+
+TEST(EntryFile, RejectsAFileOfAnotherLength) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("a.log");
+    for (int size : {0, 49, 51, 4096}) {
+        SCOPED_TRACE(size);
+        put(path, sampleRecord().leftJustified(size, ' ', true));
+        EXPECT_THROW(readEntryFile(path, 50), EntryFileError);
+    }
+}
+
+TEST(EntryFile, AMissingFileIsAnEntryFileError) {
+    QTemporaryDir dir;
+    EXPECT_THROW(readEntryFile(dir.filePath("none.log"), 50), EntryFileError);
+}
+
+TEST(EntryFile, FailedSaveInAReadOnlyFolderKeepsTheOldBytes) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "file permissions do not bind the super-user";
+    QTemporaryDir dir;
+    const QString path = dir.filePath("a.log");
+    const QByteArray old("old contents of the file");
+    put(path, old);
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    EXPECT_THROW(writeEntryFile(path, sampleRecord()), EntryFileError);
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                          QFileDevice::ExeOwner);
+    EXPECT_EQ(contents(path), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"a.log"});
+}
+
+TEST(EntryFile, WriteProtectedFileIsRefusedAndKept) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("a.log");
+    const QByteArray old("old");
+    put(path, old);
+    if (geteuid() == 0)
+        GTEST_SKIP() << "file permissions do not bind the super-user";
+    QFile::setPermissions(path, QFileDevice::ReadOwner);
+    EXPECT_THROW(writeEntryFile(path, sampleRecord()), EntryFileError);
+    EXPECT_EQ(contents(path), old);
+}
+
+TEST(EntryFile, UnwritablePathFailsAndKeepsWhatIsThere) {
+    QTemporaryDir dir;
+    // A folder where the file should be, and a file where its folder should be.
+    QDir(dir.path()).mkdir("taken.log");
+    EXPECT_THROW(writeEntryFile(dir.filePath("taken.log"), sampleRecord()), EntryFileError);
+    EXPECT_TRUE(QFileInfo(dir.filePath("taken.log")).isDir());
+
+    put(dir.filePath("plain"), "keep");
+    EXPECT_THROW(writeEntryFile(dir.filePath("plain/a.log"), sampleRecord()), EntryFileError);
+    EXPECT_EQ(contents(dir.filePath("plain")), QByteArray("keep"));
+}
+
+} // namespace
