@@ -1,0 +1,76 @@
+#include "tools/core_selection/trafo_log_record.h"
+
+#include "common/codec/entry_file_error.h"
+#include "common/codec/record_reader.h"
+#include "common/codec/record_writer.h"
+
+namespace kelmora::coresel {
+
+namespace {
+constexpr int kHeaderWidth = 40;
+constexpr int kTextWidth = 25;
+constexpr int kFamiliesBeforeReserved = 4; // E, E/I, E planar, E planar/PLT
+
+std::string trimmed(std::string s)
+{
+    const auto first = s.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return {};
+    return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+} // namespace
+
+QByteArray EncodeTrafoLogRecord(const TrafoEntries& e, const QString& header)
+{
+    codec::RecordWriter w(kTrafoLogRecordLength);
+    w.text(kHeaderWidth, header).at(40);
+    w.text(kTextWidth, e.minPower).text(kTextWidth, e.maxPower).zeros(kTextWidth).at(115);
+    w.text(kTextWidth, e.frequency).text(kTextWidth, e.temperature).text(kTextWidth, e.tempRise).at(190);
+    w.byte(static_cast<std::uint8_t>(e.typeIndex)).byte(static_cast<std::uint8_t>(e.feriteIndex)).at(192);
+    w.text(kTextWidth, e.creepage).text(kTextWidth, e.copperFill).text(kTextWidth, e.duty);
+    w.text(kTextWidth, e.airgap).at(292);
+    for (int i = 0; i < kFamilyCount; ++i) {
+        if (i == kFamiliesBeforeReserved)
+            w.zeros(4).at(304);
+        w.bool16(e.families[static_cast<std::size_t>(i)]);
+    }
+    return w.bytes();
+}
+
+TrafoEntries DecodeTrafoLogRecord(const QByteArray& record, int feriteCount)
+{
+    codec::RecordReader r(record, kTrafoLogRecordLength);
+    TrafoEntries e;
+    r.skip(kHeaderWidth);
+    e.minPower = trimmed(r.text(kTextWidth));
+    e.maxPower = trimmed(r.text(kTextWidth));
+    r.skip(kTextWidth);
+    e.frequency = trimmed(r.text(kTextWidth));
+    e.temperature = trimmed(r.text(kTextWidth));
+    e.tempRise = trimmed(r.text(kTextWidth));
+    e.typeIndex = r.at(190).byte();
+    e.feriteIndex = r.byte();
+    e.creepage = trimmed(r.text(kTextWidth));
+    e.copperFill = trimmed(r.text(kTextWidth));
+    e.duty = trimmed(r.text(kTextWidth));
+    e.airgap = trimmed(r.text(kTextWidth));
+    r.at(292);
+    for (int i = 0; i < kFamilyCount; ++i) {
+        if (i == kFamiliesBeforeReserved)
+            r.skip(4);
+        e.families[static_cast<std::size_t>(i)] = r.bool16();
+    }
+    if (e.typeIndex > 2)
+        throw codec::EntryFileError(
+            QStringLiteral("The entry file names converter type %1, which does not exist. Nothing was changed.")
+                .arg(e.typeIndex));
+    if (e.feriteIndex >= feriteCount)
+        throw codec::EntryFileError(
+            QStringLiteral("The entry file names ferrite %1 of the list, which has only %2 entries. "
+                           "Nothing was changed.")
+                .arg(e.feriteIndex + 1)
+                .arg(feriteCount));
+    return e;
+}
+
+} // namespace kelmora::coresel

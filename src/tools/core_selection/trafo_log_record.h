@@ -1,0 +1,43 @@
+#pragma once
+// The entry file of the core selection: the box texts, the two list indexes
+// and the 22 family boxes in one 340-byte record.
+
+#include "tools/core_selection/core_selection_inputs.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <array>
+#include <string>
+
+namespace kelmora::coresel {
+
+inline constexpr int kTrafoLogRecordLength = 340;
+
+/// The entries as the window holds them: texts as typed, list indexes, boxes.
+struct TrafoEntries {
+    std::string minPower;
+    std::string maxPower;
+    std::string frequency;
+    std::string temperature;
+    std::string tempRise;
+    std::string creepage;
+    std::string copperFill;
+    std::string duty;
+    std::string airgap;
+    int typeIndex = 1;   ///< 0 Flyback, 1 Forward, 2 Push-Pull
+    int feriteIndex = 0; ///< 0 "All", then the power grades in catalogue order
+    std::array<bool, kFamilyCount> families{};
+    bool operator==(const TrafoEntries&) const = default;
+};
+
+/// The record: 40-character header, texts cut or filled to 25 characters,
+/// single-byte indexes, family flags as 16-bit −1/0, spare and reserved bytes zero.
+QByteArray EncodeTrafoLogRecord(const TrafoEntries& entries, const QString& header);
+
+/// Reads a record (texts with blanks at both ends removed). Throws
+/// codec::EntryFileError, before anything is applied, for a record of another
+/// length or an index byte that does not fit its list (feriteCount items incl. "All").
+TrafoEntries DecodeTrafoLogRecord(const QByteArray& record, int feriteCount);
+
+} // namespace kelmora::coresel
