@@ -1,0 +1,49 @@
+#include "shell/entry_header.h"
+
+#include "shell/tool_captions.h"
+
+#include <QFile>
+
+namespace kelmora::shell {
+
+namespace {
+constexpr qsizetype kHeaderLength = 40;
+constexpr qsizetype kCaptionLength = 38;
+} // namespace
+
+bool EntryHeader::userDefinedTail() const
+{
+    return text.size() == kHeaderLength && text.right(2).toUpper() == QStringLiteral("UD");
+}
+
+int matchToolCaption(const QString& header)
+{
+    if (header.isEmpty())
+        return -1;
+    const QString name = header.left(kCaptionLength).trimmed();
+    for (int i = 0; i < kToolCount; ++i)
+        if (name == toolCaption(i))
+            return i;
+    return -1;
+}
+
+std::optional<EntryHeader> readEntryHeader(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    // Only the first item matters; a long first line is read no further than needed.
+    QByteArray item;
+    char c = 0;
+    while (item.size() < kHeaderLength && file.getChar(&c) && c != ',' && c != '\r' && c != '\n')
+        item += c;
+    EntryHeader header;
+    if (file.size() > 0) {
+        // Entry-file texts are 8-bit; every caption is plain ASCII.
+        header.text = QString::fromLatin1(item).leftJustified(kHeaderLength, QLatin1Char(' '), true);
+        header.tool = matchToolCaption(header.text);
+    }
+    return header;
+}
+
+} // namespace kelmora::shell

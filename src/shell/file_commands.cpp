@@ -1,0 +1,157 @@
+#include "shell/file_commands.h"
+
+#include "common/platform/services.h"
+#include "shell/app_state.h"
+#include "shell/entry_header.h"
+#include "shell/shell_host.h"
+#include "shell/tool_captions.h"
+#include "shell/tool_window.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <exception>
+
+namespace kelmora::shell {
+
+namespace {
+
+const QString kPattern = QStringLiteral("*.log");
+
+bool cancelled(const QString& path)
+{
+    return path.isEmpty() || path == kPattern;
+}
+
+/// A failing step of File Open is abandoned and the next one runs.
+template <typename Step>
+void passOver(Step step)
+{
+    try {
+        step();
+    } catch (const std::exception&) {
+    }
+}
+
+/// LastPath takes the folder the dialog ended in (the chosen file's folder,
+/// else the current one), then the program folder is current again.
+void afterDialog(const QString& path)
+{
+    AppState& st = appState();
+    st.LastPath = cancelled(path) ? QDir::currentPath() : QFileInfo(path).absolutePath();
+    restoreCurrentFolder();
+}
+
+void showSaveError()
+{
+    platform::showCritical(QStringLiteral("Error saving file ..."));
+}
+
+} // namespace
+
+FileCommands::FileCommands(ShellHost& host, std::function<void(int)> focusButton)
+    : host_(host)
+    , focusButton_(std::move(focusButton))
+{
+}
+
+void FileCommands::fileOpen()
+{
+    AppState& st = appState();
+    QString path;
+    if (auto* dialogs = platform::services().fileDialogs)
+        path = dialogs->openFileName({st.LastPath, kPattern, QStringLiteral("Open"),
+                                      QStringLiteral("log"), QStringLiteral("*.log|*.log|*.*|*.*")});
+    if (!cancelled(path)) {
+        const auto header = readEntryHeader(path);
+        if (!header) {
+            platform::showCritical(QStringLiteral("File not found"));
+        } else if (header->tool < 0) {
+            platform::showCritical(QStringLiteral("Wrong log file or file corrupted"),
+                                   QStringLiteral("error"));
+        } else {
+            const int tool = header->tool;
+            passOver([&] { focusButton_(tool); });
+            // Only an inductance factor file has a second window to open into.
+            if (tool == 0 && header->userDefinedTail()) {
+                st.UserDefALActive = true;
+                ToolWindow* window = nullptr;
+                passOver([&] { window = host_.userDefinedCoreWindow(); });
+                passOver([&] { host_.placeToolForm(window); });
+                passOver([&] {
+                    if (window)
+                        window->open(path);
+                });
+            } else {
+                passOver([&] { host_.showTool(tool); });
+                passOver([&] {
+                    if (ToolWindow* window = host_.toolWindow(tool))
+                        window->open(path);
+                });
+            }
+            st.CurrentTool = tool;
+        }
+    }
+    afterDialog(path);
+}
+
+void FileCommands::fileSave()
+{
+    AppState& st = appState();
+    QString path;
+    if (auto* dialogs = platform::services().fileDialogs)
+        path = dialogs->saveFileName({st.LastPath, kPattern,
+                                      QStringLiteral("Save ") + toolCaption(st.CurrentTool),
+                                      QStringLiteral("log"), QStringLiteral("*.log|*.log")});
+    if (!cancelled(path)) {
+        // The write test opens for appending: an existing file keeps every byte
+        // until the tool replaces it.
+        const bool existed = QFileInfo::exists(path);
+        QFile probe(path);
+        if (!probe.open(QIODevice::WriteOnly | QIODevice::Append)) {
+            showSaveError();
+        } else {
+            probe.close();
+            try {
+                ToolWindow* window = st.CurrentTool == 0 && st.UserDefALActive
+                                         ? host_.userDefinedCoreWindow()
+                                         : host_.toolWindow(st.CurrentTool);
+                if (window)
+                    window->save(path);
+            } catch (const std::exception&) {
+                showSaveError();
+            }
+            // Only the empty file the write test created goes again.
+            const QFileInfo after(path);
+            if (!existed && after.exists() && after.size() == 0 && !QFile::remove(path))
+                showSaveError();
+        }
+    }
+    afterDialog(path);
+}
+
+void FileCommands::filePrint()
+{
+    if (platform::showMessage(
+            QStringLiteral("Do you want to print this calculation, selection or design?"),
+            platform::Buttons::OkCancel, platform::Icon::None, QStringLiteral("Print"))
+        != platform::Answer::Ok)
+        return;
+    const AppState& st = appState();
+    try {
+        if (st.CurrentTool == 0 && st.UserDefALActive) {
+            host_.userDefinedCoreWindow()->print();
+        } else if (ToolWindow* window = host_.toolWindow(st.CurrentTool)) {
+            if (st.CurrentTool == 1 && st.TrafoGraphShown)
+                window->printGraph();
+            else
+                window->print();
+        }
+    } catch (const std::exception& e) {
+        // An error escaping a tool's print must not take the program down.
+        platform::showCritical(QString::fromUtf8(e.what()));
+    }
+}
+
+} // namespace kelmora::shell

@@ -1,0 +1,40 @@
+// The program: the main window with the Qt platform services, started in the
+// program folder so that it finds everything it reads wherever it is started from.
+#include "shell/app_info.h"
+#include "shell/main_window.h"
+
+#include "common/platform/services.h"
+
+#include <QApplication>
+#include <QDir>
+
+#include <exception>
+
+#ifdef KELMORA_HAVE_QT_SERVICES
+#include "shell/platform/qt_services.h"
+#endif
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    const kelmora::shell::AppInfo info = kelmora::shell::programInfo();
+    QApplication::setApplicationName(info.title);
+    QApplication::setOrganizationName(info.companyName);
+    QApplication::setApplicationVersion(
+        QStringLiteral("%1.%2").arg(info.majorVersion).arg(info.minorVersion));
+    QDir::setCurrent(QApplication::applicationDirPath());
+
+    kelmora::shell::MainWindow window;
+#ifdef KELMORA_HAVE_QT_SERVICES
+    kelmora::platform::QtServices services(&window);
+#endif
+    try {
+        window.startUp();
+    } catch (const std::exception& e) {
+        // A tool whose load step fails leaves no program to work with.
+        kelmora::platform::showCritical(QString::fromUtf8(e.what()));
+        return 1;
+    }
+    window.show();
+    return QApplication::exec();
+}

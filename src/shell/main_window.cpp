@@ -1,0 +1,180 @@
+#include "shell/main_window.h"
+
+#include "common/platform/services.h"
+#include "shell/about_box.h"
+#include "shell/app_info.h"
+#include "shell/app_state.h"
+#include "shell/datasheet_viewer.h"
+#include "shell/ini_settings.h"
+#include "shell/tool_captions.h"
+#include "shell/tool_window.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QIcon>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace kelmora::shell {
+
+namespace {
+
+/// The child window of a tool: the user cannot close it, the shell only hides it.
+class ToolSubWindow : public QMdiSubWindow {
+public:
+    using QMdiSubWindow::QMdiSubWindow;
+
+protected:
+    void closeEvent(QCloseEvent* event) override { event->ignore(); }
+};
+
+} // namespace
+
+MainWindow::MainWindow(const Volumes* volumes, QWidget* parent)
+    : QMainWindow(parent)
+    , ownVolumes_(volumes ? nullptr : std::make_unique<SystemVolumes>())
+    , volumes_(volumes ? *volumes : *ownVolumes_)
+    , fileCommands_(*this, [this](int i) { cmdMain_[static_cast<size_t>(i)]->setFocus(); })
+{
+    setObjectName(QStringLiteral("mdiMain"));
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    panMainMenu_ = new QWidget(central);
+    panMainMenu_->setObjectName(QStringLiteral("panMainMenu"));
+    panMainMenu_->setFixedHeight(twips(960));
+    // The strip's places and sizes are those of an 8-point dialog font.
+    QFont stripFont = panMainMenu_->font();
+    stripFont.setPointSizeF(8);
+    panMainMenu_->setFont(stripFont);
+    panMainMenu_->setStyleSheet(QStringLiteral("QPushButton { padding: 0px 2px; }"));
+    mdi_ = new QMdiArea(central);
+    mdi_->setObjectName(QStringLiteral("mdiArea"));
+    layout->addWidget(panMainMenu_);
+    layout->addWidget(mdi_, 1);
+    setCentralWidget(central);
+    buildButtons();
+    buildMenus();
+    connect(mdi_, &QMdiArea::subWindowActivated, this, &MainWindow::updatePrintEnabled);
+}
+
+MainWindow::~MainWindow()
+{
+    // Child windows going away must not reach a half-destroyed frame.
+    disconnect(mdi_, nullptr, this, nullptr);
+    if (shellHost() == this)
+        setShellHost(nullptr);
+}
+
+void MainWindow::startUp()
+{
+    setShellHost(this);
+    AppState& st = appState();
+    setWindowTitle(platform::kProgramTitle);
+    st.AppPath = QDir::currentPath();
+    if (!st.AppPath.endsWith(QLatin1Char('/')))
+        st.AppPath += QLatin1Char('/');
+    // A missing icon leaves the platform's default; the program goes on.
+    const QString icon = st.AppPath + QStringLiteral("Zuzaruza.ico");
+    if (QFileInfo(icon).isFile())
+        setWindowIcon(QIcon(icon));
+    st.LastPath = QDir::currentPath();
+    st.LastPdf.clear();
+    st.AcrobatExe = ReadIniSetting(0);
+    st.PdfDir = ReadIniSetting(1);
+    move(0, 0);
+    resize(twips(12035), twips(8700));
+    showTool(0);
+}
+
+ToolWindow* MainWindow::ensureWindow(ToolSlot slot)
+{
+    QMdiSubWindow*& sub = windows_[static_cast<size_t>(slot)];
+    if (!sub) {
+        std::unique_ptr<ToolWindow> window = ToolRegistry::instance().create(slot);
+        auto* child = new ToolSubWindow;
+        child->setWidget(window.release());
+        child->setAttribute(Qt::WA_DeleteOnClose, false);
+        mdi_->addSubWindow(child, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                      | Qt::WindowMinMaxButtonsHint);
+        child->hide();
+        sub = child;
+        static_cast<ToolWindow*>(child->widget())->load();
+    }
+    return static_cast<ToolWindow*>(sub->widget());
+}
+
+ToolWindow* MainWindow::toolWindow(int index)
+{
+    return index >= 0 && index < kToolCount ? ensureWindow(toolSlot(index)) : nullptr;
+}
+
+ToolWindow* MainWindow::userDefinedCoreWindow()
+{
+    return ensureWindow(ToolSlot::UserDefinedCores);
+}
+
+void MainWindow::showTool(int index)
+{
+    AppState& st = appState();
+    for (int i = 1; i < kToolCount; ++i) {
+        ensureWindow(toolSlot(i));
+        subWindow(toolSlot(i))->hide();
+    }
+    if (index == 0)
+        st.UserDefALActive = false;
+    else if (index == 1)
+        st.TrafoGraphShown = false;
+    placeToolForm(toolWindow(index));
+    st.CurrentTool = index;
+}
+
+void MainWindow::placeToolForm(QWidget* window)
+{
+    if (!window)
+        return;
+    auto* sub = qobject_cast<QMdiSubWindow*>(window);
+    if (!sub)
+        sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+    if (!sub || sub->mdiArea() != mdi_)
+        sub = mdi_->addSubWindow(window);
+    sub->setGeometry(0, 0, twips(11832), twips(6982));
+    sub->show();
+    sub->widget()->show();
+    sub->raise();
+    mdi_->setActiveSubWindow(sub);
+}
+
+void MainWindow::updatePrintEnabled(QMdiSubWindow* active)
+{
+    // Activation moving out of the MDI area changes nothing, as in the
+    // windows' own activate and deactivate steps.
+    if (!active)
+        return;
+    const auto* tool = dynamic_cast<const ToolWindow*>(active->widget());
+    mnuFilePrint_->setEnabled(!(tool && tool->disablesFilePrint()));
+}
+
+void MainWindow::openDatasheet(const QString& fileName)
+{
+    DatasheetViewer viewer(volumes_, [this](const QString& caption) { setWindowTitle(caption); });
+    viewer.OpenDatasheet(fileName);
+}
+
+void MainWindow::showAbout()
+{
+    AboutBox about(programInfo(), this);
+    about.exec();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    // Closing ends the program at once: no question, nothing saved.
+    event->accept();
+}
+
+} // namespace kelmora::shell

@@ -1,0 +1,67 @@
+#pragma once
+// mdiMain: the frame of the program. A strip of tool buttons and the Help
+// button over an MDI area that holds one child window per tool, and the menus
+// File, Tools and Help. It is the ShellHost of the tools: ShowTool,
+// PlaceToolForm and OpenDatasheet go through it.
+
+#include "shell/file_commands.h"
+#include "shell/shell_host.h"
+#include "shell/tool_registry.h"
+#include "shell/volumes.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <memory>
+
+class QAction;
+class QMdiArea;
+class QMdiSubWindow;
+class QPushButton;
+
+namespace kelmora::shell {
+
+class MainWindow : public QMainWindow, public ShellHost {
+public:
+    /// volumes: the drives the data-sheet search looks at (the system's when nullptr).
+    explicit MainWindow(const Volumes* volumes = nullptr, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    /// The load step: takes the current folder as the program folder, loads
+    /// the icon, reads the settings file, places the window and shows tool 0.
+    /// Installs this window as the tools' host.
+    void startUp();
+
+    void showTool(int index) override;
+    void placeToolForm(QWidget* window) override;
+    ToolWindow* toolWindow(int index) override;
+    ToolWindow* userDefinedCoreWindow() override;
+    void openDatasheet(const QString& fileName) override;
+
+    FileCommands& fileCommands() { return fileCommands_; }
+    QMdiArea* mdiArea() const { return mdi_; }
+    /// The child window that holds a slot's window, nullptr before it exists.
+    QMdiSubWindow* subWindow(ToolSlot slot) const { return windows_[static_cast<size_t>(slot)]; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildButtons();
+    void buildMenus();
+    ToolWindow* ensureWindow(ToolSlot slot);
+    void updatePrintEnabled(QMdiSubWindow* active);
+    void showAbout();
+
+    std::unique_ptr<Volumes> ownVolumes_;
+    const Volumes& volumes_;
+    QMdiArea* mdi_ = nullptr;
+    QWidget* panMainMenu_ = nullptr;
+    std::array<QPushButton*, 8> cmdMain_{};
+    QPushButton* cmdHelp_ = nullptr;
+    QAction* mnuFilePrint_ = nullptr;
+    std::array<QMdiSubWindow*, kSlotCount> windows_{};
+    FileCommands fileCommands_;
+};
+
+} // namespace kelmora::shell

@@ -1,0 +1,44 @@
+#pragma once
+// Tool windows that record what the shell asks of them, registered in every
+// slot of the registry; the log lines name the slot ("tool 3", "user defined").
+
+#include "shell/tool_registry.h"
+#include "shell/tool_window.h"
+
+#include <QByteArray>
+#include <QStringList>
+
+namespace kelmora::test {
+
+/// What the next save of any fake window does.
+enum class SaveBehaviour { Write, Refuse, Throw };
+
+struct FakeToolLog {
+    QStringList calls;          ///< "load tool 1", "open tool 4 /x/a.log", "print tool 1", ...
+    SaveBehaviour save = SaveBehaviour::Write;
+    QByteArray record = "NEW";  ///< what a writing save stores
+    bool throwOnOpen = false;
+};
+
+FakeToolLog& fakeToolLog();
+
+class FakeToolWindow : public shell::ToolWindow {
+public:
+    FakeToolWindow(QString name, bool inputWizard);
+    void load() override;
+    void open(const QString& path) override;
+    void save(const QString& path) override;
+    void print() override;
+    void printGraph() override;
+    bool disablesFilePrint() const override { return inputWizard_; }
+
+private:
+    QString name_;
+    bool inputWizard_;
+};
+
+/// Registers a FakeToolWindow in every slot (tools 2 and 3 as input wizards)
+/// and clears the log.
+void installFakeTools();
+
+} // namespace kelmora::test

@@ -1,0 +1,228 @@
+// Guards the frame: the order of the tools' load steps, the settings messages
+// at start-up, which window ShowTool puts in front, and the buttons, menus and
+// About box the user works with.
+#include "shell_fixture.h"
+
+#include "shell/about_box.h"
+#include "shell/tool_captions.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+using namespace kelmora;
+using kelmora::test::ShellFixture;
+
+namespace {
+
+/// The visible child window on top of the MDI area.
+QMdiSubWindow* front(const shell::MainWindow& w)
+{
+    const auto list = w.mdiArea()->subWindowList(QMdiArea::StackingOrder);
+    for (auto it = list.rbegin(); it != list.rend(); ++it)
+        if ((*it)->isVisible())
+            return *it;
+    return nullptr;
+}
+
+QString frontName(const shell::MainWindow& w)
+{
+    QMdiSubWindow* sub = front(w);
+    return sub ? sub->widget()->objectName() : QString();
+}
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startUpLoadsEveryToolOnceInOrderAndShowsTool0()
+    {
+        ShellFixture f;
+        f.window->show();
+        QCOMPARE(test::fakeToolLog().calls,
+                 QStringList({"load tool 1", "load tool 2", "load tool 3", "load tool 4",
+                              "load tool 5", "load tool 6", "load tool 7", "load tool 0"}));
+        QCOMPARE(frontName(*f.window), QStringLiteral("tool 0"));
+        QCOMPARE(f.window->mdiArea()->activeSubWindow(), front(*f.window));
+        const auto& st = shell::appState();
+        QCOMPARE(st.CurrentTool, 0);
+        QCOMPARE(st.AppPath, f.programDir.path() + "/");
+        QCOMPARE(st.LastPath, f.programDir.path());
+        QCOMPARE(st.AcrobatExe, QStringLiteral("/usr/bin/reader"));
+        QCOMPARE(st.PdfDir, f.programDir.path() + "/sheets/");
+        QCOMPARE(f.window->windowTitle(), QStringLiteral("Orvantix Kelmora 2010"));
+        QCOMPARE(f.window->pos(), QPoint(0, 0));
+        QCOMPARE(f.window->size(), QSize(802, 580));
+        QVERIFY(f.services.messages.shown.empty());
+    }
+
+    void missingSettingsFileShowsItsMessageOncePerKey()
+    {
+        ShellFixture f(false);
+        f.window->show();
+        const platform::Message expected{"Zuzaruza.ini not found or corrupted", platform::Buttons::Ok,
+                                         platform::Icon::Critical, {}};
+        QCOMPARE(f.services.messages.shown.size(), size_t(2));
+        QCOMPARE(f.services.messages.shown[0], expected);
+        QCOMPARE(f.services.messages.shown[1], expected);
+        QVERIFY(shell::appState().AcrobatExe.isEmpty());
+        QVERIFY(shell::appState().PdfDir.isEmpty());
+        QCOMPARE(frontName(*f.window), QStringLiteral("tool 0"));
+    }
+
+    void showToolBringsItsWindowToTheFrontAndHidesTheOtherTools()
+    {
+        ShellFixture f;
+        f.window->show();
+        auto& st = shell::appState();
+        for (int i : {4, 7, 2, 1, 0, 5}) {
+            f.window->showTool(i);
+            QCOMPARE(frontName(*f.window), QStringLiteral("tool %1").arg(i));
+            QCOMPARE(st.CurrentTool, i);
+            for (int j = 1; j < 8; ++j)
+                QCOMPARE(f.window->subWindow(shell::toolSlot(j))->isVisible(), j == i);
+            // The standard-core window stays open beneath every other tool.
+            QVERIFY(f.window->subWindow(shell::ToolSlot::Tool0)->isVisible());
+        }
+        QCOMPARE(test::fakeToolLog().calls.size(), 8); // each load step ran once
+        const QRect placed = f.window->subWindow(shell::ToolSlot::Tool5)->geometry();
+        QCOMPARE(placed, QRect(0, 0, 789, 465)); // 11832 x 6982 twips
+    }
+
+    void showToolClearsTheSecondWindowFlagsButLeavesThoseWindowsOpen()
+    {
+        ShellFixture f;
+        f.window->show();
+        auto& st = shell::appState();
+        st.UserDefALActive = true;
+        f.window->placeToolForm(f.window->userDefinedCoreWindow());
+        QCOMPARE(frontName(*f.window), QStringLiteral("user defined"));
+        f.window->showTool(0);
+        QCOMPARE(frontName(*f.window), QStringLiteral("tool 0"));
+        QVERIFY(!st.UserDefALActive);
+        QVERIFY(f.window->subWindow(shell::ToolSlot::UserDefinedCores)->isVisible());
+
+        // A graph window of tool 1, placed by its tool: closable, never hidden by ShowTool.
+        f.window->showTool(1);
+        auto* graph = new QWidget;
+        graph->setObjectName("graph");
+        st.TrafoGraphShown = true;
+        shell::PlaceToolForm(graph);
+        QCOMPARE(frontName(*f.window), QStringLiteral("graph"));
+        f.window->showTool(1);
+        QCOMPARE(frontName(*f.window), QStringLiteral("tool 1"));
+        QVERIFY(!st.TrafoGraphShown);
+        QVERIFY(graph->isVisible());
+        // Unlike a tool window, the user can close it.
+        QPointer<QWidget> closed(graph);
+        graph->parentWidget()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(closed.isNull());
+    }
+
+    void toolWindowsCannotBeClosedByTheUser()
+    {
+        ShellFixture f;
+        f.window->show();
+        QMdiSubWindow* tool0 = f.window->subWindow(shell::ToolSlot::Tool0);
+        QVERIFY(!(tool0->windowFlags() & Qt::WindowCloseButtonHint));
+        tool0->close();
+        QVERIFY(tool0->isVisible());
+    }
+
+    void buttonsLieAndTabAsTheStripPrescribes()
+    {
+        ShellFixture f;
+        f.window->show();
+        auto button = [&](const QString& name) { return f.window->findChild<QPushButton*>(name); };
+        for (int i = 0; i < 8; ++i) {
+            QPushButton* b = button(QStringLiteral("cmdMain%1").arg(i));
+            QVERIFY(b);
+            QCOMPARE(b->text(), shell::toolCaption(i));
+            QVERIFY(b->isEnabled());
+        }
+        // Buttons 2 and 3 lie exactly beneath 0 and 1.
+        QCOMPARE(button("cmdMain2")->geometry(), button("cmdMain0")->geometry());
+        QCOMPARE(button("cmdMain3")->geometry(), button("cmdMain1")->geometry());
+        QWidget* strip = button("cmdMain0")->parentWidget();
+        QCOMPARE(strip->childAt(button("cmdMain0")->geometry().center()), button("cmdMain0"));
+        QCOMPARE(strip->childAt(button("cmdMain1")->geometry().center()), button("cmdMain1"));
+        QCOMPARE(button("cmdMain4")->geometry(), QRect(160, 8, 129, 25));
+        QCOMPARE(button("cmdHelp")->geometry(), QRect(429, 8, 129, 25));
+
+        QStringList order;
+        QWidget* w = button("cmdMain0");
+        do {
+            if (qobject_cast<QPushButton*>(w) && w->parentWidget() == strip)
+                order << w->objectName();
+            w = w->nextInFocusChain();
+        } while (w != button("cmdMain0"));
+        QCOMPARE(order, QStringList({"cmdMain0", "cmdMain3", "cmdMain2", "cmdMain4", "cmdMain6",
+                                     "cmdMain5", "cmdMain1", "cmdHelp", "cmdMain7"}));
+
+        // A covered button still works from the keyboard.
+        button("cmdMain3")->setFocus();
+        QTest::keyClick(button("cmdMain3"), Qt::Key_Space);
+        QCOMPARE(shell::appState().CurrentTool, 3);
+        QCOMPARE(frontName(*f.window), QStringLiteral("tool 3"));
+    }
+
+    void menusCarryTheirCaptionsAcceleratorsAndHiddenItems()
+    {
+        ShellFixture f;
+        auto action = [&](const QString& name) { return f.window->findChild<QAction*>(name); };
+        const QList<std::tuple<QString, QString, QKeySequence>> items{
+            {"mnuFileOpen", "&Open", QKeySequence("Ctrl+O")},
+            {"mnuFileSave", "&Save", QKeySequence("Ctrl+S")},
+            {"mnuFilePrint", "&Print", QKeySequence("Ctrl+P")},
+            {"mnuFileExit", "E&xit", QKeySequence()},
+            {"mnuHelpContents", "&Contents", QKeySequence()},
+            {"mnuHelpAbout", "&About", QKeySequence()},
+        };
+        for (const auto& [name, text, keys] : items) {
+            QVERIFY2(action(name), qPrintable(name));
+            QCOMPARE(action(name)->text(), text);
+            QCOMPARE(action(name)->shortcut(), keys);
+        }
+        for (int i = 0; i < 8; ++i) {
+            QAction* item = action(QStringLiteral("mnuToolsItem%1").arg(i));
+            QVERIFY(item);
+            QCOMPARE(item->text(), shell::toolMenuCaption(i));
+            QCOMPARE(item->isVisible(), i != 2 && i != 3);
+        }
+        action("mnuToolsItem6")->trigger();
+        QCOMPARE(shell::appState().CurrentTool, 6);
+        QCOMPARE(shell::toolMenuCaption(2), QStringLiteral("Fly&back Transformer Design"));
+    }
+
+    void helpOpensTheProgramsOwnGuide()
+    {
+        ShellFixture f;
+        f.window->findChild<QPushButton*>("cmdHelp")->click();
+        f.window->findChild<QAction*>("mnuHelpContents")->trigger();
+        const QString guide = f.programDir.path() + "/Help.pdf";
+        QCOMPARE(f.services.documents.opened, QStringList({guide, guide}));
+        QCOMPARE(shell::appState().LastPdf, QStringLiteral("Help.pdf"));
+    }
+
+    void aboutBoxShowsMakerVersionAndRelease()
+    {
+        shell::AboutBox about;
+        QCOMPARE(about.windowTitle(), QStringLiteral("About Orvantix Kelmora 2010"));
+        auto label = [&](const char* name) { return about.findChild<QLabel*>(name)->text(); };
+        QCOMPARE(label("lblApplication1"), QStringLiteral("Orvantix"));
+        QCOMPARE(label("lblApplication2"), QStringLiteral("Orvantix Kelmora 2010  3. 1"));
+        QVERIFY(label("lblApplication3").contains("2010"));
+        QCOMPARE(about.size(), QSize(456, 287));
+        QCOMPARE(about.findChild<QPushButton*>("Command1")->text(), QStringLiteral("&Close"));
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"
