@@ -13,8 +13,8 @@ namespace kelmora {
 /// |------|---------------------|-------------------------------------------|
 /// | 0    | value > low         | name " should be greater than " S(low)    |
 /// | 1    | value >= low        | name " should be equal or greater than " S(low) |
-/// | 2    | low <= value < high | name " should be greater than " G(low) "\r" "and smaller than " G(high) |
-/// | 3    | low < value <= high | ... "\r" "and smaller than or equal to " G(high) |
+/// | 2    | low <= value < high | name " should be greater than " G(low) "\r" "and smaller than "
+/// G(high) | | 3    | low < value <= high | ... "\r" "and smaller than or equal to " G(high) |
 ///
 /// S is the blank-led text (BlankLed: low 0 gives "than  0"), G the general
 /// number format (GeneralNumber: -20 gives "-20"). high is used by modes 2

@@ -24,9 +24,8 @@ DecimalDigits ToDecimalDigits(double x, int significant) {
     // Scientific with significant - 1 decimals: correctly rounded from the
     // exact binary value, "d.ddd...e+XX".
     char buf[64];
-    const auto res =
-        std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific,
-                      std::max(significant, 1) - 1);
+    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(x),
+                                   std::chars_format::scientific, std::max(significant, 1) - 1);
     const std::string text(buf, res.ptr);
     const auto e = text.find('e');
     for (std::size_t i = 0; i < e; ++i)

@@ -25,7 +25,9 @@ struct Token {
     bool alwaysSign = false;
 };
 
-bool isPlace(const Token& t) { return t.kind == Kind::Zero || t.kind == Kind::Hash; }
+bool isPlace(const Token& t) {
+    return t.kind == Kind::Zero || t.kind == Kind::Hash;
+}
 
 struct Mask {
     std::vector<Token> tokens;

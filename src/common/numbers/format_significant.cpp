@@ -28,7 +28,8 @@ std::string FormatSignificant(double x, int digits) {
     if (a >= 1)
         n -= 1;
     n = std::clamp(n, 0LL, kMostDecimals);
-    const std::string mask = n == 0 ? "###0" : "###0." + std::string(static_cast<std::size_t>(n), '0');
+    const std::string mask =
+        n == 0 ? "###0" : "###0." + std::string(static_cast<std::size_t>(n), '0');
     return Format(x, mask);
 }
 

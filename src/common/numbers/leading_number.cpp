@@ -9,7 +9,9 @@ namespace kelmora {
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 /// The text without the characters the reader ignores.
 std::string withoutBlanks(std::string_view text) {

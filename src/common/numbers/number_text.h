@@ -25,6 +25,8 @@ std::string PlainTrimmed(double x);
 std::string GeneralNumber(double x);
 
 /// plain(x) of the tools' formulas: the blank-led text.
-inline std::string plain(double x) { return BlankLed(x); }
+inline std::string plain(double x) {
+    return BlankLed(x);
+}
 
 } // namespace kelmora

@@ -25,17 +25,27 @@ template <typename Int> Int toWhole(double x) {
     return static_cast<Int>(r);
 }
 
-double powerOfTen(int n) { return std::pow(10.0, n); }
+double powerOfTen(int n) {
+    return std::pow(10.0, n);
+}
 
 } // namespace
 
-std::int16_t CInt(double x) { return toWhole<std::int16_t>(x); }
+std::int16_t CInt(double x) {
+    return toWhole<std::int16_t>(x);
+}
 
-std::int32_t CLng(double x) { return toWhole<std::int32_t>(x); }
+std::int32_t CLng(double x) {
+    return toWhole<std::int32_t>(x);
+}
 
-double Int(double x) { return std::floor(finite(x)); }
+double Int(double x) {
+    return std::floor(finite(x));
+}
 
-double Fix(double x) { return std::trunc(finite(x)); }
+double Fix(double x) {
+    return std::trunc(finite(x));
+}
 
 double RoundHalfUp(double x, int n) {
     const double scale = powerOfTen(n);
