@@ -1,9 +1,9 @@
 #include "tools/inductance_factor/rod_coil.h"
 
 #include "common/numbers/gapped_core.h"
+#include "common/numbers/number_text.h"
 #include "common/platform/services.h"
 
-#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -19,20 +19,6 @@ constexpr Quadratic kShortCoil{20.0 / 3, -27.0 / 4, 83.0 / 24};
 constexpr Quadratic kLongCoil{5.0 / 9, -41.0 / 18, 953.0 / 360};
 constexpr double kBranchPoint = 0.4;
 constexpr double kBranchFactor = 1.825;
-
-// Shortest decimal text, led by a blank when not negative, without a zero
-// before the decimal point (" 100", " 12.5", " .5").
-std::string plainNumber(double v)
-{
-    char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, v);
-    std::string s(buf, res.ptr);
-    if (s.rfind("0.", 0) == 0)
-        s.erase(0, 1);
-    else if (s.rfind("-0.", 0) == 0)
-        s.erase(1, 1);
-    return v < 0 ? s : " " + s;
-}
 
 void showError(const std::string& text)
 {
@@ -99,7 +85,7 @@ bool CalcCoilLengthFromL(RodCoilData& r)
     if (kreq >= CalcRodCoilFactor(0)) {
         showError("Coil length <= 0 : impossible !");
     } else if (kreq < CalcRodCoilFactor(1)) {
-        showError("Coil length > rod length = " + plainNumber(r.lrod) + " :" + "\r" + "impossible !");
+        showError("Coil length > rod length = " + BlankLed(r.lrod) + " :" + "\r" + "impossible !");
     } else {
         r.lcoil = InvRodCoilFactor(kreq) * r.lrod;
     }
