@@ -58,6 +58,7 @@ ScopedRecordingServices::ScopedRecordingServices() : saved_(platform::services()
     s.fileDialogs = &fileDialogs;
     s.documents = &documents;
     s.clock = &clock;
+    s.printer = &printer;
 }
 
 ScopedRecordingServices::~ScopedRecordingServices() { platform::services() = saved_; }

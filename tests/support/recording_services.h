@@ -1,9 +1,11 @@
 #pragma once
 // Recording doubles of the platform services: every message is recorded and
 // answered from a script, file dialogs answer from a queue, the clock is fixed,
-// "the program ends" throws ProgramEnded. Install with ScopedRecordingServices.
+// "the program ends" throws ProgramEnded, print-outs are kept. Install with
+// ScopedRecordingServices.
 
 #include "common/platform/services.h"
+#include "recording_printer.h"
 
 #include <QStringList>
 #include <deque>
@@ -70,6 +72,7 @@ public:
     ScriptedFileDialogs fileDialogs;
     RecordingDocuments documents;
     FixedClock clock;
+    RecordingPrinter printer;
 
 private:
     platform::Services saved_;

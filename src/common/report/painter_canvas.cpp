@@ -1,0 +1,75 @@
+#include "common/report/painter_canvas.h"
+
+#include <QFontMetricsF>
+#include <QImageReader>
+#include <QPaintDevice>
+#include <QPen>
+
+namespace kelmora::report {
+
+namespace {
+constexpr double kTwipsPerInch = 1440;
+constexpr double kTwipsPerPixel = 15; // one line-width step: a screen pixel
+} // namespace
+
+PainterCanvas::PainterCanvas(QPainter& painter, QSizeF deviceUnitsPerTwip, const QFont& font)
+    : painter_(painter), unitsPerTwip_(deviceUnitsPerTwip), font_(font) {
+    stateChanged();
+}
+
+QSizeF PainterCanvas::deviceUnitsPerTwip(const QPaintDevice& device) {
+    return {device.logicalDpiX() / kTwipsPerInch, device.logicalDpiY() / kTwipsPerInch};
+}
+
+QPointF PainterCanvas::toDevice(const QPointF& user) const {
+    const QPointF twips = toTwips(user);
+    return {twips.x() * unitsPerTwip_.width(), twips.y() * unitsPerTwip_.height()};
+}
+
+void PainterCanvas::stateChanged() {
+    QPen pen(color());
+    pen.setWidthF(lineWidth() * kTwipsPerPixel * unitsPerTwip_.width());
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    painter_.setPen(pen);
+    font_.setPointSizeF(fontSize());
+    painter_.setFont(font_);
+}
+
+void PainterCanvas::drawLine(const QPointF& from, const QPointF& to) {
+    painter_.drawLine(toDevice(from), toDevice(to));
+}
+
+void PainterCanvas::drawPoint(const QPointF& at) { painter_.drawPoint(toDevice(at)); }
+
+void PainterCanvas::drawText(const QPointF& topLeft, const QString& text) {
+    const QFontMetricsF metrics(painter_.font(), painter_.device());
+    painter_.drawText(toDevice(topLeft) + QPointF(0, metrics.ascent()), text);
+}
+
+QSizeF PainterCanvas::measureText(const QString& text) const {
+    QFont font = font_;
+    font.setPointSizeF(fontSize());
+    const QFontMetricsF metrics(font, painter_.device());
+    return {metrics.horizontalAdvance(text) / unitsPerTwip_.width(),
+            metrics.height() / unitsPerTwip_.height()};
+}
+
+void PainterCanvas::drawPicture(const QString& path, const QRectF& user) {
+    QImageReader reader(path);
+    const QImage image = reader.read();
+    if (image.isNull())
+        return;
+    const QPointF topLeft = toDevice(user.topLeft());
+    QPointF bottomRight = toDevice(user.bottomRight());
+    if (user.width() == 0 || user.height() == 0) {
+        // The picture's own size, 15 twips to a pixel.
+        bottomRight = topLeft + QPointF(image.width() * kTwipsPerPixel * unitsPerTwip_.width(),
+                                        image.height() * kTwipsPerPixel * unitsPerTwip_.height());
+    }
+    painter_.drawImage(QRectF(topLeft, bottomRight), image);
+}
+
+void PainterCanvas::clearSurface() { painter_.fillRect(painter_.window(), background_); }
+
+} // namespace kelmora::report

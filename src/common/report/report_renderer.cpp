@@ -1,0 +1,79 @@
+#include "common/report/report_renderer.h"
+
+#include "common/report/column_cursor.h"
+#include "common/report/painter_canvas.h"
+#include "common/report/report_font.h"
+
+#include <QPainter>
+
+namespace kelmora::report {
+
+namespace {
+
+// Walks the ops of a report, keeping the print position like the printer object.
+class ReportWalker {
+public:
+    ReportWalker(Canvas& canvas, double pageHeight, const std::function<void()>& newPage)
+        : canvas_(canvas), pageHeight_(pageHeight), newPage_(newPage) {}
+
+    void operator()(const PrintOp& op) {
+        cursor_.print(
+            op, [this](int column, const std::string& text) { drawText(column, text); },
+            [this] { y_ += canvas_.textHeight(QStringLiteral("0")); });
+    }
+    void operator()(const SetYOp& op) { y_ = op.y; }
+    void operator()(const GapOp& op) { y_ += op.dy; }
+    void operator()(const PictureOp& op) {
+        canvas_.picture(QString::fromStdString(op.path), x() + op.dx, y_ + op.dy, op.width,
+                        op.height);
+    }
+    void operator()(const LineOp& op) { canvas_.line(op.x1, op.y1, op.x2, op.y2); }
+    void operator()(const LineWidthOp& op) { canvas_.setLineWidth(op.width); }
+    void operator()(const FontSizeOp& op) { canvas_.setFontSize(op.points); }
+    void operator()(const NewPageOp&) { startPage(); }
+
+private:
+    double columnWidth() const { return canvas_.textWidth(QStringLiteral("0")); }
+    double x() const { return (cursor_.column() - 1) * columnWidth(); }
+
+    void startPage() {
+        if (newPage_)
+            newPage_();
+        y_ = 0;
+    }
+
+    void drawText(int column, const std::string& text) {
+        if (y_ > 0 && y_ + canvas_.textHeight(QStringLiteral("0")) > pageHeight_)
+            startPage();
+        canvas_.moveTo((column - 1) * columnWidth(), y_);
+        canvas_.print(QString::fromStdString(text), true);
+    }
+
+    Canvas& canvas_;
+    double pageHeight_;
+    const std::function<void()>& newPage_;
+    ColumnCursor cursor_;
+    double y_ = 0;
+};
+
+} // namespace
+
+void drawReport(const Report& report, Canvas& canvas, double pageHeightTwips,
+                const std::function<void()>& newPage) {
+    canvas.resetScale();
+    ReportWalker walker(canvas, pageHeightTwips, newPage);
+    for (const ReportOp& op : report.ops())
+        std::visit(walker, op);
+}
+
+bool renderReport(const Report& report, QPagedPaintDevice& device) {
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    PainterCanvas canvas(painter, PainterCanvas::deviceUnitsPerTwip(device), reportFont());
+    const double pageHeightTwips = device.height() / PainterCanvas::deviceUnitsPerTwip(device).height();
+    drawReport(report, canvas, pageHeightTwips, [&device] { device.newPage(); });
+    return painter.end();
+}
+
+} // namespace kelmora::report

@@ -1,0 +1,24 @@
+#pragma once
+// Puts a Report on paper: onto any canvas (tests use RecordingCanvas), or
+// onto a QPrinter or QPdfWriter through a QPainter.
+
+#include "common/report/canvas.h"
+#include "common/report/report.h"
+
+#include <QPagedPaintDevice>
+#include <functional>
+
+namespace kelmora::report {
+
+/// Draws the report on `canvas` in twips. A text line that would not fit above
+/// `pageHeightTwips` goes to the top of a new page, for which `newPage` is
+/// called (as it is for NewPageOp). Columns are the width of "0" in the
+/// canvas's font; a text line is as high as the font's line.
+void drawReport(const Report& report, Canvas& canvas, double pageHeightTwips,
+                const std::function<void()>& newPage);
+
+/// Renders the report as one document on a printer or PDF writer, in the
+/// report font. False when no painter could be opened on the device.
+bool renderReport(const Report& report, QPagedPaintDevice& device);
+
+} // namespace kelmora::report

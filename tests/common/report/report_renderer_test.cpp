@@ -1,0 +1,169 @@
+// Guards the placing of a report on paper: column and line positions in twips,
+// gaps, pictures beside the print position, page breaks, and (through a PDF
+// read back as text) that the real renderer puts the texts where the model says.
+
+#include "common/report/recording_canvas.h"
+#include "common/report/report_renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+using namespace kelmora::report;
+using Kind = CanvasOp::Kind;
+
+namespace {
+
+QGuiApplication& app() {
+    static int argc = 1;
+    static char name[] = "report_tests";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication instance(argc, argv);
+    return instance;
+}
+
+// RecordingCanvas at 10 points: a column is 120 twips, a line 240 twips.
+TEST(DrawReport, PlacesTextsAtColumnsAndLines) {
+    Report r;
+    r.setY(300).print({Tab(3), "CAP", Zone(), "d"}).gap(250).print({Tab(2), "x", Join()});
+    r.picture("ring.png", 500, -50, 1695, 1695).print({"y"});
+    RecordingCanvas c;
+    int pages = 0;
+    drawReport(r, c, 16000, [&] { ++pages; });
+    ASSERT_EQ(c.ops.size(), 5u);
+    EXPECT_EQ(c.ops[0].text, "CAP");
+    EXPECT_EQ(c.ops[0].from, QPointF(240, 300));
+    EXPECT_EQ(c.ops[1].from, QPointF(14 * 120, 300));
+    EXPECT_EQ(c.ops[2].from, QPointF(120, 300 + 240 + 250));
+    // The picture sits 500 right of the print position (after "x", column 3).
+    EXPECT_EQ(c.ops[3].kind, Kind::Picture);
+    EXPECT_EQ(c.ops[3].from, QPointF(2 * 120 + 500, 790 - 50));
+    EXPECT_EQ(c.ops[3].to, QPointF(1695, 1695));
+    EXPECT_EQ(c.ops[4].from, QPointF(240, 790));
+    EXPECT_EQ(pages, 0);
+}
+
+TEST(DrawReport, FontSizeChangesColumnsAndLineHeight) {
+    Report r;
+    r.fontSize(20).print({Tab(2), "a"}).print({"b"});
+    RecordingCanvas c;
+    drawReport(r, c, 16000, {});
+    EXPECT_EQ(c.ops[0].from, QPointF(240, 0));
+    EXPECT_EQ(c.ops[1].from, QPointF(0, 480));
+    EXPECT_EQ(c.ops[1].fontSize, 20);
+}
+
+TEST(DrawReport, BreaksThePageWhenALineWouldNotFit) {
+    Report r;
+    r.setY(300).print({"1"}).print({"2"}).print({"3"}).newPage().print({"4"});
+    RecordingCanvas c;
+    int pages = 0;
+    drawReport(r, c, 1000, [&] { ++pages; });
+    ASSERT_EQ(c.ops.size(), 4u);
+    EXPECT_EQ(c.ops[1].from.y(), 540);
+    EXPECT_EQ(c.ops[2].from.y(), 0); // 780 + 240 > 1000
+    EXPECT_EQ(c.ops[3].from.y(), 0);
+    EXPECT_EQ(pages, 2);
+}
+
+TEST(DrawReport, LinesAndLineWidthReachTheCanvas) {
+    Report r;
+    r.lineWidth(2).line(100, 200, 300, 400);
+    RecordingCanvas c;
+    drawReport(r, c, 16000, {});
+    ASSERT_EQ(c.ops.size(), 1u);
+    EXPECT_EQ(c.ops[0].lineWidth, 2);
+    EXPECT_EQ(c.ops[0].to, QPointF(300, 400));
+}
+
+struct PdfWord {
+    int page;
+    double xMin, yMin, xMax;
+    QString text;
+};
+
+// The words of a PDF with their boxes in points, as pdftotext -bbox gives them.
+std::vector<PdfWord> readWords(const QString& pdftotext, const QString& pdf) {
+    QProcess p;
+    p.start(pdftotext, {"-bbox", "-enc", "UTF-8", pdf, "-"});
+    EXPECT_TRUE(p.waitForFinished(-1));
+    EXPECT_EQ(p.exitCode(), 0);
+    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    std::vector<PdfWord> words;
+    int page = 0;
+    static const QRegularExpression tag(
+        R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re");
+    for (auto it = tag.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        if (m.captured(0).startsWith("<page")) {
+            ++page;
+            continue;
+        }
+        words.push_back({page, m.captured(1).toDouble(), m.captured(2).toDouble(),
+                         m.captured(3).toDouble(), m.captured(4)});
+    }
+    return words;
+}
+
+TEST(RenderReport, PdfPutsEveryWordAtItsColumnAndLine) {
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+    if (pdftotext.isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    app();
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("report.pdf");
+    Report r;
+    r.setY(300).print({Tab(3), "Inductor design", Zone(), "Mar 4 2010", Zone(), "02:05:06 PM"});
+    r.newLine().print({Tab(3), "Initial permeability µi:", Zone(), "2000"});
+    r.print({Tab(3), "Ambient:", Zone(), "25 °C", Join()}).print({" mm²"});
+    r.newPage().print({Tab(3), "Second page"});
+    QRectF paint;
+    {
+        QPdfWriter writer(pdf);
+        paint = writer.pageLayout().paintRectPoints();
+        ASSERT_TRUE(renderReport(r, writer));
+    }
+    const auto words = readWords(pdftotext, pdf);
+    ASSERT_EQ(words.size(), 17u);
+    ASSERT_EQ(words[0].text, "Inductor");
+    const double column = (words[0].xMax - words[0].xMin) / 8; // fixed pitch
+    EXPECT_NEAR(column, 6.0, 0.1); // DejaVu Sans Mono at 10 points
+    struct Expected {
+        const char* text;
+        int page, column, line;
+    };
+    // Zones: "Inductor design" ends before column 18, so the date goes to 29
+    // and the time to 43; "µi:" ends before 27, so "2000" goes to 29.
+    const std::vector<Expected> expected{
+        {"Inductor", 1, 3, 0}, {"design", 1, 12, 0}, {"Mar", 1, 29, 0},   {"4", 1, 33, 0},
+        {"2010", 1, 35, 0},    {"02:05:06", 1, 43, 0}, {"PM", 1, 52, 0},  {"Initial", 1, 3, 2},
+        {"permeability", 1, 11, 2}, {"µi:", 1, 24, 2}, {"2000", 1, 29, 2}, {"Ambient:", 1, 3, 3},
+        {"25", 1, 15, 3},      {"°C", 1, 18, 3},      {"mm²", 1, 21, 3},  {"Second", 2, 3, 0}, {"page", 2, 10, 0}};
+    const auto find = [&](const char* text) {
+        for (const PdfWord& w : words)
+            if (w.text == QString::fromUtf8(text))
+                return w;
+        ADD_FAILURE() << "no word " << text;
+        return PdfWord{};
+    };
+    const double lineHeight = (find("Initial").yMin - words[0].yMin) / 2; // an empty line between
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(expected[i].text);
+        const PdfWord w = find(expected[i].text);
+        EXPECT_EQ(w.page, expected[i].page);
+        EXPECT_NEAR((w.xMin - paint.left()) / column, expected[i].column - 1, 0.05);
+        const double top = expected[i].page == 1 ? words[0].yMin : find("Second").yMin;
+        EXPECT_NEAR(w.yMin - top, expected[i].line * lineHeight, 0.5);
+    }
+    // The first line starts 300 twips (15 points) below the printable top; the
+    // glyph box starts a little below the line's top.
+    EXPECT_NEAR(words[0].yMin - paint.top(), 15, 3);
+    EXPECT_NEAR(find("Second").yMin - paint.top(), 0, 3);
+}
+
+} // namespace
