@@ -65,7 +65,10 @@ int CalcFringeFactor(double lg, double Ae, double G, const std::string& position
     }
     if (g <= 0 || l <= 0 || Ae <= 0)
         return -1;
-    const double f = 1 + (l / std::sqrt(Ae)) * Ln(2 * g / l);
+    const double ratio = 2 * g / l; // overflows for a vanishing gap in a huge window
+    if (!std::isfinite(ratio))
+        return -1;
+    const double f = 1 + (l / std::sqrt(Ae)) * Ln(ratio);
     if (!std::isfinite(f))
         return -1;
     F = f;

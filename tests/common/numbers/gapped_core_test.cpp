@@ -86,8 +86,9 @@ TEST(CalcFringeFactor, BadInputFailsAndLeavesF) {
     const struct {
         double lg, Ae, G;
         int nGaps;
-    } cases[] = {{1, 0, 10, 1},  {1, 100, 0, 1},     {-1, 100, 10, 1}, {1, 100, 10, -1},
-                 {1, -5, 10, 1}, {kNaN, 100, 10, 1}, {1, kInf, 10, 1}, {1, 100, kInf, 1}};
+    } cases[] = {{1, 0, 10, 1},    {1, 100, 0, 1},    {-1, 100, 10, 1},
+                 {1, 100, 10, -1}, {1, -5, 10, 1},    {kNaN, 100, 10, 1},
+                 {1, kInf, 10, 1}, {1, 100, kInf, 1}, {5e-324, 100, 1e300, 1}}; // 2G / l overflows
     for (const auto& c : cases) {
         double F = kUntouched;
         EXPECT_EQ(CalcFringeFactor(c.lg, c.Ae, c.G, "middle", c.nGaps, 2, F), -1) << c.lg;
