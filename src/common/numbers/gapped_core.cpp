@@ -79,7 +79,7 @@ int CalcMuEff(double mui, double lg, double F, double le, double& mue) {
     if (!allFinite({mui, lg, F, le}) || le == 0 || F == 0)
         return -1;
     const double denominator = 1 + (mui / F - 1) * lg / le;
-    if (denominator == 0)
+    if (denominator == 0 || !std::isfinite(denominator))
         return -1;
     const double m = mui / denominator;
     if (!std::isfinite(m))
