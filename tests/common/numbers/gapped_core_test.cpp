@@ -107,7 +107,8 @@ TEST(CalcMuEff, ClosedFormAndFailures) {
                              {0.0, 100.0, 1.0},
                              {kNaN, 100.0, 1.0},
                              {1.0, 100.0, kInf},
-                             {-1.0, 1.0, 1.0 / 2001}}) {
+                             {-1.0, 1.0, 1.0 / 2001},
+                             {1e-320, 100.0, 1.0}}) { // mui / F overflows
         mue = kUntouched;
         EXPECT_EQ(CalcMuEff(2000, lg, F, le, mue), -1) << F << ' ' << le << ' ' << lg;
         EXPECT_EQ(mue, kUntouched);
