@@ -1,0 +1,147 @@
+// Guards the settings file: Windows profile rules on reading (names without
+// regard to case, the 255-character cut, blanks and NULs) and an update that
+// rewrites one key in place and keeps every other byte of the file.
+#include "recording_services.h"
+#include "shell/app_state.h"
+#include "shell/ini_settings.h"
+#include "shell/profile_file.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace kelmora;
+using kelmora::shell::ProfileFile;
+
+namespace {
+
+class SettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        shell::appState() = shell::AppState{};
+        shell::appState().AppPath = dir.path() + "/";
+    }
+
+    QString write(const QByteArray& bytes)
+    {
+        QFile file(shell::iniPath());
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes);
+        return shell::iniPath();
+    }
+
+    QByteArray read()
+    {
+        QFile file(shell::iniPath());
+        file.open(QIODevice::ReadOnly);
+        return file.readAll();
+    }
+
+    QTemporaryDir dir;
+    test::ScopedRecordingServices services;
+};
+
+const QByteArray kFile = "; the reader\r\n"
+                         "[Other]\r\n"
+                         "PDFDIR=/not/this/\r\n"
+                         "\r\n"
+                         "[ ADOBEREADER ]\r\n"
+                         "Exe = /opt/reader/bin/reader   \r\n"
+                         "pdfdir=/data/sheets/\r\n"
+                         "empty=\r\n"
+                         "quoted=\"/with blanks/\"\r\n"
+                         "\r\n"
+                         "[Later]\r\n"
+                         "x=1\r\n";
+
+TEST_F(SettingsTest, ReadsKeysWithoutRegardToCase)
+{
+    const ProfileFile ini(write(kFile));
+    struct Row {
+        const char* section;
+        const char* key;
+        const char* value;
+    };
+    const Row rows[] = {
+        {"ADOBEREADER", "EXE", "/opt/reader/bin/reader"},
+        {"adobereader", "exe", "/opt/reader/bin/reader"},
+        {"AdobeReader", "PDFDIR", "/data/sheets/"},
+        {"Other", "pdfdir", "/not/this/"},
+        {"ADOBEREADER", "quoted", "/with blanks/"},
+        {"ADOBEREADER", "empty", ""},
+        {"ADOBEREADER", "missing", ""},
+        {"Missing", "EXE", ""},
+        {"Later", "x", "1"},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(ini.value(r.section, r.key), QString(r.value)) << r.section << "/" << r.key;
+    EXPECT_EQ(ProfileFile(dir.filePath("none.ini")).value("ADOBEREADER", "EXE"), QString());
+}
+
+TEST_F(SettingsTest, ValueIsCutAt255Characters)
+{
+    const QByteArray longValue(300, 'a');
+    const ProfileFile ini(write("[ADOBEREADER]\nPDFDIR=" + longValue + "\n"));
+    EXPECT_EQ(ini.value("ADOBEREADER", "PDFDIR"), QString(255, 'a'));
+}
+
+TEST_F(SettingsTest, ReadIniSettingGivesTheValueOrOneMessage)
+{
+    write(QByteArray("[ADOBEREADER]\nEXE=/usr/bin/okular\nPDFDIR=/sheets/\0junk\nempty=\n", 62));
+    EXPECT_EQ(shell::ReadIniSetting(0), QString("/usr/bin/okular"));
+    EXPECT_EQ(shell::ReadIniSetting(1), QString("/sheets/"));
+    EXPECT_TRUE(services.messages.shown.empty());
+
+    write("[ADOBEREADER]\nEXE=\n");
+    EXPECT_EQ(shell::ReadIniSetting(0), QString());
+    EXPECT_EQ(shell::ReadIniSetting(1), QString());
+    const platform::Message expected{"Zuzaruza.ini not found or corrupted", platform::Buttons::Ok,
+                                     platform::Icon::Critical, {}};
+    EXPECT_EQ(services.messages.shown, std::vector<platform::Message>(2, expected));
+}
+
+TEST_F(SettingsTest, StripNullCutsAtTheFirstNul)
+{
+    EXPECT_EQ(shell::StripNull(QString::fromUtf16(u"abc\0def", 7)), QString("abc"));
+    EXPECT_EQ(shell::StripNull("abc   "), QString("abc   "));
+    EXPECT_EQ(shell::StripNull(QString()), QString());
+}
+
+TEST_F(SettingsTest, UpdateRewritesTheOneKeyInPlace)
+{
+    write(kFile);
+    ASSERT_TRUE(shell::writePdfDir("/found/here/"));
+    QByteArray expected = kFile;
+    expected.replace("pdfdir=/data/sheets/", "PDFDIR=/found/here/");
+    EXPECT_EQ(read(), expected);
+    EXPECT_EQ(ProfileFile(shell::iniPath()).value("ADOBEREADER", "PDFDIR"), QString("/found/here/"));
+}
+
+TEST_F(SettingsTest, UpdateAddsAMissingKeyAtTheEndOfItsSection)
+{
+    write("[ADOBEREADER]\nEXE=/r\n\n[Later]\nx=1\n");
+    ASSERT_TRUE(shell::writePdfDir("/s/"));
+    EXPECT_EQ(read(), QByteArray("[ADOBEREADER]\nEXE=/r\nPDFDIR=/s/\n\n[Later]\nx=1\n"));
+}
+
+TEST_F(SettingsTest, UpdateAddsAMissingSectionAndCreatesAMissingFile)
+{
+    write("[Other]\nx=1");
+    ASSERT_TRUE(shell::writePdfDir("/s/"));
+    EXPECT_EQ(read(), QByteArray("[Other]\nx=1\n[AdobeReader]\nPDFDIR=/s/\n"));
+
+    QFile::remove(shell::iniPath());
+    ASSERT_TRUE(shell::writePdfDir("/t/"));
+    EXPECT_EQ(read(), QByteArray("[AdobeReader]\nPDFDIR=/t/\n"));
+    EXPECT_EQ(shell::ReadIniSetting(1), QString("/t/"));
+}
+
+TEST_F(SettingsTest, UpdateOfAnUnwritableFileFailsAndLeavesIt)
+{
+    shell::appState().AppPath = dir.filePath("no/such/folder/");
+    EXPECT_FALSE(shell::writePdfDir("/s/"));
+}
+
+} // namespace
