@@ -4,6 +4,7 @@
 #include "common/report/painter_canvas.h"
 #include "common/report/report_font.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 
 namespace kelmora::report {
@@ -73,6 +74,19 @@ bool renderReport(const Report& report, QPagedPaintDevice& device) {
     PainterCanvas canvas(painter, PainterCanvas::deviceUnitsPerTwip(device), reportFont());
     const double pageHeightTwips = device.height() / PainterCanvas::deviceUnitsPerTwip(device).height();
     drawReport(report, canvas, pageHeightTwips, [&device] { device.newPage(); });
+    return painter.end();
+}
+
+} // namespace kelmora::report
+
+namespace kelmora::report {
+
+bool renderDrawing(const std::function<void(Canvas&)>& draw, QPagedPaintDevice& device) {
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    PainterCanvas canvas(painter, PainterCanvas::deviceUnitsPerTwip(device), QGuiApplication::font());
+    draw(canvas);
     return painter.end();
 }
 

@@ -21,4 +21,9 @@ void drawReport(const Report& report, Canvas& canvas, double pageHeightTwips,
 /// report font. False when no painter could be opened on the device.
 bool renderReport(const Report& report, QPagedPaintDevice& device);
 
+/// Renders one page drawn by `draw` on a PainterCanvas in twips from the
+/// printable top-left corner, texts in the application's font. False when no
+/// painter could be opened on the device.
+bool renderDrawing(const std::function<void(Canvas&)>& draw, QPagedPaintDevice& device);
+
 } // namespace kelmora::report

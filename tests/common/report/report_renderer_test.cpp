@@ -166,4 +166,32 @@ TEST(RenderReport, PdfPutsEveryWordAtItsColumnAndLine) {
     EXPECT_NEAR(find("Second").yMin - paint.top(), 0, 3);
 }
 
+TEST(RenderDrawing, PdfHoldsTheDrawnTextAtItsTwips) {
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+    if (pdftotext.isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    app();
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("graph.pdf");
+    QRectF paint;
+    {
+        QPdfWriter writer(pdf);
+        paint = writer.pageLayout().paintRectPoints();
+        ASSERT_TRUE(renderDrawing(
+            [](Canvas& c) {
+                c.setLineWidth(2);
+                c.line(1000, 1000, 6500, 1000);
+                c.setFontSize(9);
+                c.moveTo(3500, 6000); // 175 x 300 points
+                c.print("f (kHz)");
+            },
+            writer));
+    }
+    const auto words = readWords(pdftotext, pdf);
+    ASSERT_EQ(words.size(), 2u);
+    EXPECT_EQ(words[0].text, "f");
+    EXPECT_NEAR(words[0].xMin - paint.left(), 175, 1.5);
+    EXPECT_NEAR(words[0].yMin - paint.top(), 300, 3);
+}
+
 } // namespace

@@ -1,0 +1,83 @@
+#include "shell/platform/qt_message_service.h"
+
+namespace kelmora::platform {
+
+QMessageBox::StandardButtons standardButtons(Buttons buttons) {
+    switch (buttons) {
+    case Buttons::Ok:
+        return QMessageBox::Ok;
+    case Buttons::OkCancel:
+        return QMessageBox::Ok | QMessageBox::Cancel;
+    case Buttons::YesNo:
+        return QMessageBox::Yes | QMessageBox::No;
+    case Buttons::YesNoCancel:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case Buttons::RetryCancel:
+        return QMessageBox::Retry | QMessageBox::Cancel;
+    }
+    return QMessageBox::Ok;
+}
+
+QMessageBox::StandardButton defaultButton(Buttons buttons) {
+    switch (buttons) {
+    case Buttons::Ok:
+    case Buttons::OkCancel:
+        return QMessageBox::Ok;
+    case Buttons::YesNo:
+    case Buttons::YesNoCancel:
+        return QMessageBox::Yes;
+    case Buttons::RetryCancel:
+        return QMessageBox::Retry;
+    }
+    return QMessageBox::Ok;
+}
+
+QMessageBox::Icon messageIcon(Icon icon) {
+    switch (icon) {
+    case Icon::None:
+        return QMessageBox::NoIcon;
+    case Icon::Critical:
+        return QMessageBox::Critical;
+    case Icon::Question:
+        return QMessageBox::Question;
+    case Icon::Exclamation:
+        return QMessageBox::Warning;
+    case Icon::Information:
+        return QMessageBox::Information;
+    }
+    return QMessageBox::NoIcon;
+}
+
+Answer answerFor(QMessageBox::StandardButton clicked, Buttons buttons) {
+    switch (clicked) {
+    case QMessageBox::Ok:
+        return Answer::Ok;
+    case QMessageBox::Cancel:
+        return Answer::Cancel;
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    case QMessageBox::Retry:
+        return Answer::Retry;
+    default:
+        break;
+    }
+    const auto offered = standardButtons(buttons);
+    if (offered.testFlag(QMessageBox::Cancel))
+        return Answer::Cancel;
+    if (offered.testFlag(QMessageBox::No))
+        return Answer::No;
+    return Answer::Ok;
+}
+
+Answer QtMessageService::show(const Message& message) {
+    QMessageBox box(messageIcon(message.icon), message.shownTitle(), message.text,
+                    standardButtons(message.buttons), parent_);
+    box.setDefaultButton(defaultButton(message.buttons));
+    box.setTextFormat(Qt::PlainText); // texts keep their blanks and line breaks
+    const int result = box.exec();
+    return answerFor(static_cast<QMessageBox::StandardButton>(result), message.buttons);
+}
+
+} // namespace kelmora::platform

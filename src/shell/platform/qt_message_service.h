@@ -1,0 +1,33 @@
+#pragma once
+// Message boxes on QMessageBox: the caption is the program title when the
+// message's title is empty, the first button is the default one.
+
+#include "common/platform/services.h"
+
+#include <QMessageBox>
+#include <QPointer>
+#include <QWidget>
+
+namespace kelmora::platform {
+
+/// The buttons of a box, in the order they are offered.
+QMessageBox::StandardButtons standardButtons(Buttons buttons);
+/// The first of them, which Enter presses.
+QMessageBox::StandardButton defaultButton(Buttons buttons);
+QMessageBox::Icon messageIcon(Icon icon);
+/// The answer for the button that closed the box. A box closed without a
+/// button of its own (Escape, the close box) gives Cancel where there is a
+/// Cancel button, No where there is No, and otherwise the single button.
+Answer answerFor(QMessageBox::StandardButton clicked, Buttons buttons);
+
+class QtMessageService : public MessageService {
+public:
+    explicit QtMessageService(QWidget* parent = nullptr) : parent_(parent) {}
+    void setParentWidget(QWidget* parent) { parent_ = parent; }
+    Answer show(const Message& message) override;
+
+private:
+    QPointer<QWidget> parent_;
+};
+
+} // namespace kelmora::platform
