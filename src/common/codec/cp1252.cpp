@@ -91,7 +91,9 @@ std::string toCp1252(std::string_view utf8) {
     return out;
 }
 
-std::string toCp1252(const QString& text) { return toCp1252(text.toStdString()); }
+std::string toCp1252(const QString& text) {
+    return toCp1252(text.toStdString());
+}
 
 std::string fromCp1252(std::string_view bytes) {
     std::string out;

@@ -13,7 +13,9 @@ namespace kelmora::codec {
 /// lacks, and every byte of a malformed UTF-8 sequence, becomes "?".
 std::string toCp1252(std::string_view utf8);
 std::string toCp1252(const QString& text);
-inline std::string toCp1252(const char* utf8) { return toCp1252(std::string_view(utf8)); }
+inline std::string toCp1252(const char* utf8) {
+    return toCp1252(std::string_view(utf8));
+}
 
 /// Code page 1252 to UTF-8. The five bytes the code page leaves unassigned
 /// (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to the control characters of the same

@@ -56,11 +56,17 @@ std::string RecordReader::text(int width) {
     return value;
 }
 
-std::int16_t RecordReader::int16() { return loadLittleEndian<std::int16_t>(take(2)); }
+std::int16_t RecordReader::int16() {
+    return loadLittleEndian<std::int16_t>(take(2));
+}
 
-std::uint8_t RecordReader::byte() { return static_cast<std::uint8_t>(*take(1)); }
+std::uint8_t RecordReader::byte() {
+    return static_cast<std::uint8_t>(*take(1));
+}
 
-double RecordReader::real() { return std::bit_cast<double>(loadLittleEndian<std::uint64_t>(take(8))); }
+double RecordReader::real() {
+    return std::bit_cast<double>(loadLittleEndian<std::uint64_t>(take(8)));
+}
 
 RecordReader& RecordReader::skip(int count) {
     take(count);

@@ -52,7 +52,9 @@ RecordWriter& RecordWriter::int16(std::int16_t value) {
     return *this;
 }
 
-RecordWriter& RecordWriter::bool16(bool value) { return int16(value ? -1 : 0); }
+RecordWriter& RecordWriter::bool16(bool value) {
+    return int16(value ? -1 : 0);
+}
 
 RecordWriter& RecordWriter::byte(std::uint8_t value) {
     *claim(1) = static_cast<char>(value);

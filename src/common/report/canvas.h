@@ -87,7 +87,7 @@ protected:
     virtual void scaleChanged() {}
 
 private:
-    QPointF origin_{0, 0};    // user coordinates of the top-left corner
+    QPointF origin_{0, 0}; // user coordinates of the top-left corner
     QSizeF twipsPerUnit_{1, 1};
     QPointF current_{0, 0};
     QColor color_ = Qt::black;

@@ -4,7 +4,9 @@
 
 namespace kelmora::report {
 
-int nextZoneColumn(int column) { return ((std::max(column, 1) - 1) / kZoneWidth + 1) * kZoneWidth + 1; }
+int nextZoneColumn(int column) {
+    return ((std::max(column, 1) - 1) / kZoneWidth + 1) * kZoneWidth + 1;
+}
 
 int columnWidth(const std::string& utf8) {
     return static_cast<int>(std::count_if(utf8.begin(), utf8.end(), [](char c) {

@@ -40,7 +40,9 @@ void PainterCanvas::drawLine(const QPointF& from, const QPointF& to) {
     painter_.drawLine(toDevice(from), toDevice(to));
 }
 
-void PainterCanvas::drawPoint(const QPointF& at) { painter_.drawPoint(toDevice(at)); }
+void PainterCanvas::drawPoint(const QPointF& at) {
+    painter_.drawPoint(toDevice(at));
+}
 
 void PainterCanvas::drawText(const QPointF& topLeft, const QString& text) {
     const QFontMetricsF metrics(painter_.font(), painter_.device());
@@ -70,6 +72,8 @@ void PainterCanvas::drawPicture(const QString& path, const QRectF& user) {
     painter_.drawImage(QRectF(topLeft, bottomRight), image);
 }
 
-void PainterCanvas::clearSurface() { painter_.fillRect(painter_.window(), background_); }
+void PainterCanvas::clearSurface() {
+    painter_.fillRect(painter_.window(), background_);
+}
 
 } // namespace kelmora::report

@@ -45,7 +45,9 @@ void RecordingCanvas::drawPicture(const QString& path, const QRectF& user) {
     ops.push_back(op);
 }
 
-void RecordingCanvas::clearSurface() { ops.push_back(make(CanvasOp::Kind::Clear)); }
+void RecordingCanvas::clearSurface() {
+    ops.push_back(make(CanvasOp::Kind::Clear));
+}
 
 std::vector<CanvasOp> RecordingCanvas::opsOf(CanvasOp::Kind kind) const {
     std::vector<CanvasOp> out;

@@ -72,7 +72,8 @@ bool renderReport(const Report& report, QPagedPaintDevice& device) {
     if (!painter.begin(&device))
         return false;
     PainterCanvas canvas(painter, PainterCanvas::deviceUnitsPerTwip(device), reportFont());
-    const double pageHeightTwips = device.height() / PainterCanvas::deviceUnitsPerTwip(device).height();
+    const double pageHeightTwips =
+        device.height() / PainterCanvas::deviceUnitsPerTwip(device).height();
     drawReport(report, canvas, pageHeightTwips, [&device] { device.newPage(); });
     return painter.end();
 }
@@ -85,7 +86,8 @@ bool renderDrawing(const std::function<void(Canvas&)>& draw, QPagedPaintDevice& 
     QPainter painter;
     if (!painter.begin(&device))
         return false;
-    PainterCanvas canvas(painter, PainterCanvas::deviceUnitsPerTwip(device), QGuiApplication::font());
+    PainterCanvas canvas(painter, PainterCanvas::deviceUnitsPerTwip(device),
+                         QGuiApplication::font());
     draw(canvas);
     return painter.end();
 }

@@ -14,7 +14,9 @@ QtServices::QtServices(QWidget* parent) : saved_(services()) {
     s.printer = &printer;
 }
 
-QtServices::~QtServices() { services() = saved_; }
+QtServices::~QtServices() {
+    services() = saved_;
+}
 
 void QtServices::setParentWidget(QWidget* parent) {
     messages.setParentWidget(parent);

@@ -15,7 +15,9 @@ struct Case {
     std::string bytes;
 };
 
-void PrintTo(const Case& c, std::ostream* os) { *os << '"' << c.utf8 << '"'; }
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << '"' << c.utf8 << '"';
+}
 
 class Cp1252Table : public testing::TestWithParam<Case> {};
 
@@ -25,12 +27,13 @@ TEST_P(Cp1252Table, EncodesAndDecodes) {
     EXPECT_EQ(fromCp1252(c.bytes), c.utf8);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Characters, Cp1252Table,
-    testing::Values(Case{"µ", "\xB5"}, Case{"°", "\xB0"}, Case{"²", "\xB2"}, Case{"³", "\xB3"},
-                    Case{"mm²", "mm\xB2"}, Case{"€", "\x80"}, Case{"‚", "\x82"},
-                    Case{"™", "\x99"}, Case{"Ÿ", "\x9F"}, Case{"Ž", "\x8E"}, Case{"é", "\xE9"},
-                    Case{"ÿ", "\xFF"}, Case{"\xC2\xA0", "\xA0"}, Case{"A z", "A z"}));
+INSTANTIATE_TEST_SUITE_P(Characters, Cp1252Table,
+                         testing::Values(Case{"µ", "\xB5"}, Case{"°", "\xB0"}, Case{"²", "\xB2"},
+                                         Case{"³", "\xB3"}, Case{"mm²", "mm\xB2"},
+                                         Case{"€", "\x80"}, Case{"‚", "\x82"}, Case{"™", "\x99"},
+                                         Case{"Ÿ", "\x9F"}, Case{"Ž", "\x8E"}, Case{"é", "\xE9"},
+                                         Case{"ÿ", "\xFF"}, Case{"\xC2\xA0", "\xA0"},
+                                         Case{"A z", "A z"}));
 
 TEST(Cp1252, UnmappableCharactersBecomeQuestionMarks) {
     EXPECT_EQ(toCp1252("a中b"), "a?b");     // outside the code page
@@ -42,8 +45,8 @@ TEST(Cp1252, MalformedUtf8BecomesOneQuestionMarkPerBadByte) {
     EXPECT_EQ(toCp1252("a\xFF"
                        "b"),
               "a?b");
-    EXPECT_EQ(toCp1252("\xC3"), "?");      // truncated sequence at the end
-    EXPECT_EQ(toCp1252("\xC0\xAF"), "??"); // overlong encoding of "/"
+    EXPECT_EQ(toCp1252("\xC3"), "?");           // truncated sequence at the end
+    EXPECT_EQ(toCp1252("\xC0\xAF"), "??");      // overlong encoding of "/"
     EXPECT_EQ(toCp1252("\xED\xA0\x80"), "???"); // encoded surrogate
 }
 

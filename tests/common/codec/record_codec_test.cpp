@@ -17,7 +17,9 @@ using kelmora::codec::RecordWriter;
 
 namespace {
 
-QByteArray hex(const char* text) { return QByteArray::fromHex(text); }
+QByteArray hex(const char* text) {
+    return QByteArray::fromHex(text);
+}
 
 // A small hand-laid record of every field kind:
 //   0  text(6)  "µ°²³" + 2 blanks   b5 b0 b2 b3 20 20

@@ -17,7 +17,9 @@ struct Case {
     std::vector<std::string> lines;
 };
 
-void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PrintStatement : public testing::TestWithParam<Case> {};
 
@@ -40,14 +42,18 @@ INSTANTIATE_TEST_SUITE_P(
              {"  Initial permeability µi:  2000"}},
         // A text of 14 characters from column 1 ends at 15, which is a zone
         // start already passed by the comma: the value goes to 29.
-        Case{"zone is strictly after", {"12345678901234", Zone(), "x"}, {"12345678901234" + std::string(14, ' ') + "x"}},
+        Case{"zone is strictly after",
+             {"12345678901234", Zone(), "x"},
+             {"12345678901234" + std::string(14, ' ') + "x"}},
         Case{"leading comma skips a zone", {Zone(), "x"}, {std::string(14, ' ') + "x"}},
         Case{"join prints directly", {"a", Join(), "b"}, {"ab"}},
         Case{"tab to passed column breaks the line",
              {Tab(2), "Voltage:", Tab(5), "12"},
              {" Voltage:", "    12"}},
         Case{"tab to the current column stays", {"ab", Tab(3), "c"}, {"abc"}},
-        Case{"tab character is a zone", {"N\tdeltaB\tdCumax"}, {"N             deltaB        dCumax"}},
+        Case{"tab character is a zone",
+             {"N\tdeltaB\tdCumax"},
+             {"N             deltaB        dCumax"}},
         Case{"empty statement is an empty line", {}, {""}},
         Case{"columns count characters not bytes", {"µ°", Tab(4), "x"}, {"µ° x"}}));
 
@@ -86,8 +92,8 @@ TEST(Report, IsPlainDataComparedWhole) {
 }
 
 TEST(ColumnCursor, ZoneStarts) {
-    const std::vector<std::pair<int, int>> cases{{1, 15}, {2, 15}, {14, 15}, {15, 29}, {28, 29},
-                                                 {29, 43}, {43, 57}};
+    const std::vector<std::pair<int, int>> cases{{1, 15},  {2, 15},  {14, 15}, {15, 29},
+                                                 {28, 29}, {29, 43}, {43, 57}};
     for (auto [from, to] : cases)
         EXPECT_EQ(nextZoneColumn(from), to) << from;
 }

@@ -132,7 +132,7 @@ TEST(RenderReport, PdfPutsEveryWordAtItsColumnAndLine) {
     ASSERT_EQ(words.size(), 17u);
     ASSERT_EQ(words[0].text, "Inductor");
     const double column = (words[0].xMax - words[0].xMin) / 8; // fixed pitch
-    EXPECT_NEAR(column, 6.0, 0.1); // DejaVu Sans Mono at 10 points
+    EXPECT_NEAR(column, 6.0, 0.1);                             // DejaVu Sans Mono at 10 points
     struct Expected {
         const char* text;
         int page, column, line;
@@ -140,10 +140,12 @@ TEST(RenderReport, PdfPutsEveryWordAtItsColumnAndLine) {
     // Zones: "Inductor design" ends before column 18, so the date goes to 29
     // and the time to 43; "µi:" ends before 27, so "2000" goes to 29.
     const std::vector<Expected> expected{
-        {"Inductor", 1, 3, 0}, {"design", 1, 12, 0}, {"Mar", 1, 29, 0},   {"4", 1, 33, 0},
-        {"2010", 1, 35, 0},    {"02:05:06", 1, 43, 0}, {"PM", 1, 52, 0},  {"Initial", 1, 3, 2},
-        {"permeability", 1, 11, 2}, {"µi:", 1, 24, 2}, {"2000", 1, 29, 2}, {"Ambient:", 1, 3, 3},
-        {"25", 1, 15, 3},      {"°C", 1, 18, 3},      {"mm²", 1, 21, 3},  {"Second", 2, 3, 0}, {"page", 2, 10, 0}};
+        {"Inductor", 1, 3, 0}, {"design", 1, 12, 0}, {"Mar", 1, 29, 0},
+        {"4", 1, 33, 0},       {"2010", 1, 35, 0},   {"02:05:06", 1, 43, 0},
+        {"PM", 1, 52, 0},      {"Initial", 1, 3, 2}, {"permeability", 1, 11, 2},
+        {"µi:", 1, 24, 2},     {"2000", 1, 29, 2},   {"Ambient:", 1, 3, 3},
+        {"25", 1, 15, 3},      {"°C", 1, 18, 3},     {"mm²", 1, 21, 3},
+        {"Second", 2, 3, 0},   {"page", 2, 10, 0}};
     const auto find = [&](const char* text) {
         for (const PdfWord& w : words)
             if (w.text == QString::fromUtf8(text))

@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
-#include <QPushButton>
 #include <QApplication>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -108,9 +108,9 @@ TEST(QtMessageService, ShowsTheBoxAndReturnsTheClickedAnswer) {
     EXPECT_EQ(seen.defaultButton, QMessageBox::Yes);
 
     clickWhenShown(QMessageBox::Ok, seen);
-    EXPECT_EQ(service.show({"Wrong log file or file corrupted", Buttons::Ok, Icon::Critical,
-                            "error"}),
-              Answer::Ok);
+    EXPECT_EQ(
+        service.show({"Wrong log file or file corrupted", Buttons::Ok, Icon::Critical, "error"}),
+        Answer::Ok);
     EXPECT_EQ(seen.title, "error");
 }
 
