@@ -21,7 +21,7 @@ std::optional<CoreCandidate> CalcCoreResult(const GradeRow& grade, models::BandO
                                             const MuAmplitudeFn& muAmplitude)
 {
     const double g = WindingBreadthMm(core);
-    CoreCandidate c{core.shapeCode, core.size, grade.name, 0, 0, 0, 0};
+    CoreCandidate c{{}, core.shapeCode, core.size, grade.name, 0, 0, 0, 0};
     c.bacT = CalcBac(grade.fit, band, core.veffMm3, in.fKHz, in);
     if (!std::isfinite(c.bacT))
         return std::nullopt;
@@ -65,8 +65,10 @@ void SearchCoreFamily(const CoreFamily& family, const CoreSelectionInputs& in, C
             const auto band = models::SelectLossBand(1000 * in.fKHz, row->fit);
             if (!band)
                 continue;
-            if (auto candidate = CalcCoreResult(*row, *band, core, in, muAmplitude))
+            if (auto candidate = CalcCoreResult(*row, *band, core, in, muAmplitude)) {
+                candidate->table = family.table;
                 results.push_back(std::move(*candidate));
+            }
         }
     }
 }

@@ -33,6 +33,7 @@ using MuAmplitudeFn = std::function<double(const std::string& grade, double bT)>
 
 /// One listed candidate.
 struct CoreCandidate {
+    std::string table; ///< the size table the row came from
     std::string shapeCode;
     std::string size;
     std::string grade;

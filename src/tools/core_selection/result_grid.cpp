@@ -39,13 +39,14 @@ const char* const kHeaders[] = {"Nr.", "Shape", "Core type", "Ferrite", "Pthr (W
                                 "G(\u00B5m)", "Gmax(\u00B5m)"};
 } // namespace
 
-ResultGrid::ResultGrid() : cells_(2, std::vector<std::string>(6)) {}
+ResultGrid::ResultGrid() : cells_(2, std::vector<std::string>(6)), tables_(2) {}
 
 void ResultGrid::reset(ConverterType type)
 {
     columns_ = type == ConverterType::Flyback ? 8 : 6;
     results_ = 0;
     cells_.assign(2, std::vector<std::string>(static_cast<std::size_t>(columns_)));
+    tables_.assign(2, std::string{});
     for (int c = 0; c < columns_; ++c)
         cells_[0][static_cast<std::size_t>(c)] = kHeaders[c];
 }
@@ -64,7 +65,16 @@ void ResultGrid::append(const CoreCandidate& candidate, ConverterType type)
         row[ColGap] = PlainNumber(1000 * candidate.gapMm);
         row[ColGmax] = PlainNumber(std::floor(candidate.gmaxM * 1000 * 100 + 0.5) * 1000 / 100);
     }
+    tables_[static_cast<std::size_t>(results_)] = candidate.table;
     cells_.emplace_back(static_cast<std::size_t>(columns_));
+    tables_.emplace_back();
+}
+
+const std::string& ResultGrid::sizeTable(int row) const
+{
+    if (row < 0 || row >= rowCount())
+        return kEmpty;
+    return tables_[static_cast<std::size_t>(row)];
 }
 
 const std::string& ResultGrid::cell(int row, int column) const

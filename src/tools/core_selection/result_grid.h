@@ -43,6 +43,9 @@ public:
     /// True when row is a listed result (not the header, not the trailing empty row).
     bool isResultRow(int row) const { return row >= 1 && row <= results_; }
 
+    /// The size table a result row came from; "" for other rows.
+    const std::string& sizeTable(int row) const;
+
     /// Column widths and the whole grid's width in twips.
     std::vector<int> columnWidthsTwips() const;
     int widthTwips() const { return columns_ == 8 ? 7052 : 5470; }
@@ -51,6 +54,7 @@ private:
     int columns_ = 6;
     int results_ = 0;
     std::vector<std::vector<std::string>> cells_;
+    std::vector<std::string> tables_; ///< per row, "" for the header and the empty row
 };
 
 } // namespace kelmora::coresel

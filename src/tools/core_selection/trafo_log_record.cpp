@@ -39,7 +39,11 @@ QByteArray EncodeTrafoLogRecord(const TrafoEntries& e, const QString& header)
 
 TrafoEntries DecodeTrafoLogRecord(const QByteArray& record, int feriteCount)
 {
-    codec::RecordReader r(record, kTrafoLogRecordLength);
+    return DecodeTrafoLogRecord(codec::RecordReader(record, kTrafoLogRecordLength), feriteCount);
+}
+
+TrafoEntries DecodeTrafoLogRecord(codec::RecordReader r, int feriteCount)
+{
     TrafoEntries e;
     r.skip(kHeaderWidth);
     e.minPower = trimmed(r.text(kTextWidth));

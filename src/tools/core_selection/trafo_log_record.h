@@ -2,6 +2,7 @@
 // The entry file of the core selection: the box texts, the two list indexes
 // and the 22 family boxes in one 340-byte record.
 
+#include "common/codec/record_reader.h"
 #include "tools/core_selection/core_selection_inputs.h"
 
 #include <QByteArray>
@@ -39,5 +40,7 @@ QByteArray EncodeTrafoLogRecord(const TrafoEntries& entries, const QString& head
 /// codec::EntryFileError, before anything is applied, for a record of another
 /// length or an index byte that does not fit its list (feriteCount items incl. "All").
 TrafoEntries DecodeTrafoLogRecord(const QByteArray& record, int feriteCount);
+/// The same on a record already read (readEntryFile checks the length).
+TrafoEntries DecodeTrafoLogRecord(codec::RecordReader reader, int feriteCount);
 
 } // namespace kelmora::coresel

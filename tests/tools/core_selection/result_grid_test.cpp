@@ -34,7 +34,7 @@ TEST(ResultGrid, ForwardRowsAndTrailingEmptyRow)
     EXPECT_EQ(grid.rowCount(), 2);
     EXPECT_EQ(grid.cell(0, 5), "Bmax (mT)");
     EXPECT_EQ(grid.widthTwips(), 5470);
-    grid.append({"ETD", "ETD34", "HK41", 1049.0, 0.2174, 0, 0}, ConverterType::Forward);
+    grid.append({"", "ETD", "ETD34", "HK41", 1049.0, 0.2174, 0, 0}, ConverterType::Forward);
     EXPECT_EQ(grid.rowCount(), 3);
     EXPECT_EQ(grid.cell(1, ColNr), "1");
     EXPECT_EQ(grid.cell(1, ColShape), "ETD");
@@ -45,7 +45,7 @@ TEST(ResultGrid, ForwardRowsAndTrailingEmptyRow)
     EXPECT_EQ(grid.cell(2, ColShape), "");
     EXPECT_TRUE(grid.isResultRow(1));
     EXPECT_FALSE(grid.isResultRow(2));
-    grid.append({"E", "E20", "P1", 3.3, 0.0023, 0, 0}, ConverterType::Forward);
+    grid.append({"", "E", "E20", "P1", 3.3, 0.0023, 0, 0}, ConverterType::Forward);
     EXPECT_EQ(grid.cell(2, ColNr), "2");
     EXPECT_EQ(grid.cell(2, ColPthr), "4");
     EXPECT_EQ(grid.cell(2, ColBmax), "2");
@@ -62,7 +62,7 @@ TEST(ResultGrid, FlybackHasGapColumns)
     EXPECT_EQ(grid.cell(0, ColGap), "G(\u00B5m)");
     EXPECT_EQ(grid.cell(0, ColGmax), "Gmax(\u00B5m)");
     EXPECT_EQ(grid.columnWidthsTwips(), (std::vector<int>{400, 1000, 1000, 900, 1050, 700, 750, 950}));
-    grid.append({"E", "E1", "P1", 100, 0.1, 0.12, 0.00012345}, ConverterType::Flyback);
+    grid.append({"", "E", "E1", "P1", 100, 0.1, 0.12, 0.00012345}, ConverterType::Flyback);
     EXPECT_EQ(grid.cell(1, ColGap), "120");
     EXPECT_EQ(grid.cell(1, ColGmax), "120"); // 0.12345 mm in 10 µm steps
     grid.reset(ConverterType::PushPull);

@@ -30,8 +30,8 @@ TEST(TrafoReport, WholeReportWithTwoRows)
 {
     ResultGrid grid;
     grid.reset(ConverterType::Flyback);
-    grid.append({"ETD", "ETD34", "HK41", 105, 0.2174, 0.12, 0.00012}, ConverterType::Flyback);
-    grid.append({"E", "E20/10/6", "P1", 3.3, 0.1, 0.05, 0.00005}, ConverterType::Flyback);
+    grid.append({"", "ETD", "ETD34", "HK41", 105, 0.2174, 0.12, 0.00012}, ConverterType::Flyback);
+    grid.append({"", "E", "E20/10/6", "P1", 3.3, 0.1, 0.05, 0.00005}, ConverterType::Flyback);
     const std::string text = BuildTrafoReport(entries(0), "Flyback", grid, kWhen).toText();
     // Labels at column 3, values at the next print zone (column 43).
     const std::string expected =

@@ -1,0 +1,226 @@
+// The operations of the core selection window: Go, the graph and data-sheet
+// buttons, the accessors, and the entry file and print-out.
+#include "tools/core_selection/trafo_window.h"
+
+#include "catalogue/catalogue.h"
+#include "common/codec/entry_file.h"
+#include "common/codec/entry_file_error.h"
+#include "common/numbers/date_time_text.h"
+#include "common/numbers/leading_number.h"
+#include "common/numbers/material_tables.h"
+#include "common/platform/services.h"
+#include "common/report/print_service.h"
+#include "shell/app_state.h"
+#include "shell/shell_host.h"
+#include "shell/tool_captions.h"
+#include "tools/core_selection/catalogue_search_source.h"
+#include "tools/core_selection/input_check.h"
+#include "tools/core_selection/trafo_graph_window.h"
+#include "tools/core_selection/trafo_report.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTableWidget>
+
+#include <cmath>
+#include <limits>
+
+namespace kelmora::coresel {
+
+namespace {
+
+// The number at the start of a text, rounded halves to even, kept in range.
+std::int64_t roundedNumber(const QString& text)
+{
+    const double v = std::nearbyint(Val(text));
+    constexpr double kLimit = 9.0e15;
+    return static_cast<std::int64_t>(std::clamp(v, -kLimit, kLimit));
+}
+
+std::string utf8(const QLineEdit* box) { return box->text().toStdString(); }
+
+} // namespace
+
+CoreSelectionInputs TrafoWindow::currentInputs() const
+{
+    CoreSelectionInputs in;
+    in.minPowerW = Val(power_->text());
+    in.maxPowerW = Val(maxPower_->text());
+    in.fKHz = Val(frequency_->text());
+    in.tAmbC = Val(temperature_->text());
+    in.dTK = Val(tempRise_->text());
+    in.creepageMm = Val(creepage_->text());
+    in.copperFill = Val(copperFill_->text());
+    in.duty = Val(duty_->text());
+    if (airgap_->text() != QStringLiteral("MAX"))
+        in.preferredGapUm = Val(airgap_->text());
+    in.type = static_cast<ConverterType>(GetCurrentTransformerType());
+    in.ferrite = ferites_->currentItem() ? ferites_->currentItem()->text().toStdString() : std::string{};
+    for (int i = 0; i < kFamilyCount; ++i)
+        in.families[static_cast<std::size_t>(i)] = families_[static_cast<std::size_t>(i)]->isChecked();
+    return in;
+}
+
+TrafoEntries TrafoWindow::currentEntries() const
+{
+    TrafoEntries e;
+    e.minPower = utf8(power_);
+    e.maxPower = utf8(maxPower_);
+    e.frequency = utf8(frequency_);
+    e.temperature = utf8(temperature_);
+    e.tempRise = utf8(tempRise_);
+    e.creepage = utf8(creepage_);
+    e.copperFill = utf8(copperFill_);
+    e.duty = utf8(duty_);
+    e.airgap = utf8(airgap_);
+    e.typeIndex = std::max(0, type_->currentIndex());
+    e.feriteIndex = std::max(0, ferites_->currentRow());
+    for (int i = 0; i < kFamilyCount; ++i)
+        e.families[static_cast<std::size_t>(i)] = families_[static_cast<std::size_t>(i)]->isChecked();
+    return e;
+}
+
+void TrafoWindow::go()
+{
+    platform::Hourglass hourglass;
+    airgap_->setText(airgap_->text().toUpper());
+    const CoreSelectionInputs in = currentInputs();
+    grid_.reset(in.type);
+    currentRow_ = 1;
+    const FilledBoxes filled{!power_->text().isEmpty(), !frequency_->text().isEmpty(),
+                             !copperFill_->text().isEmpty()};
+    if (const auto message = CheckTrafoInput(in, filled)) {
+        refreshTable();
+        platform::showCritical(QString::fromStdString(*message));
+        return;
+    }
+    inputsChanged_ = false;
+    table_->hide();
+    catalogue::Catalogue& cat = catalogue::shared();
+    // Every family rewrites the same pair: keep it in memory and store it once.
+    CatalogueSearchSource source(cat, catalogue::Persist::Later);
+    for (const CoreCandidate& c : SearchCores(in, source, GetMuAmplitude))
+        grid_.append(c, in.type);
+    cat.storeFitExponents();
+    refreshTable();
+    table_->show();
+}
+
+QString TrafoWindow::cellText(int column) const
+{
+    return QString::fromStdString(grid_.cell(currentRow_, column));
+}
+
+QString TrafoWindow::GetCurrentShape() const { return cellText(ColShape); }
+QString TrafoWindow::GetCurrentCore() const { return cellText(ColCore); }
+QString TrafoWindow::GetCurrentFerite() const { return cellText(ColFerrite); }
+std::int64_t TrafoWindow::GetcurrentGap() const { return roundedNumber(cellText(ColGap)); }
+std::int64_t TrafoWindow::ReadPthr() const { return roundedNumber(cellText(ColPthr)); }
+std::int64_t TrafoWindow::ReadBmax() const { return roundedNumber(cellText(ColBmax)); }
+std::int64_t TrafoWindow::ReadBaseFrequency() const { return roundedNumber(frequency_->text()); }
+
+int TrafoWindow::GetCurrentTransformerType() const
+{
+    const int i = type_->currentIndex();
+    return i == 1 || i == 2 ? i : 0;
+}
+
+void TrafoWindow::showGraph()
+{
+    const int remembered = currentRow_;
+    setCurrentRow(1);
+    if (inputsChanged_) {
+        platform::showCritical(QStringLiteral("Please click on 'Go' first"));
+        return;
+    }
+    if (grid_.cell(1, ColShape).empty())
+        return;
+    platform::Hourglass hourglass;
+    // The empty row after the last result counts as no selection: the first row.
+    setCurrentRow(grid_.isResultRow(remembered) ? remembered : 1);
+    if (graph_) {
+        shell::PlaceToolForm(graph_);
+        return;
+    }
+    auto* graph = TrafoGraphWindow::create(*this);
+    if (graph == nullptr)
+        return;
+    graph_ = graph;
+    shell::appState().TrafoGraphShown = true;
+    shell::PlaceToolForm(graph);
+}
+
+void TrafoWindow::showDatasheet()
+{
+    const std::string size = grid_.cell(currentRow_, ColCore);
+    if (size.empty())
+        return;
+    const std::string& table = grid_.sizeTable(currentRow_);
+    if (table.empty())
+        return;
+    catalogue::RecordSet rows = catalogue::shared().openTable(table);
+    if (!rows.findFirst("Size", size))
+        return;
+    const bool ring = catalogue::sameName(table, catalogue::kRingCores);
+    shell::OpenDatasheet(QString::fromStdString(rows.field(ring ? 11 : 14).toText()));
+}
+
+void TrafoWindow::applyEntries(const TrafoEntries& e)
+{
+    power_->setText(QString::fromStdString(e.minPower));
+    maxPower_->setText(QString::fromStdString(e.maxPower));
+    frequency_->setText(QString::fromStdString(e.frequency));
+    temperature_->setText(QString::fromStdString(e.temperature));
+    tempRise_->setText(QString::fromStdString(e.tempRise));
+    type_->setCurrentIndex(e.typeIndex);
+    typeChanged();
+    ferites_->setCurrentRow(e.feriteIndex);
+    duty_->setText(QString::fromStdString(e.duty));
+    creepage_->setText(QString::fromStdString(e.creepage));
+    copperFill_->setText(QString::fromStdString(e.copperFill));
+    airgap_->setText(QString::fromStdString(e.airgap));
+    for (int i = 0; i < kFamilyCount; ++i)
+        families_[static_cast<std::size_t>(i)]->setChecked(e.families[static_cast<std::size_t>(i)]);
+    markChanged();
+}
+
+void TrafoWindow::open(const QString& path)
+{
+    TrafoEntries entries;
+    {
+        platform::Hourglass hourglass;
+        try {
+            entries = DecodeTrafoLogRecord(codec::readEntryFile(path, kTrafoLogRecordLength), ferites_->count());
+        } catch (const codec::EntryFileError& error) {
+            shell::restoreCurrentFolder();
+            platform::showCritical(error.message());
+            return;
+        }
+        shell::restoreCurrentFolder();
+        applyEntries(entries);
+    }
+    go();
+}
+
+void TrafoWindow::save(const QString& path)
+{
+    codec::writeEntryFile(path, EncodeTrafoLogRecord(currentEntries(), shell::toolHeader()));
+}
+
+void TrafoWindow::print()
+{
+    platform::printReport(BuildTrafoReport(currentEntries(), type_->currentText().toStdString(), grid_, Now()));
+    setCurrentRow(1);
+}
+
+void TrafoWindow::printGraph()
+{
+    if (graph_)
+        graph_->print();
+    else
+        print();
+}
+
+} // namespace kelmora::coresel
