@@ -1,0 +1,63 @@
+#pragma once
+// Small helpers shared by the two inductance factor windows: sorted lists as
+// the classic list box sorts them, program-driven selections, the Enter key
+// and focus loss of lists and combo boxes, and the displays of turns and flux.
+
+#include "tools/inductance_factor/al_core_data.h"
+
+#include <QListWidget>
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <string>
+
+class QComboBox;
+
+namespace kelmora::inductance_factor {
+
+/// Adds a text to a list kept in the sorted order of the classic list box
+/// (without regard to case; equal texts in the order added).
+void addSorted(QListWidget* list, const QString& text);
+
+/// Selects row `row` of the list (-1: none) without emitting signals.
+void selectRowQuietly(QListWidget* list, int row);
+/// Selects entry `index` of the combo box without emitting signals.
+void selectIndexQuietly(QComboBox* combo, int index);
+
+/// Calls `onEnter` for Enter in `target` and `onLeave` when it loses the focus
+/// (not to a popup or a message box). Either may be empty.
+class KeyFocusFilter : public QObject {
+public:
+    KeyFocusFilter(QObject* target, std::function<void()> onEnter, std::function<void()> onLeave);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::function<void()> onEnter_;
+    std::function<void()> onLeave_;
+};
+
+/// Calls `onFocus` when `target` receives the focus.
+class FocusInFilter : public QObject {
+public:
+    FocusInFilter(QObject* target, std::function<void()> onFocus);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::function<void()> onFocus_;
+};
+
+/// N as a whole number, halves to the even neighbour, as plain digits. Any
+/// finite value shows (no 16-bit limit).
+QString turnsText(double N);
+/// FormatSignificant(x, 3) as a QString.
+QString significant3(double x);
+/// Bpeak in mT, or "Satur." above 400 mT.
+QString bpeakDisplay(const ALCoreData& d);
+/// Bbias in mT, or "Satur." above 0.4 T.
+QString bbiasDisplay(const ALCoreData& d);
+
+} // namespace kelmora::inductance_factor

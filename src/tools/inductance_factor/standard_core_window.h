@@ -1,0 +1,83 @@
+#pragma once
+// frmALStndrdCore: the inductance factor calculation for standard cores of the
+// catalogue. The user picks a core type, a size and a grade, may change the
+// mating-face quality, and types any one quantity of the calculation chain;
+// the window checks it, solves what depends on it and shows everything again.
+
+#include "catalogue/record_set.h"
+#include "shell/tool_window.h"
+#include "tools/inductance_factor/al_core_data.h"
+#include "tools/inductance_factor/al_entry_records.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace kelmora::inductance_factor {
+
+class ValueBox;
+
+class StandardCoreWindow : public shell::ToolWindow {
+    Q_OBJECT
+public:
+    explicit StandardCoreWindow(QWidget* parent = nullptr);
+    ~StandardCoreWindow() override;
+
+    /// The load step: lists from the catalogue, defaults, first calculation.
+    void load() override;
+    /// OpenALstandard: reads and validates the whole record, then applies it.
+    void open(const QString& path) override;
+    /// SaveALStandard.
+    void save(const QString& path) override;
+    /// PrintALStndrd.
+    void print() override;
+
+    /// The window's quantities (for tests and the report).
+    const ALCoreData& core() const { return d_; }
+    /// The entry record of the present state.
+    ALStandardRecord record() const;
+
+private:
+    void buildControls();
+    void connectControls();
+    ValueBox* valueBox(const char* name, bool result);
+
+    void LoadShapeSizes();
+    void LoadSizeData();
+    void LoadMaterialData();
+    void EnableGapControls();
+    void ShowALResults();
+    void chooseFace(int index);
+    /// Runs an input handler; a state that ends non-finite is put back.
+    void guarded(const std::function<void()>& handler);
+    void onBox(ValueBox* box, bool enter);
+    void applyRecord(const ALStandardRecord& r);
+    [[noreturn]] void databaseError();
+
+    ALCoreData d_;
+    std::optional<catalogue::RecordSet> shapes_, sizes_, materials_;
+    int shapeIndex_ = 0, sizeIndex_ = 0, gradeIndex_ = 0, faceIndex_ = 0;
+    std::string shapeName_, sizeName_, gradeName_, faceText_, datasheetFile_;
+    bool busy_ = false;
+
+    QListWidget *lstShape_ = nullptr, *lstSize_ = nullptr, *lstMatGrade_ = nullptr;
+    QComboBox* cboMatFaceIn_ = nullptr;
+    QCheckBox* chkNFix_ = nullptr;
+    QLabel* lblFix_ = nullptr;
+    ValueBox *txtMui_ = nullptr, *txtAL_ = nullptr, *txtGapTot_ = nullptr, *txtL_ = nullptr,
+             *txtN_ = nullptr, *txtvrms_ = nullptr, *txtFreq_ = nullptr, *txtBpeak_ = nullptr,
+             *txtIdc_ = nullptr, *txtHbias_ = nullptr, *txtBbias_ = nullptr;
+    ValueBox *txtle_ = nullptr, *txtAe_ = nullptr, *txtAmin_ = nullptr, *txtVe_ = nullptr,
+             *txtEldivA_ = nullptr, *txtMue_ = nullptr, *txtParGap_ = nullptr, *txtGapPos_ = nullptr;
+    QList<QWidget*> gapControls_;
+    QPushButton *cmdGo_ = nullptr, *cmdShow_ = nullptr, *cmdGoUserdef_ = nullptr;
+};
+
+} // namespace kelmora::inductance_factor

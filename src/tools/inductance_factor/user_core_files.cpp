@@ -1,0 +1,167 @@
+// Entry file and print-out of the user-defined-core window.
+#include "tools/inductance_factor/user_core_window.h"
+
+#include "common/codec/entry_file.h"
+#include "common/codec/entry_file_error.h"
+#include "common/numbers/date_time_text.h"
+#include "common/platform/services.h"
+#include "common/report/print_service.h"
+#include "shell/app_state.h"
+#include "shell/tool_captions.h"
+#include "tools/inductance_factor/al_reports.h"
+#include "tools/inductance_factor/entry_file_io.h"
+#include "tools/inductance_factor/list_helpers.h"
+#include "tools/inductance_factor/value_box.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+
+namespace kelmora::inductance_factor {
+namespace {
+
+/// Height of the picture box imgShape, twips.
+constexpr double kPictureBoxHeightTwips = 1335;
+
+std::string withoutBlanks(std::string s)
+{
+    std::erase(s, ' ');
+    return s;
+}
+
+} // namespace
+
+ALUserDefRecord UserCoreWindow::record() const
+{
+    ALUserDefRecord r;
+    r.header = shell::inductanceFactorHeader(true).toStdString();
+    r.directInput = directInput_;
+    r.shapeIndex = shapeIndex_;
+    r.shapeTypeIndex = shapeTypeIndex_;
+    r.gapTypeIndex = gapTypeIndex_;
+    r.gapPositionIndex = gapPositionIndex_;
+    r.gapPosition = d_.gapPosition;
+    r.gradeIndex = gradeIndex_;
+    r.faceIndex = faceIndex_;
+    r.dimCount = dimCount_ >= 1 ? dimCount_ : 1;
+    r.dimensions = dims_.value;
+    r.leIn = leIn_;
+    r.AeIn = AeIn_;
+    r.windowHeightIn = windowHeightIn_;
+    r.mui = d_.mui;
+    r.matingFace = faceText_;
+    r.gapped = d_.gapped;
+    r.AL = d_.AL;
+    r.lg = d_.lg;
+    r.L = d_.L;
+    r.N = d_.N;
+    r.Vrms = d_.Vrms;
+    r.freq = d_.freq;
+    r.Bpeak = d_.Bpeak;
+    r.Hbias = d_.Hbias;
+    r.Idc = d_.Idc;
+    r.rodMode = rodMode_;
+    r.lcoil = rod_.lcoil;
+    r.NRod = rod_.N;
+    return r;
+}
+
+void UserCoreWindow::save(const QString& path)
+{
+    codec::writeEntryFile(path, encodeALUserDef(record()));
+}
+
+void UserCoreWindow::validateRecord(const ALUserDefRecord& r) const
+{
+    if (r.shapeIndex >= lstShape_->count() || r.gradeIndex >= lstMatGrade_->count())
+        throw codec::EntryFileError(QString::fromUtf8(kCorruptEntryFileMessage));
+}
+
+void UserCoreWindow::open(const QString& path)
+{
+    ALUserDefRecord r;
+    try {
+        r = decodeALUserDef(readRecordFile(path, kALUserDefRecordLength));
+        validateRecord(r);
+    } catch (const codec::EntryFileError& e) {
+        platform::showCritical(e.message(), QStringLiteral("error"));
+        return;
+    }
+    LoadDataUserDef(r);
+}
+
+void UserCoreWindow::LoadDataUserDef(const ALUserDefRecord& r)
+{
+    busy_ = true;
+    const ALCoreData core = d_;
+    setDirectInput(r.directInput);
+    selectRowQuietly(lstShape_, r.shapeIndex);
+    LoadUdShape();
+    UpdateInputMode();
+    rodMode_ = r.rodMode;
+    for (int i = 0; i < r.dimCount; ++i)
+        dims_[i] = r.dimensions[static_cast<std::size_t>(i)];
+    windowHeightIn_ = r.windowHeightIn;
+    if (directInput_) {
+        d_.le = leIn_ = r.leIn;
+        d_.Ae = AeIn_ = r.AeIn;
+    } else {
+        LoadUdShape();
+        ReadDimensions(false); // the geometry starts from the dimensions as shown
+    }
+    selectRowQuietly(lstMatGrade_, r.gradeIndex);
+    LoadMaterialData();
+    d_.mui = r.mui;
+    d_.lg = r.lg;
+    d_.N = r.N;
+    d_.Vrms = r.Vrms;
+    d_.freq = r.freq;
+    d_.Idc = r.Idc;
+    faceText_ = r.matingFace;
+    chooseFace(r.faceIndex);
+    chooseShapeType(r.shapeTypeIndex);
+    chooseGapType(r.gapTypeIndex);
+    chooseGapPosition(r.gapPositionIndex);
+    d_.gapPosition = withoutBlanks(r.gapPosition);
+    rod_.lcoil = r.lcoil;
+    rod_.N = r.NRod;
+    guarded([this] {
+        if (CalcALResults() == 0) {
+            UpdateInputMode();
+            ShowALResults();
+        }
+    });
+    if (!d_.allFinite())
+        d_ = core;
+    busy_ = false;
+}
+
+void UserCoreWindow::print()
+{
+    UserDefinedReportInput in;
+    in.when = Now();
+    in.directInput = directInput_;
+    in.leIn = leIn_;
+    in.AeIn = AeIn_;
+    in.windowHeightIn = windowHeightIn_;
+    in.shapeTypeText = cboShapeType_->currentText().toStdString();
+    in.gapTypeText = cboGapType_->currentText().toStdString();
+    in.gapPositionChoice = cboGapPosIn_->currentText().toStdString();
+    in.shapeName = shapeName_;
+    if (imgShape_->isVisible() || !imgShape_->pixmap().isNull())
+        in.picturePath = shell::appState().AppPath + QString::fromStdString(pictureFile_);
+    if (pictureFile_.empty() || imgShape_->pixmap().isNull())
+        in.picturePath.clear();
+    in.pictureHeightTwips = kPictureBoxHeightTwips;
+    in.dimCount = dimCount_;
+    in.dimensions = dims_;
+    in.gradeName = lstMatGrade_->currentRow() >= 0 ? gradeName_ : std::string();
+    in.matingFace = faceText_;
+    in.rodMode = rodMode_;
+    in.rod = rod_;
+    in.core = d_;
+    platform::printReport(BuildUserDefinedReport(in));
+}
+
+} // namespace kelmora::inductance_factor

@@ -1,0 +1,335 @@
+// Input handling of the user-defined-core window: value boxes of the core,
+// direct-input and rod frames, lists, choices and buttons.
+#include "tools/inductance_factor/user_core_window.h"
+
+#include "common/numbers/check_range.h"
+#include "common/numbers/format_mask.h"
+#include "common/numbers/leading_number.h"
+#include "shell/app_state.h"
+#include "shell/shell_host.h"
+#include "tools/inductance_factor/al_chain.h"
+#include "tools/inductance_factor/list_helpers.h"
+#include "tools/inductance_factor/value_box.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <cmath>
+#include <initializer_list>
+
+namespace kelmora::inductance_factor {
+
+void UserCoreWindow::connectControls()
+{
+    for (ValueBox* box : {txtAL_, txtGapTot_, txtL_, txtN_, txtvrms_, txtFreq_, txtBpeak_, txtIdc_,
+                          txtHbias_, txtBbias_}) {
+        connect(box, &ValueBox::enterPressed, this, [this, box] { onBox(box, true); });
+        connect(box, &ValueBox::leftEdited, this, [this, box] { onBox(box, false); });
+    }
+    for (ValueBox* box : {txtlcoil_, txtLRod_, txtNRod_}) {
+        connect(box, &ValueBox::enterPressed, this, [this, box] { onRodBox(box); });
+        connect(box, &ValueBox::leftEdited, this, [this, box] { onRodBox(box); });
+    }
+    for (ValueBox* box : {txtleIn_, txtAeIn_, txtWinHeightIn_}) {
+        connect(box, &ValueBox::enterPressed, this, [this, box] { onDirectBox(box, true); });
+        connect(box, &ValueBox::leftEdited, this, [this, box] { onDirectBox(box, false); });
+    }
+    connect(txtMui_, &ValueBox::enterPressed, this, [this] { onMui(true); });
+    connect(txtMui_, &ValueBox::leftEdited, this, [this] { onMui(false); });
+    for (ValueBox* box : txtDimensions_) {
+        connect(box, &ValueBox::enterPressed, this, [this] {
+            if (busy_)
+                return;
+            busy_ = true;
+            guarded([this] {
+                ReadDimensions(true);
+                if (rodMode_) {
+                    rod_.lcoil = dims_[dimCount_ - 1];
+                    txtlcoil_->setProgramText(QString::fromStdString(Format(rod_.lcoil, "###0.0")));
+                }
+                CalcALResults();
+            });
+            ShowALResults();
+            busy_ = false;
+        });
+        connect(box, &ValueBox::leftEdited, this, [this] { leaveDimension(); });
+    }
+    connect(chkNFix_, &QCheckBox::toggled, this, [this](bool on) { txtN_->setLockedGrey(on); });
+    connect(chkNFixRod_, &QCheckBox::toggled, this, [this](bool on) { txtNRod_->setLockedGrey(on); });
+    connect(cmdGo_, &QPushButton::clicked, this, [this] {
+        guarded([this] { CalcALResults(); });
+        ShowALResults();
+    });
+    connect(cmdGoStandard_, &QPushButton::clicked, this, [this] {
+        hide();
+        shell::ShowTool(0);
+        shell::appState().UserDefALActive = false;
+    });
+    connectShapeInputs();
+}
+
+void UserCoreWindow::connectShapeInputs()
+{
+    connect(lstShape_, &QListWidget::currentRowChanged, this, [this] {
+        if (busy_)
+            return;
+        LoadUdShape();
+        UpdateInputMode();
+    });
+    auto shapeRecalc = [this] {
+        LoadUdShape();
+        UpdateInputMode();
+        guarded([this] { CalcALResults(); });
+        ShowALResults();
+    };
+    connect(lstShape_, &QListWidget::itemDoubleClicked, this, shapeRecalc);
+    new KeyFocusFilter(lstShape_, shapeRecalc, {});
+
+    connect(lstMatGrade_, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (!busy_ && row >= 0)
+            LoadMaterialData();
+    });
+    connect(lstMatGrade_, &QListWidget::itemDoubleClicked, this, [this] {
+        LoadMaterialData();
+        guarded([this] { CalcALResults(); });
+        ShowALResults();
+    });
+    new KeyFocusFilter(lstMatGrade_, [this] {
+        if (lstMatGrade_->currentRow() < 0)
+            return;
+        LoadMaterialData();
+        ShowALResults();
+    }, {});
+    // A typed µi or a chosen mating face is the user's own, not the grade's.
+    new FocusInFilter(txtMui_, [this] { selectRowQuietly(lstMatGrade_, -1); });
+    new FocusInFilter(cboMatFaceIn_, [this] { selectRowQuietly(lstMatGrade_, -1); });
+    connect(cboMatFaceIn_, &QComboBox::activated, this, [this](int i) { chooseFace(i); });
+    new KeyFocusFilter(cboMatFaceIn_, {}, [this] {
+        chooseFace(cboMatFaceIn_->currentIndex());
+        ShowALResults();
+    });
+    connect(cboShapeType_, &QComboBox::activated, this, [this](int i) { chooseShapeType(i); });
+    connect(cboGapType_, &QComboBox::activated, this, [this](int i) { chooseGapType(i); });
+    connect(cboGapPosIn_, &QComboBox::activated, this, [this](int i) { chooseGapPosition(i); });
+    connect(optDimensions_, &QRadioButton::clicked, this, [this] {
+        setDirectInput(false);
+        LoadUdShape();
+        UpdateInputMode();
+        ShowALResults();
+        lstShape_->setFocus();
+    });
+    connect(optDirect_, &QRadioButton::clicked, this, [this] {
+        setDirectInput(true);
+        d_.faceCount = shapeTypeIndex_ == 1 ? 2 : 0;
+        d_.gapCount = shapeTypeIndex_ == 1 ? gapTypeIndex_ + 1 : 0;
+        d_.gapPosition = cboGapPosIn_->itemText(gapPositionIndex_).trimmed().toStdString();
+        UpdateInputMode();
+        ShowALResults();
+        txtleIn_->setFocus();
+    });
+}
+
+void UserCoreWindow::guarded(const std::function<void()>& handler)
+{
+    const ALCoreData core = d_;
+    const RodCoilData rod = rod_;
+    handler();
+    bool finite = d_.allFinite();
+    for (double v : {rod_.lrod, rod_.Arod, rod_.Nd, rod_.murod, rod_.lcoil, rod_.L, rod_.N})
+        finite = finite && std::isfinite(v);
+    if (!finite) {
+        d_ = core;
+        rod_ = rod;
+    }
+}
+
+void UserCoreWindow::leaveDimension()
+{
+    if (busy_)
+        return;
+    ReadDimensions(true);
+    if (rodMode_) {
+        rod_.lcoil = dims_[dimCount_ - 1];
+        txtlcoil_->setProgramText(QString::fromStdString(Format(rod_.lcoil, "###0.0")));
+    }
+}
+
+void UserCoreWindow::onBox(ValueBox* box, bool enter)
+{
+    Q_UNUSED(enter);
+    if (busy_)
+        return;
+    if (box == txtAL_ && !d_.gapped)
+        return;
+    if (box == txtGapTot_ && box->isReadOnly())
+        return;
+    busy_ = true;
+    guarded([&] {
+        if (CheckUdInputs())
+            return;
+        const double value = Val(box->text());
+        auto refused = [&](int mode) {
+            if (!CheckRange("", mode, value, 0))
+                return false;
+            box->setFocus();
+            return true;
+        };
+        int s = 0;
+        if (box == txtAL_) {
+            if (refused(0))
+                return;
+            d_.AL = value;
+            s = CalcGapFromAL(d_, Variant::UserDefined);
+        } else if (box == txtGapTot_) {
+            if (refused(1))
+                return;
+            d_.lg = value / 1000;
+            s = CalcALFromGap(d_, Variant::UserDefined);
+        } else if (box == txtL_) {
+            if (refused(0))
+                return;
+            d_.L = 1000 * value;
+            if (chkNFix_->isVisible() && chkNFix_->isChecked() && d_.gapped) {
+                if (CalcGapFromLN(d_) == 0) {
+                    CalcALFromGap(d_, Variant::UserDefined);
+                    CalcALResults();
+                }
+                return;
+            }
+            s = CalcNFromL(d_);
+            if (s == 0)
+                s = CalcBpeak(d_);
+        } else if (box == txtN_) {
+            d_.N = std::nearbyint(value);
+            s = CalcLFromN(d_);
+            if (s == 0)
+                s = CalcBpeak(d_);
+        } else if (box == txtvrms_ || box == txtFreq_) {
+            if (refused(box == txtvrms_ ? 1 : 0))
+                return;
+            (box == txtvrms_ ? d_.Vrms : d_.freq) = value;
+            s = CalcBpeak(d_);
+        } else if (box == txtBpeak_) {
+            if (refused(0))
+                return;
+            d_.Bpeak = value;
+            s = CalcVrmsFromBpeak(d_);
+        } else if (box == txtIdc_) {
+            if (refused(1))
+                return;
+            d_.Idc = value;
+            s = CalcHbias();
+        } else if (box == txtHbias_) {
+            if (refused(1))
+                return;
+            d_.Hbias = value;
+            s = CalcIdcFromHbias(d_);
+        } else if (box == txtBbias_) {
+            if (refused(1))
+                return;
+            d_.Bbias = value / 1000;
+            s = CalcIdcFromBbias(d_);
+        }
+        if (s == 0)
+            CalcALResults();
+    });
+    ShowALResults();
+    busy_ = false;
+}
+
+void UserCoreWindow::onRodBox(ValueBox* box)
+{
+    if (busy_)
+        return;
+    busy_ = true;
+    guarded([&] {
+        if (CheckUdInputs())
+            return;
+        const double typed = Val(box->text());
+        if (box == txtLRod_) {
+            if (CheckRange("", 0, typed, 0))
+                return;
+            rod_.L = typed;
+            CalcRodPermeability(rod_, d_.mui);
+            if (chkNFixRod_->isChecked())
+                CalcCoilLengthFromL(rod_);
+            else
+                CalcRodNFromL(rod_);
+        } else if (box == txtNRod_) {
+            const double turns = std::nearbyint(typed);
+            if (CheckRange("", 0, turns, 0))
+                return;
+            rod_.N = turns;
+            CalcRodPermeability(rod_, d_.mui);
+            CalcRodLFromN(rod_);
+        } else {
+            if (CheckRange("", 3, typed, 0, rod_.lrod))
+                return;
+            rod_.lcoil = typed;
+            CalcRodPermeability(rod_, d_.mui);
+            if (chkNFixRod_->isChecked())
+                CalcRodLFromN(rod_);
+            else
+                CalcRodNFromL(rod_);
+        }
+    });
+    ShowALResults();
+    busy_ = false;
+}
+
+void UserCoreWindow::onDirectBox(ValueBox* box, bool enter)
+{
+    if (busy_)
+        return;
+    busy_ = true;
+    guarded([&] {
+        const double value = Val(box->text());
+        if (box == txtWinHeightIn_) {
+            if (CheckRange("", 0, value, 0)) {
+                box->setFocus();
+                return;
+            }
+            windowHeightIn_ = value;
+            d_.G = value;
+            return;
+        }
+        if (box == txtleIn_)
+            d_.le = leIn_ = value;
+        else
+            d_.Ae = AeIn_ = value;
+        if (enter)
+            CalcALResults();
+    });
+    ShowALResults();
+    busy_ = false;
+}
+
+void UserCoreWindow::onMui(bool enter)
+{
+    if (busy_)
+        return;
+    busy_ = true;
+    bool show = true;
+    guarded([&] {
+        const double value = Val(txtMui_->text());
+        if (CheckRange("", 0, value, 1)) {
+            if (!enter)
+                txtMui_->setFocus();
+            show = !enter;
+            return;
+        }
+        d_.mui = value;
+        if (!enter)
+            return;
+        if (!directInput_)
+            ReadDimensions(true);
+        show = CalcALResults() == 0;
+    });
+    if (show)
+        ShowALResults();
+    busy_ = false;
+}
+
+} // namespace kelmora::inductance_factor

@@ -1,0 +1,132 @@
+#pragma once
+// frmALUserdefCore: the inductance factor calculation for cores that are not
+// in the catalogue. Either a shape of `UdShapes` with its dimensions A..F
+// (closed and two-part cores through the geometry, rods through the rod coil
+// model), or le, Ae and the window height typed directly with the core's build.
+
+#include "catalogue/record_set.h"
+#include "shell/tool_window.h"
+#include "tools/inductance_factor/al_core_data.h"
+#include "tools/inductance_factor/al_entry_records.h"
+#include "tools/inductance_factor/core_geometry.h"
+#include "tools/inductance_factor/rod_coil.h"
+
+#include <QPixmap>
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+
+namespace kelmora::inductance_factor {
+
+class ValueBox;
+
+class UserCoreWindow : public shell::ToolWindow {
+    Q_OBJECT
+public:
+    explicit UserCoreWindow(QWidget* parent = nullptr);
+    ~UserCoreWindow() override;
+
+    /// The load step: shapes, pictures and grades from the catalogue, the
+    /// initial values, every box filled (no calculation).
+    void load() override;
+    /// OpenAlUserDefined: validates the whole record, then LoadDataUserDef.
+    void open(const QString& path) override;
+    /// SaveALUserDefined.
+    void save(const QString& path) override;
+    /// PrintALUserDef.
+    void print() override;
+
+    /// Applies a validated record (the public apply step).
+    void LoadDataUserDef(const ALUserDefRecord& record);
+    /// The entry record of the present state.
+    ALUserDefRecord record() const;
+    /// Hbias from Idc, N and le (0 on success).
+    int CalcHbias();
+
+    const ALCoreData& core() const { return d_; }
+    const RodCoilData& rod() const { return rod_; }
+    const CoreDimensions& dimensions() const { return dims_; }
+    bool rodMode() const { return rodMode_; }
+    bool directInput() const { return directInput_; }
+
+private:
+    void buildControls();
+    void buildShapeFrame(QGroupBox* frame);
+    void buildMaterialFrame(QGroupBox* frame);
+    void buildCalculationFrames();
+    void connectControls();
+    void connectShapeInputs();
+    ValueBox* valueBox(const QString& name, bool result);
+
+    void LoadUdShape();
+    void LoadMaterialData();
+    void EnableDimensionBoxes();
+    void UpdateInputMode();
+    void ShowALResults();
+    int CalcALResults();
+    bool CheckUdInputs();
+    /// Reads the dimension boxes; `onlyEdited` keeps the stored value of a box
+    /// that still shows what the program wrote.
+    int ReadDimensions(bool onlyEdited);
+    void chooseFace(int index);
+    void chooseShapeType(int index);
+    void chooseGapType(int index);
+    void chooseGapPosition(int index);
+    void setDirectInput(bool direct);
+    void leaveDimension();
+    void onBox(ValueBox* box, bool enter);
+    void onRodBox(ValueBox* box);
+    void onDirectBox(ValueBox* box, bool enter);
+    void onMui(bool enter);
+    void guarded(const std::function<void()>& handler);
+    void validateRecord(const ALUserDefRecord& r) const;
+
+    ALCoreData d_;
+    CoreDimensions dims_;
+    RodCoilData rod_;
+    bool directInput_ = false;
+    bool rodMode_ = false;
+    bool busy_ = false;
+    std::string shapeName_, shapeCode_, pictureFile_, gradeName_, faceText_;
+    int shapeIndex_ = 0, dimCount_ = 0, gradeIndex_ = 0, faceIndex_ = 0;
+    int shapeTypeIndex_ = 0, gapTypeIndex_ = 0, gapPositionIndex_ = 0;
+    double leIn_ = 0, AeIn_ = 0, windowHeightIn_ = 0;
+    std::vector<QString> pictureNames_;
+    std::vector<QPixmap> pictures_;
+    std::optional<catalogue::RecordSet> shapes_, materials_;
+
+    QRadioButton *optDimensions_ = nullptr, *optDirect_ = nullptr;
+    QLabel *lblShape_ = nullptr, *imgShape_ = nullptr, *lblDims_ = nullptr;
+    QListWidget *lstShape_ = nullptr, *lstMatGrade_ = nullptr;
+    std::array<QLabel*, 6> lblDimensions_{};
+    std::array<ValueBox*, 6> txtDimensions_{};
+    ValueBox *txtleIn_ = nullptr, *txtAeIn_ = nullptr, *txtWinHeightIn_ = nullptr, *txtMui_ = nullptr;
+    QComboBox *cboShapeType_ = nullptr, *cboGapType_ = nullptr, *cboGapPosIn_ = nullptr,
+              *cboMatFaceIn_ = nullptr;
+    QList<QWidget*> leInControls_, AeInControls_, shapeTypeControls_, gapTypeControls_,
+        gapPosInControls_, windowHeightControls_, faceControls_, aminControls_, parGapControls_,
+        gapPosControls_, gapTotControls_;
+    QGroupBox *frmCalculation_ = nullptr, *frmCalcRod_ = nullptr, *frmOutput_ = nullptr,
+              *frmOutputRod_ = nullptr;
+    ValueBox *txtAL_ = nullptr, *txtGapTot_ = nullptr, *txtL_ = nullptr, *txtN_ = nullptr,
+             *txtvrms_ = nullptr, *txtFreq_ = nullptr, *txtBpeak_ = nullptr, *txtIdc_ = nullptr,
+             *txtHbias_ = nullptr, *txtBbias_ = nullptr;
+    QCheckBox *chkNFix_ = nullptr, *chkNFixRod_ = nullptr;
+    QLabel* lblFix_ = nullptr;
+    ValueBox *txtlcoil_ = nullptr, *txtLRod_ = nullptr, *txtNRod_ = nullptr;
+    ValueBox *txtle_ = nullptr, *txtAe_ = nullptr, *txtAmin_ = nullptr, *txtVe_ = nullptr,
+             *txtEldivA_ = nullptr, *txtMue_ = nullptr, *txtParGap_ = nullptr, *txtGapPos_ = nullptr;
+    ValueBox *txtMueRod_ = nullptr, *txtAeRod_ = nullptr;
+    QPushButton *cmdGo_ = nullptr, *cmdGoStandard_ = nullptr;
+};
+
+} // namespace kelmora::inductance_factor

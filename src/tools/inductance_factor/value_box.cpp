@@ -1,0 +1,58 @@
+#include "tools/inductance_factor/value_box.h"
+
+#include <QKeyEvent>
+
+namespace kelmora::inductance_factor {
+
+bool focusLossIgnored(Qt::FocusReason reason)
+{
+    return reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason;
+}
+
+ValueBox::ValueBox(const QString& objectName, bool result, QWidget* parent) : QLineEdit(parent)
+{
+    setObjectName(objectName);
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    if (result)
+        setLockedGrey(true);
+    else
+        setGrey(false);
+}
+
+void ValueBox::setProgramText(const QString& text)
+{
+    programText_ = text;
+    setText(text);
+}
+
+void ValueBox::setLockedGrey(bool locked)
+{
+    setReadOnly(locked);
+    setFocusPolicy(locked ? Qt::ClickFocus : Qt::StrongFocus);
+    setGrey(locked);
+}
+
+void ValueBox::setGrey(bool grey)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Base, grey ? QColor(0xC0, 0xC0, 0xC0) : QColor(Qt::white));
+    setPalette(p);
+}
+
+void ValueBox::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        emit enterPressed();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void ValueBox::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    if (!focusLossIgnored(event->reason()) && userEdited())
+        emit leftEdited();
+}
+
+} // namespace kelmora::inductance_factor
