@@ -8,8 +8,7 @@ namespace kelmora::shell {
 
 namespace {
 
-QLabel* centredLabel(const QString& name, const QString& text, int top, QWidget* parent)
-{
+QLabel* centredLabel(const QString& name, const QString& text, int top, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
     label->setAlignment(Qt::AlignCenter);
@@ -20,9 +19,8 @@ QLabel* centredLabel(const QString& name, const QString& text, int top, QWidget*
 } // namespace
 
 AboutBox::AboutBox(const AppInfo& info, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                          | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
-{
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint) {
     setObjectName(QStringLiteral("frmHelpAbout"));
     setWindowTitle(QStringLiteral("About ") + info.title);
     setFixedSize(twips(6846), twips(4312));

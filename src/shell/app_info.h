@@ -22,8 +22,7 @@ AppInfo programInfo();
 QString versionText(const AppInfo& info);
 
 /// Twips (1/1440 inch) to pixels at 15 twips a pixel, to the nearest pixel.
-constexpr int twips(int value)
-{
+constexpr int twips(int value) {
     return (value + 7) / 15;
 }
 

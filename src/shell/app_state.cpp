@@ -4,14 +4,12 @@
 
 namespace kelmora::shell {
 
-AppState& appState()
-{
+AppState& appState() {
     static AppState state;
     return state;
 }
 
-void restoreCurrentFolder()
-{
+void restoreCurrentFolder() {
     if (!appState().AppPath.isEmpty())
         QDir::setCurrent(appState().AppPath);
 }

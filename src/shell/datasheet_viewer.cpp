@@ -24,8 +24,7 @@ struct CurrentFolderGuard {
 
 /// The file prefix + fileName as spelled on disk: the exact name, else the one
 /// entry of its folder that differs from it in letter case only.
-std::optional<QString> findFile(const QString& prefix, const QString& fileName)
-{
+std::optional<QString> findFile(const QString& prefix, const QString& fileName) {
     const QFileInfo exact(prefix + fileName);
     if (exact.isFile())
         return exact.absoluteFilePath();
@@ -36,38 +35,31 @@ std::optional<QString> findFile(const QString& prefix, const QString& fileName)
     return std::nullopt;
 }
 
-void showMissing(const QString& fileName)
-{
-    platform::showCritical(QStringLiteral("Database error or pdf file ") + fileName
-                               + QStringLiteral(" missing"),
+void showMissing(const QString& fileName) {
+    platform::showCritical(QStringLiteral("Database error or pdf file ") + fileName +
+                               QStringLiteral(" missing"),
                            QStringLiteral("File missing"));
 }
 
-void showInsertCd(const QString& drive)
-{
-    platform::showMessage(QStringLiteral("Datasheets directory not found ") + QLatin1Char('\r')
-                              + QStringLiteral("Insert CD-ROM with Orvantix Data Sheets in drive ")
-                              + drive + QStringLiteral(" and try again"),
+void showInsertCd(const QString& drive) {
+    platform::showMessage(QStringLiteral("Datasheets directory not found ") + QLatin1Char('\r') +
+                              QStringLiteral("Insert CD-ROM with Orvantix Data Sheets in drive ") +
+                              drive + QStringLiteral(" and try again"),
                           Buttons::Ok, Icon::Exclamation, QStringLiteral("Insert CD-ROM"));
 }
 
 } // namespace
 
-bool isBarePdfName(const QString& fileName)
-{
-    return fileName.size() > 4 && fileName.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)
-           && !fileName.contains(QLatin1Char('/')) && !fileName.contains(QLatin1Char('\\'))
-           && !fileName.contains(QChar(u'\0')) && !fileName.startsWith(QLatin1Char('.'));
+bool isBarePdfName(const QString& fileName) {
+    return fileName.size() > 4 && fileName.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive) &&
+           !fileName.contains(QLatin1Char('/')) && !fileName.contains(QLatin1Char('\\')) &&
+           !fileName.contains(QChar(u'\0')) && !fileName.startsWith(QLatin1Char('.'));
 }
 
 DatasheetViewer::DatasheetViewer(const Volumes& volumes, DriveSearch::CaptionSink caption)
-    : volumes_(volumes)
-    , caption_(std::move(caption))
-{
-}
+    : volumes_(volumes), caption_(std::move(caption)) {}
 
-bool DatasheetViewer::shellOpen(const QString& path, const QString& fileName)
-{
+bool DatasheetViewer::shellOpen(const QString& path, const QString& fileName) {
     auto* opener = platform::services().documents;
     if (!opener || !opener->open(QFileInfo(path).absoluteFilePath())) {
         platform::showMessage(
@@ -79,8 +71,7 @@ bool DatasheetViewer::shellOpen(const QString& path, const QString& fileName)
     return true;
 }
 
-void DatasheetViewer::OpenDatasheet(const QString& fileName)
-{
+void DatasheetViewer::OpenDatasheet(const QString& fileName) {
     CurrentFolderGuard guard;
     AppState& st = appState();
     if (fileName == QStringLiteral("Help.pdf")) {
@@ -110,8 +101,7 @@ void DatasheetViewer::OpenDatasheet(const QString& fileName)
     if (platform::showMessage(QStringLiteral("Orvantix Kelmora has to scan your drives for "
                                              "datasheets. This may take some time."),
                               Buttons::OkCancel, Icon::None,
-                              QStringLiteral("Searching for datasheets"))
-        != Answer::Ok)
+                              QStringLiteral("Searching for datasheets")) != Answer::Ok)
         return;
 
     QString folder;
@@ -144,8 +134,7 @@ void DatasheetViewer::OpenDatasheet(const QString& fileName)
 }
 
 DatasheetViewer::Search DatasheetViewer::searchDrives(const QString& fileName, QString* folder,
-                                                      QString* name)
-{
+                                                      QString* name) {
     const std::vector<Volume> volumes = volumes_.list();
     QStringList roots;
     std::vector<const Volume*> cds;
@@ -163,10 +152,10 @@ DatasheetViewer::Search DatasheetViewer::searchDrives(const QString& fileName, Q
         for (const Volume* v : drives) {
             if (!v->mediumPresent)
                 continue;
-            const Answer a = platform::showMessage(QStringLiteral("Search ") + fileName
-                                                       + QStringLiteral(" on ") + v->root
-                                                       + QStringLiteral(" ?"),
-                                                   Buttons::YesNoCancel);
+            const Answer a =
+                platform::showMessage(QStringLiteral("Search ") + fileName +
+                                          QStringLiteral(" on ") + v->root + QStringLiteral(" ?"),
+                                      Buttons::YesNoCancel);
             if (a == Answer::Cancel)
                 return Search::Stopped;
             if (a != Answer::Yes)
@@ -184,11 +173,12 @@ DatasheetViewer::Search DatasheetViewer::searchDrives(const QString& fileName, Q
     if (const Search r = offer(cds); r != Search::NotFound)
         return r;
     const QString question =
-        cds.empty() ? QStringLiteral("Your computer has no cd-roms. The pdf files must be installed "
-                                     "on any available harddrive. Do you want to scan your hard "
-                                     "drives for the pdf files?")
-                    : QStringLiteral("There is no cd with pdf files in your cd rom player. Do you "
-                                     "want to scan your hard drives for the pdf files?");
+        cds.empty()
+            ? QStringLiteral("Your computer has no cd-roms. The pdf files must be installed "
+                             "on any available harddrive. Do you want to scan your hard "
+                             "drives for the pdf files?")
+            : QStringLiteral("There is no cd with pdf files in your cd rom player. Do you "
+                             "want to scan your hard drives for the pdf files?");
     if (platform::showMessage(question, Buttons::YesNo) != Answer::Yes)
         return Search::Stopped;
     return offer(hard);

@@ -6,13 +6,9 @@
 namespace kelmora::shell {
 
 DriveSearch::DriveSearch(QStringList otherRoots, CaptionSink caption)
-    : otherRoots_(std::move(otherRoots))
-    , caption_(std::move(caption))
-{
-}
+    : otherRoots_(std::move(otherRoots)), caption_(std::move(caption)) {}
 
-QString DriveSearch::SearchDrive(const QString& root, const QString& fileName)
-{
+QString DriveSearch::SearchDrive(const QString& root, const QString& fileName) {
     pending_.clear();
     pending_.push_back(root);
     QString result;
@@ -29,8 +25,7 @@ QString DriveSearch::SearchDrive(const QString& root, const QString& fileName)
 }
 
 QString DriveSearch::SearchFolder(const QString& folder, const QString& pattern,
-                                  const QString& fileName)
-{
+                                  const QString& fileName) {
     QString dir = folder;
     if (!dir.endsWith(QLatin1Char('/')))
         dir += QLatin1Char('/');

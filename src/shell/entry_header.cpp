@@ -11,13 +11,11 @@ constexpr qsizetype kHeaderLength = 40;
 constexpr qsizetype kCaptionLength = 38;
 } // namespace
 
-bool EntryHeader::userDefinedTail() const
-{
+bool EntryHeader::userDefinedTail() const {
     return text.size() == kHeaderLength && text.right(2).toUpper() == QStringLiteral("UD");
 }
 
-int matchToolCaption(const QString& header)
-{
+int matchToolCaption(const QString& header) {
     if (header.isEmpty())
         return -1;
     const QString name = header.left(kCaptionLength).trimmed();
@@ -27,8 +25,7 @@ int matchToolCaption(const QString& header)
     return -1;
 }
 
-std::optional<EntryHeader> readEntryHeader(const QString& path)
-{
+std::optional<EntryHeader> readEntryHeader(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
@@ -40,7 +37,8 @@ std::optional<EntryHeader> readEntryHeader(const QString& path)
     EntryHeader header;
     if (file.size() > 0) {
         // Entry-file texts are 8-bit; every caption is plain ASCII.
-        header.text = QString::fromLatin1(item).leftJustified(kHeaderLength, QLatin1Char(' '), true);
+        header.text =
+            QString::fromLatin1(item).leftJustified(kHeaderLength, QLatin1Char(' '), true);
         header.tool = matchToolCaption(header.text);
     }
     return header;

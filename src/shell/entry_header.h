@@ -11,8 +11,8 @@
 namespace kelmora::shell {
 
 struct EntryHeader {
-    QString text;   ///< 40 characters; "" for an empty file
-    int tool = -1;  ///< index of the matching caption, -1 for none
+    QString text;  ///< 40 characters; "" for an empty file
+    int tool = -1; ///< index of the matching caption, -1 for none
 
     /// The header's last two characters upper-cased are "UD".
     bool userDefinedTail() const;

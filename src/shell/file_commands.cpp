@@ -19,15 +19,12 @@ namespace {
 
 const QString kPattern = QStringLiteral("*.log");
 
-bool cancelled(const QString& path)
-{
+bool cancelled(const QString& path) {
     return path.isEmpty() || path == kPattern;
 }
 
 /// A failing step of File Open is abandoned and the next one runs.
-template <typename Step>
-void passOver(Step step)
-{
+template <typename Step> void passOver(Step step) {
     try {
         step();
     } catch (const std::exception&) {
@@ -36,33 +33,28 @@ void passOver(Step step)
 
 /// LastPath takes the folder the dialog ended in (the chosen file's folder,
 /// else the current one), then the program folder is current again.
-void afterDialog(const QString& path)
-{
+void afterDialog(const QString& path) {
     AppState& st = appState();
     st.LastPath = cancelled(path) ? QDir::currentPath() : QFileInfo(path).absolutePath();
     restoreCurrentFolder();
 }
 
-void showSaveError()
-{
+void showSaveError() {
     platform::showCritical(QStringLiteral("Error saving file ..."));
 }
 
 } // namespace
 
 FileCommands::FileCommands(ShellHost& host, std::function<void(int)> focusButton)
-    : host_(host)
-    , focusButton_(std::move(focusButton))
-{
-}
+    : host_(host), focusButton_(std::move(focusButton)) {}
 
-void FileCommands::fileOpen()
-{
+void FileCommands::fileOpen() {
     AppState& st = appState();
     QString path;
     if (auto* dialogs = platform::services().fileDialogs)
-        path = dialogs->openFileName({st.LastPath, kPattern, QStringLiteral("Open"),
-                                      QStringLiteral("log"), QStringLiteral("*.log|*.log|*.*|*.*")});
+        path =
+            dialogs->openFileName({st.LastPath, kPattern, QStringLiteral("Open"),
+                                   QStringLiteral("log"), QStringLiteral("*.log|*.log|*.*|*.*")});
     if (!cancelled(path)) {
         const auto header = readEntryHeader(path);
         if (!header) {
@@ -96,8 +88,7 @@ void FileCommands::fileOpen()
     afterDialog(path);
 }
 
-void FileCommands::fileSave()
-{
+void FileCommands::fileSave() {
     AppState& st = appState();
     QString path;
     if (auto* dialogs = platform::services().fileDialogs)
@@ -131,12 +122,11 @@ void FileCommands::fileSave()
     afterDialog(path);
 }
 
-void FileCommands::filePrint()
-{
+void FileCommands::filePrint() {
     if (platform::showMessage(
             QStringLiteral("Do you want to print this calculation, selection or design?"),
-            platform::Buttons::OkCancel, platform::Icon::None, QStringLiteral("Print"))
-        != platform::Answer::Ok)
+            platform::Buttons::OkCancel, platform::Icon::None,
+            QStringLiteral("Print")) != platform::Answer::Ok)
         return;
     const AppState& st = appState();
     try {

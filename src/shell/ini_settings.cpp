@@ -6,19 +6,16 @@
 
 namespace kelmora::shell {
 
-QString iniPath()
-{
+QString iniPath() {
     return appState().AppPath + QStringLiteral("Zuzaruza.ini");
 }
 
-QString StripNull(const QString& text)
-{
+QString StripNull(const QString& text) {
     const qsizetype nul = text.indexOf(QChar(u'\0'));
     return nul < 0 ? text : text.left(nul);
 }
 
-QString ReadIniSetting(int index)
-{
+QString ReadIniSetting(int index) {
     const QString key = index == 0 ? QStringLiteral("EXE") : QStringLiteral("PDFDIR");
     const QString read = ProfileFile(iniPath()).value(QStringLiteral("ADOBEREADER"), key);
     if (!read.isEmpty()) {
@@ -27,12 +24,12 @@ QString ReadIniSetting(int index)
             value.chop(1);
         return value;
     }
-    platform::showCritical(QStringLiteral("Zuzaruza.ini") + QStringLiteral(" not found or corrupted"));
+    platform::showCritical(QStringLiteral("Zuzaruza.ini") +
+                           QStringLiteral(" not found or corrupted"));
     return {};
 }
 
-bool writePdfDir(const QString& folder)
-{
+bool writePdfDir(const QString& folder) {
     return ProfileFile(iniPath()).setValue(QStringLiteral("AdobeReader"), QStringLiteral("PDFDIR"),
                                            folder);
 }

@@ -14,8 +14,7 @@
 #include "shell/platform/qt_services.h"
 #endif
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     const kelmora::shell::AppInfo info = kelmora::shell::programInfo();
     QApplication::setApplicationName(info.title);

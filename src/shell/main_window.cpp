@@ -34,11 +34,9 @@ protected:
 } // namespace
 
 MainWindow::MainWindow(const Volumes* volumes, QWidget* parent)
-    : QMainWindow(parent)
-    , ownVolumes_(volumes ? nullptr : std::make_unique<SystemVolumes>())
-    , volumes_(volumes ? *volumes : *ownVolumes_)
-    , fileCommands_(*this, [this](int i) { cmdMain_[static_cast<size_t>(i)]->setFocus(); })
-{
+    : QMainWindow(parent), ownVolumes_(volumes ? nullptr : std::make_unique<SystemVolumes>()),
+      volumes_(volumes ? *volumes : *ownVolumes_),
+      fileCommands_(*this, [this](int i) { cmdMain_[static_cast<size_t>(i)]->setFocus(); }) {
     setObjectName(QStringLiteral("mdiMain"));
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
@@ -62,16 +60,14 @@ MainWindow::MainWindow(const Volumes* volumes, QWidget* parent)
     connect(mdi_, &QMdiArea::subWindowActivated, this, &MainWindow::updatePrintEnabled);
 }
 
-MainWindow::~MainWindow()
-{
+MainWindow::~MainWindow() {
     // Child windows going away must not reach a half-destroyed frame.
     disconnect(mdi_, nullptr, this, nullptr);
     if (shellHost() == this)
         setShellHost(nullptr);
 }
 
-void MainWindow::startUp()
-{
+void MainWindow::startUp() {
     setShellHost(this);
     AppState& st = appState();
     setWindowTitle(platform::kProgramTitle);
@@ -91,16 +87,15 @@ void MainWindow::startUp()
     showTool(0);
 }
 
-ToolWindow* MainWindow::ensureWindow(ToolSlot slot)
-{
+ToolWindow* MainWindow::ensureWindow(ToolSlot slot) {
     QMdiSubWindow*& sub = windows_[static_cast<size_t>(slot)];
     if (!sub) {
         std::unique_ptr<ToolWindow> window = ToolRegistry::instance().create(slot);
         auto* child = new ToolSubWindow;
         child->setWidget(window.release());
         child->setAttribute(Qt::WA_DeleteOnClose, false);
-        mdi_->addSubWindow(child, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                                      | Qt::WindowMinMaxButtonsHint);
+        mdi_->addSubWindow(child, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                      Qt::WindowMinMaxButtonsHint);
         child->hide();
         sub = child;
         static_cast<ToolWindow*>(child->widget())->load();
@@ -108,18 +103,15 @@ ToolWindow* MainWindow::ensureWindow(ToolSlot slot)
     return static_cast<ToolWindow*>(sub->widget());
 }
 
-ToolWindow* MainWindow::toolWindow(int index)
-{
+ToolWindow* MainWindow::toolWindow(int index) {
     return index >= 0 && index < kToolCount ? ensureWindow(toolSlot(index)) : nullptr;
 }
 
-ToolWindow* MainWindow::userDefinedCoreWindow()
-{
+ToolWindow* MainWindow::userDefinedCoreWindow() {
     return ensureWindow(ToolSlot::UserDefinedCores);
 }
 
-void MainWindow::showTool(int index)
-{
+void MainWindow::showTool(int index) {
     AppState& st = appState();
     for (int i = 1; i < kToolCount; ++i) {
         ensureWindow(toolSlot(i));
@@ -133,8 +125,7 @@ void MainWindow::showTool(int index)
     st.CurrentTool = index;
 }
 
-void MainWindow::placeToolForm(QWidget* window)
-{
+void MainWindow::placeToolForm(QWidget* window) {
     if (!window)
         return;
     auto* sub = qobject_cast<QMdiSubWindow*>(window);
@@ -149,8 +140,7 @@ void MainWindow::placeToolForm(QWidget* window)
     mdi_->setActiveSubWindow(sub);
 }
 
-void MainWindow::updatePrintEnabled(QMdiSubWindow* active)
-{
+void MainWindow::updatePrintEnabled(QMdiSubWindow* active) {
     // Activation moving out of the MDI area changes nothing, as in the
     // windows' own activate and deactivate steps.
     if (!active)
@@ -159,20 +149,17 @@ void MainWindow::updatePrintEnabled(QMdiSubWindow* active)
     mnuFilePrint_->setEnabled(!(tool && tool->disablesFilePrint()));
 }
 
-void MainWindow::openDatasheet(const QString& fileName)
-{
+void MainWindow::openDatasheet(const QString& fileName) {
     DatasheetViewer viewer(volumes_, [this](const QString& caption) { setWindowTitle(caption); });
     viewer.OpenDatasheet(fileName);
 }
 
-void MainWindow::showAbout()
-{
+void MainWindow::showAbout() {
     AboutBox about(programInfo(), this);
     about.exec();
 }
 
-void MainWindow::closeEvent(QCloseEvent* event)
-{
+void MainWindow::closeEvent(QCloseEvent* event) {
     // Closing ends the program at once: no question, nothing saved.
     event->accept();
 }

@@ -35,8 +35,7 @@ constexpr std::array<int, kToolCount> kTabOrder{0, 3, 2, 4, 6, 5, 1, 7};
 
 } // namespace
 
-void MainWindow::buildButtons()
-{
+void MainWindow::buildButtons() {
     // Created covered first, so that buttons 0 and 1 lie on top.
     for (int i : {2, 3, 0, 1, 4, 5, 6, 7}) {
         auto* button = new QPushButton(toolCaption(i), panMainMenu_);
@@ -68,8 +67,7 @@ void MainWindow::buildButtons()
     }
 }
 
-void MainWindow::buildMenus()
-{
+void MainWindow::buildMenus() {
     auto addItem = [this](QMenu* menu, const char* name, const QString& text, auto slot) {
         QAction* action = menu->addAction(text);
         action->setObjectName(QString::fromLatin1(name));
@@ -78,10 +76,12 @@ void MainWindow::buildMenus()
     };
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
-    addItem(file, "mnuFileOpen", QStringLiteral("&Open"), [this] { fileCommands_.fileOpen(); })
-        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    addItem(file, "mnuFileSave", QStringLiteral("&Save"), [this] { fileCommands_.fileSave(); })
-        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    addItem(file, "mnuFileOpen", QStringLiteral("&Open"), [this] {
+        fileCommands_.fileOpen();
+    })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    addItem(file, "mnuFileSave", QStringLiteral("&Save"), [this] {
+        fileCommands_.fileSave();
+    })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     mnuFilePrint_ = addItem(file, "mnuFilePrint", QStringLiteral("&Print"),
                             [this] { fileCommands_.filePrint(); });
     mnuFilePrint_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
@@ -91,7 +91,8 @@ void MainWindow::buildMenus()
     tools->setObjectName(QStringLiteral("mnuTools"));
     for (int i = 0; i < kToolCount; ++i) {
         const QByteArray name = QStringLiteral("mnuToolsItem%1").arg(i).toLatin1();
-        QAction* item = addItem(tools, name.constData(), toolMenuCaption(i), [this, i] { showTool(i); });
+        QAction* item =
+            addItem(tools, name.constData(), toolMenuCaption(i), [this, i] { showTool(i); });
         // The flyback and forward designs are reached through their entry files.
         item->setVisible(i != 2 && i != 3);
     }

@@ -17,8 +17,7 @@ struct Line {
     qsizetype end = 0;   ///< offset just past the text (before the line ending)
 };
 
-std::vector<Line> splitLines(const QByteArray& bytes)
-{
+std::vector<Line> splitLines(const QByteArray& bytes) {
     std::vector<Line> lines;
     qsizetype pos = 0;
     while (pos < bytes.size()) {
@@ -35,8 +34,7 @@ std::vector<Line> splitLines(const QByteArray& bytes)
     return lines;
 }
 
-std::optional<QString> sectionName(const QByteArray& line)
-{
+std::optional<QString> sectionName(const QByteArray& line) {
     const QByteArray t = line.trimmed();
     if (!t.startsWith('['))
         return std::nullopt;
@@ -45,22 +43,19 @@ std::optional<QString> sectionName(const QByteArray& line)
     return QString::fromUtf8(name.trimmed());
 }
 
-bool sameName(const QString& a, const QString& b)
-{
+bool sameName(const QString& a, const QString& b) {
     return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
 }
 
 /// The key of a "key=value" line, or nothing.
-std::optional<QString> keyName(const QByteArray& line)
-{
+std::optional<QString> keyName(const QByteArray& line) {
     const qsizetype eq = line.indexOf('=');
     if (eq < 0)
         return std::nullopt;
     return QString::fromUtf8(line.left(eq).trimmed());
 }
 
-QByteArray readAll(const QString& path, bool* exists)
-{
+QByteArray readAll(const QString& path, bool* exists) {
     QFile file(path);
     *exists = file.open(QIODevice::ReadOnly);
     return *exists ? file.readAll() : QByteArray();
@@ -68,8 +63,7 @@ QByteArray readAll(const QString& path, bool* exists)
 
 /// Index range [first, last) of the lines that belong to the named section, or nothing.
 std::optional<std::pair<size_t, size_t>> findSection(const std::vector<Line>& lines,
-                                                     const QString& section)
-{
+                                                     const QString& section) {
     for (size_t i = 0; i < lines.size(); ++i) {
         const auto name = sectionName(lines[i].text);
         if (!name || !sameName(*name, section))
@@ -83,8 +77,7 @@ std::optional<std::pair<size_t, size_t>> findSection(const std::vector<Line>& li
 }
 
 std::optional<size_t> findKey(const std::vector<Line>& lines, std::pair<size_t, size_t> range,
-                              const QString& key)
-{
+                              const QString& key) {
     for (size_t i = range.first; i < range.second; ++i) {
         const auto name = keyName(lines[i].text);
         if (name && sameName(*name, key))
@@ -95,13 +88,9 @@ std::optional<size_t> findKey(const std::vector<Line>& lines, std::pair<size_t, 
 
 } // namespace
 
-ProfileFile::ProfileFile(QString path)
-    : path_(std::move(path))
-{
-}
+ProfileFile::ProfileFile(QString path) : path_(std::move(path)) {}
 
-QString ProfileFile::value(const QString& section, const QString& key) const
-{
+QString ProfileFile::value(const QString& section, const QString& key) const {
     bool exists = false;
     const QByteArray bytes = readAll(path_, &exists);
     const auto lines = splitLines(bytes);
@@ -113,14 +102,13 @@ QString ProfileFile::value(const QString& section, const QString& key) const
         return {};
     const QByteArray& text = lines[*index].text;
     QByteArray raw = text.mid(text.indexOf('=') + 1).trimmed();
-    if (raw.size() >= 2 && ((raw.front() == '"' && raw.back() == '"')
-                            || (raw.front() == '\'' && raw.back() == '\'')))
+    if (raw.size() >= 2 &&
+        ((raw.front() == '"' && raw.back() == '"') || (raw.front() == '\'' && raw.back() == '\'')))
         raw = raw.mid(1, raw.size() - 2);
     return QString::fromUtf8(raw).left(kMaxValueLength);
 }
 
-bool ProfileFile::setValue(const QString& section, const QString& key, const QString& value) const
-{
+bool ProfileFile::setValue(const QString& section, const QString& key, const QString& value) const {
     bool exists = false;
     QByteArray bytes = readAll(path_, &exists);
     if (!exists && QFile::exists(path_))
@@ -140,8 +128,8 @@ bool ProfileFile::setValue(const QString& section, const QString& key, const QSt
                     after = i;
             const Line& line = lines[after];
             const bool hasEnding = line.end < bytes.size();
-            const qsizetype insertAt = hasEnding ? line.end + (bytes[line.end] == '\r' ? 2 : 1)
-                                                 : bytes.size();
+            const qsizetype insertAt =
+                hasEnding ? line.end + (bytes[line.end] == '\r' ? 2 : 1) : bytes.size();
             bytes.insert(insertAt, hasEnding ? entry + eol : eol + entry + eol);
         }
     } else {

@@ -8,32 +8,27 @@ namespace {
 ShellHost* gHost = nullptr;
 }
 
-void setShellHost(ShellHost* host)
-{
+void setShellHost(ShellHost* host) {
     gHost = host;
 }
 
-ShellHost* shellHost()
-{
+ShellHost* shellHost() {
     return gHost;
 }
 
-void ShowTool(int index)
-{
+void ShowTool(int index) {
     if (gHost)
         gHost->showTool(index);
 }
 
-void PlaceToolForm(QWidget* window)
-{
+void PlaceToolForm(QWidget* window) {
     if (gHost)
         gHost->placeToolForm(window);
     else if (window)
         window->show();
 }
 
-void OpenDatasheet(const QString& fileName)
-{
+void OpenDatasheet(const QString& fileName) {
     if (gHost)
         gHost->openDatasheet(fileName);
 }

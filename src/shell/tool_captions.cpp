@@ -24,32 +24,28 @@ constexpr std::array<Names, kToolCount> kNames{{
     {"Power inductor properties", "Power Inductor &Properties"},
 }};
 
-bool valid(int index)
-{
+bool valid(int index) {
     return index >= 0 && index < kToolCount;
 }
 
 } // namespace
 
-QString toolCaption(int index)
-{
-    return valid(index) ? QString::fromLatin1(kNames[static_cast<size_t>(index)].button) : QString();
+QString toolCaption(int index) {
+    return valid(index) ? QString::fromLatin1(kNames[static_cast<size_t>(index)].button)
+                        : QString();
 }
 
-QString toolMenuCaption(int index)
-{
+QString toolMenuCaption(int index) {
     return valid(index) ? QString::fromLatin1(kNames[static_cast<size_t>(index)].menu) : QString();
 }
 
-QString toolHeader()
-{
+QString toolHeader() {
     return toolCaption(appState().CurrentTool).leftJustified(40, QLatin1Char(' '), true);
 }
 
-QString inductanceFactorHeader(bool userDefined)
-{
-    return toolCaption(0).leftJustified(38, QLatin1Char(' '), true)
-           + (userDefined ? QStringLiteral("Ud") : QStringLiteral("St"));
+QString inductanceFactorHeader(bool userDefined) {
+    return toolCaption(0).leftJustified(38, QLatin1Char(' '), true) +
+           (userDefined ? QStringLiteral("Ud") : QStringLiteral("St"));
 }
 
 } // namespace kelmora::shell

@@ -5,8 +5,7 @@ namespace kelmora::shell {
 ToolWindow::~ToolWindow() = default;
 
 PlaceholderToolWindow::PlaceholderToolWindow(const QString& caption, QWidget* parent)
-    : ToolWindow(parent)
-{
+    : ToolWindow(parent) {
     setWindowTitle(caption);
     setObjectName(QStringLiteral("placeholder"));
 }

@@ -11,8 +11,7 @@ namespace kelmora::shell {
 
 namespace {
 
-QString withSlash(QString path)
-{
+QString withSlash(QString path) {
     if (!path.endsWith(QLatin1Char('/')))
         path += QLatin1Char('/');
     return path;
@@ -20,12 +19,11 @@ QString withSlash(QString path)
 
 /// The kernel's removable flag of a block device such as /dev/sdb1 (looked up
 /// on the device and, for a partition, on its disk).
-bool isRemovableDevice(const QByteArray& device)
-{
+bool isRemovableDevice(const QByteArray& device) {
     if (!device.startsWith("/dev/"))
         return false;
-    const QString sysPath = QFileInfo(QStringLiteral("/sys/class/block/")
-                                      + QFileInfo(QString::fromLocal8Bit(device)).fileName())
+    const QString sysPath = QFileInfo(QStringLiteral("/sys/class/block/") +
+                                      QFileInfo(QString::fromLocal8Bit(device)).fileName())
                                 .canonicalFilePath();
     if (sysPath.isEmpty())
         return false;
@@ -39,8 +37,7 @@ bool isRemovableDevice(const QByteArray& device)
 
 } // namespace
 
-const Volume* volumeOf(const std::vector<Volume>& list, const QString& path)
-{
+const Volume* volumeOf(const std::vector<Volume>& list, const QString& path) {
     const QString target = withSlash(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
     const Volume* best = nullptr;
     for (const Volume& v : list)
@@ -49,13 +46,12 @@ const Volume* volumeOf(const std::vector<Volume>& list, const QString& path)
     return best;
 }
 
-VolumeKind SystemVolumes::classify(const QByteArray& fileSystemType, bool removable)
-{
+VolumeKind SystemVolumes::classify(const QByteArray& fileSystemType, bool removable) {
     static const QByteArrayList pseudo{
-        "proc",     "sysfs",   "devtmpfs", "devpts",    "cgroup",     "cgroup2", "securityfs",
-        "debugfs",  "tracefs", "pstore",   "bpf",       "mqueue",     "hugetlbfs", "configfs",
-        "fusectl",  "autofs",  "binfmt_misc", "efivarfs", "rpc_pipefs", "nsfs",  "selinuxfs",
-        "fuse.gvfsd-fuse", "fuse.portal"};
+        "proc",       "sysfs",    "devtmpfs",  "devpts",          "cgroup",      "cgroup2",
+        "securityfs", "debugfs",  "tracefs",   "pstore",          "bpf",         "mqueue",
+        "hugetlbfs",  "configfs", "fusectl",   "autofs",          "binfmt_misc", "efivarfs",
+        "rpc_pipefs", "nsfs",     "selinuxfs", "fuse.gvfsd-fuse", "fuse.portal"};
     const QByteArray type = fileSystemType.toLower();
     if (type == "iso9660" || type == "udf")
         return VolumeKind::CdRom;
@@ -64,8 +60,7 @@ VolumeKind SystemVolumes::classify(const QByteArray& fileSystemType, bool remova
     return removable ? VolumeKind::Removable : VolumeKind::Fixed;
 }
 
-std::vector<Volume> SystemVolumes::list() const
-{
+std::vector<Volume> SystemVolumes::list() const {
     std::vector<Volume> volumes;
     for (const QStorageInfo& info : QStorageInfo::mountedVolumes()) {
         Volume v;

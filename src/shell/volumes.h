@@ -19,7 +19,7 @@ enum class VolumeKind {
 };
 
 struct Volume {
-    QString root;              ///< mount point, ending with "/"
+    QString root; ///< mount point, ending with "/"
     VolumeKind kind = VolumeKind::Fixed;
     bool mediumPresent = true; ///< false: a drive without a readable medium
 };

@@ -31,43 +31,40 @@ public:
 
 const QString kSheet = "E20.pdf";
 
-Message scanQuestion()
-{
+Message scanQuestion() {
     return {"Orvantix Kelmora has to scan your drives for datasheets. This may take some time.",
             Buttons::OkCancel, Icon::None, "Searching for datasheets"};
 }
 
-Message driveQuestion(const QString& root)
-{
+Message driveQuestion(const QString& root) {
     return {"Search " + kSheet + " on " + root + " ?", Buttons::YesNoCancel, Icon::None, {}};
 }
 
-Message hardDriveQuestion(bool anyCdRom)
-{
-    return {anyCdRom ? "There is no cd with pdf files in your cd rom player. Do you want to scan "
-                       "your hard drives for the pdf files?"
-                     : "Your computer has no cd-roms. The pdf files must be installed on any "
-                       "available harddrive. Do you want to scan your hard drives for the pdf files?",
-            Buttons::YesNo, Icon::None, {}};
+Message hardDriveQuestion(bool anyCdRom) {
+    return {anyCdRom
+                ? "There is no cd with pdf files in your cd rom player. Do you want to scan "
+                  "your hard drives for the pdf files?"
+                : "Your computer has no cd-roms. The pdf files must be installed on any "
+                  "available harddrive. Do you want to scan your hard drives for the pdf files?",
+            Buttons::YesNo,
+            Icon::None,
+            {}};
 }
 
-Message insertCd(const QString& drive)
-{
-    return {"Datasheets directory not found \rInsert CD-ROM with Orvantix Data Sheets in drive "
-                + drive + " and try again",
+Message insertCd(const QString& drive) {
+    return {"Datasheets directory not found \rInsert CD-ROM with Orvantix Data Sheets in drive " +
+                drive + " and try again",
             Buttons::Ok, Icon::Exclamation, "Insert CD-ROM"};
 }
 
-Message missing(const QString& name)
-{
+Message missing(const QString& name) {
     return {"Database error or pdf file " + name + " missing", Buttons::Ok, Icon::Critical,
             "File missing"};
 }
 
 class DatasheetViewerTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         shell::appState() = shell::AppState{};
         shell::appState().AppPath = dir.path() + "/program/";
         QDir(dir.path()).mkpath("program");
@@ -76,30 +73,26 @@ protected:
     void TearDown() override { QDir::setCurrent(QDir::tempPath()); }
 
     /// A folder standing for a volume; its root ends with "/".
-    QString volume(const QString& name, VolumeKind kind, bool medium = true)
-    {
+    QString volume(const QString& name, VolumeKind kind, bool medium = true) {
         QDir(dir.path()).mkpath(name);
         const QString root = dir.path() + "/" + name + "/";
         volumes.volumes.push_back({root, kind, medium});
         return root;
     }
 
-    void file(const QString& path)
-    {
+    void file(const QString& path) {
         QDir().mkpath(QFileInfo(path).path());
         QFile f(path);
         f.open(QIODevice::WriteOnly);
     }
 
-    void open(const QString& name = kSheet)
-    {
+    void open(const QString& name = kSheet) {
         shell::DatasheetViewer viewer(volumes, [this](const QString& c) { captions << c; });
         viewer.OpenDatasheet(name);
         EXPECT_EQ(QDir::currentPath() + "/", shell::appState().AppPath);
     }
 
-    QString storedPdfDir() const
-    {
+    QString storedPdfDir() const {
         return shell::ProfileFile(shell::appState().AppPath + "Zuzaruza.ini")
             .value("ADOBEREADER", "PDFDIR");
     }
@@ -112,16 +105,14 @@ protected:
     QStringList captions;
 };
 
-TEST_F(DatasheetViewerTest, HelpOpensFromTheProgramFolderWithoutASearch)
-{
+TEST_F(DatasheetViewerTest, HelpOpensFromTheProgramFolderWithoutASearch) {
     open("Help.pdf");
     EXPECT_EQ(services.documents.opened, QStringList{shell::appState().AppPath + "Help.pdf"});
     EXPECT_TRUE(shown().empty());
     EXPECT_EQ(shell::appState().LastPdf, QString("Help.pdf"));
 }
 
-TEST_F(DatasheetViewerTest, ASheetInTheDataSheetFolderOpensWithoutAQuestion)
-{
+TEST_F(DatasheetViewerTest, ASheetInTheDataSheetFolderOpensWithoutAQuestion) {
     const QString sheets = volume("hd", VolumeKind::Fixed) + "sheets/";
     file(sheets + "e20.PDF"); // the catalogue's spelling differs in letter case only
     shell::appState().PdfDir = sheets;
@@ -131,13 +122,13 @@ TEST_F(DatasheetViewerTest, ASheetInTheDataSheetFolderOpensWithoutAQuestion)
     EXPECT_EQ(shell::appState().LastPdf, kSheet);
 }
 
-TEST_F(DatasheetViewerTest, ANameThatIsNoBarePdfNameOpensNothing)
-{
+TEST_F(DatasheetViewerTest, ANameThatIsNoBarePdfNameOpensNothing) {
     const QString sheets = volume("hd", VolumeKind::Fixed) + "sheets/";
     file(sheets + "inner/x.pdf");
     file(dir.path() + "/secret.pdf");
     shell::appState().PdfDir = sheets;
-    for (const QString name : {"inner/x.pdf", "../../secret.pdf", "x.txt", "", ".pdf", "a\\b.pdf"}) {
+    for (const QString name :
+         {"inner/x.pdf", "../../secret.pdf", "x.txt", "", ".pdf", "a\\b.pdf"}) {
         services.messages.clear();
         open(name);
         EXPECT_EQ(shown(), std::vector<Message>{missing(name)}) << name.toStdString();
@@ -145,8 +136,7 @@ TEST_F(DatasheetViewerTest, ANameThatIsNoBarePdfNameOpensNothing)
     EXPECT_TRUE(services.documents.opened.isEmpty());
 }
 
-TEST_F(DatasheetViewerTest, DataSheetFolderOnAnEmptyCdRomAsksForTheCd)
-{
+TEST_F(DatasheetViewerTest, DataSheetFolderOnAnEmptyCdRomAsksForTheCd) {
     const QString cd = volume("cdrom", VolumeKind::CdRom, false);
     shell::appState().PdfDir = cd + "sheets/";
     open();
@@ -154,8 +144,7 @@ TEST_F(DatasheetViewerTest, DataSheetFolderOnAnEmptyCdRomAsksForTheCd)
     EXPECT_TRUE(services.documents.opened.isEmpty());
 }
 
-TEST_F(DatasheetViewerTest, ASheetFoundOnTheCdRomIsStoredAndOpened)
-{
+TEST_F(DatasheetViewerTest, ASheetFoundOnTheCdRomIsStoredAndOpened) {
     const QString cd = volume("cdrom", VolumeKind::CdRom);
     volume("hd", VolumeKind::Fixed);
     file(cd + "data/sheets/E20.pdf");
@@ -177,8 +166,7 @@ TEST_F(DatasheetViewerTest, ASheetFoundOnTheCdRomIsStoredAndOpened)
     EXPECT_TRUE(shown().empty());
 }
 
-TEST_F(DatasheetViewerTest, WithoutCdRomsTheHardDrivesAreOfferedOneByOne)
-{
+TEST_F(DatasheetViewerTest, WithoutCdRomsTheHardDrivesAreOfferedOneByOne) {
     const QString first = volume("hd1", VolumeKind::Fixed);
     const QString second = volume("hd2", VolumeKind::Fixed);
     volume("usb", VolumeKind::Removable);
@@ -194,8 +182,7 @@ TEST_F(DatasheetViewerTest, WithoutCdRomsTheHardDrivesAreOfferedOneByOne)
     EXPECT_EQ(services.documents.opened, QStringList{second + "sheets/E20.pdf"});
 }
 
-TEST_F(DatasheetViewerTest, TheLastListedSubfolderIsSearchedFirstAndDepthFirst)
-{
+TEST_F(DatasheetViewerTest, TheLastListedSubfolderIsSearchedFirstAndDepthFirst) {
     const QString hd = volume("hd", VolumeKind::Fixed);
     file(hd + "a/E20.pdf");
     file(hd + "b/z/E20.pdf");
@@ -207,8 +194,7 @@ TEST_F(DatasheetViewerTest, TheLastListedSubfolderIsSearchedFirstAndDepthFirst)
                                      "searching . . . " + hd + "b/z/", "Orvantix Kelmora"}));
 }
 
-TEST_F(DatasheetViewerTest, SearchFollowsNoLinkAndEntersNoOtherVolume)
-{
+TEST_F(DatasheetViewerTest, SearchFollowsNoLinkAndEntersNoOtherVolume) {
     const QString hd = volume("hd", VolumeKind::Fixed);
     const QString inner = volume("hd/mnt", VolumeKind::Pseudo);
     file(inner + "E20.pdf");
@@ -216,16 +202,17 @@ TEST_F(DatasheetViewerTest, SearchFollowsNoLinkAndEntersNoOtherVolume)
     QFile::link(dir.path() + "/elsewhere", hd + "link");
     services.messages.script = {Answer::Ok, Answer::Yes, Answer::Yes};
     open();
-    EXPECT_EQ(shown(), (std::vector<Message>{scanQuestion(), hardDriveQuestion(false),
-                                             driveQuestion(hd),
-                                             {"Please install datasheets on your computer",
-                                              Buttons::Ok, Icon::None, {}}}));
+    EXPECT_EQ(shown(),
+              (std::vector<Message>{
+                  scanQuestion(),
+                  hardDriveQuestion(false),
+                  driveQuestion(hd),
+                  {"Please install datasheets on your computer", Buttons::Ok, Icon::None, {}}}));
     EXPECT_TRUE(services.documents.opened.isEmpty());
     EXPECT_FALSE(QFile::exists(shell::appState().AppPath + "Zuzaruza.ini"));
 }
 
-TEST_F(DatasheetViewerTest, NothingFoundFallsBackToTheFirstCdRom)
-{
+TEST_F(DatasheetViewerTest, NothingFoundFallsBackToTheFirstCdRom) {
     const QString emptyCd = volume("cd1", VolumeKind::CdRom, false);
     const QString cd = volume("cd2", VolumeKind::CdRom);
     const QString hd = volume("hd", VolumeKind::Fixed);
@@ -233,15 +220,14 @@ TEST_F(DatasheetViewerTest, NothingFoundFallsBackToTheFirstCdRom)
     services.messages.script = {Answer::Ok, Answer::Yes, Answer::Yes, Answer::Yes};
     open();
     // Only the CD-ROM with a medium is offered; the empty one is named at the end.
-    EXPECT_EQ(shown(), (std::vector<Message>{scanQuestion(), driveQuestion(cd),
-                                             hardDriveQuestion(true), driveQuestion(hd),
-                                             insertCd(emptyCd)}));
+    EXPECT_EQ(shown(),
+              (std::vector<Message>{scanQuestion(), driveQuestion(cd), hardDriveQuestion(true),
+                                    driveQuestion(hd), insertCd(emptyCd)}));
     EXPECT_EQ(shell::appState().PdfDir, emptyCd);
     EXPECT_EQ(storedPdfDir(), emptyCd);
 }
 
-TEST_F(DatasheetViewerTest, NothingFoundKeepsAWorkingDataSheetFolder)
-{
+TEST_F(DatasheetViewerTest, NothingFoundKeepsAWorkingDataSheetFolder) {
     const QString cd = volume("cd", VolumeKind::CdRom, false);
     const QString sheets = volume("hd", VolumeKind::Fixed) + "sheets/";
     QDir().mkpath(sheets);
@@ -255,15 +241,14 @@ TEST_F(DatasheetViewerTest, NothingFoundKeepsAWorkingDataSheetFolder)
     EXPECT_EQ(storedPdfDir(), sheets);
 }
 
-TEST_F(DatasheetViewerTest, CancelOrNoEndsTheSearchWithNothingStored)
-{
+TEST_F(DatasheetViewerTest, CancelOrNoEndsTheSearchWithNothingStored) {
     const QString cd = volume("cd", VolumeKind::CdRom);
     const QString hd = volume("hd", VolumeKind::Fixed);
     file(hd + "E20.pdf");
     const std::vector<std::vector<Answer>> scripts{
-        {Answer::Cancel},                           // the scan question
-        {Answer::Ok, Answer::Cancel},               // the CD-ROM
-        {Answer::Ok, Answer::No, Answer::No},       // the hard-drive question
+        {Answer::Cancel},                                      // the scan question
+        {Answer::Ok, Answer::Cancel},                          // the CD-ROM
+        {Answer::Ok, Answer::No, Answer::No},                  // the hard-drive question
         {Answer::Ok, Answer::No, Answer::Yes, Answer::Cancel}, // the hard drive
     };
     for (const auto& script : scripts) {
@@ -277,8 +262,7 @@ TEST_F(DatasheetViewerTest, CancelOrNoEndsTheSearchWithNothingStored)
     }
 }
 
-TEST_F(DatasheetViewerTest, AViewerThatFailsToStartIsReported)
-{
+TEST_F(DatasheetViewerTest, AViewerThatFailsToStartIsReported) {
     const QString sheets = volume("hd", VolumeKind::Fixed) + "sheets/";
     file(sheets + "E20.pdf");
     shell::appState().PdfDir = sheets;
@@ -287,21 +271,21 @@ TEST_F(DatasheetViewerTest, AViewerThatFailsToStartIsReported)
     open();
     const Message expected{"Orvantix Kelmora could not start Adobe Acrobat. Please install the "
                            "Adobe reader properly on your machine and try again.",
-                           Buttons::Ok, Icon::None, {}};
+                           Buttons::Ok,
+                           Icon::None,
+                           {}};
     EXPECT_EQ(shown(), std::vector<Message>{expected});
     EXPECT_EQ(shell::appState().LastPdf, QString("before.pdf"));
 }
 
-TEST_F(DatasheetViewerTest, EmptyDataSheetFolderLooksInTheProgramFolder)
-{
+TEST_F(DatasheetViewerTest, EmptyDataSheetFolderLooksInTheProgramFolder) {
     file(shell::appState().AppPath + "E20.pdf");
     open();
     EXPECT_EQ(services.documents.opened, QStringList{shell::appState().AppPath + "E20.pdf"});
     EXPECT_TRUE(shown().empty());
 }
 
-TEST(SystemVolumesTest, KindFollowsTheFileSystemAndTheRemovableFlag)
-{
+TEST(SystemVolumesTest, KindFollowsTheFileSystemAndTheRemovableFlag) {
     using shell::SystemVolumes;
     EXPECT_EQ(SystemVolumes::classify("iso9660", false), VolumeKind::CdRom);
     EXPECT_EQ(SystemVolumes::classify("UDF", true), VolumeKind::CdRom);

@@ -6,34 +6,28 @@
 
 namespace kelmora::test {
 
-FakeToolLog& fakeToolLog()
-{
+FakeToolLog& fakeToolLog() {
     static FakeToolLog log;
     return log;
 }
 
 FakeToolWindow::FakeToolWindow(QString name, bool inputWizard)
-    : name_(std::move(name))
-    , inputWizard_(inputWizard)
-{
+    : name_(std::move(name)), inputWizard_(inputWizard) {
     setWindowTitle(name_);
     setObjectName(name_);
 }
 
-void FakeToolWindow::load()
-{
+void FakeToolWindow::load() {
     fakeToolLog().calls << QStringLiteral("load ") + name_;
 }
 
-void FakeToolWindow::open(const QString& path)
-{
+void FakeToolWindow::open(const QString& path) {
     fakeToolLog().calls << QStringLiteral("open ") + name_ + QLatin1Char(' ') + path;
     if (fakeToolLog().throwOnOpen)
         throw std::runtime_error("unreadable record");
 }
 
-void FakeToolWindow::save(const QString& path)
-{
+void FakeToolWindow::save(const QString& path) {
     fakeToolLog().calls << QStringLiteral("save ") + name_;
     switch (fakeToolLog().save) {
     case SaveBehaviour::Refuse:
@@ -42,30 +36,28 @@ void FakeToolWindow::save(const QString& path)
         throw std::runtime_error("disk full");
     case SaveBehaviour::Write: {
         QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(fakeToolLog().record) < 0
-            || !file.commit())
+        if (!file.open(QIODevice::WriteOnly) || file.write(fakeToolLog().record) < 0 ||
+            !file.commit())
             throw std::runtime_error("cannot write");
     }
     }
 }
 
-void FakeToolWindow::print()
-{
+void FakeToolWindow::print() {
     fakeToolLog().calls << QStringLiteral("print ") + name_;
 }
 
-void FakeToolWindow::printGraph()
-{
+void FakeToolWindow::printGraph() {
     fakeToolLog().calls << QStringLiteral("printGraph ") + name_;
 }
 
-void installFakeTools()
-{
+void installFakeTools() {
     fakeToolLog() = FakeToolLog{};
     auto& registry = shell::ToolRegistry::instance();
     for (int i = 0; i < 8; ++i)
         registry.setFactory(shell::toolSlot(i), [i] {
-            return std::make_unique<FakeToolWindow>(QStringLiteral("tool %1").arg(i), i == 2 || i == 3);
+            return std::make_unique<FakeToolWindow>(QStringLiteral("tool %1").arg(i),
+                                                    i == 2 || i == 3);
         });
     registry.setFactory(shell::ToolSlot::UserDefinedCores, [] {
         return std::make_unique<FakeToolWindow>(QStringLiteral("user defined"), false);

@@ -14,9 +14,9 @@ namespace kelmora::test {
 enum class SaveBehaviour { Write, Refuse, Throw };
 
 struct FakeToolLog {
-    QStringList calls;          ///< "load tool 1", "open tool 4 /x/a.log", "print tool 1", ...
+    QStringList calls; ///< "load tool 1", "open tool 4 /x/a.log", "print tool 1", ...
     SaveBehaviour save = SaveBehaviour::Write;
-    QByteArray record = "NEW";  ///< what a writing save stores
+    QByteArray record = "NEW"; ///< what a writing save stores
     bool throwOnOpen = false;
 };
 

@@ -18,21 +18,19 @@ using kelmora::test::ShellFixture;
 
 namespace {
 
-QByteArray header(int tool, const QByteArray& tail = {})
-{
+QByteArray header(int tool, const QByteArray& tail = {}) {
     const QByteArray caption = shell::toolCaption(tool).toLatin1();
     return tail.isEmpty() ? caption.leftJustified(40, ' ') : caption.leftJustified(38, ' ') + tail;
 }
 
 const platform::Message kWrongFile{"Wrong log file or file corrupted", platform::Buttons::Ok,
                                    platform::Icon::Critical, "error"};
-const platform::Message kNotFound{"File not found", platform::Buttons::Ok,
-                                  platform::Icon::Critical, {}};
-const platform::Message kSaveError{"Error saving file ...", platform::Buttons::Ok,
-                                   platform::Icon::Critical, {}};
+const platform::Message kNotFound{
+    "File not found", platform::Buttons::Ok, platform::Icon::Critical, {}};
+const platform::Message kSaveError{
+    "Error saving file ...", platform::Buttons::Ok, platform::Icon::Critical, {}};
 
-QStringList printCalls()
-{
+QStringList printCalls() {
     return test::fakeToolLog().calls.filter(QRegularExpression("^print"));
 }
 
@@ -42,8 +40,7 @@ class FileCommandsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void openDispatchesOnTheHeader_data()
-    {
+    void openDispatchesOnTheHeader_data() {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("window"); // "" when nothing opens
         QTest::addColumn<int>("tool");
@@ -51,27 +48,26 @@ private slots:
 
         const QByteArray binary("\x01\x00\x2c\xff\r\n", 6); // a record's fields after the header
         for (int i = 0; i < 8; ++i)
-            QTest::addRow("caption %d", i)
-                << header(i, i == 0 ? "St" : "") + binary << QString("tool %1").arg(i) << i << false;
+            QTest::addRow("caption %d", i) << header(i, i == 0 ? "St" : "") + binary
+                                           << QString("tool %1").arg(i) << i << false;
         for (const char* tail : {"Ud", "uD", "UD"})
             QTest::addRow("tool 0 tail %s", tail)
                 << header(0, tail) + binary << QString("user defined") << 0 << true;
-        QTest::newRow("tool 1 with UD tail") << header(1, "UD") + binary << QString("tool 1") << 1
-                                             << false;
-        QTest::newRow("short file, no tail") << QByteArray("Inductance factor calculation")
-                                             << QString("tool 0") << 0 << false;
-        QTest::newRow("text file") << QByteArray("Inductor design,x\r\n") << QString("tool 4") << 4
-                                   << false;
-        QTest::newRow("wrong letter case") << header(4).toLower() + binary << QString() << -1
-                                           << false;
+        QTest::newRow("tool 1 with UD tail")
+            << header(1, "UD") + binary << QString("tool 1") << 1 << false;
+        QTest::newRow("short file, no tail")
+            << QByteArray("Inductance factor calculation") << QString("tool 0") << 0 << false;
+        QTest::newRow("text file")
+            << QByteArray("Inductor design,x\r\n") << QString("tool 4") << 4 << false;
+        QTest::newRow("wrong letter case")
+            << header(4).toLower() + binary << QString() << -1 << false;
         QTest::newRow("caption in a longer name")
             << QByteArray("Inductor designs").leftJustified(40, ' ') << QString() << -1 << false;
         QTest::newRow("empty file") << QByteArray() << QString() << -1 << false;
         QTest::newRow("blank line") << QByteArray("\n") << QString() << -1 << false;
     }
 
-    void openDispatchesOnTheHeader()
-    {
+    void openDispatchesOnTheHeader() {
         QFETCH(QByteArray, content);
         QFETCH(QString, window);
         QFETCH(int, tool);
@@ -110,8 +106,7 @@ private slots:
         QCOMPARE(QDir::currentPath() + "/", st.AppPath);
     }
 
-    void openOfAFileThatCannotBeReadOpensNothing()
-    {
+    void openOfAFileThatCannotBeReadOpensNothing() {
         ShellFixture f;
         QDir(f.programDir.path()).mkdir("folder.log");
         for (const QString& name : {QString("folder.log"), QString("missing.log")}) {
@@ -124,8 +119,7 @@ private slots:
         }
     }
 
-    void cancelledOpenOpensNothingAndRestoresTheFolders()
-    {
+    void cancelledOpenOpensNothingAndRestoresTheFolders() {
         ShellFixture f;
         auto& st = shell::appState();
         st.LastPath = "/somewhere/else";
@@ -140,8 +134,7 @@ private slots:
         }
     }
 
-    void anErrorInsideAToolsOpenIsPassedOver()
-    {
+    void anErrorInsideAToolsOpenIsPassedOver() {
         ShellFixture f;
         test::fakeToolLog().throwOnOpen = true;
         f.services.fileDialogs.answers = {f.writeFile("c.log", header(6))};
@@ -151,27 +144,26 @@ private slots:
         QCOMPARE(QDir::currentPath(), f.programDir.path());
     }
 
-    void saveNeverDamagesAFile_data()
-    {
+    void saveNeverDamagesAFile_data() {
         QTest::addColumn<SaveBehaviour>("behaviour");
         QTest::addColumn<QByteArray>("before"); // "<none>": no file before
         QTest::addColumn<QByteArray>("after");  // "<none>": no file after
         QTest::addColumn<bool>("errorShown");
         const QByteArray none("<none>");
         const QByteArray older("an older and longer record of the same tool");
-        QTest::newRow("new file written") << SaveBehaviour::Write << none << QByteArray("NEW") << false;
-        QTest::newRow("older longer file replaced") << SaveBehaviour::Write << older
-                                                    << QByteArray("NEW") << false;
+        QTest::newRow("new file written")
+            << SaveBehaviour::Write << none << QByteArray("NEW") << false;
+        QTest::newRow("older longer file replaced")
+            << SaveBehaviour::Write << older << QByteArray("NEW") << false;
         QTest::newRow("refused, new name") << SaveBehaviour::Refuse << none << none << false;
         QTest::newRow("refused, existing file") << SaveBehaviour::Refuse << older << older << false;
-        QTest::newRow("refused, empty file stays") << SaveBehaviour::Refuse << QByteArray()
-                                                   << QByteArray() << false;
+        QTest::newRow("refused, empty file stays")
+            << SaveBehaviour::Refuse << QByteArray() << QByteArray() << false;
         QTest::newRow("failed, new name") << SaveBehaviour::Throw << none << none << true;
         QTest::newRow("failed, existing file") << SaveBehaviour::Throw << older << older << true;
     }
 
-    void saveNeverDamagesAFile()
-    {
+    void saveNeverDamagesAFile() {
         QFETCH(SaveBehaviour, behaviour);
         QFETCH(QByteArray, before);
         QFETCH(QByteArray, after);
@@ -196,15 +188,13 @@ private slots:
         QCOMPARE(QFile::exists(file), after != "<none>");
         if (after != "<none>")
             QCOMPARE(f.readFile("out/choke.log"), after);
-        QCOMPARE(f.services.messages.shown,
-                 errorShown ? std::vector<platform::Message>{kSaveError}
-                            : std::vector<platform::Message>{});
+        QCOMPARE(f.services.messages.shown, errorShown ? std::vector<platform::Message>{kSaveError}
+                                                       : std::vector<platform::Message>{});
         QCOMPARE(shell::appState().LastPath, f.programDir.path() + "/out");
         QCOMPARE(QDir::currentPath(), f.programDir.path());
     }
 
-    void saveToAnUnwritablePathDoesNotCallTheTool()
-    {
+    void saveToAnUnwritablePathDoesNotCallTheTool() {
         ShellFixture f;
         QDir(f.programDir.path()).mkdir("taken.log");
         for (const QString& path : {f.path("no/such/folder/x.log"), f.path("taken.log")}) {
@@ -218,8 +208,7 @@ private slots:
         QVERIFY(QFileInfo(f.path("taken.log")).isDir());
     }
 
-    void saveGoesToTheUserDefinedCoreWindowWhileItIsActive()
-    {
+    void saveGoesToTheUserDefinedCoreWindowWhileItIsActive() {
         ShellFixture f;
         f.services.fileDialogs.answers = {f.writeFile("ud.log", header(0, "Ud"))};
         f.window->fileCommands().fileOpen();
@@ -235,8 +224,7 @@ private slots:
                  QStringList({"save user defined", "save tool 0"}));
     }
 
-    void cancelledSaveWritesNothing()
-    {
+    void cancelledSaveWritesNothing() {
         ShellFixture f;
         f.services.fileDialogs.answers = {"*.log"};
         f.window->fileCommands().fileSave();
@@ -245,8 +233,7 @@ private slots:
         QVERIFY(!QFile::exists(f.path("*.log")));
     }
 
-    void printReachesTheWindowInFront_data()
-    {
+    void printReachesTheWindowInFront_data() {
         QTest::addColumn<int>("tool");
         QTest::addColumn<bool>("userDefined");
         QTest::addColumn<bool>("graphShown");
@@ -259,8 +246,7 @@ private slots:
             QTest::addRow("tool %d", i) << i << true << true << QString("print tool %1").arg(i);
     }
 
-    void printReachesTheWindowInFront()
-    {
+    void printReachesTheWindowInFront() {
         QFETCH(int, tool);
         QFETCH(bool, userDefined);
         QFETCH(bool, graphShown);
@@ -275,13 +261,13 @@ private slots:
         QVERIFY(printCalls().isEmpty());
         f.window->fileCommands().filePrint();
         QCOMPARE(printCalls(), QStringList{call});
-        const platform::Message question{"Do you want to print this calculation, selection or design?",
-                                         platform::Buttons::OkCancel, platform::Icon::None, "Print"};
+        const platform::Message question{
+            "Do you want to print this calculation, selection or design?",
+            platform::Buttons::OkCancel, platform::Icon::None, "Print"};
         QCOMPARE(f.services.messages.shown, std::vector<platform::Message>(2, question));
     }
 
-    void printIsDisabledWhileAWizardIsTheActiveWindow()
-    {
+    void printIsDisabledWhileAWizardIsTheActiveWindow() {
         ShellFixture f;
         f.window->show();
         QVERIFY(QTest::qWaitForWindowActive(f.window.get()));

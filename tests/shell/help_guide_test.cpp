@@ -8,8 +8,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(HelpGuideTest, ProgramFolderHoldsAGuideNamingEveryTool)
-{
+TEST(HelpGuideTest, ProgramFolderHoldsAGuideNamingEveryTool) {
     const QString guide = QStringLiteral(KELMORA_PROGRAM_DIR "/Help.pdf");
     ASSERT_TRUE(QFileInfo(guide).isFile());
     if (QStandardPaths::findExecutable("pdftotext").isEmpty())

@@ -20,8 +20,7 @@ using kelmora::test::ShellFixture;
 namespace {
 
 /// The visible child window on top of the MDI area.
-QMdiSubWindow* front(const shell::MainWindow& w)
-{
+QMdiSubWindow* front(const shell::MainWindow& w) {
     const auto list = w.mdiArea()->subWindowList(QMdiArea::StackingOrder);
     for (auto it = list.rbegin(); it != list.rend(); ++it)
         if ((*it)->isVisible())
@@ -29,8 +28,7 @@ QMdiSubWindow* front(const shell::MainWindow& w)
     return nullptr;
 }
 
-QString frontName(const shell::MainWindow& w)
-{
+QString frontName(const shell::MainWindow& w) {
     QMdiSubWindow* sub = front(w);
     return sub ? sub->widget()->objectName() : QString();
 }
@@ -41,8 +39,7 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void startUpLoadsEveryToolOnceInOrderAndShowsTool0()
-    {
+    void startUpLoadsEveryToolOnceInOrderAndShowsTool0() {
         ShellFixture f;
         f.window->show();
         QCOMPARE(test::fakeToolLog().calls,
@@ -62,12 +59,13 @@ private slots:
         QVERIFY(f.services.messages.shown.empty());
     }
 
-    void missingSettingsFileShowsItsMessageOncePerKey()
-    {
+    void missingSettingsFileShowsItsMessageOncePerKey() {
         ShellFixture f(false);
         f.window->show();
-        const platform::Message expected{"Zuzaruza.ini not found or corrupted", platform::Buttons::Ok,
-                                         platform::Icon::Critical, {}};
+        const platform::Message expected{"Zuzaruza.ini not found or corrupted",
+                                         platform::Buttons::Ok,
+                                         platform::Icon::Critical,
+                                         {}};
         QCOMPARE(f.services.messages.shown.size(), size_t(2));
         QCOMPARE(f.services.messages.shown[0], expected);
         QCOMPARE(f.services.messages.shown[1], expected);
@@ -76,8 +74,7 @@ private slots:
         QCOMPARE(frontName(*f.window), QStringLiteral("tool 0"));
     }
 
-    void showToolBringsItsWindowToTheFrontAndHidesTheOtherTools()
-    {
+    void showToolBringsItsWindowToTheFrontAndHidesTheOtherTools() {
         ShellFixture f;
         f.window->show();
         auto& st = shell::appState();
@@ -95,8 +92,7 @@ private slots:
         QCOMPARE(placed, QRect(0, 0, 789, 465)); // 11832 x 6982 twips
     }
 
-    void showToolClearsTheSecondWindowFlagsButLeavesThoseWindowsOpen()
-    {
+    void showToolClearsTheSecondWindowFlagsButLeavesThoseWindowsOpen() {
         ShellFixture f;
         f.window->show();
         auto& st = shell::appState();
@@ -126,8 +122,7 @@ private slots:
         QVERIFY(closed.isNull());
     }
 
-    void toolWindowsCannotBeClosedByTheUser()
-    {
+    void toolWindowsCannotBeClosedByTheUser() {
         ShellFixture f;
         f.window->show();
         QMdiSubWindow* tool0 = f.window->subWindow(shell::ToolSlot::Tool0);
@@ -136,8 +131,7 @@ private slots:
         QVERIFY(tool0->isVisible());
     }
 
-    void buttonsLieAndTabAsTheStripPrescribes()
-    {
+    void buttonsLieAndTabAsTheStripPrescribes() {
         ShellFixture f;
         f.window->show();
         auto button = [&](const QString& name) { return f.window->findChild<QPushButton*>(name); };
@@ -173,8 +167,7 @@ private slots:
         QCOMPARE(frontName(*f.window), QStringLiteral("tool 3"));
     }
 
-    void menusCarryTheirCaptionsAcceleratorsAndHiddenItems()
-    {
+    void menusCarryTheirCaptionsAcceleratorsAndHiddenItems() {
         ShellFixture f;
         auto action = [&](const QString& name) { return f.window->findChild<QAction*>(name); };
         const QList<std::tuple<QString, QString, QKeySequence>> items{
@@ -201,8 +194,7 @@ private slots:
         QCOMPARE(shell::toolMenuCaption(2), QStringLiteral("Fly&back Transformer Design"));
     }
 
-    void helpOpensTheProgramsOwnGuide()
-    {
+    void helpOpensTheProgramsOwnGuide() {
         ShellFixture f;
         f.window->findChild<QPushButton*>("cmdHelp")->click();
         f.window->findChild<QAction*>("mnuHelpContents")->trigger();
@@ -211,8 +203,7 @@ private slots:
         QCOMPARE(shell::appState().LastPdf, QStringLiteral("Help.pdf"));
     }
 
-    void aboutBoxShowsMakerVersionAndRelease()
-    {
+    void aboutBoxShowsMakerVersionAndRelease() {
         shell::AboutBox about;
         QCOMPARE(about.windowTitle(), QStringLiteral("About Orvantix Kelmora 2010"));
         auto label = [&](const char* name) { return about.findChild<QLabel*>(name)->text(); };

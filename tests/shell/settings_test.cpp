@@ -18,22 +18,19 @@ namespace {
 
 class SettingsTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         shell::appState() = shell::AppState{};
         shell::appState().AppPath = dir.path() + "/";
     }
 
-    QString write(const QByteArray& bytes)
-    {
+    QString write(const QByteArray& bytes) {
         QFile file(shell::iniPath());
         file.open(QIODevice::WriteOnly);
         file.write(bytes);
         return shell::iniPath();
     }
 
-    QByteArray read()
-    {
+    QByteArray read() {
         QFile file(shell::iniPath());
         file.open(QIODevice::ReadOnly);
         return file.readAll();
@@ -56,8 +53,7 @@ const QByteArray kFile = "; the reader\r\n"
                          "[Later]\r\n"
                          "x=1\r\n";
 
-TEST_F(SettingsTest, ReadsKeysWithoutRegardToCase)
-{
+TEST_F(SettingsTest, ReadsKeysWithoutRegardToCase) {
     const ProfileFile ini(write(kFile));
     struct Row {
         const char* section;
@@ -80,15 +76,13 @@ TEST_F(SettingsTest, ReadsKeysWithoutRegardToCase)
     EXPECT_EQ(ProfileFile(dir.filePath("none.ini")).value("ADOBEREADER", "EXE"), QString());
 }
 
-TEST_F(SettingsTest, ValueIsCutAt255Characters)
-{
+TEST_F(SettingsTest, ValueIsCutAt255Characters) {
     const QByteArray longValue(300, 'a');
     const ProfileFile ini(write("[ADOBEREADER]\nPDFDIR=" + longValue + "\n"));
     EXPECT_EQ(ini.value("ADOBEREADER", "PDFDIR"), QString(255, 'a'));
 }
 
-TEST_F(SettingsTest, ReadIniSettingGivesTheValueOrOneMessage)
-{
+TEST_F(SettingsTest, ReadIniSettingGivesTheValueOrOneMessage) {
     write(QByteArray("[ADOBEREADER]\nEXE=/usr/bin/okular\nPDFDIR=/sheets/\0junk\nempty=\n", 62));
     EXPECT_EQ(shell::ReadIniSetting(0), QString("/usr/bin/okular"));
     EXPECT_EQ(shell::ReadIniSetting(1), QString("/sheets/"));
@@ -97,37 +91,34 @@ TEST_F(SettingsTest, ReadIniSettingGivesTheValueOrOneMessage)
     write("[ADOBEREADER]\nEXE=\n");
     EXPECT_EQ(shell::ReadIniSetting(0), QString());
     EXPECT_EQ(shell::ReadIniSetting(1), QString());
-    const platform::Message expected{"Zuzaruza.ini not found or corrupted", platform::Buttons::Ok,
-                                     platform::Icon::Critical, {}};
+    const platform::Message expected{
+        "Zuzaruza.ini not found or corrupted", platform::Buttons::Ok, platform::Icon::Critical, {}};
     EXPECT_EQ(services.messages.shown, std::vector<platform::Message>(2, expected));
 }
 
-TEST_F(SettingsTest, StripNullCutsAtTheFirstNul)
-{
+TEST_F(SettingsTest, StripNullCutsAtTheFirstNul) {
     EXPECT_EQ(shell::StripNull(QString::fromUtf16(u"abc\0def", 7)), QString("abc"));
     EXPECT_EQ(shell::StripNull("abc   "), QString("abc   "));
     EXPECT_EQ(shell::StripNull(QString()), QString());
 }
 
-TEST_F(SettingsTest, UpdateRewritesTheOneKeyInPlace)
-{
+TEST_F(SettingsTest, UpdateRewritesTheOneKeyInPlace) {
     write(kFile);
     ASSERT_TRUE(shell::writePdfDir("/found/here/"));
     QByteArray expected = kFile;
     expected.replace("pdfdir=/data/sheets/", "PDFDIR=/found/here/");
     EXPECT_EQ(read(), expected);
-    EXPECT_EQ(ProfileFile(shell::iniPath()).value("ADOBEREADER", "PDFDIR"), QString("/found/here/"));
+    EXPECT_EQ(ProfileFile(shell::iniPath()).value("ADOBEREADER", "PDFDIR"),
+              QString("/found/here/"));
 }
 
-TEST_F(SettingsTest, UpdateAddsAMissingKeyAtTheEndOfItsSection)
-{
+TEST_F(SettingsTest, UpdateAddsAMissingKeyAtTheEndOfItsSection) {
     write("[ADOBEREADER]\nEXE=/r\n\n[Later]\nx=1\n");
     ASSERT_TRUE(shell::writePdfDir("/s/"));
     EXPECT_EQ(read(), QByteArray("[ADOBEREADER]\nEXE=/r\nPDFDIR=/s/\n\n[Later]\nx=1\n"));
 }
 
-TEST_F(SettingsTest, UpdateAddsAMissingSectionAndCreatesAMissingFile)
-{
+TEST_F(SettingsTest, UpdateAddsAMissingSectionAndCreatesAMissingFile) {
     write("[Other]\nx=1");
     ASSERT_TRUE(shell::writePdfDir("/s/"));
     EXPECT_EQ(read(), QByteArray("[Other]\nx=1\n[AdobeReader]\nPDFDIR=/s/\n"));
@@ -138,8 +129,7 @@ TEST_F(SettingsTest, UpdateAddsAMissingSectionAndCreatesAMissingFile)
     EXPECT_EQ(shell::ReadIniSetting(1), QString("/t/"));
 }
 
-TEST_F(SettingsTest, UpdateOfAnUnwritableFileFailsAndLeavesIt)
-{
+TEST_F(SettingsTest, UpdateOfAnUnwritableFileFailsAndLeavesIt) {
     shell::appState().AppPath = dir.filePath("no/such/folder/");
     EXPECT_FALSE(shell::writePdfDir("/s/"));
 }

@@ -24,20 +24,18 @@ public:
 
 struct ShellFixture {
     /// withIni: write a settings file with both keys before start-up.
-    explicit ShellFixture(bool withIni = true)
-    {
+    explicit ShellFixture(bool withIni = true) {
         shell::appState() = shell::AppState{};
         installFakeTools();
         QDir::setCurrent(programDir.path());
         if (withIni)
             writeFile(QStringLiteral("Zuzaruza.ini"),
-                      "[ADOBEREADER]\nEXE=/usr/bin/reader\nPDFDIR=" + programDir.path().toUtf8()
-                          + "/sheets/\n");
+                      "[ADOBEREADER]\nEXE=/usr/bin/reader\nPDFDIR=" + programDir.path().toUtf8() +
+                          "/sheets/\n");
         window = std::make_unique<shell::MainWindow>(&volumes);
         window->startUp();
     }
-    ~ShellFixture()
-    {
+    ~ShellFixture() {
         window.reset();
         QDir::setCurrent(QDir::tempPath());
         shell::ToolRegistry::instance().clear();
@@ -45,16 +43,14 @@ struct ShellFixture {
 
     QString path(const QString& name) const { return programDir.filePath(name); }
 
-    QString writeFile(const QString& name, const QByteArray& bytes) const
-    {
+    QString writeFile(const QString& name, const QByteArray& bytes) const {
         QFile file(path(name));
         file.open(QIODevice::WriteOnly);
         file.write(bytes);
         return path(name);
     }
 
-    QByteArray readFile(const QString& name) const
-    {
+    QByteArray readFile(const QString& name) const {
         QFile file(path(name));
         file.open(QIODevice::ReadOnly);
         return file.readAll();
