@@ -17,18 +17,22 @@ void RecordingCanvas::drawLine(const QPointF& from, const QPointF& to) {
     CanvasOp op = make(CanvasOp::Kind::Line);
     op.from = from;
     op.to = to;
+    op.fromTwips = toTwips(from);
+    op.toTwips = toTwips(to);
     ops.push_back(op);
 }
 
 void RecordingCanvas::drawPoint(const QPointF& at) {
     CanvasOp op = make(CanvasOp::Kind::Point);
     op.from = at;
+    op.fromTwips = toTwips(at);
     ops.push_back(op);
 }
 
 void RecordingCanvas::drawText(const QPointF& topLeft, const QString& text) {
     CanvasOp op = make(CanvasOp::Kind::Text);
     op.from = topLeft;
+    op.fromTwips = toTwips(topLeft);
     op.text = text;
     ops.push_back(op);
 }
@@ -41,6 +45,8 @@ void RecordingCanvas::drawPicture(const QString& path, const QRectF& user) {
     CanvasOp op = make(CanvasOp::Kind::Picture);
     op.from = user.topLeft();
     op.to = QPointF(user.width(), user.height());
+    op.fromTwips = toTwips(user.topLeft());
+    op.toTwips = toTwips(user.bottomRight()) - op.fromTwips;
     op.text = path;
     ops.push_back(op);
 }
@@ -63,6 +69,38 @@ QStringList RecordingCanvas::texts() const {
         if (op.kind == CanvasOp::Kind::Text)
             out << op.text;
     return out;
+}
+
+} // namespace kelmora::report
+
+namespace kelmora::report {
+
+void RecordingCanvas::replay(Canvas& target) const {
+    target.resetScale();
+    for (const CanvasOp& op : ops) {
+        target.setColor(op.color);
+        target.setLineWidth(op.lineWidth);
+        target.setFontSize(op.fontSize);
+        switch (op.kind) {
+        case CanvasOp::Kind::Line:
+            target.line(op.fromTwips.x(), op.fromTwips.y(), op.toTwips.x(), op.toTwips.y());
+            break;
+        case CanvasOp::Kind::Point:
+            target.point(op.fromTwips.x(), op.fromTwips.y());
+            break;
+        case CanvasOp::Kind::Text:
+            target.moveTo(op.fromTwips.x(), op.fromTwips.y());
+            target.print(op.text, true);
+            break;
+        case CanvasOp::Kind::Picture:
+            target.picture(op.text, op.fromTwips.x(), op.fromTwips.y(), op.toTwips.x(),
+                           op.toTwips.y());
+            break;
+        case CanvasOp::Kind::Clear:
+            target.clear();
+            break;
+        }
+    }
 }
 
 } // namespace kelmora::report

@@ -13,9 +13,11 @@ namespace kelmora::report {
 struct CanvasOp {
     enum class Kind { Line, Point, Text, Picture, Clear };
     Kind kind = Kind::Line;
-    QPointF from; ///< line start, point, text top-left, picture top-left
-    QPointF to;   ///< line end; for a picture its width and height
-    QString text; ///< text, or the picture's path
+    QPointF from;      ///< line start, point, text top-left, picture top-left
+    QPointF to;        ///< line end; for a picture its width and height
+    QString text;      ///< text, or the picture's path
+    QPointF fromTwips; ///< `from` on the surface, in twips from its top-left corner
+    QPointF toTwips;   ///< `to` on the surface (for a picture: its size in twips)
     QColor color;
     int lineWidth = 1;
     double fontSize = 10;
@@ -34,6 +36,9 @@ public:
     std::vector<CanvasOp> opsOf(CanvasOp::Kind kind) const;
     /// The printed texts, in order.
     QStringList texts() const;
+    /// Draws every recorded op again onto `target` (in twips), so that a
+    /// window can keep a drawing and paint it whenever it is uncovered.
+    void replay(Canvas& target) const;
 
 protected:
     void drawLine(const QPointF& from, const QPointF& to) override;

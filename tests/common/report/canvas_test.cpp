@@ -93,4 +93,28 @@ TEST(Canvas, ClearRecordsAndHomesThePosition) {
     EXPECT_EQ(QPointF(c.currentX(), c.currentY()), QPointF(0, 0));
 }
 
+TEST(RecordingCanvas, ReplaysAKeptDrawingInTwips) {
+    RecordingCanvas kept;
+    kept.setScale(QRectF(0, 0, 1000, 500), QSizeF(2000, 2000)); // 2 × 4 twips a unit
+    kept.setColor(Qt::red);
+    kept.setLineWidth(2);
+    kept.line(10, 10, 20, 30);
+    kept.setFontSize(13);
+    kept.moveTo(100, 100);
+    kept.print("Core: E 42/21/15");
+    kept.picture("sk61.png", 5, 5, 50, 25);
+
+    RecordingCanvas screen;
+    kept.replay(screen);
+    ASSERT_EQ(screen.ops.size(), 3u);
+    EXPECT_EQ(screen.ops[0].from, QPointF(20, 40));
+    EXPECT_EQ(screen.ops[0].to, QPointF(40, 120));
+    EXPECT_EQ(screen.ops[0].color, QColor(Qt::red));
+    EXPECT_EQ(screen.ops[0].lineWidth, 2);
+    EXPECT_EQ(screen.ops[1].from, QPointF(200, 400));
+    EXPECT_EQ(screen.ops[1].fontSize, 13);
+    EXPECT_EQ(screen.ops[2].from, QPointF(10, 20));
+    EXPECT_EQ(screen.ops[2].to, QPointF(100, 100));
+}
+
 } // namespace
