@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace kelmora::inductance_factor {
@@ -156,6 +157,7 @@ void StandardCoreWindow::load()
     catalogue::Catalogue& cat = catalogue::shared();
     materials_ = cat.openTable(catalogue::kMaterials);
     shapes_ = cat.openTable(catalogue::kShapes);
+    const QSignalBlocker quiet(lstShape_);
     lstShape_->clear();
     if (shapes_->recordCount() == 0) {
         lstShape_->addItem(QStringLiteral("No shapes available"));
@@ -190,6 +192,7 @@ void StandardCoreWindow::LoadShapeSizes()
     d_.gapped = d_.faceCount > 0;
     sizes_ = catalogue::shared().openSource(
         QStringLiteral("SELECT * FROM [%1] ORDER BY Veff ASC").arg(QString::fromStdString(shapeName_)));
+    const QSignalBlocker quiet(lstSize_);
     lstSize_->clear();
     if (sizes_->recordCount() == 0) {
         lstSize_->addItem(QStringLiteral("No sizes available"));
@@ -215,6 +218,7 @@ void StandardCoreWindow::LoadSizeData()
     const bool ring = shapeName_ == catalogue::kRingShapeName;
     const std::string grades = sizes_->field(ring ? 10 : 13).toText();
     datasheetFile_ = sizes_->field(ring ? 11 : 14).toText();
+    const QSignalBlocker quiet(lstMatGrade_);
     lstMatGrade_->clear();
     for (const std::string& g : catalogue::splitGradeList(grades, true))
         addSorted(lstMatGrade_, QString::fromStdString(g));

@@ -1,0 +1,303 @@
+// Guards the standard-core window: its load step, the message and focus
+// sequence of each kind of box, list clicks against double clicks, the gap
+// controls of closed cores, its entry file and its print-out.
+#include "tools/inductance_factor/standard_core_window.h"
+
+#include "common/platform/services.h"
+#include "recording_services.h"
+#include "shell/app_state.h"
+#include "window_fixture.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QtTest>
+
+using namespace kelmora;
+using namespace kelmora::inductance_factor;
+
+class StandardCoreWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    QLineEdit* box(StandardCoreWindow& w, const char* name)
+    {
+        auto* b = w.findChild<QLineEdit*>(name);
+        if (!b)
+            qFatal("no box %s", name);
+        return b;
+    }
+    QListWidget* list(StandardCoreWindow& w, const char* name)
+    {
+        return w.findChild<QListWidget*>(name);
+    }
+    void type(StandardCoreWindow& w, const char* name, const QString& text)
+    {
+        QLineEdit* b = box(w, name);
+        b->setFocus();
+        b->selectAll();
+        QTest::keyClicks(b, text);
+    }
+    void enter(StandardCoreWindow& w, const char* name, const QString& text)
+    {
+        type(w, name, text);
+        QTest::keyClick(box(w, name), Qt::Key_Return);
+    }
+    void show(StandardCoreWindow& w)
+    {
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+    }
+
+private slots:
+    void loadShowsTheFirstTypeSizeAndGrade()
+    {
+        test::InductanceFactorFixture fixture;
+        test::ScopedRecordingServices services;
+        StandardCoreWindow w;
+        w.load();
+        QCOMPARE(list(w, "lstShape")->currentItem()->text(), QString("E cores"));
+        QCOMPARE(list(w, "lstShape")->item(1)->text(), QString("RING cores"));
+        QCOMPARE(list(w, "lstSize")->currentItem()->text(), QString("E100")); // smallest Veff
+        QCOMPARE(list(w, "lstMatGrade")->currentItem()->text(), QString("MK25")); // sorted
+        // µe = 1953.205 (F at the raised gap), AL from F = 1: 2454.398 nH.
+        QCOMPARE(box(w, "txtMue")->text(), QString("1953"));
+        QCOMPARE(box(w, "txtAL")->text(), QString("2454"));
+        QCOMPARE(box(w, "txtGapTot")->text(), QString("1")); // 1.2 µm with "###0"
+        QCOMPARE(box(w, "txtParGap")->text(), QString("0.6"));
+        QCOMPARE(box(w, "txtGapPos")->text(), QString("middle"));
+        QCOMPARE(box(w, "txtN")->text(), QString("100"));
+        QCOMPARE(box(w, "txtBpeak")->text(), QString("2.25"));
+        QCOMPARE(box(w, "txtMui")->text(), QString("2000"));
+        QVERIFY(services.messages.shown.empty());
+    }
+
+    void rangeMessagesKeepTheFocusAndThePreviousValue()
+    {
+        test::InductanceFactorFixture fixture;
+        test::ScopedRecordingServices services;
+        StandardCoreWindow w;
+        w.load();
+        show(w);
+        struct Case {
+            const char* box;
+            const char* typed;
+            const char* message;
+            const char* shown;
+        } const cases[] = {
+            {"txtFreq", "0", "Value should be greater than  0", "10.0"},
+            {"txtFreq", "abc", "Value should be greater than  0", "10.0"},
+            {"txtvrms", "-1", "Value should be equal or greater than  0", "1.00"},
+            {"txtBpeak", "0", "Value should be greater than  0", "2.25"},
+            {"txtGapTot", "-5", "Value should be equal or greater than  0", "1"},
+            {"txtL", "0", "Value should be greater than  0", "24545"},
+            {"txtAL", "0", "Value should be greater than  0", "2454"},
+        };
+        for (const Case& c : cases) {
+            services.messages.clear();
+            enter(w, c.box, c.typed);
+            QCOMPARE(services.messages.texts(), QStringList{c.message});
+            QCOMPARE(services.messages.shown[0].icon, platform::Icon::Critical);
+            QCOMPARE(services.messages.shown[0].title, QString());
+            QCOMPARE(w.focusWidget(), static_cast<QWidget*>(box(w, c.box)));
+            QCOMPARE(box(w, c.box)->text(), QString(c.shown));
+        }
+        QCOMPARE(w.core().freq, 10.0);
+        // µi: greater than 1; a failed check leaves the focus where it went.
+        services.messages.clear();
+        type(w, "txtMui", "1");
+        box(w, "txtN")->setFocus();
+        QCOMPARE(services.messages.texts(), QStringList{"Value should be greater than  1"});
+        QCOMPARE(w.focusWidget(), static_cast<QWidget*>(box(w, "txtN")));
+        QCOMPARE(w.core().mui, 2000.0);
+    }
+
+    void leavingAnUntouchedBoxKeepsTheStoredValue()
+    {
+        test::InductanceFactorFixture fixture;
+        test::ScopedRecordingServices services;
+        StandardCoreWindow w;
+        w.load();
+        show(w);
+        enter(w, "txtvrms", "1.23456");
+        QCOMPARE(w.core().Vrms, 1.23456);
+        QCOMPARE(box(w, "txtvrms")->text(), QString("1.23"));
+        box(w, "txtFreq")->setFocus(); // tab away without typing
+        box(w, "txtvrms")->setFocus();
+        box(w, "txtIdc")->setFocus();
+        QCOMPARE(w.core().Vrms, 1.23456);
+        type(w, "txtvrms", "2");
+        box(w, "txtIdc")->setFocus(); // an edited box acts on leaving
+        QCOMPARE(w.core().Vrms, 2.0);
+        QVERIFY(services.messages.shown.empty());
+    }
+
+    void typedValuesSolveTheirDependants()
+    {
+        test::InductanceFactorFixture fixture;
+        test::ScopedRecordingServices services;
+        StandardCoreWindow w;
+        w.load();
+        show(w);
+        enter(w, "txtAL", "250"); // middle, one gap: 0.561418 mm
+        QVERIFY(std::abs(w.core().lg - 0.561418) < 1e-6);
+        QCOMPARE(box(w, "txtGapTot")->text(), QString("561"));
+        QCOMPARE(box(w, "txtAL")->text(), QString("250"));
+        enter(w, "txtN", "12.5"); // halves to even
+        QCOMPARE(w.core().N, 12.0);
+        enter(w, "txtBbias", "100"); // mT: Idc = Bbias·le·0.001/(N·µ0·µe)
+        QVERIFY(std::abs(w.core().Idc - 0.1 * 0.1 / (12 * 1.256637e-6 * w.core().mue)) < 1e-9);
+        services.messages.clear();
+        enter(w, "txtAL", "5000");
+        QCOMPARE(services.messages.texts(), QStringList{QString::fromUtf8("µe > µi = 2000\rimpossible ! ")});
+        QVERIFY(std::abs(w.core().lg - 0.561418) < 1e-6);
+        services.messages.clear();
+        enter(w, "txtN", "0");
+        QCOMPARE(services.messages.texts(), QStringList{"Calculation error"});
+    }
+
+    void fixedTurnsSolveTheGapForATypedInductance()
+    {
+        test::InductanceFactorFixture fixture;
+        test::ScopedRecordingServices services;
+        StandardCoreWindow w;
+        w.load();
+        show(w);
+        auto* fix = w.findChild<QCheckBox*>("chkNFix");
+        QVERIFY(fix->isVisible());
+        fix->setChecked(true);
+        QVERIFY(box(w, "txtN")->isReadOnly());
+        enter(w, "txtL", "2500"); // µH: N²·AL with AL = 250 nH at N = 100
+        QVERIFY(std::abs(w.core().lg - 0.561418) < 1e-6);
+        QCOMPARE(w.core().N, 100.0);
+    }
+
+    void listClicksLoadAndDoubleClicksRecalculate()
+    {
+        test::InductanceFactorFixture fixture;
+        test::ScopedRecordingServices services;
+        StandardCoreWindow w;
+        w.load();
+        show(w);
+        QListWidget* sizes = list(w, "lstSize");
+        sizes->setCurrentRow(1); // a click: E200 loaded, nothing shown anew
+        QCOMPARE(w.core().le, 200.0);
+        QCOMPARE(box(w, "txtle")->text(), QString("100"));
+        QCOMPARE(list(w, "lstMatGrade")->count(), 1);
+        emit sizes->itemDoubleClicked(sizes->item(1));
+        QCOMPARE(box(w, "txtle")->text(), QString("200"));
+        QCOMPARE(box(w, "txtMui")->text(), QString("3000"));
+        QCOMPARE(box(w, "txtParGap")->text(), QString("2.5")); // ground
+
+        QListWidget* shapes = list(w, "lstShape");
+        shapes->setCurrentRow(1); // RING cores: closed
+        emit shapes->itemDoubleClicked(shapes->item(1));
+        QVERIFY(!box(w, "txtGapTot")->isEnabled());
+        QCOMPARE(box(w, "txtGapTot")->text(), QString());
+        QCOMPARE(box(w, "txtParGap")->text(), QString());
+        QVERIFY(!w.findChild<QCheckBox*>("chkNFix")->isVisible());
+        QCOMPARE(w.core().mue, w.core().mui);
+        // AL of a closed core cannot be typed.
+        type(w, "txtAL", "5");
+        QTest::keyClick(box(w, "txtAL"), Qt::Key_Return);
+        QCOMPARE(box(w, "txtAL")->text(), QString("1386")); // 1.256637·2000/(43.55/24.02)
+        QVERIFY(services.messages.shown.empty());
+    }
+
+    void typedMuiClearsTheGradeAndPrintsUserDefined()
+    {
+        test::InductanceFactorFixture fixture;
+        test::ScopedRecordingServices services;
+        StandardCoreWindow w;
+        w.load();
+        show(w);
+        enter(w, "txtMui", "1500");
+        QCOMPARE(list(w, "lstMatGrade")->currentRow(), -1);
+        QCOMPARE(w.core().mui, 1500.0);
+        w.print();
+        QCOMPARE(services.printer.reports.size(), std::size_t(1));
+        const std::string text = services.printer.reports[0].toText();
+        QVERIFY(text.find("User defined") != std::string::npos);
+        QVERIFY(text.find("Mar 4 2010") != std::string::npos);
+        QVERIFY(text.find("Mating face quality:") != std::string::npos);
+    }
+
+    void entryFileRoundTripAndRefusal()
+    {
+        test::InductanceFactorFixture fixture;
+        test::ScopedRecordingServices services;
+        StandardCoreWindow w;
+        w.load();
+        show(w);
+        list(w, "lstSize")->setCurrentRow(1);
+        enter(w, "txtGapTot", "100");
+        enter(w, "txtvrms", "3");
+        const QString file = fixture.path("standard.log");
+        {
+            QFile longer(file); // saving over a longer file leaves exactly the record
+            longer.open(QIODevice::WriteOnly);
+            longer.write(QByteArray(300, 'x'));
+        }
+        w.save(file);
+        QFile saved(file);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QByteArray bytes = saved.readAll();
+        saved.close();
+        QCOMPARE(bytes.size(), 98);
+        QCOMPARE(bytes.left(40), QByteArray("Inductance factor calculation         St"));
+
+        StandardCoreWindow other;
+        other.load();
+        other.open(file);
+        QCOMPARE(other.core().le, 200.0);
+        QCOMPARE(other.core().lg, 0.1);
+        QCOMPARE(other.core().Vrms, 3.0);
+        QCOMPARE(other.core().mui, 3000.0);
+        const QString again = fixture.path("again.log");
+        other.save(again);
+        QFile againFile(again);
+        QVERIFY(againFile.open(QIODevice::ReadOnly));
+        QCOMPARE(againFile.readAll(), bytes);
+
+        // A size index the type does not have: one message, nothing applied.
+        QByteArray bad = bytes;
+        bad[42] = 9;
+        const QString badFile = fixture.path("bad.log");
+        QFile b(badFile);
+        b.open(QIODevice::WriteOnly);
+        b.write(bad);
+        b.close();
+        services.messages.clear();
+        const ALStandardRecord before = other.record();
+        const ALCoreData core = other.core();
+        other.open(badFile);
+        QCOMPARE(services.messages.texts(), QStringList{"Wrong log file or file corrupted"});
+        QVERIFY(other.record() == before);
+        QCOMPARE(other.core().le, core.le);
+    }
+
+    void emptyCatalogueTablesEndTheProgram()
+    {
+        for (const char* sql : {"DELETE FROM Shapes", "DELETE FROM \"E cores\""}) {
+            test::InductanceFactorFixture fixture(QString::fromLatin1(sql));
+            test::ScopedRecordingServices services;
+            StandardCoreWindow w;
+            bool ended = false;
+            try {
+                w.load();
+            } catch (const platform::ProgramEnded&) {
+                ended = true;
+            }
+            QVERIFY(ended);
+            const bool shapes = QByteArray(sql).contains("Shapes");
+            QListWidget* l = list(w, shapes ? "lstShape" : "lstSize");
+            QCOMPARE(l->item(0)->text(),
+                     QString(shapes ? "No shapes available" : "No sizes available"));
+        }
+    }
+};
+
+QTEST_MAIN(StandardCoreWindowTest)
+#include "standard_core_window_test.moc"
