@@ -1,0 +1,267 @@
+// Guards the user-defined-core window: load messages, the completeness check,
+// geometry refusals on their boxes, the enabling rules of both input modes,
+// rod mode from a lower-case code, and its entry file.
+#include "tools/inductance_factor/user_core_window.h"
+
+#include "common/platform/services.h"
+#include "recording_services.h"
+#include "window_fixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QtTest>
+
+using namespace kelmora;
+using namespace kelmora::inductance_factor;
+
+class UserCoreWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    template <class T = QLineEdit>
+    T* get(UserCoreWindow& w, const QString& name)
+    {
+        auto* c = w.findChild<T*>(name);
+        if (!c)
+            qFatal("no control %s", qPrintable(name));
+        return c;
+    }
+    QLineEdit* dim(UserCoreWindow& w, int i) { return get(w, QStringLiteral("txtDimensions_%1").arg(i)); }
+    void type(QLineEdit* b, const QString& text)
+    {
+        b->setFocus();
+        b->selectAll();
+        QTest::keyClicks(b, text);
+    }
+    void enter(QLineEdit* b, const QString& text)
+    {
+        type(b, text);
+        QTest::keyClick(b, Qt::Key_Return);
+    }
+    void show(UserCoreWindow& w)
+    {
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+    }
+    void toroid(UserCoreWindow& w)
+    {
+        type(dim(w, 0), "20");
+        type(dim(w, 1), "10");
+        enter(dim(w, 2), "5");
+    }
+
+private slots:
+    void loadReportsAMissingPictureOnceAndCalculatesNothing()
+    {
+        test::InductanceFactorFixture fixture;
+        test::ScopedRecordingServices services;
+        UserCoreWindow w;
+        w.load();
+        QCOMPARE(services.messages.texts(), QStringList{"Picture missing.png not found"});
+        QCOMPARE(services.messages.shown[0].title, QString("Error"));
+        auto* shapes = get<QListWidget>(w, "lstShape");
+        QCOMPARE(shapes->count(), 4);
+        QCOMPARE(shapes->item(0)->text(), QString("Toroid")); // table order
+        QCOMPARE(get<QListWidget>(w, "lstMatGrade")->item(0)->text(), QString("HK41")); // sorted
+        QVERIFY(dim(w, 2)->isEnabled());
+        QVERIFY(!dim(w, 3)->isEnabled());
+        QCOMPARE(dim(w, 3)->text(), QString());
+        QCOMPARE(get(w, "txtN")->text(), QString("100"));
+        QCOMPARE(get(w, "txtAL")->text(), QString("0"));
+        QVERIFY(!get(w, "txtleIn")->isEnabled());
+        services.messages.clear();
+        shapes->setCurrentRow(3); // the shape without its picture
+        QVERIFY(!get<QLabel>(w, "imgShape")->isVisibleTo(&w));
+        QVERIFY(services.messages.shown.empty());
+    }
+
+    void missingDimensionStopsAnEntry()
+    {
+        test::InductanceFactorFixture fixture;
+        test::ScopedRecordingServices services;
+        UserCoreWindow w;
+        w.load();
+        show(w);
+        services.messages.clear();
+        enter(get(w, "txtFreq"), "20");
+        QCOMPARE(services.messages.texts(), QStringList{"fill in all dimensions"});
+        QCOMPARE(w.focusWidget(), static_cast<QWidget*>(dim(w, 0)));
+        QCOMPARE(w.core().freq, 10.0);
+    }
+
+    void dimensionsGiveTheGeometryAndRefusalsFocusTheirBox()
+    {
+        test::InductanceFactorFixture fixture;
+        test::ScopedRecordingServices services;
+        UserCoreWindow w;
+        w.load();
+        show(w);
+        services.messages.clear();
+        toroid(w);
+        QVERIFY(services.messages.shown.empty());
+        QCOMPARE(get(w, "txtle")->text(), QString("43.6"));
+        QCOMPARE(get(w, "txtAe")->text(), QString("24.0"));
+        QCOMPARE(get(w, "txtAmin")->text(), QString("24.0"));
+        QVERIFY(std::abs(w.core().Ve - w.core().le * w.core().Ae) < 1e-9);
+        enter(dim(w, 1), "20");
+        QCOMPARE(services.messages.texts(),
+                 QStringList{"Dimension B should be greater than 0\rand smaller than 20"});
+        QCOMPARE(w.focusWidget(), static_cast<QWidget*>(dim(w, 1)));
+        services.messages.clear();
+        enter(dim(w, 1), "10");
+        enter(dim(w, 2), "-5"); // passes the shape's own checks, makes no sense
+        QCOMPARE(services.messages.texts(), QStringList{"Dimension C should be greater than  0"});
+        QCOMPARE(w.focusWidget(), static_cast<QWidget*>(dim(w, 2)));
+    }
+
+    void leavingDimensionBoxesDoesNotRoundThem()
+    {
+        test::InductanceFactorFixture fixture;
+        test::ScopedRecordingServices services;
+        UserCoreWindow w;
+        w.load();
+        show(w);
+        type(dim(w, 0), "20.1234");
+        type(dim(w, 1), "10");
+        enter(dim(w, 2), "5");
+        QCOMPARE(dim(w, 0)->text(), QString("20.1"));
+        dim(w, 0)->setFocus();
+        dim(w, 1)->setFocus(); // tabbing through
+        enter(get(w, "txtvrms"), "2");
+        QCOMPARE(w.dimensions()[0], 20.1234);
+    }
+
+    void directInputEnablingRules()
+    {
+        test::InductanceFactorFixture fixture;
+        test::ScopedRecordingServices services;
+        UserCoreWindow w;
+        w.load();
+        show(w);
+        get<QRadioButton>(w, "optInputtype_1")->click();
+        QVERIFY(w.directInput());
+        QVERIFY(get(w, "txtleIn")->isEnabled());
+        QVERIFY(!get<QListWidget>(w, "lstShape")->isEnabled());
+        QVERIFY(!dim(w, 0)->isEnabled());
+        QVERIFY(!get(w, "txtAmin")->isEnabled());
+        QVERIFY(!get(w, "txtWinHeightIn")->isEnabled()); // closed core
+        QVERIFY(!get<QComboBox>(w, "cboGapType")->isEnabled());
+        QVERIFY(!get<QComboBox>(w, "cboMatFaceIn")->isEnabled());
+        QCOMPARE(get(w, "txtGapTot")->text(), QString());
+        services.messages.clear();
+        enter(get(w, "txtFreq"), "20");
+        QCOMPARE(services.messages.texts(), QStringList{"Fill in effective length le"});
+        QCOMPARE(services.messages.shown[0].buttons, platform::Buttons::OkCancel);
+
+        auto* shapeType = get<QComboBox>(w, "cboShapeType");
+        emit shapeType->activated(1); // Two core halves
+        auto* gapType = get<QComboBox>(w, "cboGapType");
+        QVERIFY(gapType->isEnabled());
+        emit gapType->activated(1); // Spacer (double gap)
+        QCOMPARE(w.core().faceCount, 2);
+        QCOMPARE(w.core().gapCount, 2);
+        QVERIFY(get(w, "txtWinHeightIn")->isEnabled());
+        QVERIFY(get<QComboBox>(w, "cboGapPosIn")->isEnabled());
+        QVERIFY(get<QCheckBox>(w, "chkNFix")->isVisibleTo(&w));
+        enter(get(w, "txtleIn"), "100");
+        services.messages.clear();
+        enter(get(w, "txtAeIn"), "100");
+        QCOMPARE(services.messages.texts(), QStringList{"Fill in Core Window Height"});
+        enter(get(w, "txtWinHeightIn"), "20");
+        services.messages.clear();
+        get<QPushButton>(w, "cmdGo")->click();
+        QVERIFY(services.messages.shown.empty());
+        QCOMPARE(get(w, "txtParGap")->text(), QString("0.6")); // HK41 polished
+        QCOMPARE(get(w, "txtGapTot")->text(), QString("1.2"));
+    }
+
+    void lowerCaseRodCodeSelectsTheRodFrames()
+    {
+        test::InductanceFactorFixture fixture;
+        test::ScopedRecordingServices services;
+        UserCoreWindow w;
+        w.load();
+        show(w);
+        get<QListWidget>(w, "lstShape")->setCurrentRow(2); // "rod"
+        QVERIFY(w.rodMode());
+        QVERIFY(get<QGroupBox>(w, "frmCalcRod")->isVisible());
+        QVERIFY(!get<QGroupBox>(w, "frmCalculation")->isVisible());
+        enter(get(w, "txtMui"), "2000");
+        type(dim(w, 0), "10");
+        enter(dim(w, 1), "100");
+        QCOMPARE(get(w, "txtlcoil")->text(), QString("100"));
+        QCOMPARE(w.rod().lcoil, 100.0);
+        services.messages.clear();
+        enter(get(w, "txtlcoil"), "50");
+        enter(get(w, "txtNRod"), "100");
+        QVERIFY(services.messages.shown.empty());
+        // µrod 48.13, Arod 78.54, k(0.5) = 1.6472: 622.7 µH.
+        QCOMPARE(get(w, "txtLRod")->text(), QString("623"));
+        QCOMPARE(get(w, "txtMueRod")->text(), QString("48.1"));
+        enter(get(w, "txtlcoil"), "150");
+        QCOMPARE(services.messages.texts(),
+                 QStringList{"Value should be greater than 0\rand smaller than or equal to 100"});
+        w.print();
+        QVERIFY(services.printer.reports.back().toText().find("Rod area Arod:") != std::string::npos);
+    }
+
+    void entryFileRoundTripRoundsDimensionsAsShown()
+    {
+        test::InductanceFactorFixture fixture;
+        test::ScopedRecordingServices services;
+        UserCoreWindow w;
+        w.load();
+        show(w);
+        type(dim(w, 0), "20");
+        type(dim(w, 1), "12.345");
+        enter(dim(w, 2), "5");
+        QCOMPARE(w.dimensions()[1], 12.345);
+        const QString file = fixture.path("user.log");
+        w.save(file);
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        f.close();
+        QCOMPARE(bytes.size(), 256);
+        QCOMPARE(bytes.left(40), QByteArray("Inductance factor calculation         Ud"));
+
+        UserCoreWindow other;
+        other.load();
+        other.open(file);
+        QCOMPARE(other.dimensions()[1], 12.3);
+        QVERIFY(std::abs(other.core().le - w.core().le) < 0.5);
+
+        QByteArray bad = bytes;
+        bad[64] = 7; // seven dimensions
+        const QString badFile = fixture.path("bad.log");
+        QFile b(badFile);
+        b.open(QIODevice::WriteOnly);
+        b.write(bad);
+        b.close();
+        services.messages.clear();
+        const ALUserDefRecord before = other.record();
+        other.open(badFile);
+        QCOMPARE(services.messages.texts(), QStringList{"Wrong log file or file corrupted"});
+        QVERIFY(other.record() == before);
+    }
+
+    void emptyMaterialsEndTheProgram()
+    {
+        test::InductanceFactorFixture fixture("DELETE FROM Materials");
+        test::ScopedRecordingServices services;
+        UserCoreWindow w;
+        QVERIFY_THROWS_EXCEPTION(platform::ProgramEnded, w.load());
+        QCOMPARE(get<QListWidget>(w, "lstMatGrade")->item(0)->text(), QString("No materials available"));
+    }
+};
+
+QTEST_MAIN(UserCoreWindowTest)
+#include "user_core_window_test.moc"
