@@ -67,10 +67,13 @@ std::vector<int> storedOrder(const Table& table)
     return order;
 }
 
+// Never destroyed: the shared catalogue must outlive every tool, and closing
+// it after Qt's own statics are gone at exit would crash. Each write is
+// committed at once, so nothing is lost when the process ends with it open.
 std::shared_ptr<Catalogue>& sharedSlot()
 {
-    static std::shared_ptr<Catalogue> slot;
-    return slot;
+    static auto* slot = new std::shared_ptr<Catalogue>();
+    return *slot;
 }
 
 } // namespace

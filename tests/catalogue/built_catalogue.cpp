@@ -10,7 +10,9 @@ QString programDir() { return QStringLiteral(KELMORA_PROGRAM_DIR); }
 
 std::shared_ptr<catalogue::Catalogue> builtCatalogue()
 {
-    static std::shared_ptr<catalogue::Catalogue> opened;
+    // Kept to the end of the process (closing it after Qt's statics are gone would crash).
+    static auto* kept = new std::shared_ptr<catalogue::Catalogue>();
+    std::shared_ptr<catalogue::Catalogue>& opened = *kept;
     if (!opened) {
         ScopedRecordingServices services;
         try {

@@ -136,3 +136,23 @@ TEST(FitRewriteWithoutRow, ACatalogueWithoutHK41IsACatalogueError)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FitRewrite, EveryToolSeesTheLastRewriteThroughTheSharedCatalogue)
+{
+    installShared(Catalogue::open(path, {}));
+    RecordSet toolA = shared().openTable("materials"); // e.g. a window's grade record set
+    toolA.findFirst("Matname", "MK21");
+    EXPECT_EQ(shared().updateFitExponents(0.25, 3.5), RewriteStatus::Stored);
+    RecordSet toolB = shared().openTable("Materials");
+    toolB.findFirst(QStringLiteral("matname = 'HK41'"));
+    EXPECT_EQ(toolB.field("Band2X").toReal(), 0.25);
+    EXPECT_EQ(toolB.field(24).toReal(), 3.5);
+    EXPECT_EQ(toolA.field(0).toText(), "MK21"); // the other record set stays on its row
+    toolA.findFirst("Matname", "HK41");
+    EXPECT_EQ(toolA.field(9).toReal(), 0.25);
+    installShared(nullptr);
+}
+
+} // namespace
