@@ -45,10 +45,6 @@ MainWindow::MainWindow(const Volumes* volumes, QWidget* parent)
     panMainMenu_ = new QWidget(central);
     panMainMenu_->setObjectName(QStringLiteral("panMainMenu"));
     panMainMenu_->setFixedHeight(twips(960));
-    // The strip's places and sizes are those of an 8-point dialog font.
-    QFont stripFont = panMainMenu_->font();
-    stripFont.setPointSizeF(8);
-    panMainMenu_->setFont(stripFont);
     panMainMenu_->setStyleSheet(QStringLiteral("QPushButton { padding: 0px 2px; }"));
     mdi_ = new QMdiArea(central);
     mdi_->setObjectName(QStringLiteral("mdiArea"));
@@ -94,8 +90,11 @@ ToolWindow* MainWindow::ensureWindow(ToolSlot slot) {
         auto* child = new ToolSubWindow;
         child->setWidget(window.release());
         child->setAttribute(Qt::WA_DeleteOnClose, false);
-        mdi_->addSubWindow(child, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                      Qt::WindowMinMaxButtonsHint);
+        mdi_->addSubWindow(child);
+        // Without the system menu the title bar has no close button.
+        child->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowMinMaxButtonsHint);
+        child->setWindowFlag(Qt::WindowSystemMenuHint, false);
         child->hide();
         sub = child;
         static_cast<ToolWindow*>(child->widget())->load();
@@ -133,6 +132,8 @@ void MainWindow::placeToolForm(QWidget* window) {
         sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
     if (!sub || sub->mdiArea() != mdi_)
         sub = mdi_->addSubWindow(window);
+    if (sub->isMinimized() || sub->isMaximized())
+        sub->showNormal();
     sub->setGeometry(0, 0, twips(11832), twips(6982));
     sub->show();
     sub->widget()->show();

@@ -49,6 +49,7 @@ protected:
 private:
     void buildButtons();
     void buildMenus();
+    void fitStripFont();
     ToolWindow* ensureWindow(ToolSlot slot);
     void updatePrintEnabled(QMdiSubWindow* active);
     void showAbout();

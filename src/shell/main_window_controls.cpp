@@ -5,6 +5,7 @@
 #include "shell/tool_captions.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -54,6 +55,8 @@ void MainWindow::buildButtons() {
     connect(cmdHelp_, &QPushButton::clicked, this,
             [this] { openDatasheet(QStringLiteral("Help.pdf")); });
 
+    fitStripFont();
+
     QWidget* previous = nullptr;
     for (int i : kTabOrder) {
         QWidget* current = cmdMain_[static_cast<size_t>(i)];
@@ -65,6 +68,23 @@ void MainWindow::buildButtons() {
             setTabOrder(previous, current);
         previous = current;
     }
+}
+
+void MainWindow::fitStripFont() {
+    // The strip keeps its places and sizes; the captions take the largest font
+    // up to 8 points in which every one of them fits its button.
+    QFont font = panMainMenu_->font();
+    for (qreal size = 8.0; size >= 6.0; size -= 0.5) {
+        font.setPointSizeF(size);
+        const QFontMetrics metrics(font);
+        bool fits = true;
+        for (const QPushButton* button : panMainMenu_->findChildren<QPushButton*>())
+            fits = fits && metrics.horizontalAdvance(button->text()) + 6 <= button->width();
+        if (fits)
+            break;
+    }
+    for (QPushButton* button : panMainMenu_->findChildren<QPushButton*>())
+        button->setFont(font);
 }
 
 void MainWindow::buildMenus() {

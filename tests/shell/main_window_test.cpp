@@ -126,7 +126,8 @@ private slots:
         ShellFixture f;
         f.window->show();
         QMdiSubWindow* tool0 = f.window->subWindow(shell::ToolSlot::Tool0);
-        QVERIFY(!(tool0->windowFlags() & Qt::WindowCloseButtonHint));
+        // The title bar draws a close button with the system menu.
+        QVERIFY(!(tool0->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint)));
         tool0->close();
         QVERIFY(tool0->isVisible());
     }
