@@ -9,7 +9,77 @@ namespace kelmora::coresel {
 
 namespace {
 constexpr std::string_view kSmoothedGrade = "HK43";
+
+// The duty candidates as the search accumulates them: 0.001, 0.002, … 0.499
+// (adding 0.001 while the sum does not exceed 0.5).
+const std::vector<double>& dutyCandidates()
+{
+    static const std::vector<double> candidates = [] {
+        std::vector<double> t;
+        for (double c = 0.001; c <= 0.5; c += 0.001)
+            t.push_back(c);
+        return t;
+    }();
+    return candidates;
+}
+
+double scanDuty(double k1, double k2, double e)
+{
+    double best = 1000;
+    double d = 0;
+    for (double t : dutyCandidates()) {
+        const double miss = k1 * std::pow(2 * t, 3) + k2 * std::pow(2 * t, e) - 1;
+        const double error = miss * miss;
+        if (error < best) {
+            best = error;
+            d = t;
+        }
+    }
+    return d;
+}
 } // namespace
+
+double FlybackDutySearch(double k1, double k2, double e)
+{
+    // With K1, K2 ≥ 0 and e > 0 the residual never falls as t grows (rounding
+    // keeps that order), so the error does not rise before the residual's sign
+    // change and does not fall after it: bisection finds the candidate the
+    // scan would, the first of equal errors included.
+    if (!(k1 >= 0 && k2 >= 0 && e > 0) || !std::isfinite(k1) || !std::isfinite(k2) || !std::isfinite(e))
+        return scanDuty(k1, k2, e);
+    const std::vector<double>& t = dutyCandidates();
+    const auto miss = [&](std::size_t i) { return k1 * std::pow(2 * t[i], 3) + k2 * std::pow(2 * t[i], e) - 1; };
+    const auto error = [&](std::size_t i) {
+        const double m = miss(i);
+        return m * m;
+    };
+    std::size_t lo = 0;
+    std::size_t hi = t.size(); // first candidate whose residual is not negative
+    while (lo < hi) {
+        const std::size_t mid = (lo + hi) / 2;
+        if (miss(mid) >= 0)
+            hi = mid;
+        else
+            lo = mid + 1;
+    }
+    const std::size_t cross = lo;
+    std::size_t bestIndex = cross;
+    if (cross > 0 && (cross == t.size() || !(error(cross) < error(cross - 1)))) {
+        // The least error lies on the falling side: the first candidate with it.
+        const double least = error(cross - 1);
+        std::size_t a = 0;
+        std::size_t b = cross - 1;
+        while (a < b) {
+            const std::size_t mid = (a + b) / 2;
+            if (error(mid) <= least)
+                b = mid;
+            else
+                a = mid + 1;
+        }
+        bestIndex = a;
+    }
+    return error(bestIndex) < 1000 ? t[bestIndex] : 0;
+}
 
 std::optional<FrequencyRange> MakeFrequencyRange(const models::LossFit& fit)
 {
@@ -47,17 +117,7 @@ GraphPoint CalcFlybackPoint(const models::LossBand& band, double bsatLimitT, dou
     const double k1 = r * r * y / (y + 2);
     const double k2 = std::pow(r, y - x) * 2 / (2 + y);
     const double e = 1 - x + y;
-    double best = 1000;
-    double d = 0;
-    // Accumulated as written: the candidates run 0.001 … 0.499.
-    for (double t = 0.001; t <= 0.5; t += 0.001) {
-        const double miss = k1 * std::pow(2 * t, 3) + k2 * std::pow(2 * t, e) - 1;
-        const double error = miss * miss;
-        if (error < best) {
-            best = error;
-            d = t;
-        }
-    }
+    const double d = FlybackDutySearch(k1, k2, e);
     GraphPoint p;
     if (f0 <= fKHz) {
         p.b = f0 * bm / fKHz / 1000;

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace kelmora::coresel {
 
@@ -63,6 +64,11 @@ using Hk41Rewrite = std::function<void(const models::FitExponents&)>;
 /// The next multiple of 10 (below 100) or of v's decade above v: 37 gives 40,
 /// 40 gives 50, 100 gives 200, 0 gives 10, 250 gives 300.
 std::int64_t RoundUpScale(double v);
+
+/// The duty d of the flyback point: the candidate t of 0.001, 0.002, … 0.499
+/// with the least (K1·(2t)³ + K2·(2t)^e − 1)², the first of equal ones; 0 when
+/// none is below 1000.
+double FlybackDutySearch(double k1, double k2, double e);
 
 /// The flyback point at f kHz from the selected row's values at the base frequency.
 GraphPoint CalcFlybackPoint(const models::LossBand& band, double bsatLimitT, double fKHz,

@@ -169,3 +169,41 @@ TEST(SmoothRangeJoins, RefusesNarrowBandsAndNeverReadsPastTheEnd)
 
 } // namespace
 } // namespace kelmora::coresel
+
+namespace kelmora::coresel {
+namespace {
+
+// The search as a plain scan of every candidate, the oracle of the fast search.
+double scannedDuty(double k1, double k2, double e)
+{
+    double best = 1000, d = 0;
+    for (double t = 0.001; t <= 0.5; t += 0.001) {
+        const double miss = k1 * std::pow(2 * t, 3) + k2 * std::pow(2 * t, e) - 1;
+        if (miss * miss < best) {
+            best = miss * miss;
+            d = t;
+        }
+    }
+    return d;
+}
+
+TEST(FlybackDutySearch, SameCandidateAsTheFullScan)
+{
+    for (double r : {0.02, 0.1, 0.5, 0.9, 1.0, 1.3, 2.0, 5.0, 20.0, 400.0})
+        for (double x : {1.05, 1.3, 1.7})
+            for (double y : {1.9, 2.6, 3.99, 5.0}) {
+                const double k1 = r * r * y / (y + 2);
+                const double k2 = std::pow(r, y - x) * 2 / (2 + y);
+                const double e = 1 - x + y;
+                EXPECT_EQ(FlybackDutySearch(k1, k2, e), scannedDuty(k1, k2, e)) << r << " " << x << " " << y;
+            }
+    // Residuals that never change sign, ties at the edges, no candidate below 1000.
+    EXPECT_EQ(FlybackDutySearch(0, 0, 1), scannedDuty(0, 0, 1));
+    EXPECT_EQ(FlybackDutySearch(1e9, 1e9, 2), 0);
+    EXPECT_EQ(FlybackDutySearch(1e9, 1e9, 2), scannedDuty(1e9, 1e9, 2));
+    EXPECT_EQ(FlybackDutySearch(-1, 2, 2), scannedDuty(-1, 2, 2));
+    EXPECT_EQ(FlybackDutySearch(0.5, 0.5, -1), scannedDuty(0.5, 0.5, -1));
+}
+
+} // namespace
+} // namespace kelmora::coresel
