@@ -4,6 +4,8 @@
 
 #include "shell/platform/picture_box.h"
 
+#include "test_application.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -14,13 +16,7 @@ using kelmora::platform::PictureBox;
 
 namespace {
 
-QApplication& app() {
-    static int argc = 1;
-    static char name[] = "picture_box_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication instance(argc, argv);
-    return instance;
-}
+using kelmora::test::app;
 
 TEST(PictureBox, PaintsTheKeptDrawingAtFifteenTwipsAPixel) {
     app();

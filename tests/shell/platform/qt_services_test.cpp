@@ -6,6 +6,8 @@
 
 #include "recording_services.h"
 
+#include "test_application.h"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -18,13 +20,7 @@ using namespace kelmora::platform;
 
 namespace {
 
-QApplication& app() {
-    static int argc = 1;
-    static char name[] = "qt_services_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication instance(argc, argv);
-    return instance;
-}
+using kelmora::test::app;
 
 TEST(QtFileDialogs, TranslatesFilterPairs) {
     const std::vector<std::pair<QString, QStringList>> cases{
