@@ -1,0 +1,100 @@
+// Guards tool 0 inside the main window: File Open of a user-defined entry file
+// brings the user-defined-core window to the front and File Save then writes a
+// user-defined record; the real catalogue and shape drawings load cleanly.
+#include "tools/inductance_factor/al_entry_records.h"
+#include "tools/inductance_factor/standard_core_window.h"
+#include "tools/inductance_factor/user_core_window.h"
+
+#include "catalogue/catalogue.h"
+#include "recording_services.h"
+#include "shell/app_state.h"
+#include "shell/main_window.h"
+#include "shell/shell_host.h"
+#include "shell/tool_captions.h"
+#include "window_fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QtTest>
+
+using namespace kelmora;
+using namespace kelmora::inductance_factor;
+
+class ToolShellTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void openingAUserDefinedFileFrontsItsWindowAndSaveWritesIt()
+    {
+        test::InductanceFactorFixture fixture;
+        test::ScopedRecordingServices services;
+        const QString saved = QDir::currentPath();
+        QDir::setCurrent(fixture.dir().path());
+        {
+            shell::MainWindow main;
+            main.startUp();
+            main.show();
+            QVERIFY(qobject_cast<StandardCoreWindow*>(main.toolWindow(0)));
+
+            ALUserDefRecord r;
+            r.header = shell::inductanceFactorHeader(true).toStdString();
+            r.dimCount = 3;
+            r.dimensions = {20, 10, 5, 0, 0, 0};
+            r.mui = 2000;
+            r.N = 100;
+            r.Vrms = 1;
+            r.freq = 10;
+            r.NRod = 100;
+            const QString in = fixture.path("toroid.log");
+            QFile file(in);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(encodeALUserDef(r));
+            file.close();
+
+            services.fileDialogs.answers.push_back(in);
+            main.fileCommands().fileOpen();
+            QVERIFY(shell::appState().UserDefALActive);
+            QMdiSubWindow* sub = main.subWindow(shell::ToolSlot::UserDefinedCores);
+            QVERIFY(sub && sub->isVisible());
+            QCOMPARE(main.mdiArea()->subWindowList(QMdiArea::StackingOrder).last(), sub);
+            auto* user = qobject_cast<UserCoreWindow*>(main.userDefinedCoreWindow());
+            QVERIFY(user);
+            QVERIFY(std::abs(user->core().le - 43.5517) < 1e-3); // TORREC 20/10/5
+            QVERIFY(std::abs(user->core().mui - 2000) < 1e-12);
+
+            const QString out = fixture.path("saved.log");
+            services.fileDialogs.answers.push_back(out);
+            main.fileCommands().fileSave();
+            QFile written(out);
+            QVERIFY(written.open(QIODevice::ReadOnly));
+            const QByteArray bytes = written.readAll();
+            QCOMPARE(bytes.size(), 256);
+            QCOMPARE(bytes.mid(38, 2), QByteArray("Ud"));
+            QCOMPARE(decodeALUserDef(bytes).dimensions[0], 20.0);
+            shell::setShellHost(nullptr);
+        }
+        QDir::setCurrent(saved);
+    }
+
+    void theProgramCatalogueAndDrawingsLoadWithoutMessages()
+    {
+        const QString dir = QStringLiteral(KELMORA_PROGRAM_DIR);
+        if (!QFile::exists(dir + "/Zuzaruza.db") || !QFile::exists(dir + "/torcham.svg"))
+            QSKIP("program data not built");
+        test::ScopedRecordingServices services;
+        shell::appState().AppPath = dir + "/";
+        catalogue::installShared(catalogue::Catalogue::open(dir + "/Zuzaruza.db"));
+        StandardCoreWindow standard;
+        standard.load();
+        UserCoreWindow user;
+        user.load();
+        QCOMPARE(services.messages.texts(), QStringList());
+        QVERIFY(standard.core().le > 0);
+        catalogue::installShared(nullptr);
+    }
+};
+
+QTEST_MAIN(ToolShellTest)
+#include "tool_shell_test.moc"
