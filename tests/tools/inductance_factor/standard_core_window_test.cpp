@@ -6,16 +6,33 @@
 #include "common/platform/services.h"
 #include "recording_services.h"
 #include "shell/app_state.h"
+#include "shell/shell_host.h"
+#include "tools/inductance_factor/user_core_window.h"
 #include "window_fixture.h"
 
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QtTest>
 
 using namespace kelmora;
 using namespace kelmora::inductance_factor;
+
+// Records what the windows ask of the main window.
+class RecordingHost : public shell::ShellHost {
+public:
+    void showTool(int index) override { shown << index; }
+    void placeToolForm(QWidget* window) override { placed << window; }
+    shell::ToolWindow* toolWindow(int) override { return nullptr; }
+    shell::ToolWindow* userDefinedCoreWindow() override { return &user; }
+    void openDatasheet(const QString& fileName) override { datasheets << fileName; }
+    QList<int> shown;
+    QList<QWidget*> placed;
+    QStringList datasheets;
+    UserCoreWindow user;
+};
 
 class StandardCoreWindowTest : public QObject {
     Q_OBJECT
@@ -276,6 +293,26 @@ private slots:
         QCOMPARE(services.messages.texts(), QStringList{"Wrong log file or file corrupted"});
         QVERIFY(other.record() == before);
         QCOMPARE(other.core().le, core.le);
+    }
+
+    void buttonsReachTheDatasheetAndTheOtherWindow()
+    {
+        test::InductanceFactorFixture fixture;
+        test::ScopedRecordingServices services;
+        RecordingHost host;
+        shell::setShellHost(&host);
+        StandardCoreWindow w;
+        w.load();
+        host.user.load();
+        w.findChild<QPushButton*>("cmdShow")->click();
+        QCOMPARE(host.datasheets, QStringList{"e100.pdf"});
+        w.findChild<QPushButton*>("cmdGoUserdef")->click();
+        QCOMPARE(host.placed, QList<QWidget*>{&host.user});
+        QVERIFY(shell::appState().UserDefALActive);
+        host.user.findChild<QPushButton*>("cmdGoStandard")->click();
+        QCOMPARE(host.shown, QList<int>{0});
+        QVERIFY(!shell::appState().UserDefALActive);
+        shell::setShellHost(nullptr);
     }
 
     void emptyCatalogueTablesEndTheProgram()
