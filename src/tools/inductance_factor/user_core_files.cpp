@@ -149,10 +149,8 @@ void UserCoreWindow::print()
     in.gapTypeText = cboGapType_->currentText().toStdString();
     in.gapPositionChoice = cboGapPosIn_->currentText().toStdString();
     in.shapeName = shapeName_;
-    if (imgShape_->isVisible() || !imgShape_->pixmap().isNull())
+    if (!imgShape_->isHidden()) // the shape shows its drawing
         in.picturePath = shell::appState().AppPath + QString::fromStdString(pictureFile_);
-    if (pictureFile_.empty() || imgShape_->pixmap().isNull())
-        in.picturePath.clear();
     in.pictureHeightTwips = kPictureBoxHeightTwips;
     in.dimCount = dimCount_;
     in.dimensions = dims_;

@@ -122,6 +122,54 @@ private slots:
         QCOMPARE(w.focusWidget(), static_cast<QWidget*>(dim(w, 2)));
     }
 
+    void calculationBoxesCheckStoreAndSolve()
+    {
+        test::InductanceFactorFixture fixture;
+        test::ScopedRecordingServices services;
+        UserCoreWindow w;
+        w.load();
+        show(w);
+        toroid(w);
+        struct Case {
+            const char* box;
+            const char* typed;
+            const char* message; // "" when accepted
+        } const cases[] = {
+            {"txtBpeak", "0", "Value should be greater than  0"},
+            {"txtFreq", "0", "Value should be greater than  0"},
+            {"txtIdc", "0", ""},
+            {"txtHbias", "0", ""},
+            {"txtBbias", "0", ""},
+            {"txtvrms", "0", ""},
+            {"txtIdc", "-1", "Value should be equal or greater than  0"},
+            {"txtL", "-1", "Value should be greater than  0"},
+        };
+        for (const Case& c : cases) {
+            services.messages.clear();
+            enter(get(w, c.box), c.typed);
+            const QStringList expected = *c.message ? QStringList{c.message} : QStringList{};
+            QCOMPARE(services.messages.texts(), expected);
+            QCOMPARE(w.focusWidget(), static_cast<QWidget*>(get(w, c.box)));
+        }
+        QCOMPARE(w.core().freq, 10.0);
+        enter(get(w, "txtN"), "13.5");
+        QCOMPARE(w.core().N, 14.0); // halves to even
+        enter(get(w, "txtvrms"), "1");
+        enter(get(w, "txtN"), "-10"); // no check on N: a negative flux follows
+        QVERIFY(w.core().Bpeak < 0);
+        // µi above 1; a refused Enter shows only the message.
+        services.messages.clear();
+        get(w, "txtvrms")->setFocus();
+        enter(get(w, "txtMui"), "1");
+        QCOMPARE(services.messages.texts(), QStringList{"Value should be greater than  1"});
+        enter(get(w, "txtMui"), "1.5");
+        QCOMPARE(w.core().mui, 1.5);
+        // A closed core's AL cannot be typed.
+        const double al = w.core().AL;
+        enter(get(w, "txtAL"), "7");
+        QCOMPARE(w.core().AL, al);
+    }
+
     void leavingDimensionBoxesDoesNotRoundThem()
     {
         test::InductanceFactorFixture fixture;
