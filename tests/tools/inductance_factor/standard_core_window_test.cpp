@@ -122,6 +122,14 @@ private slots:
             QCOMPARE(box(w, c.box)->text(), QString(c.shown));
         }
         QCOMPARE(w.core().freq, 10.0);
+        // Leaving a box with a refused value brings the focus back to it.
+        services.messages.clear();
+        type(w, "txtFreq", "0");
+        box(w, "txtIdc")->setFocus();
+        QCoreApplication::processEvents();
+        QCOMPARE(services.messages.texts(), QStringList{"Value should be greater than  0"});
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box(w, "txtFreq")));
+        QCOMPARE(box(w, "txtFreq")->text(), QString("10.0"));
         // µi: greater than 1; a failed check leaves the focus where it went.
         services.messages.clear();
         type(w, "txtMui", "1");
