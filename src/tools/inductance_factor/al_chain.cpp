@@ -9,28 +9,26 @@
 namespace kelmora::inductance_factor {
 namespace {
 
-void raiseToMinimumGap(ALCoreData& d)
-{
+void raiseToMinimumGap(ALCoreData& d) {
     if (d.lg < d.minimumGap())
         d.lg = d.minimumGap();
 }
 
-int fringe(ALCoreData& d)
-{
+int fringe(ALCoreData& d) {
     return CalcFringeFactor(d.lg, d.Ae, d.G, d.gapPosition, d.gapCount, d.faceCount, d.F);
 }
 
-int muEff(ALCoreData& d) { return CalcMuEff(d.mui, d.lg, d.F, d.le, d.mue); }
+int muEff(ALCoreData& d) {
+    return CalcMuEff(d.mui, d.lg, d.F, d.le, d.mue);
+}
 
-int solveGap(ALCoreData& d)
-{
+int solveGap(ALCoreData& d) {
     return CalcGapLength(d.mue, d.mui, d.le, d.Ae, d.G, d.gapPosition, d.gapCount, d.faceCount,
                          d.lg, d.F);
 }
 
 // µe for L from N and N from L: at the raised gap for a gapped core, µi otherwise.
-int effectivePermeability(ALCoreData& d)
-{
+int effectivePermeability(ALCoreData& d) {
     if (!d.gapped) {
         d.mue = d.mui;
         return 0;
@@ -42,8 +40,7 @@ int effectivePermeability(ALCoreData& d)
 }
 
 // Refuses a target µe above µi with the message of both gap solves.
-bool targetImpossible(const ALCoreData& d)
-{
+bool targetImpossible(const ALCoreData& d) {
     if (!(d.mue > d.mui))
         return false;
     const std::string text = "µe > µi = " + FormatSignificant(d.mui, 3) + "\r" + "impossible ! ";
@@ -51,12 +48,13 @@ bool targetImpossible(const ALCoreData& d)
     return true;
 }
 
-double alFactor(const ALCoreData& d) { return kMegaFactor * kMu0 * d.mue; }
+double alFactor(const ALCoreData& d) {
+    return kMegaFactor * kMu0 * d.mue;
+}
 
 } // namespace
 
-int CalcCoreFactor(ALCoreData& d, Variant v)
-{
+int CalcCoreFactor(ALCoreData& d, Variant v) {
     if (d.Ae == 0)
         return -1;
     d.C1 = d.le / d.Ae;
@@ -65,8 +63,7 @@ int CalcCoreFactor(ALCoreData& d, Variant v)
     return 0;
 }
 
-int CalcALFromGap(ALCoreData& d, Variant v)
-{
+int CalcALFromGap(ALCoreData& d, Variant v) {
     // The fringing factor is taken at the gap before its raise; µe then uses the
     // raised gap with that factor.
     const int s = fringe(d);
@@ -99,8 +96,7 @@ int CalcALFromGap(ALCoreData& d, Variant v)
     return 0;
 }
 
-int CalcLFromN(ALCoreData& d)
-{
+int CalcLFromN(ALCoreData& d) {
     if (int s = effectivePermeability(d); s != 0)
         return s;
     if (d.C1 == 0)
@@ -109,8 +105,7 @@ int CalcLFromN(ALCoreData& d)
     return 0;
 }
 
-int CalcNFromL(ALCoreData& d)
-{
+int CalcNFromL(ALCoreData& d) {
     if (int s = effectivePermeability(d); s != 0)
         return s;
     if (d.mue == 0)
@@ -122,8 +117,7 @@ int CalcNFromL(ALCoreData& d)
     return 0;
 }
 
-int CalcGapFromAL(ALCoreData& d, Variant v)
-{
+int CalcGapFromAL(ALCoreData& d, Variant v) {
     if (v == Variant::UserDefined)
         fringe(d); // overwritten by the solver; only seen when the target is refused
     d.mue = d.C1 * d.AL / (kMegaFactor * kMu0);
@@ -140,8 +134,7 @@ int CalcGapFromAL(ALCoreData& d, Variant v)
     return muEff(d);
 }
 
-int CalcGapFromLN(ALCoreData& d)
-{
+int CalcGapFromLN(ALCoreData& d) {
     if (d.N == 0)
         return -1;
     d.mue = d.C1 * d.L / (d.N * (kMegaFactor * kMu0 * d.N));
@@ -157,57 +150,49 @@ int CalcGapFromLN(ALCoreData& d)
     return s;
 }
 
-int CalcBpeak(ALCoreData& d)
-{
+int CalcBpeak(ALCoreData& d) {
     if (d.N == 0 || d.freq == 0 || d.Ae == 0)
         return -1;
     d.Bpeak = kMegaFactor * d.Vrms / (d.N * kPiSqrt2 * d.freq * d.Ae);
     return 0;
 }
 
-int CalcVrmsFromBpeak(ALCoreData& d)
-{
+int CalcVrmsFromBpeak(ALCoreData& d) {
     d.Vrms = d.N * kPiSqrt2 * d.freq * d.Bpeak * d.Ae / kMegaFactor;
     return 0;
 }
 
-int CalcHbias(ALCoreData& d)
-{
+int CalcHbias(ALCoreData& d) {
     if (d.le == 0)
         return -1;
     d.Hbias = d.Idc * d.N / (d.le * kMmToM);
     return 0;
 }
 
-int CalcBiasFluxDensity(ALCoreData& d)
-{
+int CalcBiasFluxDensity(ALCoreData& d) {
     d.Bbias = d.mue * kMu0 * d.Hbias;
     return 0;
 }
 
-int CalcIdcFromHbias(ALCoreData& d)
-{
+int CalcIdcFromHbias(ALCoreData& d) {
     if (d.N == 0)
         return -1;
     d.Idc = d.Hbias * kMmToM * d.le / d.N;
     return 0;
 }
 
-int CalcIdcFromBbias(ALCoreData& d)
-{
+int CalcIdcFromBbias(ALCoreData& d) {
     if (d.N == 0 || d.mue == 0)
         return -1;
     d.Idc = d.Bbias * kMmToM * d.le / (d.N * kMu0 * d.mue);
     return 0;
 }
 
-void ShowCalculationError()
-{
+void ShowCalculationError() {
     platform::showCritical(QStringLiteral("Calculation error"), QStringLiteral("Error"));
 }
 
-int RunALSteps(ALCoreData& d, Variant v)
-{
+int RunALSteps(ALCoreData& d, Variant v) {
     const ALCoreData before = d;
     int status = CalcCoreFactor(d, v);
     if (status == 0)

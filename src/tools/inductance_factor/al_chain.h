@@ -36,7 +36,9 @@ int CalcIdcFromBbias(ALCoreData& d);
 int RunALSteps(ALCoreData& d, Variant v);
 
 /// The standard-core window's full calculation: RunALSteps with its copies.
-inline int CalcALResults(ALCoreData& d) { return RunALSteps(d, Variant::Standard); }
+inline int CalcALResults(ALCoreData& d) {
+    return RunALSteps(d, Variant::Standard);
+}
 
 /// Shows "Calculation error" (title "Error", critical icon).
 void ShowCalculationError();

@@ -5,15 +5,13 @@
 
 namespace kelmora::inductance_factor {
 
-double ParasiticGapPerFace(const std::string& matingFace)
-{
+double ParasiticGapPerFace(const std::string& matingFace) {
     return matingFace == "polished" ? kParasiticGapPolished : kParasiticGapGround;
 }
 
-bool ALCoreData::allFinite() const
-{
-    for (double v : {le, Ae, Amin, Ve, G, parGap, mui, lg, F, mue, C1, AL, N, L, Vrms, freq, Bpeak,
-                     Idc, Hbias, Bbias}) {
+bool ALCoreData::allFinite() const {
+    for (double v : {le, Ae, Amin, Ve, G,    parGap, mui,   lg,  F,     mue,
+                     C1, AL, N,    L,  Vrms, freq,   Bpeak, Idc, Hbias, Bbias}) {
         if (!std::isfinite(v))
             return false;
     }

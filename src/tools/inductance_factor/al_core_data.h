@@ -8,10 +8,10 @@ namespace kelmora::inductance_factor {
 
 /// Physical constants of this tool, written with the digits the tool has always
 /// used: results depend on them in the last digits.
-inline constexpr double kMu0 = 1.256637e-6;   ///< H/m, not 4π·1e-7 at full precision
-inline constexpr double kPiSqrt2 = 4.44288;   ///< π·√2, the sine-wave factor of the voltage law
-inline constexpr double kMegaFactor = 1e6;    ///< factor of the AL and flux laws
-inline constexpr double kMmToM = 0.001;       ///< millimetres to metres
+inline constexpr double kMu0 = 1.256637e-6; ///< H/m, not 4π·1e-7 at full precision
+inline constexpr double kPiSqrt2 = 4.44288; ///< π·√2, the sine-wave factor of the voltage law
+inline constexpr double kMegaFactor = 1e6;  ///< factor of the AL and flux laws
+inline constexpr double kMmToM = 0.001;     ///< millimetres to metres
 
 /// Residual gap left by one mating face, mm.
 inline constexpr double kParasiticGapPolished = 0.0006;

@@ -13,55 +13,56 @@ namespace {
 
 constexpr int kChoiceTextWidth = 10;
 
-[[noreturn]] void refuse()
-{
+[[noreturn]] void refuse() {
     throw codec::EntryFileError(QString::fromUtf8(kCorruptEntryFileMessage));
 }
 
-std::int16_t int16(int v) { return static_cast<std::int16_t>(v); }
+std::int16_t int16(int v) {
+    return static_cast<std::int16_t>(v);
+}
 
-void requireFinite(std::initializer_list<double> values)
-{
+void requireFinite(std::initializer_list<double> values) {
     for (double v : values) {
         if (!std::isfinite(v))
             refuse();
     }
 }
 
-void requireIndex(int index)
-{
+void requireIndex(int index) {
     if (index < 0)
         refuse();
 }
 
-void requireChoice(int index)
-{
+void requireChoice(int index) {
     if (index != 0 && index != 1)
         refuse();
 }
 
 } // namespace
 
-QByteArray encodeALStandard(const ALStandardRecord& r)
-{
+QByteArray encodeALStandard(const ALStandardRecord& r) {
     codec::RecordWriter w(kALStandardRecordLength);
     w.text(kToolHeaderWidth, r.header)
-        .at(40).int16(int16(r.shapeIndex))
+        .at(40)
+        .int16(int16(r.shapeIndex))
         .int16(int16(r.sizeIndex))
         .int16(int16(r.gradeIndex))
         .int16(int16(r.faceIndex))
-        .at(48).real(r.mui)
-        .at(56).bool16(r.gapped)
-        .at(58).real(r.lg)
+        .at(48)
+        .real(r.mui)
+        .at(56)
+        .bool16(r.gapped)
+        .at(58)
+        .real(r.lg)
         .real(r.N)
         .real(r.Vrms)
         .real(r.freq)
-        .at(90).real(r.Idc);
+        .at(90)
+        .real(r.Idc);
     return w.bytes();
 }
 
-ALStandardRecord decodeALStandard(const QByteArray& bytes)
-{
+ALStandardRecord decodeALStandard(const QByteArray& bytes) {
     if (bytes.size() != kALStandardRecordLength)
         refuse();
     codec::RecordReader in(bytes, kALStandardRecordLength);
@@ -85,29 +86,36 @@ ALStandardRecord decodeALStandard(const QByteArray& bytes)
     return r;
 }
 
-QByteArray encodeALUserDef(const ALUserDefRecord& r)
-{
+QByteArray encodeALUserDef(const ALUserDefRecord& r) {
     codec::RecordWriter w(kALUserDefRecordLength);
     w.text(kToolHeaderWidth, r.header)
-        .at(40).bool16(r.directInput)
+        .at(40)
+        .bool16(r.directInput)
         .int16(int16(r.shapeIndex))
         .int16(int16(r.shapeTypeIndex))
         .int16(int16(r.gapTypeIndex))
         .int16(int16(r.gapPositionIndex))
-        .at(50).text(kChoiceTextWidth, r.gapPosition)
-        .at(60).int16(int16(r.gradeIndex))
+        .at(50)
+        .text(kChoiceTextWidth, r.gapPosition)
+        .at(60)
+        .int16(int16(r.gradeIndex))
         .int16(int16(r.faceIndex))
         .int16(int16(r.dimCount));
     w.at(66);
     for (double d : r.dimensions)
         w.real(d);
-    w.at(114).real(r.leIn)
+    w.at(114)
+        .real(r.leIn)
         .real(r.AeIn)
         .real(r.windowHeightIn)
-        .at(138).real(r.mui)
-        .at(146).text(kChoiceTextWidth, r.matingFace)
-        .at(156).bool16(r.gapped)
-        .at(158).real(r.AL)
+        .at(138)
+        .real(r.mui)
+        .at(146)
+        .text(kChoiceTextWidth, r.matingFace)
+        .at(156)
+        .bool16(r.gapped)
+        .at(158)
+        .real(r.AL)
         .real(r.lg)
         .real(r.L)
         .real(r.N)
@@ -115,16 +123,19 @@ QByteArray encodeALUserDef(const ALUserDefRecord& r)
         .real(r.freq)
         .real(r.Bpeak)
         .real(r.Hbias)
-        .at(222).real(r.Idc)
-        .at(230).bool16(r.rodMode)
-        .at(232).real(r.lcoil)
+        .at(222)
+        .real(r.Idc)
+        .at(230)
+        .bool16(r.rodMode)
+        .at(232)
+        .real(r.lcoil)
         .real(r.NRod)
-        .at(248).real(0.0);
+        .at(248)
+        .real(0.0);
     return w.bytes();
 }
 
-ALUserDefRecord decodeALUserDef(const QByteArray& bytes)
-{
+ALUserDefRecord decodeALUserDef(const QByteArray& bytes) {
     if (bytes.size() != kALUserDefRecordLength)
         refuse();
     codec::RecordReader in(bytes, kALUserDefRecordLength);

@@ -36,10 +36,10 @@ struct ALUserDefRecord {
     std::string header; ///< ToolHeader, 40 characters ending "Ud"
     bool directInput = false;
     int shapeIndex = 0;
-    int shapeTypeIndex = 0;    ///< 0 "Closed core", 1 "Two core halves"
-    int gapTypeIndex = 0;      ///< 0 "Ground (single gap)", 1 "Spacer (double gap)"
-    int gapPositionIndex = 0;  ///< 0 "middle", 1 "end"
-    std::string gapPosition;   ///< 10 characters, blank-padded
+    int shapeTypeIndex = 0;   ///< 0 "Closed core", 1 "Two core halves"
+    int gapTypeIndex = 0;     ///< 0 "Ground (single gap)", 1 "Spacer (double gap)"
+    int gapPositionIndex = 0; ///< 0 "middle", 1 "end"
+    std::string gapPosition;  ///< 10 characters, blank-padded
     int gradeIndex = 0;
     int faceIndex = 0;
     int dimCount = 1; ///< 1..6

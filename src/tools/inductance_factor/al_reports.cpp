@@ -16,43 +16,41 @@ constexpr double kPictureLeftTwips = 500;
 constexpr double kPictureRaiseTwips = 50;
 constexpr double kPictureGapTwips = 500;
 
-std::string S(double x) { return FormatSignificant(x, 3); }
+std::string S(double x) {
+    return FormatSignificant(x, 3);
+}
 
-void labelled(Report& r, const std::string& label, const std::string& value)
-{
+void labelled(Report& r, const std::string& label, const std::string& value) {
     r.print({Tab{3}, label, Zone{}, value});
 }
 
-void heading(Report& r, const QString& caption, const QDateTime& when)
-{
+void heading(Report& r, const QString& caption, const QDateTime& when) {
     r.setY(kTopTwips);
     r.print({Tab{3}, caption, Zone{}, DateText(when), Zone{}, TimeText(when)});
     r.newLine();
     r.newLine();
 }
 
-std::string material(const std::string& grade) { return grade.empty() ? "User defined" : grade; }
+std::string material(const std::string& grade) {
+    return grade.empty() ? "User defined" : grade;
+}
 
-std::string bpeakText(const ALCoreData& d)
-{
+std::string bpeakText(const ALCoreData& d) {
     return d.Bpeak > kSaturationBpeakMt ? "Saturation" : S(d.Bpeak) + " mT";
 }
 
-std::string bbiasText(const ALCoreData& d)
-{
+std::string bbiasText(const ALCoreData& d) {
     return d.Bbias > kSaturationBbiasT ? "Saturation" : S(1000 * d.Bbias) + " mT";
 }
 
-std::string trimmed(const std::string& s)
-{
+std::string trimmed(const std::string& s) {
     const auto first = s.find_first_not_of(' ');
     if (first == std::string::npos)
         return {};
     return s.substr(first, s.find_last_not_of(' ') - first + 1);
 }
 
-void results(Report& r, const ALCoreData& d, const char* turnsMask)
-{
+void results(Report& r, const ALCoreData& d, const char* turnsMask) {
     labelled(r, "Eff. permeability µe:", S(d.mue));
     labelled(r, "Fringing factor:", S(d.F));
     labelled(r, "AL value:     ", S(d.AL) + " nH");
@@ -68,8 +66,7 @@ void results(Report& r, const ALCoreData& d, const char* turnsMask)
     labelled(r, "Bias flux density Bbias: ", bbiasText(d));
 }
 
-void gapBlock(Report& r, const ALCoreData& d, bool withPosition)
-{
+void gapBlock(Report& r, const ALCoreData& d, bool withPosition) {
     labelled(r, "Total airgap length: ", Format(1000 * d.lg, "###0") + " µm");
     labelled(r, "Parasitic airgap: ", Format(1000 * d.parGap, "###0.0") + " µm");
     if (withPosition)
@@ -78,8 +75,7 @@ void gapBlock(Report& r, const ALCoreData& d, bool withPosition)
 
 } // namespace
 
-report::Report BuildStandardReport(const StandardReportInput& in)
-{
+report::Report BuildStandardReport(const StandardReportInput& in) {
     const ALCoreData& d = in.core;
     Report r;
     heading(r, kStandardCaption, in.when);
@@ -103,8 +99,7 @@ report::Report BuildStandardReport(const StandardReportInput& in)
     return r;
 }
 
-report::Report BuildUserDefinedReport(const UserDefinedReportInput& in)
-{
+report::Report BuildUserDefinedReport(const UserDefinedReportInput& in) {
     const ALCoreData& d = in.core;
     Report r;
     heading(r, kUserDefinedCaption, in.when);

@@ -16,7 +16,9 @@ namespace {
 
 const char kLetters[] = "ABCDEF";
 
-std::string dimensionName(int i) { return std::string("Dimension ") + kLetters[i]; }
+std::string dimensionName(int i) {
+    return std::string("Dimension ") + kLetters[i];
+}
 
 // One range rule on dimension `index`: CheckRange(name, mode, value, low, high).
 struct Rule {
@@ -27,8 +29,7 @@ struct Rule {
 };
 
 // Runs the rules in order; at the first failure returns its dimension index.
-int firstFailing(const CoreDimensions& d, std::initializer_list<Rule> rules)
-{
+int firstFailing(const CoreDimensions& d, std::initializer_list<Rule> rules) {
     for (const Rule& r : rules) {
         if (CheckRange(dimensionName(r.index), r.mode, d[r.index], r.low, r.high))
             return r.index;
@@ -38,8 +39,7 @@ int firstFailing(const CoreDimensions& d, std::initializer_list<Rule> rules)
 
 // Every dimension a shape reads must be a positive length; a negative height
 // or depth would pass the shape's own upper-bound checks.
-int firstNotPositive(const CoreDimensions& d, int count)
-{
+int firstNotPositive(const CoreDimensions& d, int count) {
     for (int i = 0; i < count; ++i) {
         if (CheckRange(dimensionName(i), 0, d[i], 0))
             return i;
@@ -52,8 +52,7 @@ struct Section {
     double S;
 };
 
-std::pair<double, double> sums(const std::vector<Section>& sections)
-{
+std::pair<double, double> sums(const std::vector<Section>& sections) {
     double s1 = 0, s2 = 0;
     for (const Section& s : sections) {
         s1 = s1 + s.l / s.S;
@@ -62,16 +61,14 @@ std::pair<double, double> sums(const std::vector<Section>& sections)
     return {s1, s2};
 }
 
-void ring(CoreGeometry& g, double I1, double I2, double B)
-{
+void ring(CoreGeometry& g, double I1, double I2, double B) {
     g.le = I1 / I2;
     g.Ae = I1 * (I1 / I2);
     g.Amin = g.Ae;
     g.G = B * kPi / 4;
 }
 
-bool finite(const CoreGeometry& g)
-{
+bool finite(const CoreGeometry& g) {
     for (double v : {g.le, g.Ae, g.Amin, g.G, g.lrod, g.Arod, g.Nd}) {
         if (!std::isfinite(v))
             return false;
@@ -79,8 +76,7 @@ bool finite(const CoreGeometry& g)
     return true;
 }
 
-int shapeDimensionCount(const std::string& code)
-{
+int shapeDimensionCount(const std::string& code) {
     if (code == "TORREC" || code == "TUB" || code == "BAR" || code == "RODFLAT")
         return 3;
     if (code == "TORCURV" || code == "MULTI")
@@ -96,8 +92,7 @@ int shapeDimensionCount(const std::string& code)
 
 // The branch's own range checks, then the checks that keep the formulas away
 // from roots, logarithms and divisions of non-positive values.
-int checkDimensions(const std::string& c, const CoreDimensions& d)
-{
+int checkDimensions(const std::string& c, const CoreDimensions& d) {
     const double A = d[0], B = d[1], C = d[2];
     int bad = -1;
     if (c == "TORREC" || c == "TORCHAM" || c == "TUB" || c == "RODFLAT")
@@ -125,8 +120,7 @@ int checkDimensions(const std::string& c, const CoreDimensions& d)
     return -1;
 }
 
-void computeCore(const std::string& c, const CoreDimensions& d, CoreGeometry& g)
-{
+void computeCore(const std::string& c, const CoreDimensions& d, CoreGeometry& g) {
     const double A = d[0], B = d[1], C = d[2], D = d[3], E = d[4], F = d[5];
     if (c == "TORREC") {
         const ToroidIntegrals t = CalcToroidIntegrals(A, B, 0, 0, C);
@@ -152,7 +146,8 @@ void computeCore(const std::string& c, const CoreDimensions& d, CoreGeometry& g)
         ring(g, t.I1, t.I2, B);
     } else if (c == "U") {
         const double S1 = (C - D) * E / 2, S2 = (A - B) * E / 2;
-        const auto [s1, s2] = sums({{2 * B, S1}, {2 * D, S2}, {((C - D) + (A - B)) * kPi / 4, (S1 + S2) / 2}});
+        const auto [s1, s2] =
+            sums({{2 * B, S1}, {2 * D, S2}, {((C - D) + (A - B)) * kPi / 4, (S1 + S2) / 2}});
         g.Ae = s1 / s2;
         g.le = s1 * g.Ae;
         g.Amin = S1 < S2 ? S1 : S2;
@@ -184,8 +179,7 @@ void computeCore(const std::string& c, const CoreDimensions& d, CoreGeometry& g)
     }
 }
 
-void computeRod(const std::string& c, const CoreDimensions& d, CoreGeometry& g)
-{
+void computeRod(const std::string& c, const CoreDimensions& d, CoreGeometry& g) {
     const double A = d[0], B = d[1], C = d[2];
     double diameter = A;
     if (c == "ROD") {
@@ -211,22 +205,19 @@ void computeRod(const std::string& c, const CoreDimensions& d, CoreGeometry& g)
 
 } // namespace
 
-std::string UpperShapeCode(const std::string& shapeCode)
-{
+std::string UpperShapeCode(const std::string& shapeCode) {
     std::string up = shapeCode;
     for (char& ch : up)
         ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
     return up;
 }
 
-bool IsRodShapeCode(const std::string& shapeCode)
-{
+bool IsRodShapeCode(const std::string& shapeCode) {
     const std::string c = UpperShapeCode(shapeCode);
     return c == "ROD" || c == "RODFLAT" || c == "TUB" || c == "BAR";
 }
 
-ToroidIntegrals CalcToroidIntegrals(double Do, double Di, double alpha, double beta, double gamma)
-{
+ToroidIntegrals CalcToroidIntegrals(double Do, double Di, double alpha, double beta, double gamma) {
     const double ratio = Do / Di;
     const double ln = Ln(ratio);
     ToroidIntegrals t;
@@ -236,8 +227,7 @@ ToroidIntegrals CalcToroidIntegrals(double Do, double Di, double alpha, double b
 }
 
 int CalcCoreGeometry(const std::string& shapeCode, const CoreDimensions& dims, CoreGeometry& out,
-                     int& failedDimension)
-{
+                     int& failedDimension) {
     failedDimension = -1;
     const std::string c = UpperShapeCode(shapeCode);
     if (shapeDimensionCount(c) == 0)

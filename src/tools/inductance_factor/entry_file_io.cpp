@@ -7,8 +7,7 @@
 
 namespace kelmora::inductance_factor {
 
-QByteArray readRecordFile(const QString& path, int length)
-{
+QByteArray readRecordFile(const QString& path, int length) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw codec::EntryFileError(QStringLiteral("File not found"));

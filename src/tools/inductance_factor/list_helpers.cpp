@@ -13,37 +13,32 @@
 
 namespace kelmora::inductance_factor {
 
-void addSorted(QListWidget* list, const QString& text)
-{
+void addSorted(QListWidget* list, const QString& text) {
     int row = list->count();
     while (row > 0 && QString::compare(list->item(row - 1)->text(), text, Qt::CaseInsensitive) > 0)
         --row;
     list->insertItem(row, text);
 }
 
-void selectRowQuietly(QListWidget* list, int row)
-{
+void selectRowQuietly(QListWidget* list, int row) {
     const QSignalBlocker block(list);
     list->setCurrentRow(row);
     if (row < 0)
         list->clearSelection();
 }
 
-void selectIndexQuietly(QComboBox* combo, int index)
-{
+void selectIndexQuietly(QComboBox* combo, int index) {
     const QSignalBlocker block(combo);
     combo->setCurrentIndex(index);
 }
 
 KeyFocusFilter::KeyFocusFilter(QObject* target, std::function<void()> onEnter,
                                std::function<void()> onLeave)
-    : QObject(target), onEnter_(std::move(onEnter)), onLeave_(std::move(onLeave))
-{
+    : QObject(target), onEnter_(std::move(onEnter)), onLeave_(std::move(onLeave)) {
     target->installEventFilter(this);
 }
 
-bool KeyFocusFilter::eventFilter(QObject* watched, QEvent* event)
-{
+bool KeyFocusFilter::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && onEnter_) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -58,35 +53,32 @@ bool KeyFocusFilter::eventFilter(QObject* watched, QEvent* event)
 }
 
 FocusInFilter::FocusInFilter(QObject* target, std::function<void()> onFocus)
-    : QObject(target), onFocus_(std::move(onFocus))
-{
+    : QObject(target), onFocus_(std::move(onFocus)) {
     target->installEventFilter(this);
 }
 
-bool FocusInFilter::eventFilter(QObject* watched, QEvent* event)
-{
+bool FocusInFilter::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn)
         onFocus_();
     return QObject::eventFilter(watched, event);
 }
 
-QString turnsText(double N)
-{
+QString turnsText(double N) {
     double whole = std::nearbyint(N);
     if (whole == 0)
         whole = 0; // no "-0"
     return QString::number(whole, 'f', 0);
 }
 
-QString significant3(double x) { return QString::fromStdString(FormatSignificant(x, 3)); }
+QString significant3(double x) {
+    return QString::fromStdString(FormatSignificant(x, 3));
+}
 
-QString bpeakDisplay(const ALCoreData& d)
-{
+QString bpeakDisplay(const ALCoreData& d) {
     return d.Bpeak > kSaturationBpeakMt ? QStringLiteral("Satur.") : significant3(d.Bpeak);
 }
 
-QString bbiasDisplay(const ALCoreData& d)
-{
+QString bbiasDisplay(const ALCoreData& d) {
     return d.Bbias > kSaturationBbiasT ? QStringLiteral("Satur.") : significant3(1000 * d.Bbias);
 }
 

@@ -20,15 +20,13 @@ constexpr Quadratic kLongCoil{5.0 / 9, -41.0 / 18, 953.0 / 360};
 constexpr double kBranchPoint = 0.4;
 constexpr double kBranchFactor = 1.825;
 
-void showError(const std::string& text)
-{
+void showError(const std::string& text) {
     platform::showCritical(QString::fromStdString(text), QStringLiteral("Error"));
 }
 
 } // namespace
 
-double CalcDemagFactor(double length, double diameter)
-{
+double CalcDemagFactor(double length, double diameter) {
     const double m = length / diameter;
     if (m > 1) {
         const double r = std::sqrt(m * m - 1);
@@ -40,26 +38,22 @@ double CalcDemagFactor(double length, double diameter)
     return (1 - m * std::atan(r / m) / r) / (1 - m * m);
 }
 
-int CalcRodPermeability(RodCoilData& r, double mui)
-{
+int CalcRodPermeability(RodCoilData& r, double mui) {
     r.murod = mui / ((mui - 1) * r.Nd + 1);
     return 0;
 }
 
-double CalcRodCoilFactor(double x)
-{
+double CalcRodCoilFactor(double x) {
     const Quadratic& q = x < kBranchPoint ? kShortCoil : kLongCoil;
     return q.c * x * x + q.b * x + q.d;
 }
 
-double InvRodCoilFactor(double k)
-{
+double InvRodCoilFactor(double k) {
     const Quadratic& q = k > kBranchFactor ? kShortCoil : kLongCoil;
     return (-q.b - std::sqrt(q.b * q.b - 4 * q.c * (q.d - k))) / (2 * q.c);
 }
 
-int CalcRodLFromN(RodCoilData& r)
-{
+int CalcRodLFromN(RodCoilData& r) {
     if (r.lrod != 0) {
         const double k = CalcRodCoilFactor(r.lcoil / r.lrod);
         r.L = k * r.murod * r.N * r.N * r.Arod / (1000 * r.lrod);
@@ -67,8 +61,7 @@ int CalcRodLFromN(RodCoilData& r)
     return 0;
 }
 
-void CalcRodNFromL(RodCoilData& r)
-{
+void CalcRodNFromL(RodCoilData& r) {
     if (r.lrod == 0)
         return;
     const double k = CalcRodCoilFactor(r.lcoil / r.lrod);
@@ -77,8 +70,7 @@ void CalcRodNFromL(RodCoilData& r)
         r.N = std::sqrt(square);
 }
 
-bool CalcCoilLengthFromL(RodCoilData& r)
-{
+bool CalcCoilLengthFromL(RodCoilData& r) {
     if (r.murod == 0 || r.N == 0 || r.Arod == 0)
         return true;
     const double kreq = 1000 * r.L * r.lrod / (r.murod * r.N * r.N * r.Arod);

@@ -27,8 +27,7 @@
 
 namespace kelmora::inductance_factor {
 
-void StandardCoreWindow::connectControls()
-{
+void StandardCoreWindow::connectControls() {
     for (ValueBox* box : {txtMui_, txtAL_, txtGapTot_, txtL_, txtN_, txtvrms_, txtFreq_, txtBpeak_,
                           txtIdc_, txtHbias_, txtBbias_}) {
         connect(box, &ValueBox::enterPressed, this, [this, box] { onBox(box, true); });
@@ -94,16 +93,14 @@ void StandardCoreWindow::connectControls()
     });
 }
 
-void StandardCoreWindow::guarded(const std::function<void()>& handler)
-{
+void StandardCoreWindow::guarded(const std::function<void()>& handler) {
     const ALCoreData before = d_;
     handler();
     if (!d_.allFinite())
         d_ = before;
 }
 
-void StandardCoreWindow::onBox(ValueBox* box, bool enter)
-{
+void StandardCoreWindow::onBox(ValueBox* box, bool enter) {
     if (busy_)
         return;
     busy_ = true;
@@ -194,8 +191,7 @@ void StandardCoreWindow::onBox(ValueBox* box, bool enter)
     busy_ = false;
 }
 
-ALStandardRecord StandardCoreWindow::record() const
-{
+ALStandardRecord StandardCoreWindow::record() const {
     ALStandardRecord r;
     r.header = shell::inductanceFactorHeader(false).toStdString();
     r.shapeIndex = shapeIndex_;
@@ -212,13 +208,11 @@ ALStandardRecord StandardCoreWindow::record() const
     return r;
 }
 
-void StandardCoreWindow::save(const QString& path)
-{
+void StandardCoreWindow::save(const QString& path) {
     codec::writeEntryFile(path, encodeALStandard(record()));
 }
 
-void StandardCoreWindow::open(const QString& path)
-{
+void StandardCoreWindow::open(const QString& path) {
     ALStandardRecord r;
     try {
         r = decodeALStandard(readRecordFile(path, kALStandardRecordLength));
@@ -242,8 +236,7 @@ void StandardCoreWindow::open(const QString& path)
     applyRecord(r);
 }
 
-void StandardCoreWindow::applyRecord(const ALStandardRecord& r)
-{
+void StandardCoreWindow::applyRecord(const ALStandardRecord& r) {
     busy_ = true;
     selectRowQuietly(lstShape_, r.shapeIndex);
     LoadShapeSizes();
@@ -267,8 +260,7 @@ void StandardCoreWindow::applyRecord(const ALStandardRecord& r)
     busy_ = false;
 }
 
-void StandardCoreWindow::print()
-{
+void StandardCoreWindow::print() {
     StandardReportInput in;
     in.when = Now();
     in.shapeName = shapeName_;

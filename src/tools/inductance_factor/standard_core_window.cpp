@@ -24,11 +24,11 @@
 namespace kelmora::inductance_factor {
 
 namespace {
-const shell::ToolRegistration registration(0, [] { return std::make_unique<StandardCoreWindow>(); });
+const shell::ToolRegistration registration(0,
+                                           [] { return std::make_unique<StandardCoreWindow>(); });
 } // namespace
 
-StandardCoreWindow::StandardCoreWindow(QWidget* parent) : shell::ToolWindow(parent)
-{
+StandardCoreWindow::StandardCoreWindow(QWidget* parent) : shell::ToolWindow(parent) {
     setObjectName(QStringLiteral("frmALStndrdCore"));
     setWindowTitle(kStandardCaption);
     setFixedSize(px(11844), px(6440));
@@ -38,13 +38,11 @@ StandardCoreWindow::StandardCoreWindow(QWidget* parent) : shell::ToolWindow(pare
 
 StandardCoreWindow::~StandardCoreWindow() = default;
 
-ValueBox* StandardCoreWindow::valueBox(const char* name, bool result)
-{
+ValueBox* StandardCoreWindow::valueBox(const char* name, bool result) {
     return new ValueBox(QString::fromLatin1(name), result, this);
 }
 
-void StandardCoreWindow::buildControls()
-{
+void StandardCoreWindow::buildControls() {
     auto* top = new QGridLayout(this);
 
     auto* fraShape = new QGroupBox(QStringLiteral("Input - Core shape"), this);
@@ -146,14 +144,12 @@ void StandardCoreWindow::buildControls()
     lblFix_->hide();
 }
 
-[[noreturn]] void StandardCoreWindow::databaseError()
-{
+[[noreturn]] void StandardCoreWindow::databaseError() {
     platform::showCritical(QStringLiteral("Database Error"), QStringLiteral("Error"));
     platform::endProgram(QStringLiteral("Database Error"));
 }
 
-void StandardCoreWindow::load()
-{
+void StandardCoreWindow::load() {
     catalogue::Catalogue& cat = catalogue::shared();
     materials_ = cat.openTable(catalogue::kMaterials);
     shapes_ = cat.openTable(catalogue::kShapes);
@@ -179,8 +175,7 @@ void StandardCoreWindow::load()
     }
 }
 
-void StandardCoreWindow::LoadShapeSizes()
-{
+void StandardCoreWindow::LoadShapeSizes() {
     shapeIndex_ = lstShape_->currentRow();
     shapeName_ = lstShape_->currentItem() ? lstShape_->currentItem()->text().toStdString() : "";
     if (!shapes_->findFirst("Shape", shapeName_))
@@ -190,8 +185,8 @@ void StandardCoreWindow::LoadShapeSizes()
     d_.gapCount = shape.gapCount;
     d_.gapPosition = shape.gapPosition;
     d_.gapped = d_.faceCount > 0;
-    sizes_ = catalogue::shared().openSource(
-        QStringLiteral("SELECT * FROM [%1] ORDER BY Veff ASC").arg(QString::fromStdString(shapeName_)));
+    sizes_ = catalogue::shared().openSource(QStringLiteral("SELECT * FROM [%1] ORDER BY Veff ASC")
+                                                .arg(QString::fromStdString(shapeName_)));
     const QSignalBlocker quiet(lstSize_);
     lstSize_->clear();
     if (sizes_->recordCount() == 0) {
@@ -204,8 +199,7 @@ void StandardCoreWindow::LoadShapeSizes()
     LoadSizeData();
 }
 
-void StandardCoreWindow::LoadSizeData()
-{
+void StandardCoreWindow::LoadSizeData() {
     sizeIndex_ = lstSize_->currentRow();
     sizeName_ = lstSize_->currentItem() ? lstSize_->currentItem()->text().toStdString() : "";
     if (!sizes_->findFirst("Size", sizeName_))
@@ -226,10 +220,10 @@ void StandardCoreWindow::LoadSizeData()
     LoadMaterialData();
 }
 
-void StandardCoreWindow::LoadMaterialData()
-{
+void StandardCoreWindow::LoadMaterialData() {
     gradeIndex_ = lstMatGrade_->currentRow();
-    gradeName_ = lstMatGrade_->currentItem() ? lstMatGrade_->currentItem()->text().toStdString() : "";
+    gradeName_ =
+        lstMatGrade_->currentItem() ? lstMatGrade_->currentItem()->text().toStdString() : "";
     if (!materials_->findFirst("Matname", gradeName_))
         databaseError();
     const std::string face = materials_->field(2).toTrimmedText();
@@ -238,24 +232,21 @@ void StandardCoreWindow::LoadMaterialData()
     txtMui_->setProgramText(significant3(d_.mui));
 }
 
-void StandardCoreWindow::chooseFace(int index)
-{
+void StandardCoreWindow::chooseFace(int index) {
     selectIndexQuietly(cboMatFaceIn_, index);
     faceIndex_ = index;
     faceText_ = cboMatFaceIn_->itemText(index).toStdString();
     d_.parGap = ParasiticGapPerFace(faceText_);
 }
 
-void StandardCoreWindow::EnableGapControls()
-{
+void StandardCoreWindow::EnableGapControls() {
     for (QWidget* w : gapControls_)
         w->setEnabled(d_.gapped);
     chkNFix_->setVisible(d_.gapped);
     lblFix_->setVisible(d_.gapped);
 }
 
-void StandardCoreWindow::ShowALResults()
-{
+void StandardCoreWindow::ShowALResults() {
     txtle_->setProgramText(significant3(d_.le));
     txtAe_->setProgramText(significant3(d_.Ae));
     txtVe_->setProgramText(significant3(d_.Ve));

@@ -75,7 +75,8 @@ private:
              *txtN_ = nullptr, *txtvrms_ = nullptr, *txtFreq_ = nullptr, *txtBpeak_ = nullptr,
              *txtIdc_ = nullptr, *txtHbias_ = nullptr, *txtBbias_ = nullptr;
     ValueBox *txtle_ = nullptr, *txtAe_ = nullptr, *txtAmin_ = nullptr, *txtVe_ = nullptr,
-             *txtEldivA_ = nullptr, *txtMue_ = nullptr, *txtParGap_ = nullptr, *txtGapPos_ = nullptr;
+             *txtEldivA_ = nullptr, *txtMue_ = nullptr, *txtParGap_ = nullptr,
+             *txtGapPos_ = nullptr;
     QList<QWidget*> gapControls_;
     QPushButton *cmdGo_ = nullptr, *cmdShow_ = nullptr, *cmdGoUserdef_ = nullptr;
 };

@@ -24,16 +24,14 @@ namespace {
 /// Height of the picture box imgShape, twips.
 constexpr double kPictureBoxHeightTwips = 1335;
 
-std::string withoutBlanks(std::string s)
-{
+std::string withoutBlanks(std::string s) {
     std::erase(s, ' ');
     return s;
 }
 
 } // namespace
 
-ALUserDefRecord UserCoreWindow::record() const
-{
+ALUserDefRecord UserCoreWindow::record() const {
     ALUserDefRecord r;
     r.header = shell::inductanceFactorHeader(true).toStdString();
     r.directInput = directInput_;
@@ -67,19 +65,16 @@ ALUserDefRecord UserCoreWindow::record() const
     return r;
 }
 
-void UserCoreWindow::save(const QString& path)
-{
+void UserCoreWindow::save(const QString& path) {
     codec::writeEntryFile(path, encodeALUserDef(record()));
 }
 
-void UserCoreWindow::validateRecord(const ALUserDefRecord& r) const
-{
+void UserCoreWindow::validateRecord(const ALUserDefRecord& r) const {
     if (r.shapeIndex >= lstShape_->count() || r.gradeIndex >= lstMatGrade_->count())
         throw codec::EntryFileError(QString::fromUtf8(kCorruptEntryFileMessage));
 }
 
-void UserCoreWindow::open(const QString& path)
-{
+void UserCoreWindow::open(const QString& path) {
     ALUserDefRecord r;
     try {
         r = decodeALUserDef(readRecordFile(path, kALUserDefRecordLength));
@@ -91,8 +86,7 @@ void UserCoreWindow::open(const QString& path)
     LoadDataUserDef(r);
 }
 
-void UserCoreWindow::LoadDataUserDef(const ALUserDefRecord& r)
-{
+void UserCoreWindow::LoadDataUserDef(const ALUserDefRecord& r) {
     busy_ = true;
     const ALCoreData core = d_;
     setDirectInput(r.directInput);
@@ -137,8 +131,7 @@ void UserCoreWindow::LoadDataUserDef(const ALUserDefRecord& r)
     busy_ = false;
 }
 
-void UserCoreWindow::print()
-{
+void UserCoreWindow::print() {
     UserDefinedReportInput in;
     in.when = Now();
     in.directInput = directInput_;

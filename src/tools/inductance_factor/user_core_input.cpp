@@ -21,8 +21,7 @@
 
 namespace kelmora::inductance_factor {
 
-void UserCoreWindow::connectControls()
-{
+void UserCoreWindow::connectControls() {
     for (ValueBox* box : {txtAL_, txtGapTot_, txtL_, txtN_, txtvrms_, txtFreq_, txtBpeak_, txtIdc_,
                           txtHbias_, txtBbias_}) {
         connect(box, &ValueBox::enterPressed, this, [this, box] { onBox(box, true); });
@@ -57,7 +56,8 @@ void UserCoreWindow::connectControls()
         connect(box, &ValueBox::leftEdited, this, [this] { leaveDimension(); });
     }
     connect(chkNFix_, &QCheckBox::toggled, this, [this](bool on) { txtN_->setLockedGrey(on); });
-    connect(chkNFixRod_, &QCheckBox::toggled, this, [this](bool on) { txtNRod_->setLockedGrey(on); });
+    connect(chkNFixRod_, &QCheckBox::toggled, this,
+            [this](bool on) { txtNRod_->setLockedGrey(on); });
     connect(cmdGo_, &QPushButton::clicked, this, [this] {
         guarded([this] { CalcALResults(); });
         ShowALResults();
@@ -70,8 +70,7 @@ void UserCoreWindow::connectControls()
     connectShapeInputs();
 }
 
-void UserCoreWindow::connectShapeInputs()
-{
+void UserCoreWindow::connectShapeInputs() {
     connect(lstShape_, &QListWidget::currentRowChanged, this, [this] {
         if (busy_)
             return;
@@ -96,12 +95,14 @@ void UserCoreWindow::connectShapeInputs()
         guarded([this] { CalcALResults(); });
         ShowALResults();
     });
-    new KeyFocusFilter(lstMatGrade_, [this] {
-        if (lstMatGrade_->currentRow() < 0)
-            return;
-        LoadMaterialData();
-        ShowALResults();
-    }, {});
+    new KeyFocusFilter(lstMatGrade_,
+                       [this] {
+                           if (lstMatGrade_->currentRow() < 0)
+                               return;
+                           LoadMaterialData();
+                           ShowALResults();
+                       },
+                       {});
     // A typed µi or a chosen mating face is the user's own, not the grade's.
     new FocusInFilter(txtMui_, [this] { selectRowQuietly(lstMatGrade_, -1); });
     new FocusInFilter(cboMatFaceIn_, [this] { selectRowQuietly(lstMatGrade_, -1); });
@@ -131,8 +132,7 @@ void UserCoreWindow::connectShapeInputs()
     });
 }
 
-void UserCoreWindow::guarded(const std::function<void()>& handler)
-{
+void UserCoreWindow::guarded(const std::function<void()>& handler) {
     const ALCoreData core = d_;
     const RodCoilData rod = rod_;
     handler();
@@ -145,8 +145,7 @@ void UserCoreWindow::guarded(const std::function<void()>& handler)
     }
 }
 
-void UserCoreWindow::leaveDimension()
-{
+void UserCoreWindow::leaveDimension() {
     if (busy_)
         return;
     ReadDimensions(true);
@@ -156,8 +155,7 @@ void UserCoreWindow::leaveDimension()
     }
 }
 
-void UserCoreWindow::onBox(ValueBox* box, bool enter)
-{
+void UserCoreWindow::onBox(ValueBox* box, bool enter) {
     Q_UNUSED(enter);
     if (busy_)
         return;
@@ -239,8 +237,7 @@ void UserCoreWindow::onBox(ValueBox* box, bool enter)
     busy_ = false;
 }
 
-void UserCoreWindow::onRodBox(ValueBox* box)
-{
+void UserCoreWindow::onRodBox(ValueBox* box) {
     if (busy_)
         return;
     busy_ = true;
@@ -279,8 +276,7 @@ void UserCoreWindow::onRodBox(ValueBox* box)
     busy_ = false;
 }
 
-void UserCoreWindow::onDirectBox(ValueBox* box, bool enter)
-{
+void UserCoreWindow::onDirectBox(ValueBox* box, bool enter) {
     if (busy_)
         return;
     busy_ = true;
@@ -306,8 +302,7 @@ void UserCoreWindow::onDirectBox(ValueBox* box, bool enter)
     busy_ = false;
 }
 
-void UserCoreWindow::onMui(bool enter)
-{
+void UserCoreWindow::onMui(bool enter) {
     if (busy_)
         return;
     busy_ = true;

@@ -22,16 +22,14 @@
 namespace kelmora::inductance_factor {
 namespace {
 
-void enableAll(const QList<QWidget*>& widgets, bool on)
-{
+void enableAll(const QList<QWidget*>& widgets, bool on) {
     for (QWidget* w : widgets)
         w->setEnabled(on);
 }
 
 } // namespace
 
-void UserCoreWindow::load()
-{
+void UserCoreWindow::load() {
     busy_ = true;
     d_ = ALCoreData{};
     d_.N = 100;
@@ -85,12 +83,12 @@ void UserCoreWindow::load()
     busy_ = false;
 }
 
-void UserCoreWindow::LoadUdShape()
-{
+void UserCoreWindow::LoadUdShape() {
     shapeIndex_ = lstShape_->currentRow();
     shapeName_ = lstShape_->currentItem() ? lstShape_->currentItem()->text().toStdString() : "";
     if (!shapes_->findFirst("Shape", shapeName_)) {
-        platform::showCritical(QStringLiteral("Database Error, data not found"), QStringLiteral("Error"));
+        platform::showCritical(QStringLiteral("Database Error, data not found"),
+                               QStringLiteral("Error"));
         platform::endProgram(QStringLiteral("Database Error, data not found"));
     }
     const catalogue::UserShapeRecord shape = catalogue::readUserShape(*shapes_);
@@ -115,8 +113,7 @@ void UserCoreWindow::LoadUdShape()
     EnableDimensionBoxes();
 }
 
-void UserCoreWindow::EnableDimensionBoxes()
-{
+void UserCoreWindow::EnableDimensionBoxes() {
     for (int i = 0; i < 6; ++i) {
         ValueBox* box = txtDimensions_[i];
         const bool used = i < dimCount_;
@@ -128,10 +125,10 @@ void UserCoreWindow::EnableDimensionBoxes()
     }
 }
 
-void UserCoreWindow::LoadMaterialData()
-{
+void UserCoreWindow::LoadMaterialData() {
     gradeIndex_ = lstMatGrade_->currentRow();
-    gradeName_ = lstMatGrade_->currentItem() ? lstMatGrade_->currentItem()->text().toStdString() : "";
+    gradeName_ =
+        lstMatGrade_->currentItem() ? lstMatGrade_->currentItem()->text().toStdString() : "";
     if (!materials_->findFirst("Matname", gradeName_)) {
         platform::showCritical(QStringLiteral("Database error"), QStringLiteral("error"));
         platform::endProgram(QStringLiteral("Database error"));
@@ -145,45 +142,39 @@ void UserCoreWindow::LoadMaterialData()
     txtMui_->setProgramText(significant3(d_.mui));
 }
 
-void UserCoreWindow::chooseFace(int index)
-{
+void UserCoreWindow::chooseFace(int index) {
     selectIndexQuietly(cboMatFaceIn_, index);
     faceIndex_ = index;
     faceText_ = cboMatFaceIn_->itemText(index).toStdString();
     d_.parGap = ParasiticGapPerFace(faceText_);
 }
 
-void UserCoreWindow::chooseShapeType(int index)
-{
+void UserCoreWindow::chooseShapeType(int index) {
     selectIndexQuietly(cboShapeType_, index);
     shapeTypeIndex_ = index;
     d_.gapPosition = cboGapPosIn_->itemText(gapPositionIndex_).toStdString();
     UpdateInputMode();
 }
 
-void UserCoreWindow::chooseGapType(int index)
-{
+void UserCoreWindow::chooseGapType(int index) {
     selectIndexQuietly(cboGapType_, index);
     gapTypeIndex_ = index;
     UpdateInputMode();
 }
 
-void UserCoreWindow::chooseGapPosition(int index)
-{
+void UserCoreWindow::chooseGapPosition(int index) {
     selectIndexQuietly(cboGapPosIn_, index);
     gapPositionIndex_ = index;
     d_.gapPosition = cboGapPosIn_->itemText(index).trimmed().toStdString();
 }
 
-void UserCoreWindow::setDirectInput(bool direct)
-{
+void UserCoreWindow::setDirectInput(bool direct) {
     directInput_ = direct;
     optDimensions_->setChecked(!direct);
     optDirect_->setChecked(direct);
 }
 
-void UserCoreWindow::UpdateInputMode()
-{
+void UserCoreWindow::UpdateInputMode() {
     const bool rodFrames = rodMode_ && !directInput_;
     frmCalcRod_->setVisible(rodFrames);
     frmOutputRod_->setVisible(rodFrames);
@@ -222,9 +213,9 @@ void UserCoreWindow::UpdateInputMode()
         for (int i = 0; i < 6; ++i)
             txtDimensions_[i]->setEnabled(i < dimCount_);
         enableAll(aminControls_, true);
-        for (const QList<QWidget*>* list : {&leInControls_, &AeInControls_, &shapeTypeControls_,
-                                            &gapTypeControls_, &faceControls_,
-                                            &windowHeightControls_, &gapPosInControls_})
+        for (const QList<QWidget*>* list :
+             {&leInControls_, &AeInControls_, &shapeTypeControls_, &gapTypeControls_,
+              &faceControls_, &windowHeightControls_, &gapPosInControls_})
             enableAll(*list, false);
     }
     enableAll(faceControls_, !rodMode_ && d_.gapped);
@@ -235,8 +226,7 @@ void UserCoreWindow::UpdateInputMode()
     lblFix_->setVisible(d_.gapped);
 }
 
-void UserCoreWindow::ShowALResults()
-{
+void UserCoreWindow::ShowALResults() {
     for (int i = 0; i < dimCount_; ++i)
         txtDimensions_[i]->setProgramText(significant3(dims_[i]));
     txtWinHeightIn_->setProgramText(significant3(d_.G));
@@ -274,8 +264,7 @@ void UserCoreWindow::ShowALResults()
     txtMui_->setProgramText(significant3(d_.mui));
 }
 
-bool UserCoreWindow::CheckUdInputs()
-{
+bool UserCoreWindow::CheckUdInputs() {
     if (!directInput_) {
         for (int i = 0; i < dimCount_; ++i) {
             if (Val(txtDimensions_[i]->text()) == 0) {
@@ -301,8 +290,7 @@ bool UserCoreWindow::CheckUdInputs()
     return false;
 }
 
-int UserCoreWindow::ReadDimensions(bool onlyEdited)
-{
+int UserCoreWindow::ReadDimensions(bool onlyEdited) {
     for (int i = 0; i < dimCount_; ++i) {
         if (!onlyEdited || txtDimensions_[i]->userEdited())
             dims_[i] = Val(txtDimensions_[i]->text());
@@ -310,8 +298,7 @@ int UserCoreWindow::ReadDimensions(bool onlyEdited)
     return 0;
 }
 
-int UserCoreWindow::CalcALResults()
-{
+int UserCoreWindow::CalcALResults() {
     if (CheckUdInputs())
         return 0;
     if (!directInput_) {
@@ -341,6 +328,8 @@ int UserCoreWindow::CalcALResults()
     return RunALSteps(d_, Variant::UserDefined);
 }
 
-int UserCoreWindow::CalcHbias() { return inductance_factor::CalcHbias(d_); }
+int UserCoreWindow::CalcHbias() {
+    return inductance_factor::CalcHbias(d_);
+}
 
 } // namespace kelmora::inductance_factor

@@ -21,16 +21,14 @@ namespace {
 const shell::ToolRegistration registration(shell::ToolSlot::UserDefinedCores,
                                            [] { return std::make_unique<UserCoreWindow>(); });
 
-QComboBox* combo(const char* name, const QStringList& items, QWidget* parent)
-{
+QComboBox* combo(const char* name, const QStringList& items, QWidget* parent) {
     auto* c = new QComboBox(parent);
     c->setObjectName(QString::fromLatin1(name));
     c->addItems(items);
     return c;
 }
 
-QList<QWidget*> widgets(const RowLabels& row, QWidget* field)
-{
+QList<QWidget*> widgets(const RowLabels& row, QWidget* field) {
     QList<QWidget*> list{row.caption, field};
     if (row.unit)
         list << row.unit;
@@ -38,8 +36,7 @@ QList<QWidget*> widgets(const RowLabels& row, QWidget* field)
 }
 } // namespace
 
-UserCoreWindow::UserCoreWindow(QWidget* parent) : shell::ToolWindow(parent)
-{
+UserCoreWindow::UserCoreWindow(QWidget* parent) : shell::ToolWindow(parent) {
     setObjectName(QStringLiteral("frmALUserdefCore"));
     setWindowTitle(kUserDefinedCaption);
     setFixedSize(px(11844), px(6440));
@@ -49,13 +46,11 @@ UserCoreWindow::UserCoreWindow(QWidget* parent) : shell::ToolWindow(parent)
 
 UserCoreWindow::~UserCoreWindow() = default;
 
-ValueBox* UserCoreWindow::valueBox(const QString& name, bool result)
-{
+ValueBox* UserCoreWindow::valueBox(const QString& name, bool result) {
     return new ValueBox(name, result, this);
 }
 
-void UserCoreWindow::buildControls()
-{
+void UserCoreWindow::buildControls() {
     auto* fraShape = new QGroupBox(QStringLiteral("Input - Shape"), this);
     fraShape->setObjectName(QStringLiteral("fraShapeInputs"));
     fraShape->setGeometry(px(120), px(0), px(8895), px(3375));
@@ -76,8 +71,7 @@ void UserCoreWindow::buildControls()
     cmdGoStandard_->setGeometry(px(9360), px(5880), px(2160), px(315));
 }
 
-void UserCoreWindow::buildShapeFrame(QGroupBox* frame)
-{
+void UserCoreWindow::buildShapeFrame(QGroupBox* frame) {
     auto* grid = new QGridLayout(frame);
     optDimensions_ = new QRadioButton(QStringLiteral("Input core dimensions"), frame);
     optDimensions_->setObjectName(QStringLiteral("optInputtype_0"));
@@ -116,13 +110,15 @@ void UserCoreWindow::buildShapeFrame(QGroupBox* frame)
     txtleIn_ = valueBox(QStringLiteral("txtleIn"), false);
     txtAeIn_ = valueBox(QStringLiteral("txtAeIn"), false);
     txtWinHeightIn_ = valueBox(QStringLiteral("txtWinHeightIn"), false);
-    leInControls_ =
-        widgets(addRowAt(grid, 1, 4, QStringLiteral("le"), txtleIn_, QStringLiteral("mm")), txtleIn_);
+    leInControls_ = widgets(
+        addRowAt(grid, 1, 4, QStringLiteral("le"), txtleIn_, QStringLiteral("mm")), txtleIn_);
     AeInControls_ = widgets(
         addRowAt(grid, 2, 4, QStringLiteral("Ae"), txtAeIn_, QString::fromUtf8("mm²")), txtAeIn_);
-    cboShapeType_ = combo("cboShapeType", {QStringLiteral("Closed core"), QStringLiteral("Two core halves")}, frame);
-    cboGapType_ = combo("cboGapType",
-                        {QStringLiteral("Ground (single gap)"), QStringLiteral("Spacer (double gap)")}, frame);
+    cboShapeType_ = combo(
+        "cboShapeType", {QStringLiteral("Closed core"), QStringLiteral("Two core halves")}, frame);
+    cboGapType_ = combo(
+        "cboGapType",
+        {QStringLiteral("Ground (single gap)"), QStringLiteral("Spacer (double gap)")}, frame);
     cboGapPosIn_ = combo("cboGapPosIn", {QStringLiteral("middle"), QStringLiteral("end")}, frame);
     auto* lblShapeType = new QLabel(QStringLiteral("Core shape"), frame);
     auto* lblGapType = new QLabel(QStringLiteral("Gap type"), frame);
@@ -144,13 +140,13 @@ void UserCoreWindow::buildShapeFrame(QGroupBox* frame)
     windowHeightControls_ = {lblWin, txtWinHeightIn_, lblWinUnit};
 }
 
-void UserCoreWindow::buildMaterialFrame(QGroupBox* frame)
-{
+void UserCoreWindow::buildMaterialFrame(QGroupBox* frame) {
     auto* grid = new QGridLayout(frame);
     lstMatGrade_ = new QListWidget(frame);
     lstMatGrade_->setObjectName(QStringLiteral("lstMatGrade"));
     txtMui_ = valueBox(QStringLiteral("txtMui"), false);
-    cboMatFaceIn_ = combo("cboMatFaceIn", {QStringLiteral("polished"), QStringLiteral("ground")}, frame);
+    cboMatFaceIn_ =
+        combo("cboMatFaceIn", {QStringLiteral("polished"), QStringLiteral("ground")}, frame);
     grid->addWidget(new QLabel(QStringLiteral("Material "), frame), 0, 0, 1, 2);
     grid->addWidget(lstMatGrade_, 1, 0, 1, 2);
     addRow(grid, 2, 0, QString::fromUtf8("µi"), txtMui_);
@@ -160,8 +156,7 @@ void UserCoreWindow::buildMaterialFrame(QGroupBox* frame)
     faceControls_ = {lblFace, cboMatFaceIn_};
 }
 
-void UserCoreWindow::buildCalculationFrames()
-{
+void UserCoreWindow::buildCalculationFrames() {
     const QRect calcPlace(px(120), px(3480), px(11535), px(1455));
     const QRect outPlace(px(120), px(5040), px(9135), px(1455));
 
@@ -183,8 +178,9 @@ void UserCoreWindow::buildCalculationFrames()
     calc->addWidget(lblAL, 0, 0);
     calc->addWidget(txtAL_, 0, 1);
     calc->addWidget(new QLabel(QStringLiteral("nH")), 0, 2);
-    gapTotControls_ = widgets(addRow(calc, 1, 0, QStringLiteral("Total airgap"), txtGapTot_,
-                                     QString::fromUtf8("µm")), txtGapTot_);
+    gapTotControls_ = widgets(
+        addRow(calc, 1, 0, QStringLiteral("Total airgap"), txtGapTot_, QString::fromUtf8("µm")),
+        txtGapTot_);
     addRow(calc, 0, 1, QStringLiteral("L"), txtL_, QString::fromUtf8("µH"));
     addRow(calc, 1, 1, QStringLiteral("N"), txtN_);
     chkNFix_ = new QCheckBox(frmCalculation_);
@@ -229,15 +225,19 @@ void UserCoreWindow::buildCalculationFrames()
     txtGapPos_ = valueBox(QStringLiteral("txtGapPos"), true);
     addRow(out, 0, 0, QStringLiteral("le"), txtle_, QStringLiteral("mm"));
     addRow(out, 1, 0, QStringLiteral("Ae"), txtAe_, QString::fromUtf8("mm²"));
-    const RowLabels amin = addRow(out, 0, 1, QStringLiteral("Amin"), txtAmin_, QString::fromUtf8("mm²"));
+    const RowLabels amin =
+        addRow(out, 0, 1, QStringLiteral("Amin"), txtAmin_, QString::fromUtf8("mm²"));
     amin.caption->setObjectName(QStringLiteral("lblAmin"));
     aminControls_ = widgets(amin, txtAmin_);
     addRow(out, 1, 1, QStringLiteral("Ve"), txtVe_, QString::fromUtf8("mm³"));
-    addRow(out, 0, 2, QStringLiteral("Core factor<br>(C1)"), txtEldivA_, QStringLiteral("mm<sup>-1</sup>"));
+    addRow(out, 0, 2, QStringLiteral("Core factor<br>(C1)"), txtEldivA_,
+           QStringLiteral("mm<sup>-1</sup>"));
     addRow(out, 1, 2, QString::fromUtf8("µe"), txtMue_);
-    parGapControls_ = widgets(addRow(out, 0, 3, QStringLiteral("Parasitic airgap"), txtParGap_,
-                                     QString::fromUtf8("µm")), txtParGap_);
-    gapPosControls_ = widgets(addRow(out, 1, 3, QStringLiteral("Gap position"), txtGapPos_), txtGapPos_);
+    parGapControls_ = widgets(
+        addRow(out, 0, 3, QStringLiteral("Parasitic airgap"), txtParGap_, QString::fromUtf8("µm")),
+        txtParGap_);
+    gapPosControls_ =
+        widgets(addRow(out, 1, 3, QStringLiteral("Gap position"), txtGapPos_), txtGapPos_);
 
     frmOutputRod_ = new QGroupBox(QStringLiteral("Output - Overview"), this);
     frmOutputRod_->setObjectName(QStringLiteral("frmOutputRod"));

@@ -109,7 +109,8 @@ private:
     QListWidget *lstShape_ = nullptr, *lstMatGrade_ = nullptr;
     std::array<QLabel*, 6> lblDimensions_{};
     std::array<ValueBox*, 6> txtDimensions_{};
-    ValueBox *txtleIn_ = nullptr, *txtAeIn_ = nullptr, *txtWinHeightIn_ = nullptr, *txtMui_ = nullptr;
+    ValueBox *txtleIn_ = nullptr, *txtAeIn_ = nullptr, *txtWinHeightIn_ = nullptr,
+             *txtMui_ = nullptr;
     QComboBox *cboShapeType_ = nullptr, *cboGapType_ = nullptr, *cboGapPosIn_ = nullptr,
               *cboMatFaceIn_ = nullptr;
     QList<QWidget*> leInControls_, AeInControls_, shapeTypeControls_, gapTypeControls_,
@@ -124,7 +125,8 @@ private:
     QLabel* lblFix_ = nullptr;
     ValueBox *txtlcoil_ = nullptr, *txtLRod_ = nullptr, *txtNRod_ = nullptr;
     ValueBox *txtle_ = nullptr, *txtAe_ = nullptr, *txtAmin_ = nullptr, *txtVe_ = nullptr,
-             *txtEldivA_ = nullptr, *txtMue_ = nullptr, *txtParGap_ = nullptr, *txtGapPos_ = nullptr;
+             *txtEldivA_ = nullptr, *txtMue_ = nullptr, *txtParGap_ = nullptr,
+             *txtGapPos_ = nullptr;
     ValueBox *txtMueRod_ = nullptr, *txtAeRod_ = nullptr;
     QPushButton *cmdGo_ = nullptr, *cmdGoStandard_ = nullptr;
 };

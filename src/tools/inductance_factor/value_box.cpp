@@ -4,13 +4,11 @@
 
 namespace kelmora::inductance_factor {
 
-bool focusLossIgnored(Qt::FocusReason reason)
-{
+bool focusLossIgnored(Qt::FocusReason reason) {
     return reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason;
 }
 
-ValueBox::ValueBox(const QString& objectName, bool result, QWidget* parent) : QLineEdit(parent)
-{
+ValueBox::ValueBox(const QString& objectName, bool result, QWidget* parent) : QLineEdit(parent) {
     setObjectName(objectName);
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     if (result)
@@ -19,28 +17,24 @@ ValueBox::ValueBox(const QString& objectName, bool result, QWidget* parent) : QL
         setGrey(false);
 }
 
-void ValueBox::setProgramText(const QString& text)
-{
+void ValueBox::setProgramText(const QString& text) {
     programText_ = text;
     setText(text);
 }
 
-void ValueBox::setLockedGrey(bool locked)
-{
+void ValueBox::setLockedGrey(bool locked) {
     setReadOnly(locked);
     setFocusPolicy(locked ? Qt::ClickFocus : Qt::StrongFocus);
     setGrey(locked);
 }
 
-void ValueBox::setGrey(bool grey)
-{
+void ValueBox::setGrey(bool grey) {
     QPalette p = palette();
     p.setColor(QPalette::Base, grey ? QColor(0xC0, 0xC0, 0xC0) : QColor(Qt::white));
     setPalette(p);
 }
 
-void ValueBox::keyPressEvent(QKeyEvent* event)
-{
+void ValueBox::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         emit enterPressed();
         return;
@@ -48,8 +42,7 @@ void ValueBox::keyPressEvent(QKeyEvent* event)
     QLineEdit::keyPressEvent(event);
 }
 
-void ValueBox::focusOutEvent(QFocusEvent* event)
-{
+void ValueBox::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
     if (!focusLossIgnored(event->reason()) && userEdited())
         emit leftEdited();

@@ -6,14 +6,12 @@
 namespace kelmora::inductance_factor {
 
 RowLabels addRow(QGridLayout* grid, int row, int group, const QString& caption, QWidget* field,
-                 const QString& unit)
-{
+                 const QString& unit) {
     return addRowAt(grid, row, group * 3, caption, field, unit);
 }
 
 RowLabels addRowAt(QGridLayout* grid, int row, int column, const QString& caption, QWidget* field,
-                   const QString& unit)
-{
+                   const QString& unit) {
     RowLabels labels;
     labels.caption = new QLabel(caption);
     grid->addWidget(labels.caption, row, column);

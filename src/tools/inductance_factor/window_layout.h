@@ -12,7 +12,9 @@ class QWidget;
 namespace kelmora::inductance_factor {
 
 /// Twips to pixels (15 twips per pixel).
-inline int px(int twips) { return twips / 15; }
+inline int px(int twips) {
+    return twips / 15;
+}
 
 struct RowLabels {
     QLabel* caption = nullptr;

@@ -4,16 +4,15 @@
 
 #include "recording_services.h"
 
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace kelmora::inductance_factor {
 namespace {
 
 // le = Ae = 100 mm(²), window height 20 mm, µi 2000, two polished faces, one
 // gap in the middle, N 100, 1 V, 10 kHz, no gap typed.
-ALCoreData polishedTwoFaceCore()
-{
+ALCoreData polishedTwoFaceCore() {
     ALCoreData d;
     d.le = 100;
     d.Ae = 100;
@@ -35,8 +34,7 @@ protected:
     test::ScopedRecordingServices services;
 };
 
-TEST_F(ChainTest, FirstFullCalculationOfAPolishedTwoFaceCore)
-{
+TEST_F(ChainTest, FirstFullCalculationOfAPolishedTwoFaceCore) {
     ALCoreData d = polishedTwoFaceCore();
     ASSERT_EQ(CalcALResults(d), 0);
     // lg raised to 2·0.0006. AL uses F = 1 (taken before the raise):
@@ -63,11 +61,10 @@ struct GapCase {
     double F;
 };
 
-TEST_F(ChainTest, GapForATypedALOf250nH)
-{
+TEST_F(ChainTest, GapForATypedALOf250nH) {
     // Target µe = C1·AL/(1e6·µ0) = 250/1.256637 = 198.943689.
-    for (const GapCase& c : {GapCase{"middle", 1, 0.561418, 1.239511},
-                             GapCase{"end", 2, 0.582890, 1.286886}}) {
+    for (const GapCase& c :
+         {GapCase{"middle", 1, 0.561418, 1.239511}, GapCase{"end", 2, 0.582890, 1.286886}}) {
         for (Variant v : {Variant::Standard, Variant::UserDefined}) {
             ALCoreData d = polishedTwoFaceCore();
             d.gapPosition = c.position;
@@ -82,8 +79,7 @@ TEST_F(ChainTest, GapForATypedALOf250nH)
     }
 }
 
-TEST_F(ChainTest, GapForATypedLAtFixedNIsTheGapOfTheEquivalentAL)
-{
+TEST_F(ChainTest, GapForATypedLAtFixedNIsTheGapOfTheEquivalentAL) {
     ALCoreData d = polishedTwoFaceCore();
     d.C1 = 1;
     d.L = 250 * 100 * 100; // N²·AL with AL = 250 nH
@@ -95,8 +91,7 @@ TEST_F(ChainTest, GapForATypedLAtFixedNIsTheGapOfTheEquivalentAL)
     EXPECT_EQ(d.lg, lg);
 }
 
-TEST_F(ChainTest, ImpossibleTargetShowsItsMessageAndKeepsTheGap)
-{
+TEST_F(ChainTest, ImpossibleTargetShowsItsMessageAndKeepsTheGap) {
     ALCoreData d = polishedTwoFaceCore();
     d.C1 = 1;
     d.lg = 0.1;
@@ -114,8 +109,7 @@ TEST_F(ChainTest, ImpossibleTargetShowsItsMessageAndKeepsTheGap)
     }
 }
 
-TEST_F(ChainTest, TargetEqualToMuiSolvesToTheParasiticMinimum)
-{
+TEST_F(ChainTest, TargetEqualToMuiSolvesToTheParasiticMinimum) {
     // Solver gives lg = 0, F = 1; the gap is raised to 0.0012 mm. The standard
     // copy takes F again at the raised gap, the user-defined copy keeps F = 1.
     ALCoreData standard = polishedTwoFaceCore();
@@ -132,8 +126,7 @@ TEST_F(ChainTest, TargetEqualToMuiSolvesToTheParasiticMinimum)
     EXPECT_NEAR(standard.mue, 1953.205028, 1e-6);
 }
 
-TEST_F(ChainTest, ClosedCoreIgnoresTheGap)
-{
+TEST_F(ChainTest, ClosedCoreIgnoresTheGap) {
     ALCoreData d = polishedTwoFaceCore();
     d.faceCount = 0;
     d.gapCount = 0;
@@ -146,8 +139,7 @@ TEST_F(ChainTest, ClosedCoreIgnoresTheGap)
     EXPECT_NEAR(d.AL, 1e6 * 1.256637e-6 * 2000, 1e-9);
 }
 
-TEST_F(ChainTest, GroundFacesRaiseTheGapToFiveMicrometres)
-{
+TEST_F(ChainTest, GroundFacesRaiseTheGapToFiveMicrometres) {
     ALCoreData d = polishedTwoFaceCore();
     d.parGap = ParasiticGapPerFace("ground");
     ASSERT_EQ(CalcALResults(d), 0);
@@ -155,8 +147,7 @@ TEST_F(ChainTest, GroundFacesRaiseTheGapToFiveMicrometres)
     EXPECT_EQ(ParasiticGapPerFace("Polished"), 0.0025); // exact text only
 }
 
-TEST_F(ChainTest, FailingStepShowsCalculationErrorOnce)
-{
+TEST_F(ChainTest, FailingStepShowsCalculationErrorOnce) {
     ALCoreData d = polishedTwoFaceCore();
     d.N = 0; // Bpeak cannot be computed
     EXPECT_EQ(CalcALResults(d), -1);
@@ -164,8 +155,7 @@ TEST_F(ChainTest, FailingStepShowsCalculationErrorOnce)
     EXPECT_EQ(services.messages.shown[0].title, "Error");
 }
 
-TEST_F(ChainTest, NonFiniteResultIsRefusedAndLeavesTheStateAsItWas)
-{
+TEST_F(ChainTest, NonFiniteResultIsRefusedAndLeavesTheStateAsItWas) {
     ALCoreData d = polishedTwoFaceCore();
     d.N = 1e200; // L = N²·AL overflows
     const ALCoreData before = d;
@@ -175,8 +165,7 @@ TEST_F(ChainTest, NonFiniteResultIsRefusedAndLeavesTheStateAsItWas)
     EXPECT_EQ(d.lg, before.lg);
 }
 
-TEST_F(ChainTest, UserDefinedALFromGapFailsOnAZeroCoreFactor)
-{
+TEST_F(ChainTest, UserDefinedALFromGapFailsOnAZeroCoreFactor) {
     ALCoreData d = polishedTwoFaceCore();
     d.C1 = 0;
     d.AL = 7;
@@ -192,8 +181,7 @@ TEST_F(ChainTest, UserDefinedALFromGapFailsOnAZeroCoreFactor)
     EXPECT_EQ(s.Ve, 0);
 }
 
-TEST_F(ChainTest, InverseLawsReturnTheirInputs)
-{
+TEST_F(ChainTest, InverseLawsReturnTheirInputs) {
     ALCoreData d = polishedTwoFaceCore();
     ASSERT_EQ(CalcALResults(d), 0);
     const ALCoreData solved = d;
@@ -220,8 +208,7 @@ TEST_F(ChainTest, InverseLawsReturnTheirInputs)
     EXPECT_NEAR(d.L, solved.L, 1e-9);
 }
 
-TEST_F(ChainTest, ZeroDivisorsFailWithoutAMessage)
-{
+TEST_F(ChainTest, ZeroDivisorsFailWithoutAMessage) {
     ALCoreData d = polishedTwoFaceCore();
     d.Ae = 0;
     EXPECT_EQ(CalcCoreFactor(d, Variant::Standard), -1);

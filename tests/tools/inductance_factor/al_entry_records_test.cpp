@@ -4,10 +4,10 @@
 
 #include "common/codec/entry_file_error.h"
 
-#include <gtest/gtest.h>
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <gtest/gtest.h>
 #include <limits>
 
 namespace kelmora::inductance_factor {
@@ -16,8 +16,7 @@ namespace {
 const std::string kStandardHeader = "Inductance factor calculation         St";
 const std::string kUserHeader = "Inductance factor calculation         Ud";
 
-ALStandardRecord standardSample()
-{
+ALStandardRecord standardSample() {
     ALStandardRecord r;
     r.header = kStandardHeader;
     r.shapeIndex = 2;
@@ -40,8 +39,7 @@ const char kStandardGolden[] =
     "010001000000000000f8a140ffff000000000000d03f0000000000005940000000000000f03f000000000000"
     "2440000000000000e03f";
 
-ALUserDefRecord userSample()
-{
+ALUserDefRecord userSample() {
     ALUserDefRecord r;
     r.header = kUserHeader;
     r.shapeIndex = 3;
@@ -76,8 +74,7 @@ const char kUserGolden[] =
     "0000d01243410000000000005940000000000000f03f00000000000024400000000000000240000000000000"
     "000000000000000000000000000000000000494000000000000059400000000000000000";
 
-TEST(ALEntryRecords, StandardRecordBytesAndRoundTrip)
-{
+TEST(ALEntryRecords, StandardRecordBytesAndRoundTrip) {
     const QByteArray bytes = encodeALStandard(standardSample());
     ASSERT_EQ(bytes.size(), 98);
     EXPECT_EQ(bytes.toHex().toStdString(), kStandardGolden);
@@ -86,8 +83,7 @@ TEST(ALEntryRecords, StandardRecordBytesAndRoundTrip)
     EXPECT_EQ(encodeALStandard(back), bytes);
 }
 
-TEST(ALEntryRecords, UserDefinedRecordBytesAndRoundTrip)
-{
+TEST(ALEntryRecords, UserDefinedRecordBytesAndRoundTrip) {
     const QByteArray bytes = encodeALUserDef(userSample());
     ASSERT_EQ(bytes.size(), 256);
     EXPECT_EQ(bytes.toHex().toStdString(), kUserGolden);
@@ -98,14 +94,12 @@ TEST(ALEntryRecords, UserDefinedRecordBytesAndRoundTrip)
     EXPECT_EQ(bytes.right(8), QByteArray(8, '\0'));
 }
 
-void putInt16(QByteArray& b, int offset, int v)
-{
+void putInt16(QByteArray& b, int offset, int v) {
     b[offset] = static_cast<char>(v & 0xff);
     b[offset + 1] = static_cast<char>((v >> 8) & 0xff);
 }
 
-void putReal(QByteArray& b, int offset, double v)
-{
+void putReal(QByteArray& b, int offset, double v) {
     std::memcpy(b.data() + offset, &v, 8);
 }
 
@@ -114,8 +108,7 @@ struct Corruption {
     std::function<void(QByteArray&)> apply;
 };
 
-TEST(ALEntryRecords, CorruptStandardRecordsAreRefusedWhole)
-{
+TEST(ALEntryRecords, CorruptStandardRecordsAreRefusedWhole) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const Corruption cases[] = {
         {"short", [](QByteArray& b) { b.chop(1); }},
@@ -139,8 +132,7 @@ TEST(ALEntryRecords, CorruptStandardRecordsAreRefusedWhole)
     }
 }
 
-TEST(ALEntryRecords, CorruptUserDefinedRecordsAreRefusedWhole)
-{
+TEST(ALEntryRecords, CorruptUserDefinedRecordsAreRefusedWhole) {
     const Corruption cases[] = {
         {"short", [](QByteArray& b) { b.chop(10); }},
         {"shape type 2", [](QByteArray& b) { putInt16(b, 44, 2); }},

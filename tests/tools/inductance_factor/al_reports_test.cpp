@@ -16,8 +16,7 @@ namespace {
 const QDateTime kWhen(QDate(2010, 3, 4), QTime(14, 5, 6));
 
 // A closed E core: le 100, Ae 100, Ve 10000, µi 2000.
-StandardReportInput closedStandard()
-{
+StandardReportInput closedStandard() {
     StandardReportInput in;
     in.when = kWhen;
     in.shapeName = "E";
@@ -40,8 +39,7 @@ StandardReportInput closedStandard()
 }
 
 // Columns: Tab(3) is column 3; zones start at 1, 15, 29, 43, 57.
-std::string line(const std::string& label, const std::string& value, int zoneColumn)
-{
+std::string line(const std::string& label, const std::string& value, int zoneColumn) {
     std::string s = "  " + label;
     int width = 0;
     for (unsigned char ch : s)
@@ -49,8 +47,7 @@ std::string line(const std::string& label, const std::string& value, int zoneCol
     return s + std::string(static_cast<std::size_t>(zoneColumn - 1 - width), ' ') + value;
 }
 
-TEST(ALReports, ClosedStandardCoreWholeReport)
-{
+TEST(ALReports, ClosedStandardCoreWholeReport) {
     const std::vector<std::string> expected = {
         line("Inductance factor calculations - Orvantix standard cores", "Mar 4 2010", 71) +
             "    02:05:06 PM",
@@ -88,8 +85,7 @@ TEST(ALReports, ClosedStandardCoreWholeReport)
     EXPECT_EQ(std::get<report::SetYOp>(r.ops().front()).y, 300);
 }
 
-TEST(ALReports, GappedStandardCoreAddsFaceAndGapBlock)
-{
+TEST(ALReports, GappedStandardCoreAddsFaceAndGapBlock) {
     StandardReportInput in = closedStandard();
     in.gradeName.clear(); // µi typed: no grade selected
     in.core.gapped = true;
@@ -105,8 +101,7 @@ TEST(ALReports, GappedStandardCoreAddsFaceAndGapBlock)
                                               line("Gap position: ", "middle of the leg", 29)}));
 }
 
-TEST(ALReports, SaturationAboveTheLimitsOnly)
-{
+TEST(ALReports, SaturationAboveTheLimitsOnly) {
     struct {
         double Bpeak, Bbias;
         const char* peak;
@@ -125,8 +120,7 @@ TEST(ALReports, SaturationAboveTheLimitsOnly)
     }
 }
 
-UserDefinedReportInput dimensionInput()
-{
+UserDefinedReportInput dimensionInput() {
     UserDefinedReportInput in;
     in.when = kWhen;
     in.shapeName = "Toroid";
@@ -142,8 +136,7 @@ UserDefinedReportInput dimensionInput()
     return in;
 }
 
-TEST(ALReports, DimensionReportPlacesThePictureAndListsTheDimensions)
-{
+TEST(ALReports, DimensionReportPlacesThePictureAndListsTheDimensions) {
     const report::Report r = BuildUserDefinedReport(dimensionInput());
     const std::vector<std::string> lines = r.toLines();
     EXPECT_EQ(lines[3], line("Core type :      ", "Toroid", 29));
@@ -165,8 +158,7 @@ TEST(ALReports, DimensionReportPlacesThePictureAndListsTheDimensions)
     EXPECT_TRUE(sawPicture);
 }
 
-TEST(ALReports, RodReportPrintsTheRodQuantities)
-{
+TEST(ALReports, RodReportPrintsTheRodQuantities) {
     UserDefinedReportInput in = dimensionInput();
     in.rodMode = true;
     in.rod.lcoil = 50;
@@ -178,14 +170,12 @@ TEST(ALReports, RodReportPrintsTheRodQuantities)
     const std::vector<std::string> rod(lines.begin() + 13, lines.begin() + 19);
     EXPECT_EQ(rod, (std::vector<std::string>{line("Coil length:   ", "50.0 mm", 29),
                                              line("Inductance L: ", "623 µH", 29),
-                                             line("Number of turns N: ", "100", 29),
-                                             "",
+                                             line("Number of turns N: ", "100", 29), "",
                                              line("Permeability µe: ", "48.1", 29),
                                              line("Rod area Arod:     ", "78.5 mm²", 29)}));
 }
 
-TEST(ALReports, DirectInputReportOfAGappedCoreHasNoGapPositionLine)
-{
+TEST(ALReports, DirectInputReportOfAGappedCoreHasNoGapPositionLine) {
     UserDefinedReportInput in;
     in.when = kWhen;
     in.directInput = true;
@@ -207,8 +197,7 @@ TEST(ALReports, DirectInputReportOfAGappedCoreHasNoGapPositionLine)
     EXPECT_EQ(lines.back(), line("Parasitic airgap: ", "2.5 µm", 29));
 }
 
-TEST(ALReports, RenderedPdfReadsBack)
-{
+TEST(ALReports, RenderedPdfReadsBack) {
     int argc = 1;
     char name[] = "al_reports_test";
     char* argv[] = {name, nullptr};

@@ -2,16 +2,15 @@
 // and against dimensions that reach a logarithm, root or division they break.
 #include "tools/inductance_factor/core_geometry.h"
 
-#include "tools/inductance_factor/rod_coil.h"
 #include "recording_services.h"
+#include "tools/inductance_factor/rod_coil.h"
 
 #include <gtest/gtest.h>
 
 namespace kelmora::inductance_factor {
 namespace {
 
-CoreDimensions dims(std::initializer_list<double> values)
-{
+CoreDimensions dims(std::initializer_list<double> values) {
     CoreDimensions d;
     int i = 0;
     for (double v : values)
@@ -30,8 +29,7 @@ protected:
     test::ScopedRecordingServices services;
 };
 
-TEST_F(GeometryTest, WorkedCoreShapes)
-{
+TEST_F(GeometryTest, WorkedCoreShapes) {
     const CoreCase cases[] = {
         // TORREC: I1 = 5·ln 2/2π, I2 = 0.1·5/(2π)²; le = I1/I2, Ae = I1²/I2; G = 10·π/4.
         {"TORREC", {20, 10, 5}, 43.5517, 24.0227, 24.0227, 7.853982, 1e-4},
@@ -59,8 +57,7 @@ TEST_F(GeometryTest, WorkedCoreShapes)
     EXPECT_TRUE(services.messages.shown.empty());
 }
 
-TEST_F(GeometryTest, ChamferedToroidTakesTheChamfersOffTheRectangularRing)
-{
+TEST_F(GeometryTest, ChamferedToroidTakesTheChamfersOffTheRectangularRing) {
     // D = 1 mm chamfer along the radius, E = 1 mm high, on A 20, B 10, C 5.
     // Inner band: h(ρ) = (1 + 5)·1 − ρ for ρ 5..6, top and bottom.
     CoreGeometry g;
@@ -85,8 +82,7 @@ struct RodCase {
     double lrod, Arod, diameter;
 };
 
-TEST_F(GeometryTest, RodShapes)
-{
+TEST_F(GeometryTest, RodShapes) {
     const double flatS = std::sqrt(100.0 - 64.0); // RODFLAT s = √(A² − B²) = 6
     const double flatArea = (kPi - 2 * std::atan(flatS / 8)) * 100 / 4 + flatS * 8 / 2;
     const RodCase cases[] = {
@@ -118,13 +114,15 @@ struct RefusalCase {
     const char* message;
 };
 
-TEST_F(GeometryTest, RefusedDimensionsNameTheirBoxAndChangeNothing)
-{
+TEST_F(GeometryTest, RefusedDimensionsNameTheirBoxAndChangeNothing) {
     const RefusalCase cases[] = {
         {"TORREC", {20, 20, 5}, 1, "Dimension B should be greater than 0\rand smaller than 20"},
         {"TORCURV", {20, 10, 5, 5}, 3, "Dimension D should be greater than 0\rand smaller than 5"},
         {"MULTI", {20, 10, 10, 10}, 2, "Dimension C should be greater than 0\rand smaller than 10"},
-        {"E", {40, 8, 30, 20, 24, 10}, 4, "Dimension E should be greater than 0\rand smaller than 24"},
+        {"E",
+         {40, 8, 30, 20, 24, 10},
+         4,
+         "Dimension E should be greater than 0\rand smaller than 24"},
         // Checks beyond the shapes' own bounds: no geometric sense.
         {"TORREC", {20, 10, -5}, 2, "Dimension C should be greater than  0"},
         {"U", {40, 20, 30, 20, -10}, 4, "Dimension E should be greater than  0"},
@@ -132,9 +130,13 @@ TEST_F(GeometryTest, RefusedDimensionsNameTheirBoxAndChangeNothing)
         {"ROD", {-10, 100}, 0, "Dimension A should be greater than  0"},
         {"MULTI", {20, 4, 6, 10}, 1, "Dimension B should be greater than  6"},
         {"MULTI", {20, 16, 6, 10}, 0, "Dimension A should be greater than  22"},
-        {"TORCHAM", {20, 10, 5, 3, 1}, 3,
+        {"TORCHAM",
+         {20, 10, 5, 3, 1},
+         3,
          "Dimension D should be greater than 0\rand smaller than or equal to 2.5"},
-        {"TORCHAM", {20, 10, 5, 1, 3}, 4,
+        {"TORCHAM",
+         {20, 10, 5, 1, 3},
+         4,
          "Dimension E should be greater than 0\rand smaller than or equal to 2.5"},
     };
     for (const RefusalCase& c : cases) {
@@ -149,8 +151,7 @@ TEST_F(GeometryTest, RefusedDimensionsNameTheirBoxAndChangeNothing)
     }
 }
 
-TEST_F(GeometryTest, UnknownCodeFailsSilentlyAndNonFiniteResultIsReported)
-{
+TEST_F(GeometryTest, UnknownCodeFailsSilentlyAndNonFiniteResultIsReported) {
     CoreGeometry g;
     int failed = 0;
     EXPECT_EQ(CalcCoreGeometry("PQ", dims({1, 1, 1}), g, failed), -1);

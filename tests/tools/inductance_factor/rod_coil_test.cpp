@@ -2,30 +2,28 @@
 // coil factor and its inverse, and the messages of an unreachable coil length.
 #include "tools/inductance_factor/rod_coil.h"
 
-#include "tools/inductance_factor/core_geometry.h"
 #include "recording_services.h"
+#include "tools/inductance_factor/core_geometry.h"
 
 #include <gtest/gtest.h>
 
 namespace kelmora::inductance_factor {
 namespace {
 
-TEST(RodCoil, DemagnetisationFactorOfASpheroid)
-{
+TEST(RodCoil, DemagnetisationFactorOfASpheroid) {
     struct {
         double m, Nd, tolerance;
     } const cases[] = {
-        {0.5, 0.52720, 1e-5},  // oblate: (1 − m·atan(√(1−m²)/m)/√(1−m²))/(1 − m²)
-        {1, 1.0 / 3, 0},       // sphere
-        {2, 0.17356, 1e-5},    // prolate: (m·ln(m + √(m²−1))/√(m²−1) − 1)/(m² − 1)
+        {0.5, 0.52720, 1e-5}, // oblate: (1 − m·atan(√(1−m²)/m)/√(1−m²))/(1 − m²)
+        {1, 1.0 / 3, 0},      // sphere
+        {2, 0.17356, 1e-5},   // prolate: (m·ln(m + √(m²−1))/√(m²−1) − 1)/(m² − 1)
         {10, 0.020286, 1e-6},
     };
     for (const auto& c : cases)
         EXPECT_NEAR(CalcDemagFactor(c.m * 3, 3), c.Nd, c.tolerance) << c.m;
 }
 
-TEST(RodCoil, CoilFactorBranchesMeetAtPointFour)
-{
+TEST(RodCoil, CoilFactorBranchesMeetAtPointFour) {
     EXPECT_DOUBLE_EQ(CalcRodCoilFactor(0), 83.0 / 24);
     EXPECT_NEAR(CalcRodCoilFactor(0.39999999), 1.825, 1e-6);
     EXPECT_NEAR(CalcRodCoilFactor(0.4), 1.825, 1e-12);
@@ -36,8 +34,7 @@ TEST(RodCoil, CoilFactorBranchesMeetAtPointFour)
 }
 
 // ROD 10 mm × 100 mm, µi 2000, N 100 on 50 mm.
-RodCoilData workedRod()
-{
+RodCoilData workedRod() {
     RodCoilData r;
     r.lrod = 100;
     r.Arod = 10 * kPi * 10 / 4;
@@ -48,8 +45,7 @@ RodCoilData workedRod()
     return r;
 }
 
-TEST(RodCoil, WorkedRodAndItsInverses)
-{
+TEST(RodCoil, WorkedRodAndItsInverses) {
     RodCoilData r = workedRod();
     EXPECT_NEAR(r.murod, 48.13, 0.005); // 2000/(1999·0.020286 + 1)
     ASSERT_EQ(CalcRodLFromN(r), 0);
@@ -68,8 +64,7 @@ TEST(RodCoil, WorkedRodAndItsInverses)
     EXPECT_TRUE(services.messages.shown.empty());
 }
 
-TEST(RodCoil, ZeroLengthRodOrPermeabilityChangesNothing)
-{
+TEST(RodCoil, ZeroLengthRodOrPermeabilityChangesNothing) {
     RodCoilData r = workedRod();
     r.lrod = 0;
     r.L = 5;
@@ -83,12 +78,11 @@ TEST(RodCoil, ZeroLengthRodOrPermeabilityChangesNothing)
     EXPECT_TRUE(CalcCoilLengthFromL(r));
 }
 
-TEST(RodCoil, UnreachableCoilLengthsAreReported)
-{
+TEST(RodCoil, UnreachableCoilLengthsAreReported) {
     test::ScopedRecordingServices services;
     RodCoilData r = workedRod();
     const double k1 = r.murod * r.N * r.N * r.Arod / (1000 * r.lrod); // L per unit k
-    r.L = 3.5 * k1; // needs k ≥ k(0)
+    r.L = 3.5 * k1;                                                   // needs k ≥ k(0)
     EXPECT_FALSE(CalcCoilLengthFromL(r));
     r.L = 0.9 * k1; // needs k < k(1)
     EXPECT_FALSE(CalcCoilLengthFromL(r));

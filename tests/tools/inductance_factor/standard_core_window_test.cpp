@@ -38,46 +38,40 @@ class StandardCoreWindowTest : public QObject {
     Q_OBJECT
 
 private:
-    QLineEdit* box(StandardCoreWindow& w, const char* name)
-    {
+    QLineEdit* box(StandardCoreWindow& w, const char* name) {
         auto* b = w.findChild<QLineEdit*>(name);
         if (!b)
             qFatal("no box %s", name);
         return b;
     }
-    QListWidget* list(StandardCoreWindow& w, const char* name)
-    {
+    QListWidget* list(StandardCoreWindow& w, const char* name) {
         return w.findChild<QListWidget*>(name);
     }
-    void type(StandardCoreWindow& w, const char* name, const QString& text)
-    {
+    void type(StandardCoreWindow& w, const char* name, const QString& text) {
         QLineEdit* b = box(w, name);
         b->setFocus();
         b->selectAll();
         QTest::keyClicks(b, text);
     }
-    void enter(StandardCoreWindow& w, const char* name, const QString& text)
-    {
+    void enter(StandardCoreWindow& w, const char* name, const QString& text) {
         type(w, name, text);
         QTest::keyClick(box(w, name), Qt::Key_Return);
     }
-    void show(StandardCoreWindow& w)
-    {
+    void show(StandardCoreWindow& w) {
         w.show();
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
     }
 
 private slots:
-    void loadShowsTheFirstTypeSizeAndGrade()
-    {
+    void loadShowsTheFirstTypeSizeAndGrade() {
         test::InductanceFactorFixture fixture;
         test::ScopedRecordingServices services;
         StandardCoreWindow w;
         w.load();
         QCOMPARE(list(w, "lstShape")->currentItem()->text(), QString("E cores"));
         QCOMPARE(list(w, "lstShape")->item(1)->text(), QString("RING cores"));
-        QCOMPARE(list(w, "lstSize")->currentItem()->text(), QString("E100")); // smallest Veff
+        QCOMPARE(list(w, "lstSize")->currentItem()->text(), QString("E100"));     // smallest Veff
         QCOMPARE(list(w, "lstMatGrade")->currentItem()->text(), QString("MK25")); // sorted
         // µe = 1953.205 (F at the raised gap), AL from F = 1: 2454.398 nH.
         QCOMPARE(box(w, "txtMue")->text(), QString("1953"));
@@ -91,8 +85,7 @@ private slots:
         QVERIFY(services.messages.shown.empty());
     }
 
-    void rangeMessagesKeepTheFocusAndThePreviousValue()
-    {
+    void rangeMessagesKeepTheFocusAndThePreviousValue() {
         test::InductanceFactorFixture fixture;
         test::ScopedRecordingServices services;
         StandardCoreWindow w;
@@ -139,8 +132,7 @@ private slots:
         QCOMPARE(w.core().mui, 2000.0);
     }
 
-    void leavingAnUntouchedBoxKeepsTheStoredValue()
-    {
+    void leavingAnUntouchedBoxKeepsTheStoredValue() {
         test::InductanceFactorFixture fixture;
         test::ScopedRecordingServices services;
         StandardCoreWindow w;
@@ -159,8 +151,7 @@ private slots:
         QVERIFY(services.messages.shown.empty());
     }
 
-    void typedValuesSolveTheirDependants()
-    {
+    void typedValuesSolveTheirDependants() {
         test::InductanceFactorFixture fixture;
         test::ScopedRecordingServices services;
         StandardCoreWindow w;
@@ -176,15 +167,15 @@ private slots:
         QVERIFY(std::abs(w.core().Idc - 0.1 * 0.1 / (12 * 1.256637e-6 * w.core().mue)) < 1e-9);
         services.messages.clear();
         enter(w, "txtAL", "5000");
-        QCOMPARE(services.messages.texts(), QStringList{QString::fromUtf8("µe > µi = 2000\rimpossible ! ")});
+        QCOMPARE(services.messages.texts(),
+                 QStringList{QString::fromUtf8("µe > µi = 2000\rimpossible ! ")});
         QVERIFY(std::abs(w.core().lg - 0.561418) < 1e-6);
         services.messages.clear();
         enter(w, "txtN", "0");
         QCOMPARE(services.messages.texts(), QStringList{"Calculation error"});
     }
 
-    void fixedTurnsSolveTheGapForATypedInductance()
-    {
+    void fixedTurnsSolveTheGapForATypedInductance() {
         test::InductanceFactorFixture fixture;
         test::ScopedRecordingServices services;
         StandardCoreWindow w;
@@ -199,8 +190,7 @@ private slots:
         QCOMPARE(w.core().N, 100.0);
     }
 
-    void listClicksLoadAndDoubleClicksRecalculate()
-    {
+    void listClicksLoadAndDoubleClicksRecalculate() {
         test::InductanceFactorFixture fixture;
         test::ScopedRecordingServices services;
         StandardCoreWindow w;
@@ -231,8 +221,7 @@ private slots:
         QVERIFY(services.messages.shown.empty());
     }
 
-    void typedMuiClearsTheGradeAndPrintsUserDefined()
-    {
+    void typedMuiClearsTheGradeAndPrintsUserDefined() {
         test::InductanceFactorFixture fixture;
         test::ScopedRecordingServices services;
         StandardCoreWindow w;
@@ -249,8 +238,7 @@ private slots:
         QVERIFY(text.find("Mating face quality:") != std::string::npos);
     }
 
-    void entryFileRoundTripAndRefusal()
-    {
+    void entryFileRoundTripAndRefusal() {
         test::InductanceFactorFixture fixture;
         test::ScopedRecordingServices services;
         StandardCoreWindow w;
@@ -303,8 +291,7 @@ private slots:
         QCOMPARE(other.core().le, core.le);
     }
 
-    void buttonsReachTheDatasheetAndTheOtherWindow()
-    {
+    void buttonsReachTheDatasheetAndTheOtherWindow() {
         test::InductanceFactorFixture fixture;
         test::ScopedRecordingServices services;
         RecordingHost host;
@@ -323,8 +310,7 @@ private slots:
         shell::setShellHost(nullptr);
     }
 
-    void emptyCatalogueTablesEndTheProgram()
-    {
+    void emptyCatalogueTablesEndTheProgram() {
         for (const char* sql : {"DELETE FROM Shapes", "DELETE FROM \"E cores\""}) {
             test::InductanceFactorFixture fixture(QString::fromLatin1(sql));
             test::ScopedRecordingServices services;

@@ -26,8 +26,7 @@ class ToolShellTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void openingAUserDefinedFileFrontsItsWindowAndSaveWritesIt()
-    {
+    void openingAUserDefinedFileFrontsItsWindowAndSaveWritesIt() {
         test::InductanceFactorFixture fixture;
         test::ScopedRecordingServices services;
         const QString saved = QDir::currentPath();
@@ -78,8 +77,7 @@ private slots:
         QDir::setCurrent(saved);
     }
 
-    void theProgramCatalogueAndDrawingsLoadWithoutMessages()
-    {
+    void theProgramCatalogueAndDrawingsLoadWithoutMessages() {
         const QString dir = QStringLiteral(KELMORA_PROGRAM_DIR);
         if (!QFile::exists(dir + "/Zuzaruza.db") || !QFile::exists(dir + "/torcham.svg"))
             QSKIP("program data not built");

@@ -12,9 +12,9 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPushButton>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
 
@@ -25,42 +25,37 @@ class UserCoreWindowTest : public QObject {
     Q_OBJECT
 
 private:
-    template <class T = QLineEdit>
-    T* get(UserCoreWindow& w, const QString& name)
-    {
+    template <class T = QLineEdit> T* get(UserCoreWindow& w, const QString& name) {
         auto* c = w.findChild<T*>(name);
         if (!c)
             qFatal("no control %s", qPrintable(name));
         return c;
     }
-    QLineEdit* dim(UserCoreWindow& w, int i) { return get(w, QStringLiteral("txtDimensions_%1").arg(i)); }
-    void type(QLineEdit* b, const QString& text)
-    {
+    QLineEdit* dim(UserCoreWindow& w, int i) {
+        return get(w, QStringLiteral("txtDimensions_%1").arg(i));
+    }
+    void type(QLineEdit* b, const QString& text) {
         b->setFocus();
         b->selectAll();
         QTest::keyClicks(b, text);
     }
-    void enter(QLineEdit* b, const QString& text)
-    {
+    void enter(QLineEdit* b, const QString& text) {
         type(b, text);
         QTest::keyClick(b, Qt::Key_Return);
     }
-    void show(UserCoreWindow& w)
-    {
+    void show(UserCoreWindow& w) {
         w.show();
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
     }
-    void toroid(UserCoreWindow& w)
-    {
+    void toroid(UserCoreWindow& w) {
         type(dim(w, 0), "20");
         type(dim(w, 1), "10");
         enter(dim(w, 2), "5");
     }
 
 private slots:
-    void loadReportsAMissingPictureOnceAndCalculatesNothing()
-    {
+    void loadReportsAMissingPictureOnceAndCalculatesNothing() {
         test::InductanceFactorFixture fixture;
         test::ScopedRecordingServices services;
         UserCoreWindow w;
@@ -83,8 +78,7 @@ private slots:
         QVERIFY(services.messages.shown.empty());
     }
 
-    void missingDimensionStopsAnEntry()
-    {
+    void missingDimensionStopsAnEntry() {
         test::InductanceFactorFixture fixture;
         test::ScopedRecordingServices services;
         UserCoreWindow w;
@@ -97,8 +91,7 @@ private slots:
         QCOMPARE(w.core().freq, 10.0);
     }
 
-    void dimensionsGiveTheGeometryAndRefusalsFocusTheirBox()
-    {
+    void dimensionsGiveTheGeometryAndRefusalsFocusTheirBox() {
         test::InductanceFactorFixture fixture;
         test::ScopedRecordingServices services;
         UserCoreWindow w;
@@ -122,8 +115,7 @@ private slots:
         QCOMPARE(w.focusWidget(), static_cast<QWidget*>(dim(w, 2)));
     }
 
-    void calculationBoxesCheckStoreAndSolve()
-    {
+    void calculationBoxesCheckStoreAndSolve() {
         test::InductanceFactorFixture fixture;
         test::ScopedRecordingServices services;
         UserCoreWindow w;
@@ -170,8 +162,7 @@ private slots:
         QCOMPARE(w.core().AL, al);
     }
 
-    void leavingDimensionBoxesDoesNotRoundThem()
-    {
+    void leavingDimensionBoxesDoesNotRoundThem() {
         test::InductanceFactorFixture fixture;
         test::ScopedRecordingServices services;
         UserCoreWindow w;
@@ -187,8 +178,7 @@ private slots:
         QCOMPARE(w.dimensions()[0], 20.1234);
     }
 
-    void directInputEnablingRules()
-    {
+    void directInputEnablingRules() {
         test::InductanceFactorFixture fixture;
         test::ScopedRecordingServices services;
         UserCoreWindow w;
@@ -231,8 +221,7 @@ private slots:
         QCOMPARE(get(w, "txtGapTot")->text(), QString("1.2"));
     }
 
-    void lowerCaseRodCodeSelectsTheRodFrames()
-    {
+    void lowerCaseRodCodeSelectsTheRodFrames() {
         test::InductanceFactorFixture fixture;
         test::ScopedRecordingServices services;
         UserCoreWindow w;
@@ -258,11 +247,11 @@ private slots:
         QCOMPARE(services.messages.texts(),
                  QStringList{"Value should be greater than 0\rand smaller than or equal to 100"});
         w.print();
-        QVERIFY(services.printer.reports.back().toText().find("Rod area Arod:") != std::string::npos);
+        QVERIFY(services.printer.reports.back().toText().find("Rod area Arod:") !=
+                std::string::npos);
     }
 
-    void entryFileRoundTripRoundsDimensionsAsShown()
-    {
+    void entryFileRoundTripRoundsDimensionsAsShown() {
         test::InductanceFactorFixture fixture;
         test::ScopedRecordingServices services;
         UserCoreWindow w;
@@ -301,13 +290,13 @@ private slots:
         QVERIFY(other.record() == before);
     }
 
-    void emptyMaterialsEndTheProgram()
-    {
+    void emptyMaterialsEndTheProgram() {
         test::InductanceFactorFixture fixture("DELETE FROM Materials");
         test::ScopedRecordingServices services;
         UserCoreWindow w;
         QVERIFY_THROWS_EXCEPTION(platform::ProgramEnded, w.load());
-        QCOMPARE(get<QListWidget>(w, "lstMatGrade")->item(0)->text(), QString("No materials available"));
+        QCOMPARE(get<QListWidget>(w, "lstMatGrade")->item(0)->text(),
+                 QString("No materials available"));
     }
 };
 

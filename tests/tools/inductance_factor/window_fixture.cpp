@@ -14,8 +14,7 @@
 namespace kelmora::test {
 namespace {
 
-QString createTable(const QString& name, const std::vector<std::string>& columns)
-{
+QString createTable(const QString& name, const std::vector<std::string>& columns) {
     QStringList cols;
     for (const std::string& c : columns)
         cols << QStringLiteral("\"%1\"").arg(QString::fromStdString(c));
@@ -23,8 +22,7 @@ QString createTable(const QString& name, const std::vector<std::string>& columns
 }
 
 // A Materials row: name, type, mating face, µi; the loss fields all 1.
-QString material(const char* name, const char* face, double mui)
-{
+QString material(const char* name, const char* face, double mui) {
     QStringList v{QStringLiteral("'%1'").arg(name), "'power'", QStringLiteral("'%1'").arg(face),
                   QString::number(mui)};
     while (v.size() < 30)
@@ -48,8 +46,7 @@ const char* const kRows[] = {
     "INSERT INTO UdShapes VALUES ('U pair', 'U', 'missing.png', 5, 2, 2, 'end')",
 };
 
-void run(QSqlDatabase& db, const QString& statement)
-{
+void run(QSqlDatabase& db, const QString& statement) {
     QSqlQuery q(db);
     if (!q.exec(statement))
         qFatal("%s: %s", qPrintable(statement), qPrintable(q.lastError().text()));
@@ -57,8 +54,7 @@ void run(QSqlDatabase& db, const QString& statement)
 
 } // namespace
 
-InductanceFactorFixture::InductanceFactorFixture(const QString& extraSql)
-{
+InductanceFactorFixture::InductanceFactorFixture(const QString& extraSql) {
     const QString file = dir_.filePath("Zuzaruza.db");
     {
         QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "if-fixture");
@@ -89,8 +85,7 @@ InductanceFactorFixture::InductanceFactorFixture(const QString& extraSql)
     catalogue::installShared(catalogue::Catalogue::open(file, {}));
 }
 
-InductanceFactorFixture::~InductanceFactorFixture()
-{
+InductanceFactorFixture::~InductanceFactorFixture() {
     catalogue::installShared(nullptr);
 }
 
