@@ -259,6 +259,36 @@ private slots:
         QCOMPARE(host.datasheets, (QStringList{"sheet.pdf", "ring.pdf"}));
     }
 
+    void printListAndGraph()
+    {
+        fillPassing();
+        window->go();
+        window->setCurrentRow(3);
+        window->print();
+        QCOMPARE(services->printer.reports.size(), std::size_t(1));
+        const std::vector<std::string> lines = services->printer.reports.front().toLines();
+        QVERIFY(lines.front().find("Transformer core selection") != std::string::npos);
+        QCOMPARE(lines.back(), std::string()); // the empty row after the four results
+        QCOMPARE(lines[lines.size() - 5].substr(0, 8), std::string("  1     "));
+        QCOMPARE(window->currentRow(), 1);
+
+        window->showGraph();
+        QVERIFY(window->graphWindow() != nullptr);
+        window->printGraph();
+        QCOMPARE(services->printer.drawings.size(), std::size_t(1));
+        const QStringList first = services->printer.drawings.front().texts();
+        QVERIFY(first.contains(QStringLiteral("Core: E1    Ferrite: P1")));
+        QCOMPARE(services->printer.drawings.front().ops.front().lineWidth, 2);
+        // The list changes under the open graph: the print-out stays the graph shown.
+        child<QComboBox>("type_combo")->setCurrentIndex(0);
+        child<QListWidget>("ferite_list")->setCurrentRow(4); // P2
+        window->go();
+        window->printGraph();
+        QCOMPARE(services->printer.drawings.size(), std::size_t(2));
+        QCOMPARE(services->printer.drawings.back().texts(), first);
+        QVERIFY(services->printer.drawings.back().ops == services->printer.drawings.front().ops);
+    }
+
     void entryFileRoundTripAndRefusal()
     {
         fillPassing();
