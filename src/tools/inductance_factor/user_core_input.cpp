@@ -44,7 +44,7 @@ void UserCoreWindow::connectControls() {
             busy_ = true;
             guarded([this] {
                 ReadDimensions(true);
-                if (rodMode_) {
+                if (rodMode_ && dimCount_ > 0) {
                     rod_.lcoil = dims_[dimCount_ - 1];
                     txtlcoil_->setProgramText(QString::fromStdString(Format(rod_.lcoil, "###0.0")));
                 }
@@ -149,7 +149,7 @@ void UserCoreWindow::leaveDimension() {
     if (busy_)
         return;
     ReadDimensions(true);
-    if (rodMode_) {
+    if (rodMode_ && dimCount_ > 0) {
         rod_.lcoil = dims_[dimCount_ - 1];
         txtlcoil_->setProgramText(QString::fromStdString(Format(rod_.lcoil, "###0.0")));
     }
