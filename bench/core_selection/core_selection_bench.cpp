@@ -24,8 +24,7 @@ namespace {
 
 std::shared_ptr<catalogue::Catalogue> g_catalogue;
 
-CoreSelectionInputs everyFamily(ConverterType type)
-{
+CoreSelectionInputs everyFamily(ConverterType type) {
     CoreSelectionInputs in;
     in.minPowerW = 1;
     in.maxPowerW = 1000000;
@@ -40,8 +39,7 @@ CoreSelectionInputs everyFamily(ConverterType type)
     return in;
 }
 
-void Go(benchmark::State& state)
-{
+void Go(benchmark::State& state) {
     const CoreSelectionInputs in = everyFamily(static_cast<ConverterType>(state.range(0)));
     std::size_t rows = 0;
     for (auto _ : state) {
@@ -55,8 +53,7 @@ void Go(benchmark::State& state)
 }
 BENCHMARK(Go)->Arg(0)->Arg(1)->Arg(2)->ArgNames({"type"})->Unit(benchmark::kMillisecond);
 
-void FullGraph(benchmark::State& state)
-{
+void FullGraph(benchmark::State& state) {
     const auto type = static_cast<ConverterType>(state.range(0));
     CatalogueSearchSource source(*g_catalogue, catalogue::Persist::Later);
     const auto results = SearchCores(everyFamily(type), source, GetMuAmplitude);
@@ -89,12 +86,11 @@ void FullGraph(benchmark::State& state)
         benchmark::DoNotOptimize(canvas.ops.data());
     }
 }
-BENCHMARK(FullGraph)->Arg(0)->Arg(1)->ArgNames({"type"})->Unit(benchmark::kMillisecond);
+BENCHMARK(FullGraph)->Arg(0)->Arg(1)->Arg(2)->ArgNames({"type"})->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     const QString copy = dir.filePath(QStringLiteral("Zuzaruza.db"));

@@ -5,14 +5,19 @@
 namespace kelmora::models {
 
 namespace {
-std::size_t indexOf(BandOffset offset) { return static_cast<std::size_t>(offset) / 7 - 1; }
+std::size_t indexOf(BandOffset offset) {
+    return static_cast<std::size_t>(offset) / 7 - 1;
+}
 } // namespace
 
-const LossBand& LossFit::band(BandOffset offset) const { return bands[indexOf(offset)]; }
-LossBand& LossFit::band(BandOffset offset) { return bands[indexOf(offset)]; }
+const LossBand& LossFit::band(BandOffset offset) const {
+    return bands[indexOf(offset)];
+}
+LossBand& LossFit::band(BandOffset offset) {
+    return bands[indexOf(offset)];
+}
 
-std::optional<BandOffset> SelectLossBand(double fHz, const LossFit& fit)
-{
+std::optional<BandOffset> SelectLossBand(double fHz, const LossFit& fit) {
     if (fHz < fit.bands[0].startHz)
         return std::nullopt;
     if (fHz < fit.bands[1].startHz)
@@ -24,8 +29,7 @@ std::optional<BandOffset> SelectLossBand(double fHz, const LossFit& fit)
     return std::nullopt;
 }
 
-LossFit WithWholeHertzBounds(const LossFit& fit)
-{
+LossFit WithWholeHertzBounds(const LossFit& fit) {
     LossFit rounded = fit;
     for (LossBand& b : rounded.bands)
         b.startHz = std::nearbyint(b.startHz);
@@ -33,13 +37,11 @@ LossFit WithWholeHertzBounds(const LossFit& fit)
     return rounded;
 }
 
-double TemperatureFactor(const LossBand& band, double tC)
-{
+double TemperatureFactor(const LossBand& band, double tC) {
     return band.ct2 * tC * tC - band.ct1 * tC + band.ct0;
 }
 
-double CoreLossDensity(const LossBand& band, double fHz, double bPeakT, double tC)
-{
+double CoreLossDensity(const LossBand& band, double fHz, double bPeakT, double tC) {
     return band.cm * std::pow(fHz, band.x) * std::pow(bPeakT, band.y) * TemperatureFactor(band, tC);
 }
 

@@ -4,24 +4,24 @@
 
 namespace kelmora::models {
 
-double CalcThermalRes(double veMm3, double a) { return a * std::pow(1e-9 * veMm3, -0.54); }
+double CalcThermalRes(double veMm3, double a) {
+    return a * std::pow(1e-9 * veMm3, -0.54);
+}
 
-double CalcCopperResistivity(double tC, double rho96)
-{
+double CalcCopperResistivity(double tC, double rho96) {
     return ((tC - 20) * kCopperTempCoefficient + 1) * rho96 / kCopperFactorAt96;
 }
 
-double ThermalOptimumPeak(const LossBand& band, const ThermalOptimumInputs& in)
-{
+double ThermalOptimumPeak(const LossBand& band, const ThermalOptimumInputs& in) {
     const double t = in.tAmbC + in.dTK;
-    const double allowed = 2 * in.dTK * std::pow(1e-9 * in.veMm3, -0.46) * std::pow(in.fHz, -band.x);
+    const double allowed =
+        2 * in.dTK * std::pow(1e-9 * in.veMm3, -0.46) * std::pow(in.fHz, -band.x);
     const double perUnit = band.cm * in.a * (2 + band.y) * TemperatureFactor(band, t);
     return std::pow(allowed / perUnit, 1 / band.y);
 }
 
 double ThermalOptimumSwing(const LossBand& band, const ThermalOptimumInputs& in, double bsatLimitT,
-                           bool pushPull)
-{
+                           bool pushPull) {
     double b = 2 * ThermalOptimumPeak(band, in);
     if (pushPull)
         b = b * std::sqrt(2.0);

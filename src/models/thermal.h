@@ -25,10 +25,10 @@ double CalcCopperResistivity(double tC, double rho96 = kCoreSelectionRho96);
 
 /// Inputs of the thermal-optimum law.
 struct ThermalOptimumInputs {
-    double veMm3 = 0;  ///< effective volume, mm³
-    double fHz = 0;    ///< frequency used by the law (callers round it if they do)
-    double tAmbC = 0;  ///< ambient temperature, °C
-    double dTK = 0;    ///< allowed temperature rise, K
+    double veMm3 = 0; ///< effective volume, mm³
+    double fHz = 0;   ///< frequency used by the law (callers round it if they do)
+    double tAmbC = 0; ///< ambient temperature, °C
+    double dTK = 0;   ///< allowed temperature rise, K
     double a = kCoreSelectionThermalFactor; ///< thermal resistance factor, K/W at 1 m³
 };
 

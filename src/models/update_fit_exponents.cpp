@@ -4,8 +4,7 @@
 
 namespace kelmora::models {
 
-LossFit LossFitOf(const catalogue::MaterialRecord& record)
-{
+LossFit LossFitOf(const catalogue::MaterialRecord& record) {
     LossFit fit;
     for (std::size_t k = 0; k < 3; ++k) {
         const catalogue::LossBand& b = record.bands[k];
@@ -16,15 +15,13 @@ LossFit LossFitOf(const catalogue::MaterialRecord& record)
     return fit;
 }
 
-bool HasFrequencyDependentGrade(const catalogue::Catalogue& catalogue)
-{
+bool HasFrequencyDependentGrade(const catalogue::Catalogue& catalogue) {
     catalogue::RecordSet materials = catalogue.openTable(catalogue::kMaterials);
     return materials.findFirst("Matname", kFrequencyDependentGrade);
 }
 
 catalogue::RewriteStatus UpdateFitExponents(catalogue::Catalogue& catalogue, double fKHz,
-                                            catalogue::Persist persist)
-{
+                                            catalogue::Persist persist) {
     if (!HasFrequencyDependentGrade(catalogue))
         return catalogue::RewriteStatus::Stored;
     const FitExponents e = Hk41FitExponents(fKHz);

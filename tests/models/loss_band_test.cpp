@@ -9,8 +9,7 @@
 namespace kelmora::models {
 namespace {
 
-LossFit fixtureFit()
-{
+LossFit fixtureFit() {
     LossFit fit;
     fit.bands[0].startHz = 10000;
     fit.bands[1].startHz = 100000;
@@ -25,22 +24,20 @@ struct BandCase {
     std::optional<BandOffset> expected;
 };
 
-TEST(SelectLossBand, BoundsBelongToTheBandTheyStart)
-{
+TEST(SelectLossBand, BoundsBelongToTheBandTheyStart) {
     const LossFit fit = fixtureFit();
     const BandCase cases[] = {
-        {9999, std::nullopt},          {10000, BandOffset::Band1},  {99999.5, BandOffset::Band1},
-        {100000, BandOffset::Band2},   {299999, BandOffset::Band2}, {300000, BandOffset::Band3},
-        {500000, BandOffset::Band3},   {500001, std::nullopt},      {0, std::nullopt},
+        {9999, std::nullopt},        {10000, BandOffset::Band1},  {99999.5, BandOffset::Band1},
+        {100000, BandOffset::Band2}, {299999, BandOffset::Band2}, {300000, BandOffset::Band3},
+        {500000, BandOffset::Band3}, {500001, std::nullopt},      {0, std::nullopt},
     };
     for (const BandCase& c : cases)
         EXPECT_EQ(SelectLossBand(c.fHz, fit), c.expected) << "f = " << c.fHz;
 }
 
-TEST(SelectLossBand, WholeHertzBoundsRoundHalvesToEven)
-{
+TEST(SelectLossBand, WholeHertzBoundsRoundHalvesToEven) {
     LossFit fit = fixtureFit();
-    fit.bands[0].startHz = 10000.5; // -> 10000
+    fit.bands[0].startHz = 10000.5;  // -> 10000
     fit.bands[1].startHz = 100001.5; // -> 100002
     fit.freqMaxHz = 500000.4;
     const LossFit rounded = WithWholeHertzBounds(fit);
@@ -52,8 +49,7 @@ TEST(SelectLossBand, WholeHertzBoundsRoundHalvesToEven)
     EXPECT_EQ(SelectLossBand(100001, rounded), BandOffset::Band1);
 }
 
-TEST(CoreLossDensity, FollowsTheLawWithCt1Negative)
-{
+TEST(CoreLossDensity, FollowsTheLawWithCt1Negative) {
     // Pv = 2 · 1000^1.5 · 0.1^2.5 · (0.01·50² − 0.5·50 + 30) = 2 · 31622.78 · 0.0031623 · 30
     const LossBand band{0, 2, 1.5, 2.5, 0.01, 0.5, 30};
     const double expected = 2 * std::pow(1000.0, 1.5) * std::pow(0.1, 2.5) * 30;
@@ -61,16 +57,14 @@ TEST(CoreLossDensity, FollowsTheLawWithCt1Negative)
     EXPECT_DOUBLE_EQ(TemperatureFactor(band, 50), 30);
 }
 
-TEST(Hk41FitExponents, AtOneHundredKilohertz)
-{
+TEST(Hk41FitExponents, AtOneHundredKilohertz) {
     const FitExponents e = Hk41FitExponents(100);
     EXPECT_DOUBLE_EQ(e.x, 0.0064);
     EXPECT_NEAR(e.y, 3.99052, 5e-6);
     EXPECT_DOUBLE_EQ(e.y, 20 * std::pow(10.0, -0.7));
 }
 
-TEST(ApplyFitExponents, WritesOnlyXAndYOfAllThreeBands)
-{
+TEST(ApplyFitExponents, WritesOnlyXAndYOfAllThreeBands) {
     LossFit fit = fixtureFit();
     for (LossBand& b : fit.bands)
         b = {b.startHz, 7, 1, 2, 3, 4, 5};

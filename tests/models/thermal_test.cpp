@@ -9,22 +9,19 @@
 namespace kelmora::models {
 namespace {
 
-TEST(CalcCopperResistivity, ReferenceAt96AndTwenty)
-{
+TEST(CalcCopperResistivity, ReferenceAt96AndTwenty) {
     EXPECT_DOUBLE_EQ(CalcCopperResistivity(96), 2.24e-8);
     EXPECT_NEAR(CalcCopperResistivity(20), 1.7248e-8, 5e-13);
     EXPECT_DOUBLE_EQ(CalcCopperResistivity(20, 1.29868), 1.0);
 }
 
-TEST(CalcThermalRes, OneCubicMetreGivesTheFactor)
-{
+TEST(CalcThermalRes, OneCubicMetreGivesTheFactor) {
     EXPECT_DOUBLE_EQ(CalcThermalRes(1e9, 0.0351), 0.0351);
     // 10 cm³: 0.0351 · (1e-5)^(−0.54)
     EXPECT_DOUBLE_EQ(CalcThermalRes(10000, 0.0351), 0.0351 * std::pow(1e-5, -0.54));
 }
 
-TEST(ThermalOptimumPeak, HandWorkedQuadraticCase)
-{
+TEST(ThermalOptimumPeak, HandWorkedQuadraticCase) {
     // y = 2, x = 1, Cm = 1, CT = 1, Ve = 1 m³, f = 1000 Hz, ΔT = 40:
     // B̂ = √(2·40·1000⁻¹ / (0.0351·4)) = √(0.08 / 0.1404)
     const LossBand band{0, 1, 1, 2, 0, 0, 1};
@@ -32,8 +29,7 @@ TEST(ThermalOptimumPeak, HandWorkedQuadraticCase)
     EXPECT_NEAR(ThermalOptimumPeak(band, in), std::sqrt(0.08 / 0.1404), 1e-15);
 }
 
-TEST(ThermalOptimumPeak, CoreTakesItsShareOfTheBudget)
-{
+TEST(ThermalOptimumPeak, CoreTakesItsShareOfTheBudget) {
     // Uncapped: Pv(f, B̂, T)·Ve = (2/(2+y))·ΔT/Rth.
     struct Case {
         LossBand band;
@@ -46,14 +42,14 @@ TEST(ThermalOptimumPeak, CoreTakesItsShareOfTheBudget)
     };
     for (const Case& c : cases) {
         const double b = ThermalOptimumPeak(c.band, c.in);
-        const double core = CoreLossDensity(c.band, c.in.fHz, b, c.in.tAmbC + c.in.dTK) * 1e-9 * c.in.veMm3;
+        const double core =
+            CoreLossDensity(c.band, c.in.fHz, b, c.in.tAmbC + c.in.dTK) * 1e-9 * c.in.veMm3;
         const double budget = c.in.dTK / CalcThermalRes(c.in.veMm3, c.in.a);
         EXPECT_NEAR(core / budget, 2 / (2 + c.band.y), 1e-12) << "y = " << c.band.y;
     }
 }
 
-TEST(ThermalOptimumSwing, PushPullAndTheCap)
-{
+TEST(ThermalOptimumSwing, PushPullAndTheCap) {
     const LossBand band{0, 1, 1, 2, 0, 0, 1};
     const ThermalOptimumInputs in{1e9, 1000, 25, 40, 0.0351};
     const double forward = ThermalOptimumSwing(band, in, 10, false);
@@ -67,8 +63,7 @@ TEST(ThermalOptimumSwing, PushPullAndTheCap)
     EXPECT_EQ(ThermalOptimumSwing(band, in, forward / 2, false), forward / 2);
 }
 
-TEST(ThermalOptimumPeak, UndefinedFitGivesNonFinite)
-{
+TEST(ThermalOptimumPeak, UndefinedFitGivesNonFinite) {
     const ThermalOptimumInputs in{10000, 100000, 60, 40, 0.0351};
     EXPECT_FALSE(std::isfinite(ThermalOptimumPeak({0, 1, 1, 0, 0, 0, 1}, in)));  // y = 0
     EXPECT_FALSE(std::isfinite(ThermalOptimumPeak({0, 1, 1, 2, 0, 0, -1}, in))); // CT < 0

@@ -11,8 +11,7 @@
 namespace kelmora::models {
 namespace {
 
-TEST(UpdateFitExponents, StoresThePairOfTheFrequency)
-{
+TEST(UpdateFitExponents, StoresThePairOfTheFrequency) {
     kelmora::test::ScopedRecordingServices services;
     QTemporaryDir dir;
     auto cat = coresel::test::OpenFixtureCatalogue(dir);

@@ -5,8 +5,7 @@
 
 namespace kelmora::coresel {
 
-CoreRow ReadCoreRow(const catalogue::RecordSet& rows)
-{
+CoreRow ReadCoreRow(const catalogue::RecordSet& rows) {
     CoreRow c;
     if (rows.field(0).toText() == kRingShapeCode) {
         const catalogue::RingSizeRecord r = catalogue::readRingSize(rows);
@@ -38,15 +37,14 @@ CoreRow ReadCoreRow(const catalogue::RecordSet& rows)
     return c;
 }
 
-GradeRow ReadGradeRow(const catalogue::RecordSet& rows)
-{
+GradeRow ReadGradeRow(const catalogue::RecordSet& rows) {
     const catalogue::MaterialRecord m = catalogue::readMaterial(rows);
     return {m.matname, m.matType, models::LossFitOf(m)};
 }
 
-CatalogueSearchSource::CatalogueSearchSource(catalogue::Catalogue& catalogue, catalogue::Persist persist)
-    : catalogue_(catalogue), persist_(persist)
-{
+CatalogueSearchSource::CatalogueSearchSource(catalogue::Catalogue& catalogue,
+                                             catalogue::Persist persist)
+    : catalogue_(catalogue), persist_(persist) {
     catalogue::RecordSet materials = catalogue_.openTable(catalogue::kMaterials);
     for (materials.moveFirst(); !materials.eof(); materials.moveNext()) {
         grades_.push_back(ReadGradeRow(materials));
@@ -55,8 +53,7 @@ CatalogueSearchSource::CatalogueSearchSource(catalogue::Catalogue& catalogue, ca
     }
 }
 
-std::vector<CoreRow> CatalogueSearchSource::sizeRows(std::string_view table)
-{
+std::vector<CoreRow> CatalogueSearchSource::sizeRows(std::string_view table) {
     std::vector<CoreRow> out;
     catalogue::RecordSet rows = catalogue_.openTable(table);
     out.reserve(static_cast<std::size_t>(rows.recordCount()));
@@ -65,16 +62,14 @@ std::vector<CoreRow> CatalogueSearchSource::sizeRows(std::string_view table)
     return out;
 }
 
-const GradeRow* CatalogueSearchSource::findGrade(std::string_view name)
-{
+const GradeRow* CatalogueSearchSource::findGrade(std::string_view name) {
     for (const GradeRow& g : grades_)
         if (g.name == name)
             return &g;
     return nullptr;
 }
 
-void CatalogueSearchSource::rewriteFitExponents(const models::FitExponents& exponents)
-{
+void CatalogueSearchSource::rewriteFitExponents(const models::FitExponents& exponents) {
     if (rewrittenRow_ < 0)
         return;
     const auto status = catalogue_.updateFitExponents(exponents.x, exponents.y, persist_);

@@ -6,20 +6,17 @@
 
 namespace kelmora::coresel {
 
-std::string FirstListItem(std::string_view t)
-{
+std::string FirstListItem(std::string_view t) {
     return std::string(t.substr(0, t.find(',')));
 }
 
-bool PthrInRange(double pthrW, const CoreSelectionInputs& in)
-{
+bool PthrInRange(double pthrW, const CoreSelectionInputs& in) {
     return in.minPowerW < pthrW && pthrW < in.maxPowerW;
 }
 
 std::optional<CoreCandidate> CalcCoreResult(const GradeRow& grade, models::BandOffset band,
                                             const CoreRow& core, const CoreSelectionInputs& in,
-                                            const MuAmplitudeFn& muAmplitude)
-{
+                                            const MuAmplitudeFn& muAmplitude) {
     const double g = WindingBreadthMm(core);
     CoreCandidate c{{}, core.shapeCode, core.size, grade.name, 0, 0, 0, 0};
     c.bacT = CalcBac(grade.fit, band, core.veffMm3, in.fKHz, in);
@@ -44,9 +41,9 @@ std::optional<CoreCandidate> CalcCoreResult(const GradeRow& grade, models::BandO
     return c;
 }
 
-void SearchCoreFamily(const CoreFamily& family, const CoreSelectionInputs& in, CoreSearchSource& source,
-                      const MuAmplitudeFn& muAmplitude, std::vector<CoreCandidate>& results)
-{
+void SearchCoreFamily(const CoreFamily& family, const CoreSelectionInputs& in,
+                      CoreSearchSource& source, const MuAmplitudeFn& muAmplitude,
+                      std::vector<CoreCandidate>& results) {
     const std::vector<CoreRow> sizes = source.sizeRows(family.table);
     source.rewriteFitExponents(models::Hk41FitExponents(in.fKHz));
     const bool allGrades = in.ferrite == kAllGrades;
@@ -56,7 +53,8 @@ void SearchCoreFamily(const CoreFamily& family, const CoreSelectionInputs& in, C
         std::string_view grades = core.gradeList;
         while (!grades.empty()) {
             const std::string grade = FirstListItem(grades);
-            grades = grade.size() < grades.size() ? grades.substr(grade.size() + 1) : std::string_view{};
+            grades =
+                grade.size() < grades.size() ? grades.substr(grade.size() + 1) : std::string_view{};
             if (!allGrades && in.ferrite != grade)
                 continue;
             const GradeRow* row = source.findGrade(grade);
@@ -74,12 +72,12 @@ void SearchCoreFamily(const CoreFamily& family, const CoreSelectionInputs& in, C
 }
 
 std::vector<CoreCandidate> SearchCores(const CoreSelectionInputs& in, CoreSearchSource& source,
-                                       const MuAmplitudeFn& muAmplitude)
-{
+                                       const MuAmplitudeFn& muAmplitude) {
     std::vector<CoreCandidate> results;
     for (int i = 0; i < kFamilyCount; ++i)
         if (in.families[static_cast<std::size_t>(i)])
-            SearchCoreFamily(kCoreFamilies[static_cast<std::size_t>(i)], in, source, muAmplitude, results);
+            SearchCoreFamily(kCoreFamilies[static_cast<std::size_t>(i)], in, source, muAmplitude,
+                             results);
     return results;
 }
 

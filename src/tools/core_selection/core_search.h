@@ -56,8 +56,9 @@ std::optional<CoreCandidate> CalcCoreResult(const GradeRow& grade, models::BandO
                                             const MuAmplitudeFn& muAmplitude);
 
 /// Searches one family (its HK41 rewrite included) and appends its results.
-void SearchCoreFamily(const CoreFamily& family, const CoreSelectionInputs& in, CoreSearchSource& source,
-                      const MuAmplitudeFn& muAmplitude, std::vector<CoreCandidate>& results);
+void SearchCoreFamily(const CoreFamily& family, const CoreSelectionInputs& in,
+                      CoreSearchSource& source, const MuAmplitudeFn& muAmplitude,
+                      std::vector<CoreCandidate>& results);
 
 /// Searches every ticked family in the fixed family order.
 std::vector<CoreCandidate> SearchCores(const CoreSelectionInputs& in, CoreSearchSource& source,

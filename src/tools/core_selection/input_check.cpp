@@ -4,8 +4,8 @@
 
 namespace kelmora::coresel {
 
-std::optional<std::string> CheckTrafoInput(const CoreSelectionInputs& in, const FilledBoxes& filled)
-{
+std::optional<std::string> CheckTrafoInput(const CoreSelectionInputs& in,
+                                           const FilledBoxes& filled) {
     const bool flyback = in.type == ConverterType::Flyback;
     if (!(in.dTK > 0))
         return "Allowed temperature rise has to be greater than 0.";
@@ -30,7 +30,8 @@ std::optional<std::string> CheckTrafoInput(const CoreSelectionInputs& in, const 
     if (!filled.copperFill)
         return "Please enter a value for the copperfill factor.";
     if (!(in.copperFill > 0 && in.copperFill < 1))
-        return "please enter a value less than one and greater than zero for the copperfill factor.";
+        return "please enter a value less than one and greater than zero for the copperfill "
+               "factor.";
     if (flyback && !(in.preferredGapUm.value_or(0) >= 0))
         return "The airgap has to be greater than 0.";
     if (std::none_of(in.families.begin(), in.families.end(), [](bool ticked) { return ticked; }))

@@ -17,6 +17,7 @@ struct FilledBoxes {
 };
 
 /// The message of the first rule the entries break, or nothing when all pass.
-std::optional<std::string> CheckTrafoInput(const CoreSelectionInputs& in, const FilledBoxes& filled);
+std::optional<std::string> CheckTrafoInput(const CoreSelectionInputs& in,
+                                           const FilledBoxes& filled);
 
 } // namespace kelmora::coresel

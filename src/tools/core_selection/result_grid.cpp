@@ -5,8 +5,7 @@
 
 namespace kelmora::coresel {
 
-std::int32_t RoundToStep(double v)
-{
+std::int32_t RoundToStep(double v) {
     double s = 100;
     if (v <= 5)
         s = 0.5;
@@ -26,8 +25,7 @@ std::int32_t RoundToStep(double v)
     return static_cast<std::int32_t>(std::nearbyint(r));
 }
 
-std::string PlainNumber(double v)
-{
+std::string PlainNumber(double v) {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.15g", v);
     return buffer;
@@ -35,14 +33,13 @@ std::string PlainNumber(double v)
 
 namespace {
 const std::string kEmpty;
-const char* const kHeaders[] = {"Nr.", "Shape", "Core type", "Ferrite", "Pthr (W)", "Bmax (mT)",
-                                "G(\u00B5m)", "Gmax(\u00B5m)"};
+const char* const kHeaders[] = {"Nr.",      "Shape",     "Core type",  "Ferrite",
+                                "Pthr (W)", "Bmax (mT)", "G(\u00B5m)", "Gmax(\u00B5m)"};
 } // namespace
 
 ResultGrid::ResultGrid() : cells_(2, std::vector<std::string>(6)), tables_(2) {}
 
-void ResultGrid::reset(ConverterType type)
-{
+void ResultGrid::reset(ConverterType type) {
     columns_ = type == ConverterType::Flyback ? 8 : 6;
     results_ = 0;
     cells_.assign(2, std::vector<std::string>(static_cast<std::size_t>(columns_)));
@@ -51,8 +48,7 @@ void ResultGrid::reset(ConverterType type)
         cells_[0][static_cast<std::size_t>(c)] = kHeaders[c];
 }
 
-void ResultGrid::append(const CoreCandidate& candidate, ConverterType type)
-{
+void ResultGrid::append(const CoreCandidate& candidate, ConverterType type) {
     ++results_;
     std::vector<std::string>& row = cells_[static_cast<std::size_t>(results_)];
     row[ColNr] = std::to_string(results_);
@@ -70,22 +66,19 @@ void ResultGrid::append(const CoreCandidate& candidate, ConverterType type)
     tables_.emplace_back();
 }
 
-const std::string& ResultGrid::sizeTable(int row) const
-{
+const std::string& ResultGrid::sizeTable(int row) const {
     if (row < 0 || row >= rowCount())
         return kEmpty;
     return tables_[static_cast<std::size_t>(row)];
 }
 
-const std::string& ResultGrid::cell(int row, int column) const
-{
+const std::string& ResultGrid::cell(int row, int column) const {
     if (row < 0 || row >= rowCount() || column < 0 || column >= columns_)
         return kEmpty;
     return cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
 }
 
-std::vector<int> ResultGrid::columnWidthsTwips() const
-{
+std::vector<int> ResultGrid::columnWidthsTwips() const {
     std::vector<int> widths{400, 1000, 1000, 900, 1050, 700};
     if (columns_ == 8)
         widths.insert(widths.end(), {750, 950});

@@ -7,8 +7,7 @@
 namespace kelmora::coresel {
 
 double CalcBac(const models::LossFit& fit, models::BandOffset band, double veMm3, double fKHz,
-               const CoreSelectionInputs& in)
-{
+               const CoreSelectionInputs& in) {
     const models::ThermalOptimumInputs thermal{veMm3, 1000 * fKHz, in.tAmbC, in.dTK,
                                                models::kCoreSelectionThermalFactor};
     return models::ThermalOptimumSwing(fit.band(band), thermal, fit.bsatLimitT,
@@ -16,8 +15,7 @@ double CalcBac(const models::LossFit& fit, models::BandOffset band, double veMm3
 }
 
 double CalcAwPwPt(const models::LossFit& fit, models::BandOffset band, double bacT, double fKHz,
-                  const CoreRow& core, const CoreSelectionInputs& in)
-{
+                  const CoreRow& core, const CoreSelectionInputs& in) {
     const double rho = models::CalcCopperResistivity(in.tAmbC + in.dTK);
     const double aw = WindingAreaM2(core, in.creepageMm);
     const double lav = MeanTurnLengthMm(core);
@@ -29,15 +27,15 @@ double CalcAwPwPt(const models::LossFit& fit, models::BandOffset band, double ba
            std::sqrt(in.copperFill * pcu * aw / (1e-3 * lav * rho));
 }
 
-double CalcPthrForw(double ptW, const CoreSelectionInputs& in)
-{
+double CalcPthrForw(double ptW, const CoreSelectionInputs& in) {
     return (1 / std::sqrt(in.duty)) * 0.5 * ptW;
 }
 
-double CalcAirgap(double bacT, double ptW, double muA, double fKHz, const CoreRow& core, double gMm)
-{
+double CalcAirgap(double bacT, double ptW, double muA, double fKHz, const CoreRow& core,
+                  double gMm) {
     const double p = (1 / std::sqrt(2.0)) * ptW;
-    double lg = kTwoMu0 * p / (bacT * bacT * 1000 * fKHz * 1e-6 * core.aeMm2) - 1e-3 * core.leMm / muA;
+    double lg =
+        kTwoMu0 * p / (bacT * bacT * 1000 * fKHz * 1e-6 * core.aeMm2) - 1e-3 * core.leMm / muA;
     if (lg <= 0)
         lg = 1e-10;
     if (0.0008 * gMm <= lg)
@@ -45,8 +43,7 @@ double CalcAirgap(double bacT, double ptW, double muA, double fKHz, const CoreRo
     return lg;
 }
 
-double ChooseAirgap(double requiredM, const CoreSelectionInputs& in)
-{
+double ChooseAirgap(double requiredM, const CoreSelectionInputs& in) {
     const double a = std::floor(requiredM * 1000 * 100 + 0.5) * 0.01;
     const double roundedA = std::floor(a * 1000 + 0.5) / 1000;
     double c = in.preferredGapUm ? *in.preferredGapUm / 1000 : roundedA;
@@ -55,16 +52,14 @@ double ChooseAirgap(double requiredM, const CoreSelectionInputs& in)
     return c;
 }
 
-double TrafoFringeFactor(double gapMm, const CoreRow& core)
-{
+double TrafoFringeFactor(double gapMm, const CoreRow& core) {
     if (gapMm <= 0)
         return 1;
     return 1 + (gapMm / std::sqrt(core.aeMm2)) * std::log(2 * WindingBreadthMm(core) / gapMm);
 }
 
 double CalcPthrFlyback(double muA, double fringe, double bacT, double gapMm, double fKHz,
-                       const CoreRow& core)
-{
+                       const CoreRow& core) {
     const double k = bacT * bacT * 1000 * fKHz * 1e-9 * core.veffMm3 / kTwoMu0;
     const double s = 1 / muA + gapMm / (fringe * core.leMm);
     return k * s;

@@ -25,7 +25,8 @@ double CalcAwPwPt(const models::LossFit& fit, models::BandOffset band, double ba
 double CalcPthrForw(double ptW, const CoreSelectionInputs& in);
 
 /// The gap in m that stores the winding-limited power; at least 1e-10 m, at most 0.0008·G.
-double CalcAirgap(double bacT, double ptW, double muA, double fKHz, const CoreRow& core, double gMm);
+double CalcAirgap(double bacT, double ptW, double muA, double fKHz, const CoreRow& core,
+                  double gMm);
 
 /// The chosen gap in mm: the required gap rounded half up to 0.01 mm, or the
 /// preferred gap when that is smaller.

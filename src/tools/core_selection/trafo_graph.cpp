@@ -12,8 +12,7 @@ constexpr std::string_view kSmoothedGrade = "HK43";
 
 // The duty candidates as the search accumulates them: 0.001, 0.002, … 0.499
 // (adding 0.001 while the sum does not exceed 0.5).
-const std::vector<double>& dutyCandidates()
-{
+const std::vector<double>& dutyCandidates() {
     static const std::vector<double> candidates = [] {
         std::vector<double> t;
         for (double c = 0.001; c <= 0.5; c += 0.001)
@@ -23,8 +22,7 @@ const std::vector<double>& dutyCandidates()
     return candidates;
 }
 
-double scanDuty(double k1, double k2, double e)
-{
+double scanDuty(double k1, double k2, double e) {
     double best = 1000;
     double d = 0;
     for (double t : dutyCandidates()) {
@@ -39,16 +37,18 @@ double scanDuty(double k1, double k2, double e)
 }
 } // namespace
 
-double FlybackDutySearch(double k1, double k2, double e)
-{
+double FlybackDutySearch(double k1, double k2, double e) {
     // With K1, K2 ≥ 0 and e > 0 the residual never falls as t grows (rounding
     // keeps that order), so the error does not rise before the residual's sign
     // change and does not fall after it: bisection finds the candidate the
     // scan would, the first of equal errors included.
-    if (!(k1 >= 0 && k2 >= 0 && e > 0) || !std::isfinite(k1) || !std::isfinite(k2) || !std::isfinite(e))
+    if (!(k1 >= 0 && k2 >= 0 && e > 0) || !std::isfinite(k1) || !std::isfinite(k2) ||
+        !std::isfinite(e))
         return scanDuty(k1, k2, e);
     const std::vector<double>& t = dutyCandidates();
-    const auto miss = [&](std::size_t i) { return k1 * std::pow(2 * t[i], 3) + k2 * std::pow(2 * t[i], e) - 1; };
+    const auto miss = [&](std::size_t i) {
+        return k1 * std::pow(2 * t[i], 3) + k2 * std::pow(2 * t[i], e) - 1;
+    };
     const auto error = [&](std::size_t i) {
         const double m = miss(i);
         return m * m;
@@ -81,11 +81,11 @@ double FlybackDutySearch(double k1, double k2, double e)
     return error(bestIndex) < 1000 ? t[bestIndex] : 0;
 }
 
-std::optional<FrequencyRange> MakeFrequencyRange(const models::LossFit& fit)
-{
+std::optional<FrequencyRange> MakeFrequencyRange(const models::LossFit& fit) {
     const double start = std::nearbyint(fit.bands[0].startHz);
     const double end = std::nearbyint(fit.freqMaxHz);
-    if (!std::isfinite(start) || !std::isfinite(end) || std::fabs(start) > 1e15 || std::fabs(end) > 1e15)
+    if (!std::isfinite(start) || !std::isfinite(end) || std::fabs(start) > 1e15 ||
+        std::fabs(end) > 1e15)
         return std::nullopt;
     const double step = std::nearbyint((end - start) / 500);
     if (!(step >= 1))
@@ -94,8 +94,7 @@ std::optional<FrequencyRange> MakeFrequencyRange(const models::LossFit& fit)
                           static_cast<std::int64_t>(step)};
 }
 
-std::int64_t RoundUpScale(double v)
-{
+std::int64_t RoundUpScale(double v) {
     double s = 10;
     if (v >= 100) {
         s = 100;
@@ -106,8 +105,7 @@ std::int64_t RoundUpScale(double v)
 }
 
 GraphPoint CalcFlybackPoint(const models::LossBand& band, double bsatLimitT, double fKHz,
-                            const GraphRequest& request)
-{
+                            const GraphRequest& request) {
     const double f0 = static_cast<double>(request.baseFrequencyKHz);
     const double bm = static_cast<double>(request.bmaxMT);
     const double pm = static_cast<double>(request.pthrW);
@@ -134,8 +132,7 @@ GraphPoint CalcFlybackPoint(const models::LossBand& band, double bsatLimitT, dou
 }
 
 bool SmoothRangeJoins(std::array<GraphPoint, kGraphPointCount>& pts, const models::LossFit& fit,
-                      std::int64_t stepHz)
-{
+                      std::int64_t stepHz) {
     if (stepHz <= 0)
         return false;
     const double s = static_cast<double>(stepHz);
@@ -175,8 +172,8 @@ bool SmoothRangeJoins(std::array<GraphPoint, kGraphPointCount>& pts, const model
     return true;
 }
 
-GraphData ComputeGraph(const GraphRequest& request, const FrequencyRange& range, const Hk41Rewrite& rewrite)
-{
+GraphData ComputeGraph(const GraphRequest& request, const FrequencyRange& range,
+                       const Hk41Rewrite& rewrite) {
     GraphData data;
     data.range = range;
     models::LossFit fit = request.grade.fit;

@@ -32,9 +32,9 @@ struct FrequencyRange {
 std::optional<FrequencyRange> MakeFrequencyRange(const models::LossFit& fit);
 
 struct GraphPoint {
-    double b = 0;    ///< flux swing (or flyback's scaled flux), T
-    double pthr = 0; ///< W
-    double duty = 0; ///< flyback only
+    double b = 0;          ///< flux swing (or flyback's scaled flux), T
+    double pthr = 0;       ///< W
+    double duty = 0;       ///< flyback only
     bool computed = false; ///< false: outside the fit or undefined; never drawn
 };
 
@@ -81,6 +81,7 @@ bool SmoothRangeJoins(std::array<GraphPoint, kGraphPointCount>& points, const mo
                       std::int64_t stepHz);
 
 /// All 501 points, the scales and, for HK43, the smoothing.
-GraphData ComputeGraph(const GraphRequest& request, const FrequencyRange& range, const Hk41Rewrite& rewrite);
+GraphData ComputeGraph(const GraphRequest& request, const FrequencyRange& range,
+                       const Hk41Rewrite& rewrite);
 
 } // namespace kelmora::coresel

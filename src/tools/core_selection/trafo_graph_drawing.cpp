@@ -22,8 +22,7 @@ struct Plot {
     bool flyback;
 };
 
-void drawGrid(Plot& p)
-{
+void drawGrid(Plot& p) {
     p.c.setColor(kGrey);
     for (int k = 1; k <= 10; ++k)
         p.c.line(p.left + 550 * k, p.top, p.left + 550 * k, p.top + 4500);
@@ -36,14 +35,12 @@ void drawGrid(Plot& p)
     p.c.line(p.left + 5500, p.top, p.left, p.top);
 }
 
-void printAt(report::Canvas& c, double x, double y, const QString& text)
-{
+void printAt(report::Canvas& c, double x, double y, const QString& text) {
     c.moveTo(x, y);
     c.print(text);
 }
 
-void drawFrequencyAxis(Plot& p, const FrequencyRange& range, const GraphTitle& title)
-{
+void drawFrequencyAxis(Plot& p, const FrequencyRange& range, const GraphTitle& title) {
     p.c.setFontSize(9);
     printAt(p.c, p.left + 2500, p.top + 5000, QStringLiteral("f (kHz)"));
     for (int k = 0; k <= 10; ++k) {
@@ -51,26 +48,24 @@ void drawFrequencyAxis(Plot& p, const FrequencyRange& range, const GraphTitle& t
         const QString label = QString::fromStdString(GeneralNumber(static_cast<double>(hz) / 1000));
         printAt(p.c, p.left + 550 * k - p.c.textWidth(label) / 2, p.top + 4600, label);
     }
-    QString text = QStringLiteral("Core: ") + title.core + QStringLiteral("    ") + QStringLiteral("Ferrite: ") +
-                   title.grade;
+    QString text = QStringLiteral("Core: ") + title.core + QStringLiteral("    ") +
+                   QStringLiteral("Ferrite: ") + title.grade;
     if (p.flyback)
-        text += QStringLiteral("     ") + QStringLiteral("Airgap: ") + QString::number(title.gapUm) +
-                QStringLiteral(" ") + QStringLiteral("\u00B5m");
+        text += QStringLiteral("     ") + QStringLiteral("Airgap: ") +
+                QString::number(title.gapUm) + QStringLiteral(" ") + QStringLiteral("\u00B5m");
     // Measured before the font grows to 13 points, so the title sits as designed.
     const double width = p.c.textWidth(text);
     p.c.setFontSize(13);
     printAt(p.c, p.left + 2100 - width / 2, p.top - 700, text);
 }
 
-void drawScaleLabel(Plot& p, double offset, const QString& text, double y, const QColor& colour)
-{
+void drawScaleLabel(Plot& p, double offset, const QString& text, double y, const QColor& colour) {
     p.c.setFontSize(9);
     p.c.setColor(colour);
     printAt(p.c, p.left - offset - p.c.textWidth(text), y, text);
 }
 
-void drawValueAxes(Plot& p, std::int64_t powerScale, std::int64_t fluxScale)
-{
+void drawValueAxes(Plot& p, std::int64_t powerScale, std::int64_t fluxScale) {
     const std::int64_t dP = powerScale / 10;
     const std::int64_t dB = fluxScale / 10;
     std::int64_t power = powerScale;
@@ -99,14 +94,13 @@ void drawValueAxes(Plot& p, std::int64_t powerScale, std::int64_t fluxScale)
     }
 }
 
-void drawSegment(Plot& p, double start, double end, int k, const QColor& colour)
-{
+void drawSegment(Plot& p, double start, double end, int k, const QColor& colour) {
     p.c.setColor(colour);
-    p.c.line(p.left + 11 * k, p.top + 4500 - 4500 * start, p.left + 11 * k + 11, p.top + 4500 - 4500 * end);
+    p.c.line(p.left + 11 * k, p.top + 4500 - 4500 * start, p.left + 11 * k + 11,
+             p.top + 4500 - 4500 * end);
 }
 
-void drawCurves(Plot& p, const GraphData& d)
-{
+void drawCurves(Plot& p, const GraphData& d) {
     const double ps = static_cast<double>(d.powerScale);
     const double bs = static_cast<double>(d.fluxScale);
     for (int k = 0; k < kGraphPointCount - 1; ++k) {
@@ -121,15 +115,13 @@ void drawCurves(Plot& p, const GraphData& d)
     }
 }
 
-void drawLegendEntry(Plot& p, const QString& name, double offset, const QColor& colour)
-{
+void drawLegendEntry(Plot& p, const QString& name, double offset, const QColor& colour) {
     p.c.setColor(colour);
     p.c.line(p.left + 6000, p.top + offset, p.left + 6500, p.top + offset);
     printAt(p.c, p.left + 6550, p.top + offset - p.c.textHeight(name) / 2, name);
 }
 
-void drawLegend(Plot& p)
-{
+void drawLegend(Plot& p) {
     drawLegendEntry(p, QStringLiteral("Bpeak (mT)"), 500, kFluxRed);
     drawLegendEntry(p, QStringLiteral("Pthr (W)"), 1500, kPowerBlue);
     if (p.flyback)
@@ -138,10 +130,12 @@ void drawLegend(Plot& p)
 
 } // namespace
 
-int GraphLeft(ConverterType type) { return type == ConverterType::Flyback ? 1500 : 1000; }
+int GraphLeft(ConverterType type) {
+    return type == ConverterType::Flyback ? 1500 : 1000;
+}
 
-void DrawTrafoGraph(report::Canvas& canvas, const GraphData& data, ConverterType type, const GraphTitle& title)
-{
+void DrawTrafoGraph(report::Canvas& canvas, const GraphData& data, ConverterType type,
+                    const GraphTitle& title) {
     Plot p{canvas, static_cast<double>(GraphLeft(type)), kGraphTop, type == ConverterType::Flyback};
     drawGrid(p);
     drawFrequencyAxis(p, data.range, title);
@@ -150,8 +144,7 @@ void DrawTrafoGraph(report::Canvas& canvas, const GraphData& data, ConverterType
     drawLegend(p);
 }
 
-void SetScreenGraphScale(report::Canvas& canvas)
-{
+void SetScreenGraphScale(report::Canvas& canvas) {
     canvas.setScale(QRectF(0, 0, 9375 / 0.9716522, 5775 / 0.8942179), QSizeF(9375, 5775));
 }
 

@@ -22,7 +22,8 @@ int GraphLeft(ConverterType type);
 inline constexpr int kGraphTop = 1000;
 
 /// Grid, frequency axis and title, value scales, curve segments and legend.
-void DrawTrafoGraph(report::Canvas& canvas, const GraphData& data, ConverterType type, const GraphTitle& title);
+void DrawTrafoGraph(report::Canvas& canvas, const GraphData& data, ConverterType type,
+                    const GraphTitle& title);
 
 /// The screen's user scale: one unit is 0.9716522 twips across and
 /// 0.8942179 twips down, so the whole drawing fits a 9375 × 5775 twip box.

@@ -15,9 +15,9 @@
 
 namespace kelmora::coresel {
 
-GraphPicture::GraphPicture(const GraphData& data, ConverterType type, const GraphTitle& title, QWidget* parent)
-    : QWidget(parent), data_(data), type_(type), title_(title)
-{
+GraphPicture::GraphPicture(const GraphData& data, ConverterType type, const GraphTitle& title,
+                           QWidget* parent)
+    : QWidget(parent), data_(data), type_(type), title_(title) {
     setObjectName(QStringLiteral("Graph_Picture"));
     setAutoFillBackground(true);
     QPalette p = palette();
@@ -25,27 +25,26 @@ GraphPicture::GraphPicture(const GraphData& data, ConverterType type, const Grap
     setPalette(p);
 }
 
-void GraphPicture::paintEvent(QPaintEvent*)
-{
+void GraphPicture::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     report::PainterCanvas canvas(painter, report::PainterCanvas::screenUnitsPerTwip(), font());
     SetScreenGraphScale(canvas);
     DrawTrafoGraph(canvas, data_, type_, title_);
 }
 
-GraphData ComputeGraphWithCatalogue(const GraphRequest& request, const FrequencyRange& range)
-{
+GraphData ComputeGraphWithCatalogue(const GraphRequest& request, const FrequencyRange& range) {
     catalogue::Catalogue& cat = catalogue::shared();
     Hk41Rewrite rewrite;
     if (models::HasFrequencyDependentGrade(cat))
-        rewrite = [&cat](const models::FitExponents& e) { cat.updateFitExponents(e.x, e.y, catalogue::Persist::Later); };
+        rewrite = [&cat](const models::FitExponents& e) {
+            cat.updateFitExponents(e.x, e.y, catalogue::Persist::Later);
+        };
     GraphData data = ComputeGraph(request, range, rewrite);
     cat.storeFitExponents();
     return data;
 }
 
-TrafoGraphWindow* TrafoGraphWindow::create(TrafoWindow& selection)
-{
+TrafoGraphWindow* TrafoGraphWindow::create(TrafoWindow& selection) {
     GraphRequest request;
     request.type = static_cast<ConverterType>(selection.GetCurrentTransformerType());
     request.inputs = selection.currentInputs();
@@ -61,25 +60,27 @@ TrafoGraphWindow* TrafoGraphWindow::create(TrafoWindow& selection)
     catalogue::RecordSet sizes = cat.openTable(table);
     catalogue::RecordSet materials = cat.openTable(catalogue::kMaterials);
     if (table.empty() || !sizes.findFirst("Size", size) || !materials.findFirst("Matname", grade)) {
-        platform::showCritical(QStringLiteral("The core or the ferrite of this row is no longer in the catalogue. "
-                                              "Please click on 'Go' again."));
+        platform::showCritical(
+            QStringLiteral("The core or the ferrite of this row is no longer in the catalogue. "
+                           "Please click on 'Go' again."));
         return nullptr;
     }
     request.core = ReadCoreRow(sizes);
     request.grade = ReadGradeRow(materials);
     const auto range = MakeFrequencyRange(request.grade.fit);
     if (!range) {
-        platform::showCritical(QStringLiteral("The frequency range of ferrite %1 is too small to draw a graph.")
-                                   .arg(QString::fromStdString(grade)));
+        platform::showCritical(
+            QStringLiteral("The frequency range of ferrite %1 is too small to draw a graph.")
+                .arg(QString::fromStdString(grade)));
         return nullptr;
     }
     GraphTitle title{selection.GetCurrentCore(), selection.GetCurrentFerite(), request.gapUm};
     return new TrafoGraphWindow(std::move(request), *range, std::move(title));
 }
 
-TrafoGraphWindow::TrafoGraphWindow(GraphRequest request, const FrequencyRange& range, GraphTitle title)
-    : request_(std::move(request)), range_(range), title_(std::move(title))
-{
+TrafoGraphWindow::TrafoGraphWindow(GraphRequest request, const FrequencyRange& range,
+                                   GraphTitle title)
+    : request_(std::move(request)), range_(range), title_(std::move(title)) {
     setObjectName(QStringLiteral("TrafoGrafiek_form"));
     setWindowTitle(QStringLiteral("Transformer core selection - Graph Pthr(f)"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -93,16 +94,16 @@ TrafoGraphWindow::TrafoGraphWindow(GraphRequest request, const FrequencyRange& r
     connect(close_, &QPushButton::clicked, this, &QWidget::close);
 }
 
-TrafoGraphWindow::~TrafoGraphWindow() { shell::appState().TrafoGraphShown = false; }
+TrafoGraphWindow::~TrafoGraphWindow() {
+    shell::appState().TrafoGraphShown = false;
+}
 
-void TrafoGraphWindow::closeEvent(QCloseEvent* event)
-{
+void TrafoGraphWindow::closeEvent(QCloseEvent* event) {
     shell::appState().TrafoGraphShown = false;
     QWidget::closeEvent(event);
 }
 
-void TrafoGraphWindow::print()
-{
+void TrafoGraphWindow::print() {
     platform::Hourglass hourglass;
     const GraphData printed = ComputeGraphWithCatalogue(request_, range_);
     platform::printDrawing([&](report::Canvas& canvas) {

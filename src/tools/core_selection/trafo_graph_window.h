@@ -18,7 +18,8 @@ class TrafoWindow;
 /// The picture box: draws the graph through the canvas on every paint.
 class GraphPicture : public QWidget {
 public:
-    GraphPicture(const GraphData& data, ConverterType type, const GraphTitle& title, QWidget* parent);
+    GraphPicture(const GraphData& data, ConverterType type, const GraphTitle& title,
+                 QWidget* parent);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -11,8 +11,7 @@ constexpr int kHeaderWidth = 40;
 constexpr int kTextWidth = 25;
 constexpr int kFamiliesBeforeReserved = 4; // E, E/I, E planar, E planar/PLT
 
-std::string trimmed(std::string s)
-{
+std::string trimmed(std::string s) {
     const auto first = s.find_first_not_of(' ');
     if (first == std::string::npos)
         return {};
@@ -20,13 +19,17 @@ std::string trimmed(std::string s)
 }
 } // namespace
 
-QByteArray EncodeTrafoLogRecord(const TrafoEntries& e, const QString& header)
-{
+QByteArray EncodeTrafoLogRecord(const TrafoEntries& e, const QString& header) {
     codec::RecordWriter w(kTrafoLogRecordLength);
     w.text(kHeaderWidth, header).at(40);
     w.text(kTextWidth, e.minPower).text(kTextWidth, e.maxPower).zeros(kTextWidth).at(115);
-    w.text(kTextWidth, e.frequency).text(kTextWidth, e.temperature).text(kTextWidth, e.tempRise).at(190);
-    w.byte(static_cast<std::uint8_t>(e.typeIndex)).byte(static_cast<std::uint8_t>(e.feriteIndex)).at(192);
+    w.text(kTextWidth, e.frequency)
+        .text(kTextWidth, e.temperature)
+        .text(kTextWidth, e.tempRise)
+        .at(190);
+    w.byte(static_cast<std::uint8_t>(e.typeIndex))
+        .byte(static_cast<std::uint8_t>(e.feriteIndex))
+        .at(192);
     w.text(kTextWidth, e.creepage).text(kTextWidth, e.copperFill).text(kTextWidth, e.duty);
     w.text(kTextWidth, e.airgap).at(292);
     for (int i = 0; i < kFamilyCount; ++i) {
@@ -37,13 +40,11 @@ QByteArray EncodeTrafoLogRecord(const TrafoEntries& e, const QString& header)
     return w.bytes();
 }
 
-TrafoEntries DecodeTrafoLogRecord(const QByteArray& record, int feriteCount)
-{
+TrafoEntries DecodeTrafoLogRecord(const QByteArray& record, int feriteCount) {
     return DecodeTrafoLogRecord(codec::RecordReader(record, kTrafoLogRecordLength), feriteCount);
 }
 
-TrafoEntries DecodeTrafoLogRecord(codec::RecordReader r, int feriteCount)
-{
+TrafoEntries DecodeTrafoLogRecord(codec::RecordReader r, int feriteCount) {
     TrafoEntries e;
     r.skip(kHeaderWidth);
     e.minPower = trimmed(r.text(kTextWidth));
@@ -65,13 +66,14 @@ TrafoEntries DecodeTrafoLogRecord(codec::RecordReader r, int feriteCount)
         e.families[static_cast<std::size_t>(i)] = r.bool16();
     }
     if (e.typeIndex > 2)
-        throw codec::EntryFileError(
-            QStringLiteral("The entry file names converter type %1, which does not exist. Nothing was changed.")
-                .arg(e.typeIndex));
+        throw codec::EntryFileError(QStringLiteral("The entry file names converter type %1, which "
+                                                   "does not exist. Nothing was changed.")
+                                        .arg(e.typeIndex));
     if (e.feriteIndex >= feriteCount)
         throw codec::EntryFileError(
-            QStringLiteral("The entry file names ferrite %1 of the list, which has only %2 entries. "
-                           "Nothing was changed.")
+            QStringLiteral(
+                "The entry file names ferrite %1 of the list, which has only %2 entries. "
+                "Nothing was changed.")
                 .arg(e.feriteIndex + 1)
                 .arg(feriteCount));
     return e;

@@ -8,24 +8,21 @@ namespace {
 using report::Tab;
 using report::Zone;
 
-std::string trimmed(const std::string& s)
-{
+std::string trimmed(const std::string& s) {
     const auto first = s.find_first_not_of(' ');
     if (first == std::string::npos)
         return {};
     return s.substr(first, s.find_last_not_of(' ') - first + 1);
 }
 
-std::string leftTrimmed(const std::string& s)
-{
+std::string leftTrimmed(const std::string& s) {
     const auto first = s.find_first_not_of(' ');
     return first == std::string::npos ? std::string{} : s.substr(first);
 }
 } // namespace
 
-report::Report BuildTrafoReport(const TrafoEntries& e, const std::string& typeText, const ResultGrid& grid,
-                                const QDateTime& when)
-{
+report::Report BuildTrafoReport(const TrafoEntries& e, const std::string& typeText,
+                                const ResultGrid& grid, const QDateTime& when) {
     report::Report r;
     r.setY(300);
     r.print({Tab{3}, "Transformer core selection", Zone{}, DateText(when), Zone{}, TimeText(when)});
@@ -50,8 +47,8 @@ report::Report BuildTrafoReport(const TrafoEntries& e, const std::string& typeTe
     r.gap(500);
     r.print({Tab{3}, "SUITABLE CORES TO DESIGN A TRANSFORMER FOR THE REQUESTED POWER:"});
     r.newLine();
-    r.print({Tab{3}, "Nr.", Tab{10}, "Core type", Tab{30}, "Core size", Tab{40}, "Ferrite", Tab{50}, "Pthr [W]",
-             Tab{60}, "BPeak [mT]"});
+    r.print({Tab{3}, "Nr.", Tab{10}, "Core type", Tab{30}, "Core size", Tab{40}, "Ferrite", Tab{50},
+             "Pthr [W]", Tab{60}, "BPeak [mT]"});
     if (grid.cell(1, ColShape).empty())
         return r;
     for (int row = 1; row < grid.rowCount(); ++row) {

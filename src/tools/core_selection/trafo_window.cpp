@@ -23,37 +23,34 @@ namespace kelmora::coresel {
 namespace {
 
 // Designed positions are in twips; 15 twips make a pixel.
-QRect tw(int left, int top, int width, int height)
-{
+QRect tw(int left, int top, int width, int height) {
     return {left / 15, top / 15, width / 15, height / 15};
 }
 
 const char* const kFamilyObjectNames[kFamilyCount] = {
-    "E_check",      "EI_Check",        "EPlannar_check", "EplannarPLT_check", "EC_check",  "EFD_check",
-    "EP_check",     "EPX_Check",       "EQ_check",       "ER_check",          "ERplannar_check",
-    "ETD_check",    "P_check",         "PI_check",       "PT_check",          "PTS_check", "PQ_check",
-    "RMI_check",    "RMILP_check",     "U_Check",        "UI_check",          "Ring_check"};
+    "E_check",         "EI_Check",  "EPlannar_check", "EplannarPLT_check", "EC_check",
+    "EFD_check",       "EP_check",  "EPX_Check",      "EQ_check",          "ER_check",
+    "ERplannar_check", "ETD_check", "P_check",        "PI_check",          "PT_check",
+    "PTS_check",       "PQ_check",  "RMI_check",      "RMILP_check",       "U_Check",
+    "UI_check",        "Ring_check"};
 
 const shell::ToolRegistration registration(1, [] { return std::make_unique<TrafoWindow>(); });
 
 } // namespace
 
-TrafoWindow::TrafoWindow(QWidget* parent) : shell::ToolWindow(parent)
-{
+TrafoWindow::TrafoWindow(QWidget* parent) : shell::ToolWindow(parent) {
     setObjectName(QStringLiteral("trafo"));
     setWindowTitle(QStringLiteral("Transformer core selection"));
     resize(11886 / 15, 6482 / 15);
     buildControls();
 }
 
-TrafoWindow::~TrafoWindow()
-{
+TrafoWindow::~TrafoWindow() {
     if (graph_)
         graph_->close();
 }
 
-void TrafoWindow::buildControls()
-{
+void TrafoWindow::buildControls() {
     auto* data = new QGroupBox(QStringLiteral("Transformer data"), this);
     data->setGeometry(tw(120, 240, 8415, 3135));
     const auto row = [&](int top, int left, const char* caption, QLineEdit*& box, const char* name,
@@ -85,7 +82,8 @@ void TrafoWindow::buildControls()
     typeLabel->setGeometry(tw(4440, 600, 2250, 285));
     type_ = new QComboBox(data);
     type_->setObjectName(QStringLiteral("type_combo"));
-    type_->addItems({QStringLiteral("Flyback"), QStringLiteral("Forward"), QStringLiteral("Push-Pull")});
+    type_->addItems(
+        {QStringLiteral("Flyback"), QStringLiteral("Forward"), QStringLiteral("Push-Pull")});
     type_->setGeometry(tw(6720, 600, 1095, 315));
     type_->installEventFilter(this);
     connect(type_, &QComboBox::currentIndexChanged, this, [this] {
@@ -105,9 +103,11 @@ void TrafoWindow::buildControls()
     familyBox->setObjectName(QStringLiteral("CoreFamilyBox"));
     familyBox->setGeometry(tw(120, 3480, 3495, 3015));
     for (int i = 0; i < kFamilyCount; ++i) {
-        auto* box = new QCheckBox(QString::fromUtf8(kCoreFamilies[static_cast<std::size_t>(i)].caption.data(),
-                                                    static_cast<int>(kCoreFamilies[static_cast<std::size_t>(i)].caption.size())),
-                                  familyBox);
+        auto* box = new QCheckBox(
+            QString::fromUtf8(
+                kCoreFamilies[static_cast<std::size_t>(i)].caption.data(),
+                static_cast<int>(kCoreFamilies[static_cast<std::size_t>(i)].caption.size())),
+            familyBox);
         box->setObjectName(QString::fromLatin1(kFamilyObjectNames[i]));
         const int column = i < 11 ? 0 : 1;
         box->setGeometry(tw(column == 0 ? 240 : 1800, 240 + 240 * (i % 11), 1500, 240));
@@ -116,7 +116,8 @@ void TrafoWindow::buildControls()
         families_[static_cast<std::size_t>(i)] = box;
     }
 
-    auto* results = new QGroupBox(QStringLiteral("Suitable cores to design a transformer for the requested power"), this);
+    auto* results = new QGroupBox(
+        QStringLiteral("Suitable cores to design a transformer for the requested power"), this);
     results->setGeometry(tw(3840, 3600, 7815, 2775));
     table_ = new QTableWidget(results);
     table_->setObjectName(QStringLiteral("Resultaat_grid"));
@@ -146,8 +147,7 @@ void TrafoWindow::buildControls()
     refreshTable();
 }
 
-void TrafoWindow::load()
-{
+void TrafoWindow::load() {
     catalogue::RecordSet materials = catalogue::shared().openTable("materials");
     ferites_->addItem(QString::fromUtf8(kAllGrades.data(), static_cast<int>(kAllGrades.size())));
     for (materials.moveFirst(); !materials.eof(); materials.moveNext())
@@ -161,15 +161,13 @@ void TrafoWindow::load()
     inputsChanged_ = true;
 }
 
-void TrafoWindow::typeChanged()
-{
+void TrafoWindow::typeChanged() {
     const bool flyback = type_->currentIndex() == static_cast<int>(ConverterType::Flyback);
     duty_->setEnabled(!flyback);
     airgap_->setEnabled(flyback);
 }
 
-bool TrafoWindow::eventFilter(QObject* watched, QEvent* event)
-{
+bool TrafoWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) && watched->isWidgetType()) {
@@ -180,8 +178,7 @@ bool TrafoWindow::eventFilter(QObject* watched, QEvent* event)
     return shell::ToolWindow::eventFilter(watched, event);
 }
 
-void TrafoWindow::focusNextInChain(QWidget* from)
-{
+void TrafoWindow::focusNextInChain(QWidget* from) {
     const bool flyback = type_->currentIndex() == static_cast<int>(ConverterType::Flyback);
     QWidget* next = nullptr;
     if (from == power_)
@@ -216,8 +213,7 @@ void TrafoWindow::focusNextInChain(QWidget* from)
         next->setFocus(Qt::TabFocusReason);
 }
 
-void TrafoWindow::refreshTable()
-{
+void TrafoWindow::refreshTable() {
     const int columns = grid_.columnCount();
     table_->setColumnCount(columns);
     table_->setRowCount(grid_.rowCount() - 1);
@@ -238,8 +234,7 @@ void TrafoWindow::refreshTable()
     setCurrentRow(currentRow_);
 }
 
-void TrafoWindow::setCurrentRow(int row)
-{
+void TrafoWindow::setCurrentRow(int row) {
     currentRow_ = std::clamp(row, 1, std::max(1, grid_.rowCount() - 1));
     QSignalBlocker block(table_);
     table_->setCurrentCell(currentRow_ - 1, ColShape);

@@ -26,7 +26,6 @@ class QTableWidget;
 
 namespace kelmora::coresel {
 
-
 class TrafoWindow : public shell::ToolWindow {
     Q_OBJECT
 public:

@@ -32,19 +32,19 @@ namespace kelmora::coresel {
 namespace {
 
 // The number at the start of a text, rounded halves to even, kept in range.
-std::int64_t roundedNumber(const QString& text)
-{
+std::int64_t roundedNumber(const QString& text) {
     const double v = std::nearbyint(Val(text));
     constexpr double kLimit = 9.0e15;
     return static_cast<std::int64_t>(std::clamp(v, -kLimit, kLimit));
 }
 
-std::string utf8(const QLineEdit* box) { return box->text().toStdString(); }
+std::string utf8(const QLineEdit* box) {
+    return box->text().toStdString();
+}
 
 } // namespace
 
-CoreSelectionInputs TrafoWindow::currentInputs() const
-{
+CoreSelectionInputs TrafoWindow::currentInputs() const {
     CoreSelectionInputs in;
     in.minPowerW = Val(power_->text());
     in.maxPowerW = Val(maxPower_->text());
@@ -57,14 +57,15 @@ CoreSelectionInputs TrafoWindow::currentInputs() const
     if (airgap_->text() != QStringLiteral("MAX"))
         in.preferredGapUm = Val(airgap_->text());
     in.type = static_cast<ConverterType>(GetCurrentTransformerType());
-    in.ferrite = ferites_->currentItem() ? ferites_->currentItem()->text().toStdString() : std::string{};
+    in.ferrite =
+        ferites_->currentItem() ? ferites_->currentItem()->text().toStdString() : std::string{};
     for (int i = 0; i < kFamilyCount; ++i)
-        in.families[static_cast<std::size_t>(i)] = families_[static_cast<std::size_t>(i)]->isChecked();
+        in.families[static_cast<std::size_t>(i)] =
+            families_[static_cast<std::size_t>(i)]->isChecked();
     return in;
 }
 
-TrafoEntries TrafoWindow::currentEntries() const
-{
+TrafoEntries TrafoWindow::currentEntries() const {
     TrafoEntries e;
     e.minPower = utf8(power_);
     e.maxPower = utf8(maxPower_);
@@ -78,12 +79,12 @@ TrafoEntries TrafoWindow::currentEntries() const
     e.typeIndex = std::max(0, type_->currentIndex());
     e.feriteIndex = std::max(0, ferites_->currentRow());
     for (int i = 0; i < kFamilyCount; ++i)
-        e.families[static_cast<std::size_t>(i)] = families_[static_cast<std::size_t>(i)]->isChecked();
+        e.families[static_cast<std::size_t>(i)] =
+            families_[static_cast<std::size_t>(i)]->isChecked();
     return e;
 }
 
-void TrafoWindow::go()
-{
+void TrafoWindow::go() {
     platform::Hourglass hourglass;
     airgap_->setText(airgap_->text().toUpper());
     const CoreSelectionInputs in = currentInputs();
@@ -108,27 +109,38 @@ void TrafoWindow::go()
     table_->show();
 }
 
-QString TrafoWindow::cellText(int column) const
-{
+QString TrafoWindow::cellText(int column) const {
     return QString::fromStdString(grid_.cell(currentRow_, column));
 }
 
-QString TrafoWindow::GetCurrentShape() const { return cellText(ColShape); }
-QString TrafoWindow::GetCurrentCore() const { return cellText(ColCore); }
-QString TrafoWindow::GetCurrentFerite() const { return cellText(ColFerrite); }
-std::int64_t TrafoWindow::GetcurrentGap() const { return roundedNumber(cellText(ColGap)); }
-std::int64_t TrafoWindow::ReadPthr() const { return roundedNumber(cellText(ColPthr)); }
-std::int64_t TrafoWindow::ReadBmax() const { return roundedNumber(cellText(ColBmax)); }
-std::int64_t TrafoWindow::ReadBaseFrequency() const { return roundedNumber(frequency_->text()); }
+QString TrafoWindow::GetCurrentShape() const {
+    return cellText(ColShape);
+}
+QString TrafoWindow::GetCurrentCore() const {
+    return cellText(ColCore);
+}
+QString TrafoWindow::GetCurrentFerite() const {
+    return cellText(ColFerrite);
+}
+std::int64_t TrafoWindow::GetcurrentGap() const {
+    return roundedNumber(cellText(ColGap));
+}
+std::int64_t TrafoWindow::ReadPthr() const {
+    return roundedNumber(cellText(ColPthr));
+}
+std::int64_t TrafoWindow::ReadBmax() const {
+    return roundedNumber(cellText(ColBmax));
+}
+std::int64_t TrafoWindow::ReadBaseFrequency() const {
+    return roundedNumber(frequency_->text());
+}
 
-int TrafoWindow::GetCurrentTransformerType() const
-{
+int TrafoWindow::GetCurrentTransformerType() const {
     const int i = type_->currentIndex();
     return i == 1 || i == 2 ? i : 0;
 }
 
-void TrafoWindow::showGraph()
-{
+void TrafoWindow::showGraph() {
     const int remembered = currentRow_;
     setCurrentRow(1);
     if (inputsChanged_) {
@@ -152,8 +164,7 @@ void TrafoWindow::showGraph()
     shell::PlaceToolForm(graph);
 }
 
-void TrafoWindow::showDatasheet()
-{
+void TrafoWindow::showDatasheet() {
     const std::string size = grid_.cell(currentRow_, ColCore);
     if (size.empty())
         return;
@@ -167,8 +178,7 @@ void TrafoWindow::showDatasheet()
     shell::OpenDatasheet(QString::fromStdString(rows.field(ring ? 11 : 14).toText()));
 }
 
-void TrafoWindow::applyEntries(const TrafoEntries& e)
-{
+void TrafoWindow::applyEntries(const TrafoEntries& e) {
     power_->setText(QString::fromStdString(e.minPower));
     maxPower_->setText(QString::fromStdString(e.maxPower));
     frequency_->setText(QString::fromStdString(e.frequency));
@@ -186,13 +196,13 @@ void TrafoWindow::applyEntries(const TrafoEntries& e)
     markChanged();
 }
 
-void TrafoWindow::open(const QString& path)
-{
+void TrafoWindow::open(const QString& path) {
     TrafoEntries entries;
     {
         platform::Hourglass hourglass;
         try {
-            entries = DecodeTrafoLogRecord(codec::readEntryFile(path, kTrafoLogRecordLength), ferites_->count());
+            entries = DecodeTrafoLogRecord(codec::readEntryFile(path, kTrafoLogRecordLength),
+                                           ferites_->count());
         } catch (const codec::EntryFileError& error) {
             shell::restoreCurrentFolder();
             platform::showCritical(error.message());
@@ -204,19 +214,17 @@ void TrafoWindow::open(const QString& path)
     go();
 }
 
-void TrafoWindow::save(const QString& path)
-{
+void TrafoWindow::save(const QString& path) {
     codec::writeEntryFile(path, EncodeTrafoLogRecord(currentEntries(), shell::toolHeader()));
 }
 
-void TrafoWindow::print()
-{
-    platform::printReport(BuildTrafoReport(currentEntries(), type_->currentText().toStdString(), grid_, Now()));
+void TrafoWindow::print() {
+    platform::printReport(
+        BuildTrafoReport(currentEntries(), type_->currentText().toStdString(), grid_, Now()));
     setCurrentRow(1);
 }
 
-void TrafoWindow::printGraph()
-{
+void TrafoWindow::printGraph() {
     if (graph_)
         graph_->print();
     else

@@ -10,8 +10,7 @@
 namespace kelmora::coresel {
 namespace {
 
-TEST(CatalogueSearch, ExactRowsFromTheFixtureFile)
-{
+TEST(CatalogueSearch, ExactRowsFromTheFixtureFile) {
     kelmora::test::ScopedRecordingServices services;
     QTemporaryDir dir;
     auto catalogue = test::OpenFixtureCatalogue(dir);
@@ -30,8 +29,8 @@ TEST(CatalogueSearch, ExactRowsFromTheFixtureFile)
     std::vector<std::string> listed;
     for (const CoreCandidate& c : results)
         listed.push_back(c.shapeCode + "/" + c.size + "/" + c.grade);
-    EXPECT_EQ(listed, (std::vector<std::string>{"E/E1/P1", "E/E1/P1", "E/E3/P2", "E/E3/P1", "ETD/ETD1/HK41",
-                                                "TOROID/R1/P1"}));
+    EXPECT_EQ(listed, (std::vector<std::string>{"E/E1/P1", "E/E1/P1", "E/E3/P2", "E/E3/P1",
+                                                "ETD/ETD1/HK41", "TOROID/R1/P1"}));
     EXPECT_TRUE(services.messages.shown.empty());
 
     // The file holds the pair of 100 kHz; nothing else of the row changed.
@@ -42,8 +41,11 @@ TEST(CatalogueSearch, ExactRowsFromTheFixtureFile)
         EXPECT_DOUBLE_EQ(m.field(p).toReal(), 0.0064);
     for (int p : {10, 17, 24})
         EXPECT_NEAR(m.field(p).toReal(), 3.99052, 5e-6);
-    for (int p : {8, 11, 12, 13})
-        EXPECT_EQ(m.field(p).toText(), (std::vector<std::string>{"3.2", "0.0001", "0.012", "1.3"})[p == 8 ? 0 : p - 10]);
+    // Cm, ct2, ct1, ct0 of band 1 as the fixture wrote them.
+    EXPECT_EQ(m.field(8).toReal(), 3.2);
+    EXPECT_EQ(m.field(11).toReal(), 0.0001);
+    EXPECT_EQ(m.field(12).toReal(), 0.012);
+    EXPECT_EQ(m.field(13).toReal(), 1.3);
     EXPECT_EQ(m.field(28).toReal(), 500000);
 }
 

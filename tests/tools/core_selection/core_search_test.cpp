@@ -9,8 +9,7 @@
 namespace kelmora::coresel {
 namespace {
 
-models::LossFit fitFrom(double fMinHz, double fMaxHz, double cm)
-{
+models::LossFit fitFrom(double fMinHz, double fMaxHz, double cm) {
     models::LossFit fit;
     fit.bands[0] = {fMinHz, cm, 1.3, 2.6, 1e-4, 1.2e-2, 1.3};
     fit.bands[1] = {fMaxHz, cm, 1.3, 2.6, 1e-4, 1.2e-2, 1.3};
@@ -20,8 +19,7 @@ models::LossFit fitFrom(double fMinHz, double fMaxHz, double cm)
     return fit;
 }
 
-CoreRow size(const char* code, const char* name, double bcf, const char* grades)
-{
+CoreRow size(const char* code, const char* name, double bcf, const char* grades) {
     CoreRow c;
     c.shapeCode = code;
     c.size = name;
@@ -36,8 +34,7 @@ CoreRow size(const char* code, const char* name, double bcf, const char* grades)
     return c;
 }
 
-CoreRow ringSize(const char* name, double innerMm, const char* grades)
-{
+CoreRow ringSize(const char* name, double innerMm, const char* grades) {
     CoreRow c;
     c.shapeCode = kRingShapeCode;
     c.size = name;
@@ -54,8 +51,7 @@ CoreRow ringSize(const char* name, double innerMm, const char* grades)
 
 class CoreSearchTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         source.grades = {
             {"P1", "power", fitFrom(10000, 500000, 3.2)},
             {"NP", "Power", fitFrom(10000, 500000, 3.2)},  // type differs in case: not power
@@ -83,8 +79,7 @@ protected:
         in.type = ConverterType::Forward;
     }
 
-    std::vector<std::string> listed(const std::vector<CoreCandidate>& r)
-    {
+    std::vector<std::string> listed(const std::vector<CoreCandidate>& r) {
         std::vector<std::string> out;
         for (const CoreCandidate& c : r)
             out.push_back(c.shapeCode + "/" + c.size + "/" + c.grade);
@@ -93,17 +88,18 @@ protected:
 
     test::InMemorySource source;
     CoreSelectionInputs in;
-    MuAmplitudeFn mu = [](const std::string& grade, double) { return grade == "P2" ? 0.0 : 2500.0; };
+    MuAmplitudeFn mu = [](const std::string& grade, double) {
+        return grade == "P2" ? 0.0 : 2500.0;
+    };
 };
 
-TEST_F(CoreSearchTest, ListsInFamilySizeGradeOrderWithSkips)
-{
+TEST_F(CoreSearchTest, ListsInFamilySizeGradeOrderWithSkips) {
     in.families[21] = true; // ring, ticked first
     in.families[0] = true;
     in.families[11] = true;
     const auto results = SearchCores(in, source, mu);
-    const std::vector<std::string> expected = {"E/E1/P1",   "E/E1/P1",          "E/E3/P2",
-                                               "E/E3/P1",   "ETD/ETD1/HK41",    "TOROID/R1/P1"};
+    const std::vector<std::string> expected = {"E/E1/P1", "E/E1/P1",       "E/E3/P2",
+                                               "E/E3/P1", "ETD/ETD1/HK41", "TOROID/R1/P1"};
     EXPECT_EQ(listed(results), expected);
     ASSERT_EQ(source.rewrites.size(), 3u);
     EXPECT_EQ(source.rewrites[0], models::Hk41FitExponents(100));
@@ -112,15 +108,13 @@ TEST_F(CoreSearchTest, ListsInFamilySizeGradeOrderWithSkips)
     EXPECT_EQ(source.findGrade("HK41")->fit.bands[0].x, 0.0064);
 }
 
-TEST_F(CoreSearchTest, OneGradeSelectedListsOnlyThatGrade)
-{
+TEST_F(CoreSearchTest, OneGradeSelectedListsOnlyThatGrade) {
     in.families[0] = true;
     in.ferrite = "P2";
     EXPECT_EQ(listed(SearchCores(in, source, mu)), (std::vector<std::string>{"E/E3/P2"}));
 }
 
-TEST_F(CoreSearchTest, FlybackSkipsUnknownAmplitudePermeability)
-{
+TEST_F(CoreSearchTest, FlybackSkipsUnknownAmplitudePermeability) {
     in.families[0] = true;
     in.type = ConverterType::Flyback;
     const auto results = SearchCores(in, source, mu);
@@ -131,8 +125,7 @@ TEST_F(CoreSearchTest, FlybackSkipsUnknownAmplitudePermeability)
     }
 }
 
-TEST_F(CoreSearchTest, PowerBoundsAreExclusive)
-{
+TEST_F(CoreSearchTest, PowerBoundsAreExclusive) {
     in.families[0] = true;
     const auto all = SearchCores(in, source, mu);
     ASSERT_FALSE(all.empty());
@@ -149,8 +142,7 @@ TEST_F(CoreSearchTest, PowerBoundsAreExclusive)
     EXPECT_FALSE(PthrInRange(5, in));
 }
 
-TEST(FirstListItem, SplitsAtTheFirstComma)
-{
+TEST(FirstListItem, SplitsAtTheFirstComma) {
     EXPECT_EQ(FirstListItem("A,B"), "A");
     EXPECT_EQ(FirstListItem("AB"), "AB");
     EXPECT_EQ(FirstListItem(",B"), "");

@@ -9,21 +9,18 @@ namespace kelmora::coresel::test {
 
 class InMemorySource : public CoreSearchSource {
 public:
-    std::vector<CoreRow> sizeRows(std::string_view table) override
-    {
+    std::vector<CoreRow> sizeRows(std::string_view table) override {
         tablesRead.emplace_back(table);
         const auto it = tables.find(std::string(table));
         return it == tables.end() ? std::vector<CoreRow>{} : it->second;
     }
-    const GradeRow* findGrade(std::string_view name) override
-    {
+    const GradeRow* findGrade(std::string_view name) override {
         for (const GradeRow& g : grades)
             if (g.name == name)
                 return &g;
         return nullptr;
     }
-    void rewriteFitExponents(const models::FitExponents& e) override
-    {
+    void rewriteFitExponents(const models::FitExponents& e) override {
         rewrites.push_back(e);
         for (GradeRow& g : grades)
             if (g.name == models::kFrequencyDependentGrade)

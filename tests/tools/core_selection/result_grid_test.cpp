@@ -7,19 +7,31 @@
 namespace kelmora::coresel {
 namespace {
 
-TEST(RoundToStep, StepsOfEachBand)
-{
+TEST(RoundToStep, StepsOfEachBand) {
     const std::pair<double, int> cases[] = {
-        {0.3, 0},     {3.3, 4},     {2.3, 2},     {5.4, 5},     {17.4, 18},   {1009, 1000},
-        {1049, 1050}, {2049, 2000}, {2050, 2100}, {5.0, 5},     {16.5, 16},   {40.9, 40},
-        {202, 200},   {399, 400},   {405, 400},   {123456, 123500}, {999999.9, 1000000},
+        {0.3, 0},
+        {3.3, 4},
+        {2.3, 2},
+        {5.4, 5},
+        {17.4, 18},
+        {1009, 1000},
+        {1049, 1050},
+        {2049, 2000},
+        {2050, 2100},
+        {5.0, 5},
+        {16.5, 16},
+        {40.9, 40},
+        {202, 200},
+        {399, 400},
+        {405, 400},
+        {123456, 123500},
+        {999999.9, 1000000},
     };
     for (const auto& [v, expected] : cases)
         EXPECT_EQ(RoundToStep(v), expected) << v;
 }
 
-TEST(ResultGrid, FreshGridIsEmptyCells)
-{
+TEST(ResultGrid, FreshGridIsEmptyCells) {
     ResultGrid grid;
     EXPECT_EQ(grid.rowCount(), 2);
     EXPECT_EQ(grid.columnCount(), 6);
@@ -27,8 +39,7 @@ TEST(ResultGrid, FreshGridIsEmptyCells)
     EXPECT_FALSE(grid.isResultRow(1));
 }
 
-TEST(ResultGrid, ForwardRowsAndTrailingEmptyRow)
-{
+TEST(ResultGrid, ForwardRowsAndTrailingEmptyRow) {
     ResultGrid grid;
     grid.reset(ConverterType::Forward);
     EXPECT_EQ(grid.rowCount(), 2);
@@ -53,15 +64,15 @@ TEST(ResultGrid, ForwardRowsAndTrailingEmptyRow)
     EXPECT_EQ(grid.cell(0, 0), "Nr.");
 }
 
-TEST(ResultGrid, FlybackHasGapColumns)
-{
+TEST(ResultGrid, FlybackHasGapColumns) {
     ResultGrid grid;
     grid.reset(ConverterType::Flyback);
     EXPECT_EQ(grid.columnCount(), 8);
     EXPECT_EQ(grid.widthTwips(), 7052);
     EXPECT_EQ(grid.cell(0, ColGap), "G(\u00B5m)");
     EXPECT_EQ(grid.cell(0, ColGmax), "Gmax(\u00B5m)");
-    EXPECT_EQ(grid.columnWidthsTwips(), (std::vector<int>{400, 1000, 1000, 900, 1050, 700, 750, 950}));
+    EXPECT_EQ(grid.columnWidthsTwips(),
+              (std::vector<int>{400, 1000, 1000, 900, 1050, 700, 750, 950}));
     grid.append({"", "E", "E1", "P1", 100, 0.1, 0.12, 0.00012345}, ConverterType::Flyback);
     EXPECT_EQ(grid.cell(1, ColGap), "120");
     EXPECT_EQ(grid.cell(1, ColGmax), "120"); // 0.12345 mm in 10 µm steps

@@ -9,8 +9,7 @@
 namespace kelmora::coresel {
 namespace {
 
-CoreRow twoPart()
-{
+CoreRow twoPart() {
     CoreRow c;
     c.shapeCode = "E";
     c.size = "E1";
@@ -24,8 +23,7 @@ CoreRow twoPart()
     return c;
 }
 
-CoreRow ring()
-{
+CoreRow ring() {
     CoreRow c;
     c.shapeCode = kRingShapeCode;
     c.outerDiameterMm = 30;
@@ -37,8 +35,7 @@ CoreRow ring()
     return c;
 }
 
-models::LossFit quadraticFit()
-{
+models::LossFit quadraticFit() {
     models::LossFit fit;
     fit.bands[0] = {1000, 1, 1, 2, 0, 0, 1};
     fit.bands[1].startHz = 1e9;
@@ -48,8 +45,7 @@ models::LossFit quadraticFit()
     return fit;
 }
 
-TEST(WindingWindow, RingIgnoresCreepageTwoPartShrinks)
-{
+TEST(WindingWindow, RingIgnoresCreepageTwoPartShrinks) {
     EXPECT_DOUBLE_EQ(WindingAreaM2(ring(), 0), WindingAreaM2(ring(), 5));
     EXPECT_DOUBLE_EQ(WindingAreaM2(ring(), 0), 1e-6 * 0.589048125 * 400);
     EXPECT_DOUBLE_EQ(MeanTurnLengthMm(ring()), 50); // OD + 2·height, not OD − ID
@@ -59,8 +55,7 @@ TEST(WindingWindow, RingIgnoresCreepageTwoPartShrinks)
     EXPECT_EQ(WindingBreadthMm(twoPart()), 11.5);
 }
 
-TEST(CalcAwPwPt, HandWorkedAt96Degrees)
-{
+TEST(CalcAwPwPt, HandWorkedAt96Degrees) {
     // T = 96 °C gives ρ = 2.24e-8; y = 2 gives the winding half the budget;
     // Ve = 1 m³ makes Rth = 0.0351; Aw = 1e-4 m², lav = 0.05 m, kcu = 0.5;
     // 1000·100·1e-6·100·0.2 = 2.
@@ -70,12 +65,12 @@ TEST(CalcAwPwPt, HandWorkedAt96Degrees)
     in.creepageMm = 1.5;
     in.copperFill = 0.5;
     const double expected = 2 * std::sqrt(0.5 * (40 * 0.5 / 0.0351) * 1e-4 / (0.05 * 2.24e-8));
-    const double pt = CalcAwPwPt(quadraticFit(), models::BandOffset::Band1, 0.2, 100, twoPart(), in);
+    const double pt =
+        CalcAwPwPt(quadraticFit(), models::BandOffset::Band1, 0.2, 100, twoPart(), in);
     EXPECT_NEAR(pt / expected, 1, 1e-14);
 }
 
-TEST(CalcBac, PushPullIsRootTwoForwardOrTheLimit)
-{
+TEST(CalcBac, PushPullIsRootTwoForwardOrTheLimit) {
     CoreSelectionInputs in;
     in.tAmbC = 25;
     in.dTK = 40;
@@ -91,8 +86,7 @@ TEST(CalcBac, PushPullIsRootTwoForwardOrTheLimit)
     EXPECT_EQ(CalcBac(fit, models::BandOffset::Band1, 1e9, 1, in), 1.8);
 }
 
-TEST(CalcPthrForw, IsPtOverTwoRootD)
-{
+TEST(CalcPthrForw, IsPtOverTwoRootD) {
     CoreSelectionInputs in;
     in.duty = 0.25;
     EXPECT_EQ(CalcPthrForw(123.0, in), 123.0);
@@ -100,16 +94,19 @@ TEST(CalcPthrForw, IsPtOverTwoRootD)
     EXPECT_DOUBLE_EQ(CalcPthrForw(100, in), 100 / (2 * std::sqrt(0.4)));
 }
 
-TEST(ChooseAirgap, RoundingAndPreference)
-{
+TEST(ChooseAirgap, RoundingAndPreference) {
     struct Case {
         double requiredMm;
         std::optional<double> preferredUm;
         double expectedMm;
     };
     const Case cases[] = {
-        {0.12345, std::nullopt, 0.12}, {0.1276, std::nullopt, 0.13}, {0.12, 100.0, 0.1},
-        {0.12, 200.0, 0.12},           {0.12, 0.0, 0.0},             {1e-7, std::nullopt, 0.0},
+        {0.12345, std::nullopt, 0.12},
+        {0.1276, std::nullopt, 0.13},
+        {0.12, 100.0, 0.1},
+        {0.12, 200.0, 0.12},
+        {0.12, 0.0, 0.0},
+        {1e-7, std::nullopt, 0.0},
     };
     for (const Case& c : cases) {
         CoreSelectionInputs in;
@@ -118,8 +115,7 @@ TEST(ChooseAirgap, RoundingAndPreference)
     }
 }
 
-TEST(CalcAirgap, FloorAndCap)
-{
+TEST(CalcAirgap, FloorAndCap) {
     const CoreRow core = twoPart();
     // Stored energy too small for the core's own reluctance: 1e-10 m.
     EXPECT_EQ(CalcAirgap(0.2, 1e-6, 2000, 100, core, 11.5), 1e-10);
@@ -130,20 +126,19 @@ TEST(CalcAirgap, FloorAndCap)
     EXPECT_NEAR(lg, 2.513272e-6 * 10 / (0.04 * 1e5 * 1e-4), 1e-12);
 }
 
-TEST(TrafoFringeFactor, NoGapIsOneElseLogLaw)
-{
+TEST(TrafoFringeFactor, NoGapIsOneElseLogLaw) {
     EXPECT_EQ(TrafoFringeFactor(0, twoPart()), 1);
     EXPECT_EQ(TrafoFringeFactor(-1, twoPart()), 1);
     // gap 1 mm, √Ae = 10, G = 11.5: 1 + 0.1·ln(23)
     EXPECT_DOUBLE_EQ(TrafoFringeFactor(1, twoPart()), 1 + 0.1 * std::log(23.0));
 }
 
-TEST(CalcPthrFlyback, WithoutGapIsStoredEnergyOfTheMaterial)
-{
+TEST(CalcPthrFlyback, WithoutGapIsStoredEnergyOfTheMaterial) {
     // K = B²·f·Ve/2µ0 = 0.04·1e5·1 / 2.513272e-6; no gap: Pthr = K/µa.
     const double k = 0.04 * 100 * 1000 * 1e-9 * 1e9 / 2.513272e-6;
     EXPECT_DOUBLE_EQ(CalcPthrFlyback(2000, 1, 0.2, 0, 100, twoPart()), k / 2000);
-    EXPECT_DOUBLE_EQ(CalcPthrFlyback(2000, 2, 0.2, 1, 100, twoPart()), k * (1.0 / 2000 + 1.0 / 200));
+    EXPECT_DOUBLE_EQ(CalcPthrFlyback(2000, 2, 0.2, 1, 100, twoPart()),
+                     k * (1.0 / 2000 + 1.0 / 200));
 }
 
 } // namespace

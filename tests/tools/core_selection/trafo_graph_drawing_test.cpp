@@ -13,8 +13,7 @@ namespace {
 
 using report::CanvasOp;
 
-GraphData data()
-{
+GraphData data() {
     GraphData d;
     d.range = {25000, 525000, 1000};
     for (int k = 0; k < kGraphPointCount; ++k)
@@ -24,8 +23,7 @@ GraphData data()
     return d;
 }
 
-std::vector<CanvasOp> linesIn(const report::RecordingCanvas& c, const QColor& colour)
-{
+std::vector<CanvasOp> linesIn(const report::RecordingCanvas& c, const QColor& colour) {
     std::vector<CanvasOp> out;
     for (const CanvasOp& op : c.opsOf(CanvasOp::Kind::Line))
         if (op.color == colour)
@@ -33,16 +31,17 @@ std::vector<CanvasOp> linesIn(const report::RecordingCanvas& c, const QColor& co
     return out;
 }
 
-TEST(DrawTrafoGraph, ForwardLayout)
-{
+TEST(DrawTrafoGraph, ForwardLayout) {
     report::RecordingCanvas canvas;
-    DrawTrafoGraph(canvas, data(), ConverterType::Forward, {QStringLiteral("ETD34"), QStringLiteral("P1"), 0});
+    DrawTrafoGraph(canvas, data(), ConverterType::Forward,
+                   {QStringLiteral("ETD34"), QStringLiteral("P1"), 0});
     const QStringList texts = canvas.texts();
     EXPECT_TRUE(texts.contains(QStringLiteral("Core: ETD34    Ferrite: P1")));
     EXPECT_TRUE(texts.contains(QStringLiteral("f (kHz)")));
     for (const char* label : {"25", "75", "125", "525"})
         EXPECT_TRUE(texts.contains(QString::fromLatin1(label))) << label;
-    for (const char* label : {"600", "540", "60", "300", "270", "30", "0", "Bpeak", "Pthr", "Bpeak (mT)", "Pthr (W)"})
+    for (const char* label :
+         {"600", "540", "60", "300", "270", "30", "0", "Bpeak", "Pthr", "Bpeak (mT)", "Pthr (W)"})
         EXPECT_TRUE(texts.contains(QString::fromLatin1(label))) << label;
     EXPECT_FALSE(texts.contains(QStringLiteral("Duty")));
     EXPECT_FALSE(texts.contains(QStringLiteral("Dutyfactor")));
@@ -66,10 +65,10 @@ TEST(DrawTrafoGraph, ForwardLayout)
     EXPECT_TRUE(linesIn(canvas, QColor(0, 128, 0)).empty());
 }
 
-TEST(DrawTrafoGraph, FlybackHasDutyScaleCurveAndGapInTitle)
-{
+TEST(DrawTrafoGraph, FlybackHasDutyScaleCurveAndGapInTitle) {
     report::RecordingCanvas canvas;
-    DrawTrafoGraph(canvas, data(), ConverterType::Flyback, {QStringLiteral("E1"), QStringLiteral("P1"), 120});
+    DrawTrafoGraph(canvas, data(), ConverterType::Flyback,
+                   {QStringLiteral("E1"), QStringLiteral("P1"), 120});
     const QStringList texts = canvas.texts();
     EXPECT_TRUE(texts.contains(QStringLiteral("Core: E1    Ferrite: P1     Airgap: 120 \u00B5m")));
     for (const char* label : {"0.6", "0.54", "0.3", "0.06", "0.0", "Duty", "Dutyfactor"})

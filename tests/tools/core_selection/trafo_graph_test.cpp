@@ -10,8 +10,7 @@
 namespace kelmora::coresel {
 namespace {
 
-models::LossFit fit(double fMin, double b2, double b3, double fMax)
-{
+models::LossFit fit(double fMin, double b2, double b3, double fMax) {
     models::LossFit f;
     f.bands[0] = {fMin, 3.2, 1.3, 2.6, 1e-4, 1.2e-2, 1.3};
     f.bands[1] = {b2, 3.0, 1.35, 2.7, 1e-4, 1.2e-2, 1.3};
@@ -21,8 +20,7 @@ models::LossFit fit(double fMin, double b2, double b3, double fMax)
     return f;
 }
 
-GraphRequest request(ConverterType type)
-{
+GraphRequest request(ConverterType type) {
     GraphRequest r;
     r.type = type;
     r.core.shapeCode = "ETD";
@@ -45,18 +43,17 @@ GraphRequest request(ConverterType type)
     return r;
 }
 
-TEST(RoundUpScale, NextMultipleAboveTheValue)
-{
-    const std::pair<double, std::int64_t> cases[] = {{37, 40},   {40, 50},     {100, 200},     {0, 10},
-                                                     {99.5, 100}, {250, 300},  {12345, 20000}, {40000, 50000},
-                                                     {999999, 1000000}, {3.2e6, 4e6}};
+TEST(RoundUpScale, NextMultipleAboveTheValue) {
+    const std::pair<double, std::int64_t> cases[] = {
+        {37, 40},   {40, 50},       {100, 200},     {0, 10},           {99.5, 100},
+        {250, 300}, {12345, 20000}, {40000, 50000}, {999999, 1000000}, {3.2e6, 4e6}};
     for (const auto& [v, expected] : cases)
         EXPECT_EQ(RoundUpScale(v), expected) << v;
 }
 
-TEST(FrequencyRange, RoundedStepAndRefusedSpan)
-{
-    EXPECT_EQ(MakeFrequencyRange(fit(10000, 1e5, 3e5, 510000)), (FrequencyRange{10000, 510000, 1000}));
+TEST(FrequencyRange, RoundedStepAndRefusedSpan) {
+    EXPECT_EQ(MakeFrequencyRange(fit(10000, 1e5, 3e5, 510000)),
+              (FrequencyRange{10000, 510000, 1000}));
     // (500250 − 10000)/500 = 980.5 -> 980 (halves to even): the last point lies below FreqMax.
     EXPECT_EQ(MakeFrequencyRange(fit(10000, 1e5, 3e5, 500250))->stepHz, 980);
     EXPECT_FALSE(MakeFrequencyRange(fit(10000, 1e5, 3e5, 10200)).has_value()); // step 0.4 -> 0
@@ -64,8 +61,7 @@ TEST(FrequencyRange, RoundedStepAndRefusedSpan)
     EXPECT_FALSE(MakeFrequencyRange(fit(10000, 1e5, 3e5, INFINITY)).has_value());
 }
 
-TEST(CalcFlybackPoint, ReproducesTheRowAtBaseAndScalesAbove)
-{
+TEST(CalcFlybackPoint, ReproducesTheRowAtBaseAndScalesAbove) {
     const GraphRequest r = request(ConverterType::Flyback);
     const models::LossBand& band = r.grade.fit.bands[1];
     const GraphPoint at = CalcFlybackPoint(band, 0.4, 100, r);
@@ -86,8 +82,7 @@ TEST(CalcFlybackPoint, ReproducesTheRowAtBaseAndScalesAbove)
     EXPECT_EQ(CalcFlybackPoint(band, 0.1, 100, r).b, 0.1);
 }
 
-TEST(CalcFlybackPoint, DutySearchMinimisesTheResidual)
-{
+TEST(CalcFlybackPoint, DutySearchMinimisesTheResidual) {
     // y = 2, x = 1: e = 2; r = 2: K1 = 2, K2 = 2·0.5 = 1 -> 2u³ + u² = 1 at u = 2d;
     // the root is u ≈ 0.6573: d ≈ 0.329 on the 0.001 grid.
     GraphRequest r = request(ConverterType::Flyback);
@@ -96,13 +91,13 @@ TEST(CalcFlybackPoint, DutySearchMinimisesTheResidual)
     EXPECT_NEAR(p.duty, 0.3286, 0.001);
 }
 
-TEST(ComputeGraph, RewritesHk41PerPointAndSkipsPointsOutsideTheFit)
-{
+TEST(ComputeGraph, RewritesHk41PerPointAndSkipsPointsOutsideTheFit) {
     GraphRequest r = request(ConverterType::Forward);
     r.grade.fit.freqMaxHz = 400000; // points above 400 kHz have no band
     const FrequencyRange range{10000, 500000, 980};
     std::vector<models::FitExponents> pairs;
-    const GraphData d = ComputeGraph(r, range, [&](const models::FitExponents& e) { pairs.push_back(e); });
+    const GraphData d =
+        ComputeGraph(r, range, [&](const models::FitExponents& e) { pairs.push_back(e); });
     ASSERT_EQ(pairs.size(), 501u);
     EXPECT_EQ(pairs.back(), models::Hk41FitExponents((10000 + 500 * 980) / 1000.0));
     int computed = 0;
@@ -120,8 +115,7 @@ TEST(ComputeGraph, RewritesHk41PerPointAndSkipsPointsOutsideTheFit)
     EXPECT_FALSE(d.smoothed);
 }
 
-TEST(ComputeGraph, FlybackPointAtBaseFrequencyIsTheRow)
-{
+TEST(ComputeGraph, FlybackPointAtBaseFrequencyIsTheRow) {
     GraphRequest r = request(ConverterType::Flyback);
     const FrequencyRange range{50000, 550000, 1000}; // point 50 at 100 kHz
     const GraphData d = ComputeGraph(r, range, nullptr);
@@ -129,8 +123,7 @@ TEST(ComputeGraph, FlybackPointAtBaseFrequencyIsTheRow)
     EXPECT_DOUBLE_EQ(d.points[50].pthr, 150);
 }
 
-std::array<GraphPoint, kGraphPointCount> stepPoints()
-{
+std::array<GraphPoint, kGraphPointCount> stepPoints() {
     std::array<GraphPoint, kGraphPointCount> pts{};
     for (std::size_t i = 0; i < pts.size(); ++i) {
         const double v = i <= 2 ? 0 : i <= 4 ? 10 : 30;
@@ -139,8 +132,7 @@ std::array<GraphPoint, kGraphPointCount> stepPoints()
     return pts;
 }
 
-TEST(SmoothRangeJoins, HandWorkedSteps)
-{
+TEST(SmoothRangeJoins, HandWorkedSteps) {
     // Bounds 0, 2, 4, 6 Hz with a 1 Hz step: k1 = 2, k2 = 4, k3 = 6.
     // Jumps c = P3 − P2 = 10, e = P5 − P4 = 20.
     std::array<GraphPoint, kGraphPointCount> pts = stepPoints();
@@ -153,8 +145,7 @@ TEST(SmoothRangeJoins, HandWorkedSteps)
     }
 }
 
-TEST(SmoothRangeJoins, RefusesNarrowBandsAndNeverReadsPastTheEnd)
-{
+TEST(SmoothRangeJoins, RefusesNarrowBandsAndNeverReadsPastTheEnd) {
     std::array<GraphPoint, kGraphPointCount> pts = stepPoints();
     const auto before = pts;
     EXPECT_FALSE(SmoothRangeJoins(pts, fit(0, 0.5, 4, 6), 1)); // k1 = 0
@@ -174,8 +165,7 @@ namespace kelmora::coresel {
 namespace {
 
 // The search as a plain scan of every candidate, the oracle of the fast search.
-double scannedDuty(double k1, double k2, double e)
-{
+double scannedDuty(double k1, double k2, double e) {
     double best = 1000, d = 0;
     for (double t = 0.001; t <= 0.5; t += 0.001) {
         const double miss = k1 * std::pow(2 * t, 3) + k2 * std::pow(2 * t, e) - 1;
@@ -187,15 +177,15 @@ double scannedDuty(double k1, double k2, double e)
     return d;
 }
 
-TEST(FlybackDutySearch, SameCandidateAsTheFullScan)
-{
+TEST(FlybackDutySearch, SameCandidateAsTheFullScan) {
     for (double r : {0.02, 0.1, 0.5, 0.9, 1.0, 1.3, 2.0, 5.0, 20.0, 400.0})
         for (double x : {1.05, 1.3, 1.7})
             for (double y : {1.9, 2.6, 3.99, 5.0}) {
                 const double k1 = r * r * y / (y + 2);
                 const double k2 = std::pow(r, y - x) * 2 / (2 + y);
                 const double e = 1 - x + y;
-                EXPECT_EQ(FlybackDutySearch(k1, k2, e), scannedDuty(k1, k2, e)) << r << " " << x << " " << y;
+                EXPECT_EQ(FlybackDutySearch(k1, k2, e), scannedDuty(k1, k2, e))
+                    << r << " " << x << " " << y;
             }
     // Residuals that never change sign, ties at the edges, no candidate below 1000.
     EXPECT_EQ(FlybackDutySearch(0, 0, 1), scannedDuty(0, 0, 1));

@@ -9,15 +9,13 @@
 namespace kelmora::coresel {
 namespace {
 
-QByteArray padded(const char* text, int width)
-{
+QByteArray padded(const char* text, int width) {
     QByteArray b(text);
     b = b.left(width);
     return b + QByteArray(width - b.size(), ' ');
 }
 
-TrafoEntries sample()
-{
+TrafoEntries sample() {
     TrafoEntries e;
     e.minPower = "10";
     e.maxPower = "12345678901234567890123456789"; // 29 characters: cut to 25
@@ -34,8 +32,7 @@ TrafoEntries sample()
     return e;
 }
 
-TEST(TrafoLogRecord, GoldenBytesAtEveryOffset)
-{
+TEST(TrafoLogRecord, GoldenBytesAtEveryOffset) {
     const QByteArray header = padded("Transformer core selection", 40);
     const QByteArray r = EncodeTrafoLogRecord(sample(), QString::fromLatin1(header));
     ASSERT_EQ(r.size(), 340);
@@ -55,8 +52,7 @@ TEST(TrafoLogRecord, GoldenBytesAtEveryOffset)
         ASSERT_EQ(r[i], expected[i]) << "offset " << i;
 }
 
-TEST(TrafoLogRecord, DecodeRestoresTrimmedAndCutTexts)
-{
+TEST(TrafoLogRecord, DecodeRestoresTrimmedAndCutTexts) {
     TrafoEntries e = sample();
     e.duty = "  0.3 ";
     const QByteArray bytes = EncodeTrafoLogRecord(e, QStringLiteral("Transformer core selection"));
@@ -68,13 +64,13 @@ TEST(TrafoLogRecord, DecodeRestoresTrimmedAndCutTexts)
     EXPECT_EQ(back.families, e.families);
     // Open -> save gives the same bytes.
     EXPECT_EQ(EncodeTrafoLogRecord(back, QStringLiteral("Transformer core selection")),
-              EncodeTrafoLogRecord(DecodeTrafoLogRecord(EncodeTrafoLogRecord(back, QStringLiteral(
-                                                            "Transformer core selection")), 10),
-                                   QStringLiteral("Transformer core selection")));
+              EncodeTrafoLogRecord(
+                  DecodeTrafoLogRecord(
+                      EncodeTrafoLogRecord(back, QStringLiteral("Transformer core selection")), 10),
+                  QStringLiteral("Transformer core selection")));
 }
 
-TEST(TrafoLogRecord, MicroAndDegreeAreSingleBytes)
-{
+TEST(TrafoLogRecord, MicroAndDegreeAreSingleBytes) {
     TrafoEntries e = sample();
     e.airgap = "100\u00B5m";
     const QByteArray r = EncodeTrafoLogRecord(e, QStringLiteral("Transformer core selection"));
@@ -83,9 +79,9 @@ TEST(TrafoLogRecord, MicroAndDegreeAreSingleBytes)
     EXPECT_EQ(DecodeTrafoLogRecord(r, 10).airgap, "100\u00B5m");
 }
 
-TEST(TrafoLogRecord, BadRecordsAreRefusedWithAClearMessage)
-{
-    const QByteArray good = EncodeTrafoLogRecord(sample(), QStringLiteral("Transformer core selection"));
+TEST(TrafoLogRecord, BadRecordsAreRefusedWithAClearMessage) {
+    const QByteArray good =
+        EncodeTrafoLogRecord(sample(), QStringLiteral("Transformer core selection"));
     struct Case {
         const char* what;
         QByteArray bytes;
@@ -98,7 +94,8 @@ TEST(TrafoLogRecord, BadRecordsAreRefusedWithAClearMessage)
     badFerite[191] = 10;
     const Case cases[] = {
         {"type 3", badType, 10, "The entry file names converter type 3"},
-        {"ferite 10 of 0..9", badFerite, 10, "The entry file names ferrite 11 of the list, which has only 10"},
+        {"ferite 10 of 0..9", badFerite, 10,
+         "The entry file names ferrite 11 of the list, which has only 10"},
         {"short", good.left(339), 10, ""},
         {"long", good + 'x', 10, ""},
     };

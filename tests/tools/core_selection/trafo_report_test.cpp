@@ -8,8 +8,7 @@
 namespace kelmora::coresel {
 namespace {
 
-TrafoEntries entries(int type)
-{
+TrafoEntries entries(int type) {
     TrafoEntries e;
     e.minPower = " 10";
     e.maxPower = "1000000";
@@ -26,8 +25,7 @@ TrafoEntries entries(int type)
 
 const QDateTime kWhen{QDate(2010, 3, 4), QTime(14, 5, 6)};
 
-TEST(TrafoReport, WholeReportWithTwoRows)
-{
+TEST(TrafoReport, WholeReportWithTwoRows) {
     ResultGrid grid;
     grid.reset(ConverterType::Flyback);
     grid.append({"", "ETD", "ETD34", "HK41", 105, 0.2174, 0.12, 0.00012}, ConverterType::Flyback);
@@ -59,15 +57,16 @@ TEST(TrafoReport, WholeReportWithTwoRows)
     EXPECT_EQ(text, expected);
 }
 
-TEST(TrafoReport, ForwardHasNoAirgapLineAndNoRowsWithoutResults)
-{
+TEST(TrafoReport, ForwardHasNoAirgapLineAndNoRowsWithoutResults) {
     ResultGrid grid;
     grid.reset(ConverterType::Forward);
     const report::Report r = BuildTrafoReport(entries(1), "Forward", grid, kWhen);
     const std::vector<std::string> lines = r.toLines();
-    EXPECT_EQ(lines.back(), "  Nr.    Core type           Core size Ferrite   Pthr [W]  BPeak [mT]");
+    EXPECT_EQ(lines.back(),
+              "  Nr.    Core type           Core size Ferrite   Pthr [W]  BPeak [mT]");
     EXPECT_EQ(r.toText().find("Preffered"), std::string::npos);
-    EXPECT_NE(r.toText().find("  Effective duty factor:                  0.4\n"), std::string::npos);
+    EXPECT_NE(r.toText().find("  Effective duty factor:                  0.4\n"),
+              std::string::npos);
 }
 
 } // namespace

@@ -40,21 +40,21 @@ private:
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<TrafoWindow> window;
 
-    template <typename T> T* child(const char* name) { return window->findChild<T*>(QString::fromLatin1(name)); }
+    template <typename T> T* child(const char* name) {
+        return window->findChild<T*>(QString::fromLatin1(name));
+    }
     QLineEdit* box(const char* name) { return child<QLineEdit>(name); }
     void set(const char* name, const QString& text) { box(name)->setText(text); }
     QStringList messages() const { return services->messages.texts(); }
 
-    void fillPassing()
-    {
+    void fillPassing() {
         set("Power_text", QStringLiteral("0.001"));
         set("frequency_text", QStringLiteral("100"));
         child<QCheckBox>("E_check")->setChecked(true);
     }
 
 private slots:
-    void init()
-    {
+    void init() {
         services = std::make_unique<kelmora::test::ScopedRecordingServices>();
         dir = std::make_unique<QTemporaryDir>();
         catalogue::installShared(coresel::test::OpenFixtureCatalogue(*dir));
@@ -65,8 +65,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
     }
 
-    void cleanup()
-    {
+    void cleanup() {
         window.reset();
         catalogue::installShared(nullptr);
         dir.reset();
@@ -74,8 +73,7 @@ private slots:
         shell::appState().TrafoGraphShown = false;
     }
 
-    void defaultsAndLists()
-    {
+    void defaultsAndLists() {
         QCOMPARE(box("Power_text")->text(), QString());
         QCOMPARE(box("maxpower_text")->text(), QStringLiteral("1000000"));
         QCOMPARE(box("temperature_text")->text(), QStringLiteral("60"));
@@ -97,8 +95,7 @@ private slots:
         QCOMPARE(window->findChildren<QCheckBox*>().size(), 22);
     }
 
-    void typeSwitchEnablesDutyOrGap()
-    {
+    void typeSwitchEnablesDutyOrGap() {
         auto* type = child<QComboBox>("type_combo");
         QVERIFY(box("duty_text")->isEnabled());
         QVERIFY(!box("Airgap_text")->isEnabled());
@@ -110,29 +107,51 @@ private slots:
         QVERIFY(!box("Airgap_text")->isEnabled());
     }
 
-    void inputRules_data()
-    {
+    void inputRules_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
-        QTest::newRow("rise") << "temprise_text" << "0" << "Allowed temperature rise has to be greater than 0.";
-        QTest::newRow("ambient") << "temperature_text" << "x" << "Ambient temperature has to be greater than 0.";
-        QTest::newRow("140") << "temperature_text" << "101"
-                             << "'Temperature rise' + 'Ambient temperature' cannot exceed 140\u00B0!";
-        QTest::newRow("min empty") << "Power_text" << "" << "Please enter a value for the minimum throughput power.";
-        QTest::newRow("min 0") << "Power_text" << "0" << "The minimum throughput power has to be greater than zero.";
-        QTest::newRow("max empty") << "maxpower_text" << "" << "The maximum throughput power has to be greater than zero.";
-        QTest::newRow("f empty") << "frequency_text" << "" << "Please enter a value for the converter operating frequency.";
-        QTest::newRow("f 1") << "frequency_text" << "1" << "The operating frequency has to be greater than 1 kHz.";
-        QTest::newRow("duty") << "duty_text" << "0.6" << "The Dutyfactor has to be greater than 0, and less than 0.5.";
-        QTest::newRow("creepage") << "creepage_text" << "-1" << "The creepage distance has to be greater than 0.";
-        QTest::newRow("fill empty") << "Copperfill_text" << "" << "Please enter a value for the copperfill factor.";
-        QTest::newRow("fill 1") << "Copperfill_text" << "1"
-                                << "please enter a value less than one and greater than zero for the copperfill factor.";
+        QTest::newRow("rise") << "temprise_text"
+                              << "0"
+                              << "Allowed temperature rise has to be greater than 0.";
+        QTest::newRow("ambient") << "temperature_text"
+                                 << "x"
+                                 << "Ambient temperature has to be greater than 0.";
+        QTest::newRow("140")
+            << "temperature_text"
+            << "101"
+            << "'Temperature rise' + 'Ambient temperature' cannot exceed 140\u00B0!";
+        QTest::newRow("min empty") << "Power_text"
+                                   << ""
+                                   << "Please enter a value for the minimum throughput power.";
+        QTest::newRow("min 0") << "Power_text"
+                               << "0"
+                               << "The minimum throughput power has to be greater than zero.";
+        QTest::newRow("max empty") << "maxpower_text"
+                                   << ""
+                                   << "The maximum throughput power has to be greater than zero.";
+        QTest::newRow("f empty") << "frequency_text"
+                                 << ""
+                                 << "Please enter a value for the converter operating frequency.";
+        QTest::newRow("f 1") << "frequency_text"
+                             << "1"
+                             << "The operating frequency has to be greater than 1 kHz.";
+        QTest::newRow("duty") << "duty_text"
+                              << "0.6"
+                              << "The Dutyfactor has to be greater than 0, and less than 0.5.";
+        QTest::newRow("creepage") << "creepage_text"
+                                  << "-1"
+                                  << "The creepage distance has to be greater than 0.";
+        QTest::newRow("fill empty") << "Copperfill_text"
+                                    << ""
+                                    << "Please enter a value for the copperfill factor.";
+        QTest::newRow("fill 1") << "Copperfill_text"
+                                << "1"
+                                << "please enter a value less than one and greater than zero for "
+                                   "the copperfill factor.";
     }
 
-    void inputRules()
-    {
+    void inputRules() {
         QFETCH(QString, name);
         QFETCH(QString, text);
         QFETCH(QString, message);
@@ -150,8 +169,7 @@ private slots:
         QCOMPARE(window->grid().cell(0, 0), std::string("Nr."));
     }
 
-    void flybackGapRuleAndNoFamily()
-    {
+    void flybackGapRuleAndNoFamily() {
         fillPassing();
         child<QComboBox>("type_combo")->setCurrentIndex(0);
         set("Airgap_text", QStringLiteral("-5"));
@@ -160,11 +178,11 @@ private slots:
         set("Airgap_text", QStringLiteral("max"));
         window->go();
         QCOMPARE(box("Airgap_text")->text(), QStringLiteral("MAX"));
-        QCOMPARE(messages(), (QStringList{"The airgap has to be greater than 0.", "Please select a core family."}));
+        QCOMPARE(messages(), (QStringList{"The airgap has to be greater than 0.",
+                                          "Please select a core family."}));
     }
 
-    void goListsRowsAndClearsInputsChanged()
-    {
+    void goListsRowsAndClearsInputsChanged() {
         fillPassing();
         window->go();
         QVERIFY(messages().isEmpty());
@@ -182,12 +200,12 @@ private slots:
         QCOMPARE(table->horizontalHeaderItem(6)->text(), QStringLiteral("G(\u00B5m)"));
     }
 
-    void enterChain()
-    {
+    void enterChain() {
         const auto enterFrom = [&](QWidget* w) {
             w->setFocus();
             QTest::keyClick(w, Qt::Key_Return);
-            return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+            return QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                               : QString();
         };
         QCOMPARE(enterFrom(box("Power_text")), QStringLiteral("maxpower_text"));
         QCOMPARE(enterFrom(box("temprise_text")), QStringLiteral("type_combo"));
@@ -207,8 +225,7 @@ private slots:
         QCOMPARE(box("Power_text")->text(), QStringLiteral("0.001")); // the key is not typed
     }
 
-    void graphButtonRefusals()
-    {
+    void graphButtonRefusals() {
         window->showGraph();
         QCOMPARE(messages(), QStringList{"Please click on 'Go' first"});
         QCOMPARE(services->messages.shown.front().icon, platform::Icon::Critical);
@@ -224,8 +241,7 @@ private slots:
         QCOMPARE(messages(), QStringList{"Please click on 'Go' first"});
     }
 
-    void graphOfTheTrailingEmptyRowIsTheFirstRow()
-    {
+    void graphOfTheTrailingEmptyRowIsTheFirstRow() {
         fillPassing();
         window->go();
         window->setCurrentRow(window->grid().rowCount() - 1); // the empty row after the results
@@ -241,8 +257,7 @@ private slots:
         QVERIFY(!shell::appState().TrafoGraphShown);
     }
 
-    void datasheetButton()
-    {
+    void datasheetButton() {
         RecordingHost host;
         shell::setShellHost(&host);
         window->showDatasheet(); // empty grid: nothing
@@ -259,8 +274,7 @@ private slots:
         QCOMPARE(host.datasheets, (QStringList{"sheet.pdf", "ring.pdf"}));
     }
 
-    void printListAndGraph()
-    {
+    void printListAndGraph() {
         fillPassing();
         window->go();
         window->setCurrentRow(3);
@@ -289,8 +303,7 @@ private slots:
         QVERIFY(services->printer.drawings.back().ops == services->printer.drawings.front().ops);
     }
 
-    void entryFileRoundTripAndRefusal()
-    {
+    void entryFileRoundTripAndRefusal() {
         fillPassing();
         child<QComboBox>("type_combo")->setCurrentIndex(0);
         child<QListWidget>("ferite_list")->setCurrentRow(1);
