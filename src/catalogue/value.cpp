@@ -1,8 +1,8 @@
 #include "catalogue/value.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <limits>
 
 namespace kelmora::catalogue {
@@ -43,10 +43,13 @@ double leadingNumber(const std::string& text)
             end = exp;
         }
     }
-    // strtod reads "." as decimal point only in the C locale, which is the
-    // locale of this process (Qt does not change LC_NUMERIC).
-    const std::string part = text.substr(i, end - i);
-    return std::strtod(part.c_str(), nullptr);
+    // from_chars reads "." as decimal point whatever the process locale is.
+    const char* first = text.data() + i;
+    if (*first == '+')
+        ++first;
+    double value = 0.0;
+    std::from_chars(first, text.data() + end, value);
+    return value;
 }
 
 } // namespace
