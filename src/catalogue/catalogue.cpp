@@ -19,20 +19,17 @@ namespace kelmora::catalogue {
 
 namespace {
 
-QString quoted(const std::string& identifier)
-{
+QString quoted(const std::string& identifier) {
     QString name = QString::fromStdString(identifier);
     name.replace(QLatin1Char('"'), QStringLiteral("\"\""));
     return QLatin1Char('"') + name + QLatin1Char('"');
 }
 
-QString shown(std::string_view text)
-{
+QString shown(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-Value toValue(const QVariant& variant)
-{
+Value toValue(const QVariant& variant) {
     if (variant.isNull())
         return Value();
     switch (variant.typeId()) {
@@ -49,8 +46,7 @@ Value toValue(const QVariant& variant)
 }
 
 // Numbers sort before texts, empty fields before both (as in SQL ascending order).
-bool lessValue(const Value& a, const Value& b)
-{
+bool lessValue(const Value& a, const Value& b) {
     const auto rank = [](const Value& v) { return v.isNull() ? 0 : v.isNumber() ? 1 : 2; };
     if (rank(a) != rank(b))
         return rank(a) < rank(b);
@@ -59,8 +55,7 @@ bool lessValue(const Value& a, const Value& b)
     return a.toText() < b.toText();
 }
 
-std::vector<int> storedOrder(const Table& table)
-{
+std::vector<int> storedOrder(const Table& table) {
     std::vector<int> order(table.rows.size());
     for (std::size_t i = 0; i < order.size(); ++i)
         order[i] = static_cast<int>(i);
@@ -70,17 +65,15 @@ std::vector<int> storedOrder(const Table& table)
 // Never destroyed: the shared catalogue must outlive every tool, and closing
 // it after Qt's own statics are gone at exit would crash. Each write is
 // committed at once, so nothing is lost when the process ends with it open.
-std::shared_ptr<Catalogue>& sharedSlot()
-{
+std::shared_ptr<Catalogue>& sharedSlot() {
     static auto* slot = new std::shared_ptr<Catalogue>();
     return *slot;
 }
 
 } // namespace
 
-std::shared_ptr<Catalogue> Catalogue::open(const QString& path, const std::vector<TableLayout>& required,
-                                           Access access)
-{
+std::shared_ptr<Catalogue>
+Catalogue::open(const QString& path, const std::vector<TableLayout>& required, Access access) {
     const QFileInfo info(path);
     if (!info.isFile())
         failCatalogue(QStringLiteral("The catalogue file %1 is missing.").arg(path));
@@ -91,7 +84,8 @@ std::shared_ptr<Catalogue> Catalogue::open(const QString& path, const std::vecto
     catalogue->connection_ = QStringLiteral("kelmora-catalogue-%1").arg(++counter);
     catalogue->writable_ = access == Access::ReadWrite && info.isWritable();
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), catalogue->connection_);
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), catalogue->connection_);
         db.setDatabaseName(path);
         if (!catalogue->writable_)
             db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
@@ -100,8 +94,9 @@ std::shared_ptr<Catalogue> Catalogue::open(const QString& path, const std::vecto
                               .arg(path, db.lastError().text()));
 
         QSqlQuery names(db);
-        if (!names.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
-                                       "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid")))
+        if (!names.exec(
+                QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
+                               "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid")))
             failCatalogue(QStringLiteral("The catalogue file %1 cannot be read: %2")
                               .arg(path, names.lastError().text()));
         std::vector<std::string> tableNames;
@@ -113,7 +108,8 @@ std::shared_ptr<Catalogue> Catalogue::open(const QString& path, const std::vecto
             table->name = name;
             QSqlQuery rows(db);
             rows.setForwardOnly(true);
-            if (!rows.exec(QStringLiteral("SELECT rowid, * FROM %1 ORDER BY rowid").arg(quoted(name))))
+            if (!rows.exec(
+                    QStringLiteral("SELECT rowid, * FROM %1 ORDER BY rowid").arg(quoted(name))))
                 failCatalogue(QStringLiteral("The catalogue table \"%1\" cannot be read: %2")
                                   .arg(QString::fromStdString(name), rows.lastError().text()));
             const QSqlRecord record = rows.record();
@@ -139,54 +135,52 @@ std::shared_ptr<Catalogue> Catalogue::open(const QString& path, const std::vecto
         const Table& table = catalogue->table(stored);
         for (std::size_t c = 0; c < need.columns.size(); ++c)
             if (c >= table.columns.size() || !sameName(table.columns[c], need.columns[c]))
-                failCatalogue(QStringLiteral("The catalogue table \"%1\" has no field \"%2\" at position %3.")
-                                  .arg(QString::fromStdString(need.name), QString::fromStdString(need.columns[c]))
-                                  .arg(c));
+                failCatalogue(
+                    QStringLiteral("The catalogue table \"%1\" has no field \"%2\" at position %3.")
+                        .arg(QString::fromStdString(need.name),
+                             QString::fromStdString(need.columns[c]))
+                        .arg(c));
     }
     return catalogue;
 }
 
-Catalogue::~Catalogue()
-{
+Catalogue::~Catalogue() {
     QSqlDatabase::database(connection_, false).close();
     QSqlDatabase::removeDatabase(connection_);
 }
 
-std::vector<std::string> Catalogue::tableNames() const
-{
+std::vector<std::string> Catalogue::tableNames() const {
     std::vector<std::string> names;
     for (const auto& table : tables_)
         names.push_back(table->name);
     return names;
 }
 
-std::string Catalogue::tableName(std::string_view name) const
-{
+std::string Catalogue::tableName(std::string_view name) const {
     for (const auto& table : tables_)
         if (sameName(table->name, name))
             return table->name;
     return {};
 }
 
-std::shared_ptr<Table> Catalogue::mutableTable(std::string_view name) const
-{
+std::shared_ptr<Table> Catalogue::mutableTable(std::string_view name) const {
     for (const auto& table : tables_)
         if (sameName(table->name, name))
             return table;
     failCatalogue(QStringLiteral("The catalogue has no table \"%1\".").arg(shown(name)));
 }
 
-const Table& Catalogue::table(std::string_view name) const { return *mutableTable(name); }
+const Table& Catalogue::table(std::string_view name) const {
+    return *mutableTable(name);
+}
 
-RecordSet Catalogue::openTable(std::string_view name) const
-{
+RecordSet Catalogue::openTable(std::string_view name) const {
     std::shared_ptr<Table> table = mutableTable(name);
     std::vector<int> order = storedOrder(*table);
     return RecordSet(std::move(table), std::move(order));
 }
 
-RecordSet Catalogue::openSorted(std::string_view tableName, std::string_view field) const
-{
+RecordSet Catalogue::openSorted(std::string_view tableName, std::string_view field) const {
     std::shared_ptr<Table> table = mutableTable(tableName);
     const int column = table->columnIndex(field);
     if (column < 0)
@@ -195,20 +189,22 @@ RecordSet Catalogue::openSorted(std::string_view tableName, std::string_view fie
     std::vector<int> order = storedOrder(*table);
     const auto c = static_cast<std::size_t>(column);
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        return lessValue(table->rows[static_cast<std::size_t>(a)][c], table->rows[static_cast<std::size_t>(b)][c]);
+        return lessValue(table->rows[static_cast<std::size_t>(a)][c],
+                         table->rows[static_cast<std::size_t>(b)][c]);
     });
     return RecordSet(std::move(table), std::move(order));
 }
 
-RecordSet Catalogue::openSource(const QString& source) const
-{
+RecordSet Catalogue::openSource(const QString& source) const {
     static const QRegularExpression select(
-        QStringLiteral(R"(^\s*SELECT\s+\*\s+FROM\s+(?:\[([^\]]+)\]|(\S+))(?:\s+ORDER\s+BY\s+(\S+)(?:\s+ASC)?)?\s*$)"),
+        QStringLiteral(
+            R"(^\s*SELECT\s+\*\s+FROM\s+(?:\[([^\]]+)\]|(\S+))(?:\s+ORDER\s+BY\s+(\S+)(?:\s+ASC)?)?\s*$)"),
         QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch match = select.match(source);
     if (!match.hasMatch()) {
         if (source.startsWith(QStringLiteral("SELECT"), Qt::CaseInsensitive))
-            failCatalogue(QStringLiteral("The catalogue query \"%1\" is not one the program knows.").arg(source));
+            failCatalogue(QStringLiteral("The catalogue query \"%1\" is not one the program knows.")
+                              .arg(source));
         return openTable(source.toStdString());
     }
     const QString table = match.captured(1).isEmpty() ? match.captured(2) : match.captured(1);
@@ -218,18 +214,18 @@ RecordSet Catalogue::openSource(const QString& source) const
     return openSorted(table.toStdString(), field.toStdString());
 }
 
-RewriteStatus Catalogue::updateFitExponents(double x, double y, Persist persist)
-{
+RewriteStatus Catalogue::updateFitExponents(double x, double y, Persist persist) {
     if (!std::isfinite(x) || !std::isfinite(y))
         return RewriteStatus::NotFinite;
     RecordSet materials = openTable(kMaterials);
     if (!materials.findFirst(materialColumns()[0], kRewrittenGrade))
-        failCatalogue(QStringLiteral("The catalogue has no grade %1 in \"%2\".")
-                          .arg(QString::fromLatin1(kRewrittenGrade), QString::fromLatin1(kMaterials)));
+        failCatalogue(
+            QStringLiteral("The catalogue has no grade %1 in \"%2\".")
+                .arg(QString::fromLatin1(kRewrittenGrade), QString::fromLatin1(kMaterials)));
     std::shared_ptr<Table> table = mutableTable(kMaterials);
-    const auto index = static_cast<std::size_t>(std::find(table->rowids.begin(), table->rowids.end(),
-                                                          materials.currentRowid()) -
-                                                table->rowids.begin());
+    const auto index = static_cast<std::size_t>(
+        std::find(table->rowids.begin(), table->rowids.end(), materials.currentRowid()) -
+        table->rowids.begin());
     for (int k = 0; k < 3; ++k) {
         table->rows[index][static_cast<std::size_t>(kFitXPositions[k])] = Value(x);
         table->rows[index][static_cast<std::size_t>(kFitYPositions[k])] = Value(y);
@@ -240,8 +236,7 @@ RewriteStatus Catalogue::updateFitExponents(double x, double y, Persist persist)
     return storeFitExponents();
 }
 
-RewriteStatus Catalogue::storeFitExponents()
-{
+RewriteStatus Catalogue::storeFitExponents() {
     if (!pending_)
         return RewriteStatus::Stored;
     if (writeFitExponents()) {
@@ -250,17 +245,17 @@ RewriteStatus Catalogue::storeFitExponents()
     }
     if (!toldNotWritable_) {
         toldNotWritable_ = true;
-        platform::showMessage(QStringLiteral("The catalogue %1 cannot be written.\n"
-                                             "The loss fit of grade %2 is used for the calculations "
-                                             "but not stored.")
-                                  .arg(path_, QString::fromLatin1(kRewrittenGrade)),
-                              platform::Buttons::Ok, platform::Icon::Exclamation);
+        platform::showMessage(
+            QStringLiteral("The catalogue %1 cannot be written.\n"
+                           "The loss fit of grade %2 is used for the calculations "
+                           "but not stored.")
+                .arg(path_, QString::fromLatin1(kRewrittenGrade)),
+            platform::Buttons::Ok, platform::Icon::Exclamation);
     }
     return RewriteStatus::NotWritable;
 }
 
-bool Catalogue::writeFitExponents()
-{
+bool Catalogue::writeFitExponents() {
     RecordSet materials = openTable(kMaterials);
     materials.findFirst(materialColumns()[0], kRewrittenGrade);
     const Table& table = this->table(kMaterials);
@@ -269,12 +264,15 @@ bool Catalogue::writeFitExponents()
         return false;
     QStringList assignments;
     for (int k = 0; k < 3; ++k) {
-        assignments << quoted(table.columns[static_cast<std::size_t>(kFitXPositions[k])]) + QStringLiteral(" = ?");
-        assignments << quoted(table.columns[static_cast<std::size_t>(kFitYPositions[k])]) + QStringLiteral(" = ?");
+        assignments << quoted(table.columns[static_cast<std::size_t>(kFitXPositions[k])]) +
+                           QStringLiteral(" = ?");
+        assignments << quoted(table.columns[static_cast<std::size_t>(kFitYPositions[k])]) +
+                           QStringLiteral(" = ?");
     }
     QSqlQuery update(db);
-    const bool prepared = update.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
-                                             .arg(quoted(table.name), assignments.join(QStringLiteral(", "))));
+    const bool prepared =
+        update.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+                           .arg(quoted(table.name), assignments.join(QStringLiteral(", "))));
     if (prepared) {
         for (int k = 0; k < 3; ++k) {
             update.addBindValue(materials.field(kFitXPositions[k]).toReal());
@@ -288,23 +286,22 @@ bool Catalogue::writeFitExponents()
     return false;
 }
 
-Catalogue& shared()
-{
+Catalogue& shared() {
     std::shared_ptr<Catalogue>& slot = sharedSlot();
     if (!slot)
         slot = Catalogue::open(catalogueFilePath());
     return *slot;
 }
 
-void installShared(std::shared_ptr<Catalogue> catalogue) { sharedSlot() = std::move(catalogue); }
+void installShared(std::shared_ptr<Catalogue> catalogue) {
+    sharedSlot() = std::move(catalogue);
+}
 
-QString catalogueFilePath()
-{
+QString catalogueFilePath() {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/Zuzaruza.db");
 }
 
-QString resolveCatalogueName(const QString& nameAsWritten)
-{
+QString resolveCatalogueName(const QString& nameAsWritten) {
     Q_UNUSED(nameAsWritten);
     return catalogueFilePath();
 }

@@ -42,9 +42,9 @@ public:
     /// a file that cannot be read, a missing table or column is a catalogue
     /// error: a message naming what is missing, then the program ends.
     /// A file the process cannot write is opened read-only whatever `access` says.
-    static std::shared_ptr<Catalogue> open(const QString& path,
-                                           const std::vector<TableLayout>& required = programLayout(),
-                                           Access access = Access::ReadWrite);
+    static std::shared_ptr<Catalogue>
+    open(const QString& path, const std::vector<TableLayout>& required = programLayout(),
+         Access access = Access::ReadWrite);
 
     ~Catalogue();
     Catalogue(const Catalogue&) = delete;

@@ -4,8 +4,7 @@
 
 namespace kelmora::catalogue {
 
-void failCatalogue(const QString& text)
-{
+void failCatalogue(const QString& text) {
     platform::showCritical(text, QStringLiteral("Catalogue error"));
     platform::endProgram(text);
 }

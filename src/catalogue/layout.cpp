@@ -2,8 +2,7 @@
 
 namespace kelmora::catalogue {
 
-const std::vector<Family>& families()
-{
+const std::vector<Family>& families() {
     // The family code of "E/I cores" is ours to choose; "E/I" follows the
     // pattern of "P/I", "RM/I" and "U/I".
     static const std::vector<Family> list = {
@@ -34,42 +33,38 @@ const std::vector<Family>& families()
     return list;
 }
 
-const std::vector<std::string>& materialColumns()
-{
+const std::vector<std::string>& materialColumns() {
     static const std::vector<std::string> list = {
-        "Matname",   "MatType",   "MatingFace", "MuInitial", "Bsat25",    "Bsat100",
-        "CurieTemp", "FreqMin",   "Band1Cm",    "Band1X",    "Band1Y",    "Band1Ct2",
-        "Band1Ct1",  "Band1Ct0",  "Band2Start", "Band2Cm",   "Band2X",    "Band2Y",
-        "Band2Ct2",  "Band2Ct1",  "Band2Ct0",   "Band3Start", "Band3Cm",  "Band3X",
-        "Band3Y",    "Band3Ct2",  "Band3Ct1",   "Band3Ct0",  "FreqMax",   "BsatLimit",
+        "Matname",   "MatType",  "MatingFace", "MuInitial",  "Bsat25",  "Bsat100",
+        "CurieTemp", "FreqMin",  "Band1Cm",    "Band1X",     "Band1Y",  "Band1Ct2",
+        "Band1Ct1",  "Band1Ct0", "Band2Start", "Band2Cm",    "Band2X",  "Band2Y",
+        "Band2Ct2",  "Band2Ct1", "Band2Ct0",   "Band3Start", "Band3Cm", "Band3X",
+        "Band3Y",    "Band3Ct2", "Band3Ct1",   "Band3Ct0",   "FreqMax", "BsatLimit",
     };
     return list;
 }
 
-const std::vector<std::string>& shapeColumns()
-{
+const std::vector<std::string>& shapeColumns() {
     static const std::vector<std::string> list = {"Shape", "FaceCount", "GapCount", "GapPosition"};
     return list;
 }
 
-const std::vector<std::string>& userShapeColumns()
-{
-    static const std::vector<std::string> list = {"Shape",     "ShapeCode", "PictureFile", "DimCount",
-                                                  "FaceCount", "GapCount",  "GapPosition"};
+const std::vector<std::string>& userShapeColumns() {
+    static const std::vector<std::string> list = {
+        "Shape", "ShapeCode", "PictureFile", "DimCount", "FaceCount", "GapCount", "GapPosition"};
     return list;
 }
 
-const std::vector<std::string>& coreSizeColumns()
-{
+const std::vector<std::string>& coreSizeColumns() {
     static const std::vector<std::string> list = {
-        "ShapeCode", "Size", "le",  "Ae", "Amin", "Veff",      "bl",           "TurnSideA",
-        "TurnSideB", "TurnRadius", "Bcf", "hw", "lav", "GradeList", "DatasheetFile",
+        "ShapeCode", "Size", "le",        "Ae",        "Amin",
+        "Veff",      "bl",   "TurnSideA", "TurnSideB", "TurnRadius",
+        "Bcf",       "hw",   "lav",       "GradeList", "DatasheetFile",
     };
     return list;
 }
 
-const std::vector<std::string>& ringSizeColumns()
-{
+const std::vector<std::string>& ringSizeColumns() {
     static const std::vector<std::string> list = {
         "ShapeCode",     "Size",          "le",     "Ae",          "Amin",      "Veff",
         "OuterDiameter", "InnerDiameter", "Height", "CapDistance", "GradeList", "DatasheetFile",
@@ -77,14 +72,12 @@ const std::vector<std::string>& ringSizeColumns()
     return list;
 }
 
-const std::vector<std::string>& wireColumns()
-{
+const std::vector<std::string>& wireColumns() {
     static const std::vector<std::string> list = {"dout", "dcu"};
     return list;
 }
 
-const std::vector<std::string>& bhColumns()
-{
+const std::vector<std::string>& bhColumns() {
     // Position 2 holds the row's temperature in °C (25, 100 or 140); the
     // program does not read it.
     static const std::vector<std::string> list = {
@@ -94,15 +87,15 @@ const std::vector<std::string>& bhColumns()
     return list;
 }
 
-std::vector<TableLayout> programLayout()
-{
+std::vector<TableLayout> programLayout() {
     std::vector<TableLayout> layout = {
         {kMaterials, materialColumns()},
         {kShapes, shapeColumns()},
         {kUserShapes, userShapeColumns()},
     };
     for (const Family& family : families())
-        layout.push_back({family.table, family.table == kRingCores ? ringSizeColumns() : coreSizeColumns()});
+        layout.push_back(
+            {family.table, family.table == kRingCores ? ringSizeColumns() : coreSizeColumns()});
     layout.push_back({kWires, wireColumns()});
     layout.push_back({kBHmath, bhColumns()});
     return layout;

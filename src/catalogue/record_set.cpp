@@ -5,40 +5,45 @@
 namespace kelmora::catalogue {
 
 RecordSet::RecordSet(std::shared_ptr<const Table> table, std::vector<int> order)
-    : table_(std::move(table)), order_(std::move(order))
-{
+    : table_(std::move(table)), order_(std::move(order)) {}
+
+bool RecordSet::eof() const {
+    return order_.empty() || position_ >= recordCount();
 }
 
-bool RecordSet::eof() const { return order_.empty() || position_ >= recordCount(); }
+bool RecordSet::bof() const {
+    return order_.empty() || position_ < 0;
+}
 
-bool RecordSet::bof() const { return order_.empty() || position_ < 0; }
+void RecordSet::moveFirst() {
+    position_ = 0;
+}
 
-void RecordSet::moveFirst() { position_ = 0; }
+void RecordSet::moveLast() {
+    position_ = recordCount() - 1;
+}
 
-void RecordSet::moveLast() { position_ = recordCount() - 1; }
-
-void RecordSet::moveNext()
-{
+void RecordSet::moveNext() {
     if (position_ < recordCount())
         ++position_;
 }
 
-void RecordSet::movePrevious()
-{
+void RecordSet::movePrevious() {
     if (position_ >= 0)
         --position_;
 }
 
-bool RecordSet::findFirst(std::string_view field, std::string_view value)
-{
+bool RecordSet::findFirst(std::string_view field, std::string_view value) {
     const int column = fieldIndex(field);
     if (column < 0)
-        failCatalogue(QStringLiteral("The catalogue table \"%1\" has no field \"%2\".")
-                          .arg(QString::fromStdString(table_->name),
-                               QString::fromUtf8(field.data(), static_cast<qsizetype>(field.size()))));
+        failCatalogue(
+            QStringLiteral("The catalogue table \"%1\" has no field \"%2\".")
+                .arg(QString::fromStdString(table_->name),
+                     QString::fromUtf8(field.data(), static_cast<qsizetype>(field.size()))));
     for (int i = 0; i < recordCount(); ++i) {
-        const Value& cell = table_->rows[static_cast<std::size_t>(order_[static_cast<std::size_t>(i)])]
-                                        [static_cast<std::size_t>(column)];
+        const Value& cell =
+            table_->rows[static_cast<std::size_t>(order_[static_cast<std::size_t>(i)])]
+                        [static_cast<std::size_t>(column)];
         if (cell.toText() == value) {
             position_ = i;
             noMatch_ = false;
@@ -50,26 +55,25 @@ bool RecordSet::findFirst(std::string_view field, std::string_view value)
     return false;
 }
 
-bool RecordSet::findFirst(const QString& criterion)
-{
+bool RecordSet::findFirst(const QString& criterion) {
     std::string field;
     std::string value;
     if (!parseCriterion(criterion, field, value))
-        failCatalogue(QStringLiteral("The catalogue search \"%1\" is not of the form field = 'value'.")
-                          .arg(criterion));
+        failCatalogue(
+            QStringLiteral("The catalogue search \"%1\" is not of the form field = 'value'.")
+                .arg(criterion));
     return findFirst(field, value);
 }
 
-const std::vector<Value>& RecordSet::currentRow(const char* what) const
-{
+const std::vector<Value>& RecordSet::currentRow(const char* what) const {
     if (!hasCurrent())
-        failCatalogue(QStringLiteral("No current row in the catalogue table \"%1\" to read %2 from.")
-                          .arg(QString::fromStdString(table_->name), QString::fromUtf8(what)));
+        failCatalogue(
+            QStringLiteral("No current row in the catalogue table \"%1\" to read %2 from.")
+                .arg(QString::fromStdString(table_->name), QString::fromUtf8(what)));
     return table_->rows[static_cast<std::size_t>(order_[static_cast<std::size_t>(position_)])];
 }
 
-const Value& RecordSet::field(int position) const
-{
+const Value& RecordSet::field(int position) const {
     const std::string what = "field " + std::to_string(position);
     const std::vector<Value>& row = currentRow(what.c_str());
     if (position < 0 || position >= static_cast<int>(row.size()))
@@ -79,8 +83,7 @@ const Value& RecordSet::field(int position) const
     return row[static_cast<std::size_t>(position)];
 }
 
-const Value& RecordSet::field(std::string_view name) const
-{
+const Value& RecordSet::field(std::string_view name) const {
     const int column = fieldIndex(name);
     const QString shown = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
     if (column < 0)
@@ -90,21 +93,20 @@ const Value& RecordSet::field(std::string_view name) const
     return currentRow(what.c_str())[static_cast<std::size_t>(column)];
 }
 
-int RecordSet::absolutePosition() const { return hasCurrent() ? position_ : -1; }
+int RecordSet::absolutePosition() const {
+    return hasCurrent() ? position_ : -1;
+}
 
-void RecordSet::setAbsolutePosition(int position)
-{
+void RecordSet::setAbsolutePosition(int position) {
     position_ = (position >= 0 && position < recordCount()) ? position : recordCount();
 }
 
-std::int64_t RecordSet::currentRowid() const
-{
+std::int64_t RecordSet::currentRowid() const {
     currentRow("the row id");
     return table_->rowids[static_cast<std::size_t>(order_[static_cast<std::size_t>(position_)])];
 }
 
-bool parseCriterion(const QString& criterion, std::string& field, std::string& value)
-{
+bool parseCriterion(const QString& criterion, std::string& field, std::string& value) {
     const qsizetype equals = criterion.indexOf(QLatin1Char('='));
     if (equals < 0)
         return false;

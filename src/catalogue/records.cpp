@@ -4,15 +4,22 @@ namespace kelmora::catalogue {
 
 namespace {
 
-double real(const RecordSet& rows, int position) { return rows.field(position).toReal(); }
-std::int16_t count(const RecordSet& rows, int position) { return rows.field(position).toInt16(); }
-std::string text(const RecordSet& rows, int position) { return rows.field(position).toText(); }
-std::string trimmed(const RecordSet& rows, int position) { return rows.field(position).toTrimmedText(); }
+double real(const RecordSet& rows, int position) {
+    return rows.field(position).toReal();
+}
+std::int16_t count(const RecordSet& rows, int position) {
+    return rows.field(position).toInt16();
+}
+std::string text(const RecordSet& rows, int position) {
+    return rows.field(position).toText();
+}
+std::string trimmed(const RecordSet& rows, int position) {
+    return rows.field(position).toTrimmedText();
+}
 
 } // namespace
 
-MaterialRecord readMaterial(const RecordSet& rows)
-{
+MaterialRecord readMaterial(const RecordSet& rows) {
     MaterialRecord m;
     m.matname = text(rows, 0);
     m.matType = text(rows, 1);
@@ -37,34 +44,32 @@ MaterialRecord readMaterial(const RecordSet& rows)
     return m;
 }
 
-ShapeRecord readShape(const RecordSet& rows)
-{
+ShapeRecord readShape(const RecordSet& rows) {
     return {trimmed(rows, 0), count(rows, 1), count(rows, 2), trimmed(rows, 3)};
 }
 
-UserShapeRecord readUserShape(const RecordSet& rows)
-{
+UserShapeRecord readUserShape(const RecordSet& rows) {
     return {text(rows, 0),  trimmed(rows, 1), trimmed(rows, 2), count(rows, 3),
             count(rows, 4), count(rows, 5),   trimmed(rows, 6)};
 }
 
-CoreSizeRecord readCoreSize(const RecordSet& rows)
-{
+CoreSizeRecord readCoreSize(const RecordSet& rows) {
     return {text(rows, 0),  trimmed(rows, 1), real(rows, 2),  real(rows, 3),  real(rows, 4),
             real(rows, 5),  real(rows, 6),    real(rows, 7),  real(rows, 8),  real(rows, 9),
             real(rows, 10), real(rows, 11),   real(rows, 12), text(rows, 13), text(rows, 14)};
 }
 
-RingSizeRecord readRingSize(const RecordSet& rows)
-{
-    return {text(rows, 0), trimmed(rows, 1), real(rows, 2), real(rows, 3),  real(rows, 4),  real(rows, 5),
-            real(rows, 6), real(rows, 7),    real(rows, 8), real(rows, 9), text(rows, 10), text(rows, 11)};
+RingSizeRecord readRingSize(const RecordSet& rows) {
+    return {text(rows, 0), trimmed(rows, 1), real(rows, 2),  real(rows, 3),
+            real(rows, 4), real(rows, 5),    real(rows, 6),  real(rows, 7),
+            real(rows, 8), real(rows, 9),    text(rows, 10), text(rows, 11)};
 }
 
-WireRecord readWire(const RecordSet& rows) { return {real(rows, 0), real(rows, 1)}; }
+WireRecord readWire(const RecordSet& rows) {
+    return {real(rows, 0), real(rows, 1)};
+}
 
-BHCurveRecord readBHCurve(const RecordSet& rows)
-{
+BHCurveRecord readBHCurve(const RecordSet& rows) {
     BHCurveRecord record;
     record.material = text(rows, 0);
     record.muInitial = real(rows, 1);
@@ -73,13 +78,13 @@ BHCurveRecord readBHCurve(const RecordSet& rows)
     return record;
 }
 
-std::vector<std::string> splitGradeList(const std::string& list, bool trimItems)
-{
+std::vector<std::string> splitGradeList(const std::string& list, bool trimItems) {
     std::vector<std::string> items;
     std::size_t start = 0;
     while (true) {
         const std::size_t comma = list.find(',', start);
-        std::string item = list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        std::string item =
+            list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
         items.push_back(trimItems ? trimBlanks(item) : item);
         if (comma == std::string::npos)
             break;

@@ -2,8 +2,7 @@
 
 namespace kelmora::catalogue {
 
-bool sameName(std::string_view a, std::string_view b)
-{
+bool sameName(std::string_view a, std::string_view b) {
     if (a.size() != b.size())
         return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
@@ -19,8 +18,7 @@ bool sameName(std::string_view a, std::string_view b)
     return true;
 }
 
-int Table::columnIndex(std::string_view column) const
-{
+int Table::columnIndex(std::string_view column) const {
     for (std::size_t i = 0; i < columns.size(); ++i)
         if (sameName(columns[i], column))
             return static_cast<int>(i);

@@ -11,8 +11,7 @@ namespace {
 
 // The leading number of a text: optional blanks, sign, digits, "." and an
 // exponent; nothing numeric gives 0.
-double leadingNumber(const std::string& text)
-{
+double leadingNumber(const std::string& text) {
     std::size_t i = 0;
     while (i < text.size() && text[i] == ' ')
         ++i;
@@ -54,8 +53,7 @@ double leadingNumber(const std::string& text)
 
 } // namespace
 
-double Value::toReal() const
-{
+double Value::toReal() const {
     if (const double* number = std::get_if<double>(&data_))
         return *number;
     if (const std::string* text = std::get_if<std::string>(&data_))
@@ -63,8 +61,7 @@ double Value::toReal() const
     return 0.0;
 }
 
-std::int16_t Value::toInt16() const
-{
+std::int16_t Value::toInt16() const {
     const double rounded = std::nearbyint(toReal());
     if (!(rounded >= std::numeric_limits<std::int16_t>::min()))
         return std::numeric_limits<std::int16_t>::min();
@@ -73,8 +70,7 @@ std::int16_t Value::toInt16() const
     return static_cast<std::int16_t>(rounded);
 }
 
-std::string Value::toText() const
-{
+std::string Value::toText() const {
     if (const std::string* text = std::get_if<std::string>(&data_))
         return *text;
     if (const double* number = std::get_if<double>(&data_)) {
@@ -85,10 +81,11 @@ std::string Value::toText() const
     return {};
 }
 
-std::string Value::toTrimmedText() const { return trimBlanks(toText()); }
+std::string Value::toTrimmedText() const {
+    return trimBlanks(toText());
+}
 
-std::string trimBlanks(const std::string& text)
-{
+std::string trimBlanks(const std::string& text) {
     const std::size_t first = text.find_first_not_of(' ');
     if (first == std::string::npos)
         return {};

@@ -8,8 +8,7 @@
 
 namespace kelmora::test {
 
-QString makeCatalogueFile(const QTemporaryDir& dir, const QString& sql, const QString& name)
-{
+QString makeCatalogueFile(const QTemporaryDir& dir, const QString& sql, const QString& name) {
     const QString path = dir.filePath(name);
     const QString connection = QStringLiteral("fixture-") + path;
     {

@@ -1,4 +1,5 @@
-// Guards the check at open: a missing catalogue file, table or field ends the program with a message naming it.
+// Guards the check at open: a missing catalogue file, table or field ends the program with a
+// message naming it.
 
 #include <gtest/gtest.h>
 
@@ -13,8 +14,7 @@ using namespace kelmora::catalogue;
 
 namespace {
 
-TEST(LayoutCheck, MissingFileTableOrFieldIsNamed)
-{
+TEST(LayoutCheck, MissingFileTableOrFieldIsNamed) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = test::makeCatalogueFile(
@@ -43,7 +43,8 @@ TEST(LayoutCheck, MissingFileTableOrFieldIsNamed)
             EXPECT_TRUE(services.messages.shown.empty());
             continue;
         }
-        EXPECT_THROW(Catalogue::open(c.path, c.layout), platform::ProgramEnded) << c.named.toStdString();
+        EXPECT_THROW(Catalogue::open(c.path, c.layout), platform::ProgramEnded)
+            << c.named.toStdString();
         ASSERT_EQ(services.messages.shown.size(), 1u);
         EXPECT_EQ(services.messages.shown[0].icon, platform::Icon::Critical);
         EXPECT_TRUE(services.messages.shown[0].text.contains(c.named))
@@ -53,8 +54,7 @@ TEST(LayoutCheck, MissingFileTableOrFieldIsNamed)
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("absent.db"))));
 }
 
-TEST(LayoutCheck, EveryCatalogueNameIsTheOneFile)
-{
+TEST(LayoutCheck, EveryCatalogueNameIsTheOneFile) {
     for (const char* name : {"Zuzaruza.mdb", "\\ferrites.mdb", "/ferrites.mdb"})
         EXPECT_EQ(resolveCatalogueName(QString::fromLatin1(name)), catalogueFilePath()) << name;
     EXPECT_TRUE(catalogueFilePath().endsWith(QStringLiteral("/Zuzaruza.db")));

@@ -1,4 +1,5 @@
-// Guards the catalogue's lookup rules: name case, exact values, first match, quotes, order, the HK41 rewrite.
+// Guards the catalogue's lookup rules: name case, exact values, first match, quotes, order, the
+// HK41 rewrite.
 
 #include <gtest/gtest.h>
 
@@ -16,30 +17,31 @@ using namespace kelmora::catalogue;
 
 namespace {
 
-QString materialsTable()
-{
+QString materialsTable() {
     QStringList columns;
     for (const std::string& c : materialColumns())
-        columns << QString::fromStdString(c) + (c == "Matname" || c == "MatType" || c == "MatingFace"
-                                                     ? QStringLiteral(" TEXT")
-                                                     : QStringLiteral(" REAL"));
+        columns << QString::fromStdString(c) +
+                       (c == "Matname" || c == "MatType" || c == "MatingFace"
+                            ? QStringLiteral(" TEXT")
+                            : QStringLiteral(" REAL"));
     return QStringLiteral("CREATE TABLE Materials (%1);\n").arg(columns.join(QStringLiteral(", ")));
 }
 
 // A row whose number at position p is base + p, so that a changed field shows.
-QString materialRow(const QString& name, int base)
-{
+QString materialRow(const QString& name, int base) {
     QStringList values = {QLatin1Char('\'') + name + QLatin1Char('\''), QStringLiteral("'power'"),
                           QStringLiteral("'polished'")};
     for (int p = 3; p < 30; ++p)
         values << QString::number(base + p);
-    return QStringLiteral("INSERT INTO Materials VALUES (%1);\n").arg(values.join(QStringLiteral(", ")));
+    return QStringLiteral("INSERT INTO Materials VALUES (%1);\n")
+        .arg(values.join(QStringLiteral(", ")));
 }
 
 const char* const kSizesSql =
     "CREATE TABLE Shapes (Shape TEXT, FaceCount INTEGER, GapCount INTEGER, GapPosition TEXT);\n"
     "INSERT INTO Shapes VALUES ('E cores', 2, 1, 'middle'), ('RING cores', 0, 0, 'middle');\n"
-    "CREATE TABLE \"E cores\" (ShapeCode TEXT, Size TEXT, le REAL, Ae REAL, Amin REAL, Veff REAL);\n"
+    "CREATE TABLE \"E cores\" (ShapeCode TEXT, Size TEXT, le REAL, Ae REAL, Amin REAL, Veff "
+    "REAL);\n"
     "INSERT INTO \"E cores\" VALUES ('E', 'E20/10/6', 42.8, 32.0, 31.0, 1340),\n"
     " ('E', 'E42/21/15', 97, 178, 175, 17300), ('E', 'O''Brien', 1, 1, 1, 1340),\n"
     " ('E', 'E13/7/4', 29.7, 12.4, 12.2, 368), ('E', 'E20/10/6', 1, 2, 3, 4);\n"
@@ -51,16 +53,14 @@ const char* const kSizesSql =
 
 class CatalogueLookup : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        path = test::makeCatalogueFile(dir, materialsTable() + materialRow(QStringLiteral("MK21"), 1000) +
-                                                materialRow(QStringLiteral("HK41"), 2000) +
-                                                materialRow(QStringLiteral("HK41"), 3000) +
-                                                QString::fromLatin1(kSizesSql));
+        path = test::makeCatalogueFile(
+            dir, materialsTable() + materialRow(QStringLiteral("MK21"), 1000) +
+                     materialRow(QStringLiteral("HK41"), 2000) +
+                     materialRow(QStringLiteral("HK41"), 3000) + QString::fromLatin1(kSizesSql));
     }
-    std::shared_ptr<Catalogue> open(Access access = Access::ReadWrite)
-    {
+    std::shared_ptr<Catalogue> open(Access access = Access::ReadWrite) {
         return Catalogue::open(path, {}, access);
     }
     QTemporaryDir dir;
@@ -68,8 +68,7 @@ protected:
     test::ScopedRecordingServices services;
 };
 
-TEST_F(CatalogueLookup, TableAndFieldNamesMatchWithoutRegardToCase)
-{
+TEST_F(CatalogueLookup, TableAndFieldNamesMatchWithoutRegardToCase) {
     auto catalogue = open();
     EXPECT_EQ(catalogue->tableName("materials"), "Materials");
     EXPECT_EQ(catalogue->tableName("RING cores"), "Ring cores");
@@ -80,15 +79,15 @@ TEST_F(CatalogueLookup, TableAndFieldNamesMatchWithoutRegardToCase)
     EXPECT_EQ(rings.field("size").toText(), "T25/15/10");
 
     RecordSet materials = catalogue->openTable("materials");
-    for (const char* criterion : {"matname = 'HK41'", "Matname = 'HK41'", "matname= 'HK41'", "MATNAME='HK41'"}) {
+    for (const char* criterion :
+         {"matname = 'HK41'", "Matname = 'HK41'", "matname= 'HK41'", "MATNAME='HK41'"}) {
         EXPECT_TRUE(materials.findFirst(QString::fromLatin1(criterion))) << criterion;
         EXPECT_EQ(materials.field("MatName").toText(), "HK41") << criterion;
         EXPECT_EQ(materials.absolutePosition(), 1) << criterion;
     }
 }
 
-TEST_F(CatalogueLookup, ValuesCompareExactlyAndTheFirstMatchWins)
-{
+TEST_F(CatalogueLookup, ValuesCompareExactlyAndTheFirstMatchWins) {
     auto catalogue = open();
     RecordSet sizes = catalogue->openTable("E cores");
     struct Case {
@@ -98,8 +97,8 @@ TEST_F(CatalogueLookup, ValuesCompareExactlyAndTheFirstMatchWins)
     const Case cases[] = {
         {"E20/10/6", 0},  // duplicate key: the first stored row
         {"e20/10/6", -1}, // other case
-        {"E20/10/6 ", -1}, {"E20", -1}, {"", -1},
-        {"O'Brien", 2}, // a quote inside the value is data
+        {"E20/10/6 ", -1}, {"E20", -1},
+        {"", -1},          {"O'Brien", 2}, // a quote inside the value is data
         {"E13/7/4", 3},
     };
     for (const Case& c : cases) {
@@ -113,8 +112,7 @@ TEST_F(CatalogueLookup, ValuesCompareExactlyAndTheFirstMatchWins)
     EXPECT_EQ(sizes.field(2).toReal(), 1.0);
 }
 
-TEST_F(CatalogueLookup, SortedListsOrderByValueAndBreakTiesInStoredOrder)
-{
+TEST_F(CatalogueLookup, SortedListsOrderByValueAndBreakTiesInStoredOrder) {
     auto catalogue = open();
     for (const QString& source : {QStringLiteral("SELECT * FROM [E cores] ORDER BY Veff ASC"),
                                   QStringLiteral("select * from [e CORES] order by veff")}) {
@@ -122,8 +120,8 @@ TEST_F(CatalogueLookup, SortedListsOrderByValueAndBreakTiesInStoredOrder)
         std::vector<std::string> sizes;
         for (list.moveFirst(); !list.eof(); list.moveNext())
             sizes.push_back(list.field(1).toText() + "@" + list.field(2).toText());
-        const std::vector<std::string> expected = {"E20/10/6@1", "E13/7/4@29.7", "E20/10/6@42.8", "O'Brien@1",
-                                                   "E42/21/15@97"};
+        const std::vector<std::string> expected = {"E20/10/6@1", "E13/7/4@29.7", "E20/10/6@42.8",
+                                                   "O'Brien@1", "E42/21/15@97"};
         EXPECT_EQ(sizes, expected) << source.toStdString();
         // The first match follows the record set's order.
         EXPECT_TRUE(list.findFirst("Size", "E20/10/6"));
@@ -138,8 +136,7 @@ TEST_F(CatalogueLookup, SortedListsOrderByValueAndBreakTiesInStoredOrder)
     EXPECT_EQ(catalogue->openSource(QStringLiteral("Shapes")).recordCount(), 2);
 }
 
-TEST_F(CatalogueLookup, MovesPositionsAndCounts)
-{
+TEST_F(CatalogueLookup, MovesPositionsAndCounts) {
     auto catalogue = open();
     RecordSet sizes = catalogue->openTable("E cores");
     EXPECT_EQ(sizes.recordCount(), 5);
@@ -162,15 +159,14 @@ TEST_F(CatalogueLookup, MovesPositionsAndCounts)
     EXPECT_TRUE(sizes.eof());
 }
 
-TEST_F(CatalogueLookup, TableDefsListTablesInCreationOrder)
-{
+TEST_F(CatalogueLookup, TableDefsListTablesInCreationOrder) {
     auto catalogue = open();
-    const std::vector<std::string> expected = {"Materials", "Shapes", "E cores", "Ring cores", "EC cores", "Wires"};
+    const std::vector<std::string> expected = {"Materials",  "Shapes",   "E cores",
+                                               "Ring cores", "EC cores", "Wires"};
     EXPECT_EQ(catalogue->tableNames(), expected);
 }
 
-TEST_F(CatalogueLookup, AnEmptyTableIsAtBothEndsAndHasNoRowToRead)
-{
+TEST_F(CatalogueLookup, AnEmptyTableIsAtBothEndsAndHasNoRowToRead) {
     auto catalogue = open();
     RecordSet empty = catalogue->openTable("EC cores");
     EXPECT_TRUE(empty.eof());
@@ -182,8 +178,7 @@ TEST_F(CatalogueLookup, AnEmptyTableIsAtBothEndsAndHasNoRowToRead)
     EXPECT_EQ(services.messages.shown[0].icon, platform::Icon::Critical);
 }
 
-TEST_F(CatalogueLookup, CatalogueErrorsEndTheProgramNamingWhatIsMissing)
-{
+TEST_F(CatalogueLookup, CatalogueErrorsEndTheProgramNamingWhatIsMissing) {
     auto catalogue = open();
     RecordSet sizes = catalogue->openTable("E cores");
     struct Case {
@@ -200,7 +195,8 @@ TEST_F(CatalogueLookup, CatalogueErrorsEndTheProgramNamingWhatIsMissing)
         {[&] { catalogue->openTable("Ring cores").field(13); }, "13"},
         {[&] { sizes.findFirst("Grade", "x"); }, "Grade"},
         {[&] { sizes.findFirst(QStringLiteral("Size = E42")); }, "Size = E42"},
-        {[&] { catalogue->openSource(QStringLiteral("SELECT Size FROM Wires")); }, "SELECT Size FROM Wires"},
+        {[&] { catalogue->openSource(QStringLiteral("SELECT Size FROM Wires")); },
+         "SELECT Size FROM Wires"},
         {[&] { catalogue->openSorted("Wires", "dia"); }, "dia"},
     };
     for (const Case& c : cases) {

@@ -1,4 +1,5 @@
-// Guards the authored grades and BH rows: names, types, saturation, loss-fit bands and densities, agreement with the built-in amplitude and resistivity tables, BH curves.
+// Guards the authored grades and BH rows: names, types, saturation, loss-fit bands and densities,
+// agreement with the built-in amplitude and resistivity tables, BH curves.
 
 #include <cmath>
 #include <map>
@@ -16,8 +17,7 @@ using namespace kelmora::catalogue;
 
 namespace {
 
-std::map<std::string, MaterialRecord> grades()
-{
+std::map<std::string, MaterialRecord> grades() {
     std::map<std::string, MaterialRecord> out;
     RecordSet rows = test::builtCatalogue()->openTable(kMaterials);
     for (; !rows.eof(); rows.moveNext()) {
@@ -35,31 +35,30 @@ struct BuiltIn {
     double resistivityFromKHz; // the lower bound is exclusive
     double resistivityToKHz;
 };
-const std::map<std::string, BuiltIn>& builtInTables()
-{
+const std::map<std::string, BuiltIn>& builtInTables() {
     static const std::map<std::string, BuiltIn> t = {
-        {"MK21", {4100, 0, 200}},   {"MK22", {3200, 0, 1000}},   {"MK23", {3200, 0, 0}},
-        {"MK24", {3600, 0, 200}},   {"MK25", {3600, 0, 400}},    {"MK26", {3600, 0, 400}},
-        {"MK27", {4000, 0, 400}},   {"MK28", {3900, 0, 400}},    {"MK29", {4000, 0, 400}},
-        {"MK30", {4050, 0, 400}},   {"HK41", {1430, 200, 10000}}, {"HK42", {1800, 0, 1000}},
-        {"HK43", {2950, 0, 1000}},  {"HK44", {100, 1000, 10000}},
+        {"MK21", {4100, 0, 200}},  {"MK22", {3200, 0, 1000}},    {"MK23", {3200, 0, 0}},
+        {"MK24", {3600, 0, 200}},  {"MK25", {3600, 0, 400}},     {"MK26", {3600, 0, 400}},
+        {"MK27", {4000, 0, 400}},  {"MK28", {3900, 0, 400}},     {"MK29", {4000, 0, 400}},
+        {"MK30", {4050, 0, 400}},  {"HK41", {1430, 200, 10000}}, {"HK42", {1800, 0, 1000}},
+        {"HK43", {2950, 0, 1000}}, {"HK44", {100, 1000, 10000}},
     };
     return t;
 }
 
-double ct(const LossBand& b, double t) { return b.ct2 * t * t - b.ct1 * t + b.ct0; }
+double ct(const LossBand& b, double t) {
+    return b.ct2 * t * t - b.ct1 * t + b.ct0;
+}
 
 // The band of a frequency (Hz), as the loss model chooses it; -1 outside the fit.
-int bandOf(const MaterialRecord& m, double f)
-{
+int bandOf(const MaterialRecord& m, double f) {
     if (f < m.freqMin() || f > m.freqMax)
         return -1;
     return f < m.bands[1].start ? 0 : f < m.bands[2].start ? 1 : 2;
 }
 
 // Pv in kW/m³ at f Hz, B T, T °C; HK41 with its exponents rewritten for f.
-double densityKW(const MaterialRecord& m, double f, double b, double t)
-{
+double densityKW(const MaterialRecord& m, double f, double b, double t) {
     const int k = bandOf(m, f);
     LossBand band = m.bands[static_cast<std::size_t>(k)];
     if (m.matname == "HK41") {
@@ -69,14 +68,14 @@ double densityKW(const MaterialRecord& m, double f, double b, double t)
     return band.cm * std::pow(f, band.x) * std::pow(b, band.y) * ct(band, t) / 1000;
 }
 
-TEST(MaterialsData, GradeNamesTypesAndSaturation)
-{
+TEST(MaterialsData, GradeNamesTypesAndSaturation) {
     const auto all = grades();
     std::set<std::string> names;
     for (const auto& [name, m] : all)
         names.insert(name);
-    const std::set<std::string> expected = {"MK21", "MK22", "MK23", "MK24", "MK25", "MK26", "MK27", "MK28",
-                                            "MK29", "MK30", "HK41", "HK42", "HK43", "HK44", "SK61"};
+    const std::set<std::string> expected = {"MK21", "MK22", "MK23", "MK24", "MK25",
+                                            "MK26", "MK27", "MK28", "MK29", "MK30",
+                                            "HK41", "HK42", "HK43", "HK44", "SK61"};
     EXPECT_EQ(names, expected);
     int polished = 0;
     for (const auto& [name, m] : all) {
@@ -94,8 +93,7 @@ TEST(MaterialsData, GradeNamesTypesAndSaturation)
     EXPECT_LT(polished, static_cast<int>(all.size()));
 }
 
-TEST(MaterialsData, PowerGradesAgreeWithTheBuiltInTables)
-{
+TEST(MaterialsData, PowerGradesAgreeWithTheBuiltInTables) {
     const auto all = grades();
     for (const auto& [name, m] : all) {
         if (!m.isPower())
@@ -111,8 +109,7 @@ TEST(MaterialsData, PowerGradesAgreeWithTheBuiltInTables)
     EXPECT_EQ(all.at("HK44").freqMax, 10e6);
 }
 
-TEST(MaterialsData, LossBandsAreOrderedAndTheTemperatureFactorIsPositive)
-{
+TEST(MaterialsData, LossBandsAreOrderedAndTheTemperatureFactorIsPositive) {
     for (const auto& [name, m] : grades()) {
         if (!m.isPower())
             continue;
@@ -134,8 +131,7 @@ TEST(MaterialsData, LossBandsAreOrderedAndTheTemperatureFactorIsPositive)
     }
 }
 
-TEST(MaterialsData, LossDensitiesAreThoseOfRealPowerFerrites)
-{
+TEST(MaterialsData, LossDensitiesAreThoseOfRealPowerFerrites) {
     const auto all = grades();
     // MK grades at 100 kHz, 100 °C: a few hundred kW/m³ at 200 mT, tens at 100 mT.
     for (const auto& [name, m] : all) {
@@ -167,19 +163,19 @@ TEST(MaterialsData, LossDensitiesAreThoseOfRealPowerFerrites)
 }
 
 // The power inductor tool's BH model (ascending branch), π as that tool writes it.
-double bhModel(const BHCurveRecord& r, double h)
-{
+double bhModel(const BHCurveRecord& r, double h) {
     const double pi = 3.141592654;
     auto c = [&](int k) { return r.coefficient(k); };
     if (h < c(14))
-        return (-2 * c(17) / pi) * std::atan(c(16) * std::pow(c(18) - h, c(15))) + (h - c(6)) * c(19) + c(20);
+        return (-2 * c(17) / pi) * std::atan(c(16) * std::pow(c(18) - h, c(15))) +
+               (h - c(6)) * c(19) + c(20);
     if (h > c(7))
-        return (2 * c(10) / pi) * std::atan(c(9) * std::pow(h - c(11), c(8))) + (h - c(6)) * c(12) + c(13);
+        return (2 * c(10) / pi) * std::atan(c(9) * std::pow(h - c(11), c(8))) + (h - c(6)) * c(12) +
+               c(13);
     return (2 * c(5) / pi) * std::atan(c(4) * (h - c(6)));
 }
 
-TEST(BHmathData, EveryOfferedGradeHasThreeMonotonicContinuousCurves)
-{
+TEST(BHmathData, EveryOfferedGradeHasThreeMonotonicContinuousCurves) {
     auto catalogue = test::builtCatalogue();
     std::set<std::string> offered;
     for (const Family& family : families()) {
@@ -207,18 +203,21 @@ TEST(BHmathData, EveryOfferedGradeHasThreeMonotonicContinuousCurves)
                 ASSERT_LT(bhModel(r, h), bhModel(r, h + 1)) << key << " at " << h << " A/m";
             // Continuous at the joins, and the power terms' bases never negative.
             for (double join : {r.coefficient(14), r.coefficient(7)})
-                EXPECT_NEAR(bhModel(r, join - 1e-9), bhModel(r, join + 1e-9), 1e-6) << key << " at " << join;
+                EXPECT_NEAR(bhModel(r, join - 1e-9), bhModel(r, join + 1e-9), 1e-6)
+                    << key << " at " << join;
             EXPECT_GE(r.coefficient(18) - r.coefficient(14), 0) << key;
             EXPECT_LE(r.coefficient(11), r.coefficient(7)) << key;
             const double hc = r.coefficient(6); // the ascending branch crosses 0 at +Hc
             EXPECT_NEAR(bhModel(r, hc), 0, 1e-12) << key;
             const double br = -bhModel(r, 0); // the descending branch at H = 0
-            const double bsat = (prefix[0] == '0' ? all.at(grade).bsat25 : all.at(grade).bsat100) / 1000;
+            const double bsat =
+                (prefix[0] == '0' ? all.at(grade).bsat25 : all.at(grade).bsat100) / 1000;
             EXPECT_GT(hc, 0) << key;
             EXPECT_GT(br, 0) << key;
             EXPECT_LT(bhModel(r, 250), bsat) << key;
             EXPECT_GT(bhModel(r, 250), 0.3 * bsat) << key;
-            EXPECT_NEAR(bhModel(r, -250), -bhModel(r, 250), 1e-8) << key << ": the loop closes at its tips";
+            EXPECT_NEAR(bhModel(r, -250), -bhModel(r, 250), 1e-8)
+                << key << ": the loop closes at its tips";
             byTemperature.push_back({bhModel(r, 250), br, hc});
         }
         for (std::size_t i = 1; i < byTemperature.size(); ++i) {

@@ -1,4 +1,5 @@
-// Guards the HK41 rewrite: only the six exponent fields of the first HK41 row change, in memory and in the file; a read-only catalogue tells once and goes on.
+// Guards the HK41 rewrite: only the six exponent fields of the first HK41 row change, in memory and
+// in the file; a read-only catalogue tells once and goes on.
 
 #include <cmath>
 #include <limits>
@@ -18,20 +19,21 @@ using namespace kelmora::catalogue;
 
 namespace {
 
-QString fixtureSql()
-{
+QString fixtureSql() {
     QStringList columns;
     for (const std::string& c : materialColumns())
         columns << QString::fromStdString(c);
-    QString sql = QStringLiteral("CREATE TABLE Materials (%1);\n").arg(columns.join(QStringLiteral(", ")));
+    QString sql =
+        QStringLiteral("CREATE TABLE Materials (%1);\n").arg(columns.join(QStringLiteral(", ")));
     // Row r holds 1000·r + p at position p, so any changed field shows.
     const char* names[] = {"MK21", "hk41", "HK41", "HK41"};
     for (int r = 0; r < 4; ++r) {
-        QStringList values = {QStringLiteral("'%1'").arg(QString::fromLatin1(names[r])), QStringLiteral("'power'"),
-                              QStringLiteral("'polished'")};
+        QStringList values = {QStringLiteral("'%1'").arg(QString::fromLatin1(names[r])),
+                              QStringLiteral("'power'"), QStringLiteral("'polished'")};
         for (int p = 3; p < 30; ++p)
             values << QString::number(1000 * (r + 1) + p);
-        sql += QStringLiteral("INSERT INTO Materials VALUES (%1);\n").arg(values.join(QStringLiteral(", ")));
+        sql += QStringLiteral("INSERT INTO Materials VALUES (%1);\n")
+                   .arg(values.join(QStringLiteral(", ")));
     }
     return sql;
 }
@@ -40,8 +42,7 @@ using Pair = std::optional<std::pair<double, double>>;
 
 // Field p of row r (0-based) after the pair (x, y) went into row 2, the first
 // "HK41"; no pair: the fixture as written.
-double expected(int r, int p, const Pair& pair)
-{
+double expected(int r, int p, const Pair& pair) {
     if (pair && r == 2 && (p == 9 || p == 16 || p == 23))
         return pair->first;
     if (pair && r == 2 && (p == 10 || p == 17 || p == 24))
@@ -49,20 +50,19 @@ double expected(int r, int p, const Pair& pair)
     return 1000 * (r + 1) + p;
 }
 
-void expectRows(const RecordSet& constRows, const Pair& pair, const char* where)
-{
+void expectRows(const RecordSet& constRows, const Pair& pair, const char* where) {
     RecordSet rows = constRows;
     int r = 0;
     for (rows.moveFirst(); !rows.eof(); rows.moveNext(), ++r)
         for (int p = 3; p < 30; ++p)
-            EXPECT_EQ(rows.field(p).toReal(), expected(r, p, pair)) << where << " row " << r << " field " << p;
+            EXPECT_EQ(rows.field(p).toReal(), expected(r, p, pair))
+                << where << " row " << r << " field " << p;
     EXPECT_EQ(r, 4) << where;
 }
 
 class FitRewrite : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         path = test::makeCatalogueFile(dir, fixtureSql());
     }
@@ -71,8 +71,7 @@ protected:
     test::ScopedRecordingServices services;
 };
 
-TEST_F(FitRewrite, OnlyTheSixExponentFieldsOfTheFirstHK41RowChangeInMemoryAndFile)
-{
+TEST_F(FitRewrite, OnlyTheSixExponentFieldsOfTheFirstHK41RowChangeInMemoryAndFile) {
     const double x = 6.4e-8 * 100000; // the law's x at 100 kHz
     const double y = 20 * std::pow(100000.0, -0.14);
     auto catalogue = Catalogue::open(path, {});
@@ -87,10 +86,10 @@ TEST_F(FitRewrite, OnlyTheSixExponentFieldsOfTheFirstHK41RowChangeInMemoryAndFil
     EXPECT_TRUE(services.messages.shown.empty());
 }
 
-TEST_F(FitRewrite, NonFiniteValuesAreRefusedAndNothingChanges)
-{
+TEST_F(FitRewrite, NonFiniteValuesAreRefusedAndNothingChanges) {
     auto catalogue = Catalogue::open(path, {});
-    const double bad[] = {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()};
+    const double bad[] = {std::numeric_limits<double>::infinity(),
+                          std::numeric_limits<double>::quiet_NaN()};
     for (double b : bad) {
         EXPECT_EQ(catalogue->updateFitExponents(b, 1.0), RewriteStatus::NotFinite);
         EXPECT_EQ(catalogue->updateFitExponents(1.0, b), RewriteStatus::NotFinite);
@@ -99,19 +98,20 @@ TEST_F(FitRewrite, NonFiniteValuesAreRefusedAndNothingChanges)
     expectRows(Catalogue::open(path, {})->openTable("Materials"), std::nullopt, "file");
 }
 
-TEST_F(FitRewrite, ALoopKeepsThePairInMemoryAndStoresOnlyTheLast)
-{
+TEST_F(FitRewrite, ALoopKeepsThePairInMemoryAndStoresOnlyTheLast) {
     auto catalogue = Catalogue::open(path, {});
     for (int i = 1; i <= 5; ++i)
-        EXPECT_EQ(catalogue->updateFitExponents(i, 10.0 * i, Persist::Later), RewriteStatus::KeptInMemory);
+        EXPECT_EQ(catalogue->updateFitExponents(i, 10.0 * i, Persist::Later),
+                  RewriteStatus::KeptInMemory);
     expectRows(catalogue->openTable("Materials"), Pair({5, 50}), "memory");
-    expectRows(Catalogue::open(path, {})->openTable("Materials"), std::nullopt, "file before store");
+    expectRows(Catalogue::open(path, {})->openTable("Materials"), std::nullopt,
+               "file before store");
     EXPECT_EQ(catalogue->storeFitExponents(), RewriteStatus::Stored);
-    expectRows(Catalogue::open(path, {})->openTable("Materials"), Pair({5, 50}), "file after store");
+    expectRows(Catalogue::open(path, {})->openTable("Materials"), Pair({5, 50}),
+               "file after store");
 }
 
-TEST_F(FitRewrite, AReadOnlyCatalogueTellsOnceAndTheCalculationGoesOnWithThePair)
-{
+TEST_F(FitRewrite, AReadOnlyCatalogueTellsOnceAndTheCalculationGoesOnWithThePair) {
     auto catalogue = Catalogue::open(path, {}, Access::ReadOnly);
     EXPECT_FALSE(catalogue->writable());
     EXPECT_EQ(catalogue->updateFitExponents(0.5, 2.5), RewriteStatus::NotWritable);
@@ -123,12 +123,13 @@ TEST_F(FitRewrite, AReadOnlyCatalogueTellsOnceAndTheCalculationGoesOnWithThePair
     expectRows(Catalogue::open(path, {})->openTable("Materials"), std::nullopt, "file");
 }
 
-TEST(FitRewriteWithoutRow, ACatalogueWithoutHK41IsACatalogueError)
-{
+TEST(FitRewriteWithoutRow, ACatalogueWithoutHK41IsACatalogueError) {
     QTemporaryDir dir;
     test::ScopedRecordingServices services;
     const QString path = test::makeCatalogueFile(
-        dir, QStringLiteral("CREATE TABLE Materials (Matname TEXT);\nINSERT INTO Materials VALUES ('hk41');\n"));
+        dir,
+        QStringLiteral(
+            "CREATE TABLE Materials (Matname TEXT);\nINSERT INTO Materials VALUES ('hk41');\n"));
     auto catalogue = Catalogue::open(path, {});
     EXPECT_THROW(catalogue->updateFitExponents(1, 2), platform::ProgramEnded);
     ASSERT_EQ(services.messages.shown.size(), 1u);
@@ -139,8 +140,7 @@ TEST(FitRewriteWithoutRow, ACatalogueWithoutHK41IsACatalogueError)
 
 namespace {
 
-TEST_F(FitRewrite, EveryToolSeesTheLastRewriteThroughTheSharedCatalogue)
-{
+TEST_F(FitRewrite, EveryToolSeesTheLastRewriteThroughTheSharedCatalogue) {
     installShared(Catalogue::open(path, {}));
     RecordSet toolA = shared().openTable("materials"); // e.g. a window's grade record set
     toolA.findFirst("Matname", "MK21");

@@ -1,4 +1,5 @@
-// Guards the authored size tables, shapes, wires and the files beside the program: what the tools rely on and the published values of well-known sizes.
+// Guards the authored size tables, shapes, wires and the files beside the program: what the tools
+// rely on and the published values of well-known sizes.
 
 #include <cmath>
 #include <set>
@@ -22,8 +23,7 @@ using namespace kelmora::catalogue;
 
 namespace {
 
-std::set<std::string> gradeNames()
-{
+std::set<std::string> gradeNames() {
     std::set<std::string> out;
     RecordSet rows = test::builtCatalogue()->openTable(kMaterials);
     for (; !rows.eof(); rows.moveNext())
@@ -31,22 +31,20 @@ std::set<std::string> gradeNames()
     return out;
 }
 
-QString dataSheetFolder()
-{
+QString dataSheetFolder() {
     QSettings ini(test::programDir() + QStringLiteral("/Zuzaruza.ini"), QSettings::IniFormat);
     return ini.value(QStringLiteral("ADOBEREADER/PDFDIR")).toString();
 }
 
 // A grade list as the tools split it: no blanks, no empty item, every name a grade.
-void expectGradeList(const std::string& list, const std::set<std::string>& names, const std::string& where)
-{
+void expectGradeList(const std::string& list, const std::set<std::string>& names,
+                     const std::string& where) {
     EXPECT_EQ(list.find(' '), std::string::npos) << where << ": \"" << list << "\"";
     for (const std::string& g : splitGradeList(list, false))
         EXPECT_TRUE(names.count(g)) << where << ": grade \"" << g << "\" of \"" << list << "\"";
 }
 
-void expectDataSheet(const std::string& file, const std::string& where)
-{
+void expectDataSheet(const std::string& file, const std::string& where) {
     const QString name = QString::fromStdString(file);
     EXPECT_TRUE(name.endsWith(QStringLiteral(".pdf")) && !name.contains(QLatin1Char('/')) &&
                 !name.contains(QLatin1Char('\\')))
@@ -54,8 +52,7 @@ void expectDataSheet(const std::string& file, const std::string& where)
     EXPECT_TRUE(QFile::exists(dataSheetFolder() + name)) << where << ": " << file << " missing";
 }
 
-TEST(SizeData, EveryFamilyTableHoldsRealConsistentSizes)
-{
+TEST(SizeData, EveryFamilyTableHoldsRealConsistentSizes) {
     auto catalogue = test::builtCatalogue();
     const auto names = gradeNames();
     int total = 0;
@@ -79,7 +76,9 @@ TEST(SizeData, EveryFamilyTableHoldsRealConsistentSizes)
             EXPECT_NEAR(s.veff, s.le * s.ae, 0.02 * s.le * s.ae) << where;
             EXPECT_LT(s.bcf, s.bl) << where << ": the former fits the window";
             // The mean turn lies on the former at half the winding height.
-            EXPECT_NEAR(s.lav, 2 * (s.turnSideA + s.turnSideB) + 2 * M_PI * (s.turnRadius + s.hw / 2), 0.1) << where;
+            EXPECT_NEAR(s.lav,
+                        2 * (s.turnSideA + s.turnSideB) + 2 * M_PI * (s.turnRadius + s.hw / 2), 0.1)
+                << where;
             expectGradeList(s.gradeList, names, where);
             expectDataSheet(s.datasheetFile, where);
         }
@@ -88,8 +87,7 @@ TEST(SizeData, EveryFamilyTableHoldsRealConsistentSizes)
     EXPECT_LE(total, 400);
 }
 
-TEST(SizeData, RingCoresAgreeWithTheToroidFormulas)
-{
+TEST(SizeData, RingCoresAgreeWithTheToroidFormulas) {
     auto catalogue = test::builtCatalogue();
     const auto names = gradeNames();
     RecordSet rows = catalogue->openTable("RING cores");
@@ -117,20 +115,25 @@ TEST(SizeData, RingCoresAgreeWithTheToroidFormulas)
     EXPECT_GE(squareLoop, 5);
 }
 
-TEST(SizeData, WellKnownSizesHoldTheirPublishedValues)
-{
+TEST(SizeData, WellKnownSizesHoldTheirPublishedValues) {
     struct Case {
         const char* table;
         const char* size;
         double le, ae, ve;
     };
     const Case cases[] = {
-        {"E cores", "E42/21/15", 97, 178, 17300},  {"E cores", "E20/10/6", 46.0, 32.0, 1490},
-        {"E cores", "E65/32/27", 147, 540, 79000}, {"ETD cores", "ETD34/17/11", 78.6, 97.1, 7640},
-        {"ETD cores", "ETD49/25/16", 114, 211, 24000}, {"PQ cores", "PQ32/20", 55.5, 170, 9420},
-        {"P cores", "P30/19", 45.2, 136, 6190},    {"RM/I cores", "RM10/I", 44.6, 96.6, 4310},
-        {"EFD cores", "EFD20/10/7", 47.0, 31.0, 1460}, {"Planar E cores", "E32/6/20", 41.4, 130, 5380},
-        {"Planar E/PLT cores", "E32/6/20/PLT", 35.1, 130, 4560}, {"Ring cores", "T25/15/10", 60.2, 48.9, 2940},
+        {"E cores", "E42/21/15", 97, 178, 17300},
+        {"E cores", "E20/10/6", 46.0, 32.0, 1490},
+        {"E cores", "E65/32/27", 147, 540, 79000},
+        {"ETD cores", "ETD34/17/11", 78.6, 97.1, 7640},
+        {"ETD cores", "ETD49/25/16", 114, 211, 24000},
+        {"PQ cores", "PQ32/20", 55.5, 170, 9420},
+        {"P cores", "P30/19", 45.2, 136, 6190},
+        {"RM/I cores", "RM10/I", 44.6, 96.6, 4310},
+        {"EFD cores", "EFD20/10/7", 47.0, 31.0, 1460},
+        {"Planar E cores", "E32/6/20", 41.4, 130, 5380},
+        {"Planar E/PLT cores", "E32/6/20/PLT", 35.1, 130, 4560},
+        {"Ring cores", "T25/15/10", 60.2, 48.9, 2940},
     };
     auto catalogue = test::builtCatalogue();
     for (const Case& c : cases) {
@@ -142,8 +145,7 @@ TEST(SizeData, WellKnownSizesHoldTheirPublishedValues)
     }
 }
 
-TEST(ShapeData, CoreTypesAndUserShapesAreThoseTheToolsExpect)
-{
+TEST(ShapeData, CoreTypesAndUserShapesAreThoseTheToolsExpect) {
     auto catalogue = test::builtCatalogue();
     RecordSet shapes = catalogue->openTable(kShapes);
     std::set<int> gapCounts;
@@ -167,23 +169,23 @@ TEST(ShapeData, CoreTypesAndUserShapesAreThoseTheToolsExpect)
     EXPECT_EQ(positions, (std::set<std::string>{"end", "middle"}));
     EXPECT_EQ(catalogue->tableName(kRingShapeName), kRingCores);
 
-    const std::map<std::string, int> dimCounts = {{"TORREC", 3}, {"TORCHAM", 5}, {"TORCURV", 4}, {"U", 5},
-                                                  {"MULTI", 4},  {"E", 6},       {"ROD", 2},     {"TUB", 3},
-                                                  {"BAR", 3},    {"RODFLAT", 3}};
+    const std::map<std::string, int> dimCounts = {
+        {"TORREC", 3}, {"TORCHAM", 5}, {"TORCURV", 4}, {"U", 5},   {"MULTI", 4},
+        {"E", 6},      {"ROD", 2},     {"TUB", 3},     {"BAR", 3}, {"RODFLAT", 3}};
     std::map<std::string, int> seen;
     RecordSet user = catalogue->openUserShapes();
     for (; !user.eof(); user.moveNext()) {
         const UserShapeRecord u = readUserShape(user);
         seen[u.shapeCode] = u.dimCount;
-        const QString picture = test::programDir() + QLatin1Char('/') + QString::fromStdString(u.pictureFile);
+        const QString picture =
+            test::programDir() + QLatin1Char('/') + QString::fromStdString(u.pictureFile);
         EXPECT_TRUE(QSvgRenderer(picture).isValid()) << u.pictureFile;
     }
     EXPECT_EQ(seen, dimCounts);
     EXPECT_TRUE(QSvgRenderer(test::programDir() + QStringLiteral("/sk61.svg")).isValid());
 }
 
-TEST(WireData, EnamelledRoundCopperWireGradeOne)
-{
+TEST(WireData, EnamelledRoundCopperWireGradeOne) {
     RecordSet wires = test::builtCatalogue()->openWiresByCopperDiameter();
     EXPECT_GE(wires.recordCount(), 30);
     double last = 0;
@@ -201,8 +203,7 @@ TEST(WireData, EnamelledRoundCopperWireGradeOne)
     EXPECT_EQ(wires.field("dcu").toReal(), 2.0);
 }
 
-TEST(ProgramFiles, SettingsIconAndDataSheetsAreInPlace)
-{
+TEST(ProgramFiles, SettingsIconAndDataSheetsAreInPlace) {
     QSettings ini(test::programDir() + QStringLiteral("/Zuzaruza.ini"), QSettings::IniFormat);
     EXPECT_FALSE(ini.value(QStringLiteral("ADOBEREADER/EXE")).toString().isEmpty());
     EXPECT_EQ(dataSheetFolder(), test::programDir() + QStringLiteral("/datasheets/"));
@@ -221,7 +222,8 @@ TEST(ProgramFiles, SettingsIconAndDataSheetsAreInPlace)
     if (pdftotext.isEmpty())
         GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
     QProcess process;
-    process.start(pdftotext, {dataSheetFolder() + QStringLiteral("E42_21_15.pdf"), QStringLiteral("-")});
+    process.start(pdftotext,
+                  {dataSheetFolder() + QStringLiteral("E42_21_15.pdf"), QStringLiteral("-")});
     ASSERT_TRUE(process.waitForFinished(-1));
     const QString text = QString::fromUtf8(process.readAllStandardOutput());
     for (const char* expected : {"E42/21/15", "17300", "178", "97", "MK21", "HK42"})

@@ -1,4 +1,5 @@
-// Guards the text-to-PDF markup: headings, paragraphs, lists, table headers and escaping of the source text.
+// Guards the text-to-PDF markup: headings, paragraphs, lists, table headers and escaping of the
+// source text.
 
 #include <gtest/gtest.h>
 
@@ -6,8 +7,7 @@
 
 namespace {
 
-TEST(TextPdfMarkup, SourceLinesBecomeTheirBlocks)
-{
+TEST(TextPdfMarkup, SourceLinesBecomeTheirBlocks) {
     struct Case {
         const char* source;
         const char* html; // expected inside the body
@@ -19,7 +19,8 @@ TEST(TextPdfMarkup, SourceLinesBecomeTheirBlocks)
         {"- a\n- b", "<ul>\n<li>a</li>\n<li>b</li>\n</ul>"},
         {"| A | B |\n|---|---|\n| 1 | 2 |",
          "<tr><th>A</th><th>B</th></tr>\n<tr><td>1</td><td>2</td></tr>\n</table>"},
-        {"| 1 | 2 |\n| 3 | 4 |", "<tr><td>1</td><td>2</td></tr>\n<tr><td>3</td><td>4</td></tr>\n</table>"},
+        {"| 1 | 2 |\n| 3 | 4 |",
+         "<tr><td>1</td><td>2</td></tr>\n<tr><td>3</td><td>4</td></tr>\n</table>"},
         {"a < b & \"c\"", "<p>a &lt; b &amp; &quot;c&quot;</p>"},
         {"| <i> |", "<tr><td>&lt;i&gt;</td></tr>"},
         {"x\n\\newpage\ny", "<p>x</p>\n<p style=\"page-break-after: always\"></p>\n<p>y</p>"},
@@ -27,7 +28,8 @@ TEST(TextPdfMarkup, SourceLinesBecomeTheirBlocks)
     };
     for (const Case& c : cases) {
         const QString html = kelmora::textpdf::toHtml(QString::fromUtf8(c.source));
-        EXPECT_TRUE(html.contains(QString::fromUtf8(c.html))) << c.source << "\n" << html.toStdString();
+        EXPECT_TRUE(html.contains(QString::fromUtf8(c.html))) << c.source << "\n"
+                                                              << html.toStdString();
     }
 }
 

@@ -1,4 +1,5 @@
-// Guards how a field is read: numbers from texts with "." in any locale, 16-bit counts rounded half to even, numbers as text, trimming.
+// Guards how a field is read: numbers from texts with "." in any locale, 16-bit counts rounded half
+// to even, numbers as text, trimming.
 
 #include <clocale>
 
@@ -11,8 +12,7 @@ using kelmora::catalogue::Value;
 
 namespace {
 
-TEST(FieldValue, ReadsAsRealCountAndText)
-{
+TEST(FieldValue, ReadsAsRealCountAndText) {
     // A comma locale must not change how "." reads (Qt sets the locale from the environment).
     std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
     struct Case {
@@ -25,7 +25,7 @@ TEST(FieldValue, ReadsAsRealCountAndText)
         {Value(0.05), 0.05, 0, "0.05"},
         {Value(17300.0), 17300, 17300, "17300"},
         {Value(1e-5), 1e-5, 0, "1E-05"},
-        {Value(2.5), 2.5, 2, "2.5"},    // half to even
+        {Value(2.5), 2.5, 2, "2.5"}, // half to even
         {Value(3.5), 3.5, 4, "3.5"},
         {Value(-2.5), -2.5, -2, "-2.5"},
         {Value(1e9), 1e9, 32767, "1000000000"}, // clamped to 16 bits
@@ -45,14 +45,14 @@ TEST(FieldValue, ReadsAsRealCountAndText)
     EXPECT_EQ(Value(std::string("   ")).toTrimmedText(), "");
 }
 
-TEST(GradeLists, SplitAtEveryCommaAsTheToolsDo)
-{
+TEST(GradeLists, SplitAtEveryCommaAsTheToolsDo) {
     using kelmora::catalogue::splitGradeList;
     using List = std::vector<std::string>;
     EXPECT_EQ(splitGradeList("MK21,HK41,SK61", false), (List{"MK21", "HK41", "SK61"}));
     EXPECT_EQ(splitGradeList("MK21, HK41", true), (List{"MK21", "HK41"}));
     EXPECT_EQ(splitGradeList("MK21, HK41", false), (List{"MK21", " HK41"}));
-    EXPECT_EQ(splitGradeList("MK21,", true), (List{"MK21", ""})); // trailing comma: an empty last item
+    EXPECT_EQ(splitGradeList("MK21,", true),
+              (List{"MK21", ""})); // trailing comma: an empty last item
     EXPECT_EQ(splitGradeList("", true), (List{""}));
 }
 

@@ -2,8 +2,7 @@
 
 namespace kelmora::databuild {
 
-bool parseCsv(const QString& text, std::vector<CsvRecord>& records, QString& error)
-{
+bool parseCsv(const QString& text, std::vector<CsvRecord>& records, QString& error) {
     records.clear();
     int line = 1;
     qsizetype i = 0;

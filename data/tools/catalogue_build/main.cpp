@@ -21,14 +21,12 @@ using kelmora::databuild::CsvRecord;
 
 namespace {
 
-int fail(const QString& text)
-{
+int fail(const QString& text) {
     std::fprintf(stderr, "catalogue_build: %s\n", qPrintable(text));
     return 1;
 }
 
-bool readText(const QString& path, QString& text)
-{
+bool readText(const QString& path, QString& text) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
@@ -36,11 +34,13 @@ bool readText(const QString& path, QString& text)
     return true;
 }
 
-QString quoted(QString name) { return QLatin1Char('"') + name.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"'); }
+QString quoted(QString name) {
+    return QLatin1Char('"') + name.replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
+           QLatin1Char('"');
+}
 
 // Statements of an SQL text, comments ("--" to the end of the line) removed.
-QStringList statements(const QString& sql)
-{
+QStringList statements(const QString& sql) {
     QString plain;
     for (const QString& line : sql.split(QLatin1Char('\n'))) {
         const qsizetype comment = line.indexOf(QStringLiteral("--"));
@@ -55,12 +55,12 @@ QStringList statements(const QString& sql)
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 3)
-        return fail(QStringLiteral("usage: catalogue_build <output.db> <schema.sql> <table>=<file.csv> ..."));
+        return fail(QStringLiteral(
+            "usage: catalogue_build <output.db> <schema.sql> <table>=<file.csv> ..."));
     const QString output = args[1];
     const QString temporary = output + QStringLiteral(".part");
     QFile::remove(temporary);
@@ -70,10 +70,12 @@ int main(int argc, char** argv)
         return fail(QStringLiteral("cannot read %1").arg(args[2]));
     int status = 0;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("build"));
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("build"));
         db.setDatabaseName(temporary);
         if (!db.open())
-            return fail(QStringLiteral("cannot create %1: %2").arg(temporary, db.lastError().text()));
+            return fail(
+                QStringLiteral("cannot create %1: %2").arg(temporary, db.lastError().text()));
         db.transaction();
         for (const QString& statement : statements(schema)) {
             QSqlQuery query(db);
@@ -90,7 +92,8 @@ int main(int argc, char** argv)
             if (equals <= 0 || !readText(csvPath, text))
                 return fail(QStringLiteral("cannot read %1").arg(args[a]));
             if (!kelmora::databuild::parseCsv(text, records, error) || records.empty())
-                return fail(QStringLiteral("%1: %2").arg(csvPath, error.isEmpty() ? QStringLiteral("empty") : error));
+                return fail(QStringLiteral("%1: %2").arg(
+                    csvPath, error.isEmpty() ? QStringLiteral("empty") : error));
 
             QSqlQuery info(db);
             info.exec(QStringLiteral("PRAGMA table_info(%1)").arg(quoted(table)));
@@ -100,20 +103,26 @@ int main(int argc, char** argv)
                 types << info.value(2).toString().toUpper();
             }
             if (columns.isEmpty())
-                return fail(QStringLiteral("%1: the schema has no table \"%2\"").arg(csvPath, table));
+                return fail(
+                    QStringLiteral("%1: the schema has no table \"%2\"").arg(csvPath, table));
             if (records[0].fields != columns)
-                return fail(QStringLiteral("%1: the header must be %2").arg(csvPath, columns.join(QLatin1Char(','))));
+                return fail(QStringLiteral("%1: the header must be %2")
+                                .arg(csvPath, columns.join(QLatin1Char(','))));
 
             QStringList marks;
             for (qsizetype c = 0; c < columns.size(); ++c)
                 marks << QStringLiteral("?");
             QSqlQuery insert(db);
-            insert.prepare(QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(quoted(table), marks.join(QLatin1Char(','))));
+            insert.prepare(QStringLiteral("INSERT INTO %1 VALUES (%2)")
+                               .arg(quoted(table), marks.join(QLatin1Char(','))));
             for (std::size_t r = 1; r < records.size(); ++r) {
                 const CsvRecord& record = records[r];
                 if (record.fields.size() != columns.size())
                     return fail(QStringLiteral("%1 line %2: %3 fields, the table has %4")
-                                    .arg(csvPath).arg(record.line).arg(record.fields.size()).arg(columns.size()));
+                                    .arg(csvPath)
+                                    .arg(record.line)
+                                    .arg(record.fields.size())
+                                    .arg(columns.size()));
                 for (qsizetype c = 0; c < columns.size(); ++c) {
                     const QString& field = record.fields[c];
                     if (types[c] == QStringLiteral("TEXT")) {
@@ -124,21 +133,30 @@ int main(int argc, char** argv)
                     const double value = field.toDouble(&ok); // "." as decimal point in any locale
                     if (!ok)
                         return fail(QStringLiteral("%1 line %2: %3 \"%4\" is not a number")
-                                        .arg(csvPath).arg(record.line).arg(columns[c], field));
-                    if (types[c] == QStringLiteral("INTEGER") && value != static_cast<double>(static_cast<qlonglong>(value)))
+                                        .arg(csvPath)
+                                        .arg(record.line)
+                                        .arg(columns[c], field));
+                    if (types[c] == QStringLiteral("INTEGER") &&
+                        value != static_cast<double>(static_cast<qlonglong>(value)))
                         return fail(QStringLiteral("%1 line %2: %3 \"%4\" is not a whole number")
-                                        .arg(csvPath).arg(record.line).arg(columns[c], field));
+                                        .arg(csvPath)
+                                        .arg(record.line)
+                                        .arg(columns[c], field));
                     if (types[c] == QStringLiteral("INTEGER"))
                         insert.bindValue(static_cast<int>(c), static_cast<qlonglong>(value));
                     else
                         insert.bindValue(static_cast<int>(c), value);
                 }
                 if (!insert.exec())
-                    return fail(QStringLiteral("%1 line %2: %3").arg(csvPath).arg(record.line).arg(insert.lastError().text()));
+                    return fail(QStringLiteral("%1 line %2: %3")
+                                    .arg(csvPath)
+                                    .arg(record.line)
+                                    .arg(insert.lastError().text()));
             }
         }
         if (!db.commit())
-            status = fail(QStringLiteral("cannot write %1: %2").arg(temporary, db.lastError().text()));
+            status =
+                fail(QStringLiteral("cannot write %1: %2").arg(temporary, db.lastError().text()));
         db.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("build"));

@@ -15,22 +15,19 @@
 
 namespace {
 
-void put16(QByteArray& out, std::uint16_t v)
-{
+void put16(QByteArray& out, std::uint16_t v) {
     out.append(static_cast<char>(v & 0xff));
     out.append(static_cast<char>(v >> 8));
 }
 
-void put32(QByteArray& out, std::uint32_t v)
-{
+void put32(QByteArray& out, std::uint32_t v) {
     for (int i = 0; i < 4; ++i)
         out.append(static_cast<char>((v >> (8 * i)) & 0xff));
 }
 
 // One icon image: BITMAPINFOHEADER, BGRA rows bottom-up, then the AND mask
 // (all zero: the alpha channel decides).
-QByteArray dib(const QImage& image)
-{
+QByteArray dib(const QImage& image) {
     const int w = image.width();
     const int h = image.height();
     const int maskStride = ((w + 31) / 32) * 4;
@@ -60,8 +57,7 @@ QByteArray dib(const QImage& image)
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc != 3) {
         std::fprintf(stderr, "usage: icon_build <in.svg> <out.ico>\n");
         return 2;

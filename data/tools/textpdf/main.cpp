@@ -9,8 +9,7 @@
 
 #include "text_pdf.h"
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc < 3 || argc > 4) {
         std::fprintf(stderr, "usage: textpdf <source.txt> <output.pdf> [title]\n");
         return 2;
@@ -25,7 +24,8 @@ int main(int argc, char** argv)
         return 1;
     }
     const QString source = QString::fromUtf8(file.readAll());
-    const QString title = argc == 4 ? QString::fromLocal8Bit(argv[3]) : QFileInfo(input).completeBaseName();
+    const QString title =
+        argc == 4 ? QString::fromLocal8Bit(argv[3]) : QFileInfo(input).completeBaseName();
     if (!kelmora::textpdf::renderPdf(source, output, title)) {
         std::fprintf(stderr, "textpdf: cannot write %s\n", argv[2]);
         return 1;

@@ -14,8 +14,7 @@ namespace {
 
 enum class Block { None, Paragraph, List, Table };
 
-QStringList tableCells(const QString& line)
-{
+QStringList tableCells(const QString& line) {
     QString inner = line.trimmed();
     if (inner.startsWith(QLatin1Char('|')))
         inner.remove(0, 1);
@@ -27,19 +26,18 @@ QStringList tableCells(const QString& line)
     return cells;
 }
 
-bool isSeparatorRow(const QString& line)
-{
+bool isSeparatorRow(const QString& line) {
     const QString t = line.trimmed();
     if (!t.startsWith(QLatin1Char('|')))
         return false;
     for (const QChar c : t)
-        if (c != QLatin1Char('|') && c != QLatin1Char('-') && c != QLatin1Char(':') && c != QLatin1Char(' '))
+        if (c != QLatin1Char('|') && c != QLatin1Char('-') && c != QLatin1Char(':') &&
+            c != QLatin1Char(' '))
             return false;
     return t.contains(QLatin1Char('-'));
 }
 
-QString rowHtml(const QStringList& cells, bool header)
-{
+QString rowHtml(const QStringList& cells, bool header) {
     const QString tag = header ? QStringLiteral("th") : QStringLiteral("td");
     QString html = QStringLiteral("<tr>");
     for (const QString& cell : cells)
@@ -49,17 +47,17 @@ QString rowHtml(const QStringList& cells, bool header)
 
 } // namespace
 
-QString toHtml(const QString& source)
-{
-    QString html = QStringLiteral(
-        "<html><head><style>"
-        "body { font-family: sans-serif; font-size: 10pt; }"
-        "h1 { font-size: 16pt; } h2 { font-size: 12pt; margin-top: 12pt; }"
-        "th { background-color: #e0e0e0; text-align: left; }"
-        "</style></head><body>\n");
+QString toHtml(const QString& source) {
+    QString html =
+        QStringLiteral("<html><head><style>"
+                       "body { font-family: sans-serif; font-size: 10pt; }"
+                       "h1 { font-size: 16pt; } h2 { font-size: 12pt; margin-top: 12pt; }"
+                       "th { background-color: #e0e0e0; text-align: left; }"
+                       "</style></head><body>\n");
     Block block = Block::None;
     QString paragraph;
-    QStringList pendingRow; // the last table row, written when the next line says whether it is a header
+    QStringList
+        pendingRow; // the last table row, written when the next line says whether it is a header
     bool rowPending = false;
 
     const auto flushRow = [&](bool header) {
@@ -97,15 +95,18 @@ QString toHtml(const QString& source)
             html += QStringLiteral("<p style=\"page-break-after: always\"></p>\n");
         } else if (line.startsWith(QStringLiteral("## "))) {
             close();
-            html += QStringLiteral("<h2>") + line.mid(3).toHtmlEscaped() + QStringLiteral("</h2>\n");
+            html +=
+                QStringLiteral("<h2>") + line.mid(3).toHtmlEscaped() + QStringLiteral("</h2>\n");
         } else if (line.startsWith(QStringLiteral("# "))) {
             close();
-            html += QStringLiteral("<h1>") + line.mid(2).toHtmlEscaped() + QStringLiteral("</h1>\n");
+            html +=
+                QStringLiteral("<h1>") + line.mid(2).toHtmlEscaped() + QStringLiteral("</h1>\n");
         } else if (line.startsWith(QLatin1Char('|'))) {
             if (block != Block::Table) {
                 close();
                 block = Block::Table;
-                html += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n");
+                html +=
+                    QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n");
             }
             if (isSeparatorRow(line)) {
                 flushRow(true);
@@ -120,7 +121,8 @@ QString toHtml(const QString& source)
                 block = Block::List;
                 html += QStringLiteral("<ul>\n");
             }
-            html += QStringLiteral("<li>") + line.mid(2).toHtmlEscaped() + QStringLiteral("</li>\n");
+            html +=
+                QStringLiteral("<li>") + line.mid(2).toHtmlEscaped() + QStringLiteral("</li>\n");
         } else {
             if (block != Block::Paragraph) {
                 close();
@@ -135,8 +137,7 @@ QString toHtml(const QString& source)
     return html + QStringLiteral("</body></html>\n");
 }
 
-bool renderPdf(const QString& source, const QString& pdfPath, const QString& title)
-{
+bool renderPdf(const QString& source, const QString& pdfPath, const QString& title) {
     QPdfWriter writer(pdfPath);
     if (!writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                           QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter)))
