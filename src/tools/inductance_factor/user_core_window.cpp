@@ -209,6 +209,7 @@ void UserCoreWindow::buildCalculationFrames() {
     chkNFixRod_->setObjectName(QStringLiteral("chkNFixRod"));
     rod->addWidget(chkNFixRod_, 0, 8);
     rod->addWidget(new QLabel(QStringLiteral("fix"), frmCalcRod_), 1, 8);
+    rod->setColumnStretch(9, 1);
     frmCalcRod_->hide();
 
     frmOutput_ = new QGroupBox(QStringLiteral("Output "), this);
@@ -247,6 +248,7 @@ void UserCoreWindow::buildCalculationFrames() {
     txtAeRod_ = valueBox(QStringLiteral("txtAeRod"), true);
     addRow(rodOut, 0, 0, QString::fromUtf8("µrod"), txtMueRod_);
     addRow(rodOut, 0, 1, QStringLiteral("Arod"), txtAeRod_, QString::fromUtf8("mm²"));
+    rodOut->setColumnStretch(6, 1);
     frmOutputRod_->hide();
 
     chkNFix_->hide();
