@@ -111,6 +111,8 @@ ToolWindow* MainWindow::userDefinedCoreWindow() {
 }
 
 void MainWindow::showTool(int index) {
+    if (index < 0 || index >= kToolCount)
+        return;
     AppState& st = appState();
     for (int i = 1; i < kToolCount; ++i) {
         ensureWindow(toolSlot(i));

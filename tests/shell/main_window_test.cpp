@@ -88,6 +88,8 @@ private slots:
             QVERIFY(f.window->subWindow(shell::ToolSlot::Tool0)->isVisible());
         }
         QCOMPARE(test::fakeToolLog().calls.size(), 8); // each load step ran once
+        f.window->showTool(8);                         // no such tool: nothing changes
+        QCOMPARE(st.CurrentTool, 5);
         const QRect placed = f.window->subWindow(shell::ToolSlot::Tool5)->geometry();
         QCOMPARE(placed, QRect(0, 0, 789, 465)); // 11832 x 6982 twips
     }
