@@ -2,6 +2,8 @@
 
 #include "common/report/column_cursor.h"
 
+#include <algorithm>
+
 namespace kelmora::report {
 
 bool PrintOp::endsLine() const {
@@ -36,6 +38,11 @@ Report& Report::line(double x1, double y1, double x2, double y2) {
     return *this;
 }
 
+Report& Report::rule(double x1, double x2, double dy) {
+    ops_.emplace_back(RuleOp{x1, x2, dy});
+    return *this;
+}
+
 Report& Report::lineWidth(int width) {
     ops_.emplace_back(LineWidthOp{width});
     return *this;
@@ -51,6 +58,17 @@ Report& Report::newPage() {
     return *this;
 }
 
+namespace {
+// A rule between the text lines: an open line stays open after it, as the
+// print position's column does on paper.
+void addRuleLine(std::vector<std::string>& lines) {
+    int longest = 1;
+    for (const std::string& line : lines)
+        longest = std::max(longest, columnWidth(line));
+    lines.insert(lines.end() - 1, std::string(static_cast<std::size_t>(longest), '-'));
+}
+} // namespace
+
 std::vector<std::string> Report::toLines() const {
     std::vector<std::string> lines(1);
     ColumnCursor cursor;
@@ -63,9 +81,12 @@ std::vector<std::string> Report::toLines() const {
         line += text;
     };
     const auto onBreak = [&] { lines.emplace_back(); };
-    for (const ReportOp& op : ops_)
+    for (const ReportOp& op : ops_) {
         if (const auto* p = std::get_if<PrintOp>(&op))
             cursor.print(*p, onText, onBreak);
+        else if (std::holds_alternative<RuleOp>(op))
+            addRuleLine(lines);
+    }
     if (lines.back().empty())
         lines.pop_back(); // no line was begun after the last line end
     return lines;

@@ -86,6 +86,16 @@ struct LineOp {
     double x1, y1, x2, y2;
     bool operator==(const LineOp&) const = default;
 };
+/// A horizontal rule at the current print position, from x1 to x2 twips
+/// (x2 = kToRightEdge: to the right edge of the printable area); then
+/// CurrentY += dy. Unlike LineOp it follows the print position, so a rule
+/// under a heading stays under it wherever the heading falls.
+struct RuleOp {
+    /// x2 of a rule that reaches the right edge of the printable area.
+    static constexpr double kToRightEdge = -1;
+    double x1, x2, dy;
+    bool operator==(const RuleOp&) const = default;
+};
 /// DrawWidth for the lines that follow, in pixels of 15 twips.
 struct LineWidthOp {
     int width;
@@ -102,7 +112,8 @@ struct NewPageOp {
 };
 
 using ReportOp =
-    std::variant<PrintOp, SetYOp, GapOp, PictureOp, LineOp, LineWidthOp, FontSizeOp, NewPageOp>;
+    std::variant<PrintOp, SetYOp, GapOp, PictureOp, LineOp, LineWidthOp, FontSizeOp, NewPageOp,
+                 RuleOp>;
 
 class Report {
 public:
@@ -113,6 +124,10 @@ public:
     Report& gap(double twips);
     Report& picture(const QString& path, double dx, double dy, double width, double height);
     Report& line(double x1, double y1, double x2, double y2);
+    /// A rule across the printable width at the print position, then a gap of dy twips.
+    Report& rule(double dy = 0) { return rule(0, RuleOp::kToRightEdge, dy); }
+    /// A rule from x1 to x2 twips at the print position, then a gap of dy twips.
+    Report& rule(double x1, double x2, double dy);
     Report& lineWidth(int width);
     Report& fontSize(double points);
     Report& newPage();
@@ -121,7 +136,9 @@ public:
     bool empty() const { return ops_.empty(); }
 
     /// The text as it stands on the page: one string per line, items placed at
-    /// their columns with blanks; pictures, lines and gaps do not show.
+    /// their columns with blanks; pictures, lines and gaps do not show. A rule
+    /// shows as a line of its own, of "-" as long as the longest line before it
+    /// (at least one), so that a compared report shows where its rules are.
     std::vector<std::string> toLines() const;
     /// toLines() joined, each line followed by "\n".
     std::string toText() const;

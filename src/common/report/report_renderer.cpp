@@ -14,8 +14,9 @@ namespace {
 // Walks the ops of a report, keeping the print position like the printer object.
 class ReportWalker {
 public:
-    ReportWalker(Canvas& canvas, double pageHeight, const std::function<void()>& newPage)
-        : canvas_(canvas), pageHeight_(pageHeight), newPage_(newPage) {}
+    ReportWalker(Canvas& canvas, double pageWidth, double pageHeight,
+                 const std::function<void()>& newPage)
+        : canvas_(canvas), pageWidth_(pageWidth), pageHeight_(pageHeight), newPage_(newPage) {}
 
     void operator()(const PrintOp& op) {
         cursor_.print(
@@ -29,6 +30,11 @@ public:
                         op.height);
     }
     void operator()(const LineOp& op) { canvas_.line(op.x1, op.y1, op.x2, op.y2); }
+    void operator()(const RuleOp& op) {
+        const double x2 = op.x2 == RuleOp::kToRightEdge ? pageWidth_ : op.x2;
+        canvas_.line(op.x1, y_, x2, y_);
+        y_ += op.dy;
+    }
     void operator()(const LineWidthOp& op) { canvas_.setLineWidth(op.width); }
     void operator()(const FontSizeOp& op) { canvas_.setFontSize(op.points); }
     void operator()(const NewPageOp&) { startPage(); }
@@ -51,6 +57,7 @@ private:
     }
 
     Canvas& canvas_;
+    double pageWidth_;
     double pageHeight_;
     const std::function<void()>& newPage_;
     ColumnCursor cursor_;
@@ -61,8 +68,13 @@ private:
 
 void drawReport(const Report& report, Canvas& canvas, double pageHeightTwips,
                 const std::function<void()>& newPage) {
+    drawReport(report, canvas, 0, pageHeightTwips, newPage);
+}
+
+void drawReport(const Report& report, Canvas& canvas, double pageWidthTwips,
+                double pageHeightTwips, const std::function<void()>& newPage) {
     canvas.resetScale();
-    ReportWalker walker(canvas, pageHeightTwips, newPage);
+    ReportWalker walker(canvas, pageWidthTwips, pageHeightTwips, newPage);
     for (const ReportOp& op : report.ops())
         std::visit(walker, op);
 }
@@ -72,9 +84,9 @@ bool renderReport(const Report& report, QPagedPaintDevice& device) {
     if (!painter.begin(&device))
         return false;
     PainterCanvas canvas(painter, PainterCanvas::deviceUnitsPerTwip(device), reportFont());
-    const double pageHeightTwips =
-        device.height() / PainterCanvas::deviceUnitsPerTwip(device).height();
-    drawReport(report, canvas, pageHeightTwips, [&device] { device.newPage(); });
+    const QSizeF perTwip = PainterCanvas::deviceUnitsPerTwip(device);
+    drawReport(report, canvas, device.width() / perTwip.width(), device.height() / perTwip.height(),
+               [&device] { device.newPage(); });
     return painter.end();
 }
 

@@ -49,6 +49,7 @@ report::Report BuildTrafoReport(const TrafoEntries& e, const std::string& typeTe
     r.newLine();
     r.print({Tab{3}, "Nr.", Tab{10}, "Core type", Tab{30}, "Core size", Tab{40}, "Ferrite", Tab{50},
              "Pthr [W]", Tab{60}, "BPeak [mT]"});
+    r.rule(); // across the page, under the headings
     if (grid.cell(1, ColShape).empty())
         return r;
     for (int row = 1; row < grid.rowCount(); ++row) {

@@ -75,6 +75,20 @@ TEST(Report, EmptyLinesAndGapsInOrder) {
                           " x\n");
 }
 
+TEST(Report, RuleShowsAsALineOfItsOwnAsLongAsTheLongestBefore) {
+    Report r;
+    r.print({Tab(3), "Nr.", Tab(10), "Size"}).rule().print({"1"});
+    EXPECT_EQ(r.toText(), "  Nr.    Size\n"
+                          "-------------\n"
+                          "1\n");
+    Report open;
+    open.print({"a", Zone()}).rule(0, 500, 0).print({"b"});
+    EXPECT_EQ(open.toLines(), (std::vector<std::string>{"-", "a             b"}));
+    Report other;
+    other.print({Tab(3), "Nr.", Tab(10), "Size"}).rule(50).print({"1"});
+    EXPECT_NE(r, other);
+}
+
 TEST(Report, IsPlainDataComparedWhole) {
     const auto build = [](const char* value) {
         Report r;

@@ -81,6 +81,23 @@ TEST(DrawReport, LinesAndLineWidthReachTheCanvas) {
     EXPECT_EQ(c.ops[0].to, QPointF(300, 400));
 }
 
+// A rule lies at the print position after the heading line, reaches the
+// printable width (or its own x2) and moves the position by its gap.
+TEST(DrawReport, RuleFollowsThePrintPosition) {
+    Report r;
+    r.setY(300).print({"Nr."}).rule(60).print({"1"}).rule(100, 900, 0).print({"2"});
+    RecordingCanvas c;
+    drawReport(r, c, 11000, 16000, {});
+    ASSERT_EQ(c.ops.size(), 5u);
+    EXPECT_EQ(c.ops[1].kind, Kind::Line);
+    EXPECT_EQ(c.ops[1].from, QPointF(0, 540));
+    EXPECT_EQ(c.ops[1].to, QPointF(11000, 540));
+    EXPECT_EQ(c.ops[2].from, QPointF(0, 600));
+    EXPECT_EQ(c.ops[3].from, QPointF(100, 840));
+    EXPECT_EQ(c.ops[3].to, QPointF(900, 840));
+    EXPECT_EQ(c.ops[4].from, QPointF(0, 840));
+}
+
 struct PdfWord {
     int page;
     double xMin, yMin, xMax;

@@ -32,7 +32,7 @@ TEST(TrafoReport, WholeReportWithTwoRows) {
     grid.append({"", "E", "E20/10/6", "P1", 3.3, 0.1, 0.05, 0.00005}, ConverterType::Flyback);
     const std::string text = BuildTrafoReport(entries(0), "Flyback", grid, kWhen).toText();
     // Labels at column 3, values at the next print zone (column 43).
-    const std::string expected =
+    const std::string expected = std::string() +
         "  Transformer core selection              Mar 4 2010    02:05:06 PM\n"
         "\n"
         "\n"
@@ -50,7 +50,8 @@ TEST(TrafoReport, WholeReportWithTwoRows) {
         "  Preffered airgap length:                MAX\n"
         "  SUITABLE CORES TO DESIGN A TRANSFORMER FOR THE REQUESTED POWER:\n"
         "\n"
-        "  Nr.    Core type           Core size Ferrite   Pthr [W]  BPeak [mT]\n"
+        "  Nr.    Core type           Core size Ferrite   Pthr [W]  BPeak [mT]\n" +
+        std::string(69, '-') + "\n" // the rule under the headings
         "  1      ETD                 ETD34     HK41      105       220\n"
         "  2      E                   E20/10/6  P1        4         100\n"
         "\n";
@@ -62,8 +63,10 @@ TEST(TrafoReport, ForwardHasNoAirgapLineAndNoRowsWithoutResults) {
     grid.reset(ConverterType::Forward);
     const report::Report r = BuildTrafoReport(entries(1), "Forward", grid, kWhen);
     const std::vector<std::string> lines = r.toLines();
-    EXPECT_EQ(lines.back(),
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[lines.size() - 2],
               "  Nr.    Core type           Core size Ferrite   Pthr [W]  BPeak [mT]");
+    EXPECT_EQ(lines.back(), std::string(69, '-'));
     EXPECT_EQ(r.toText().find("Preffered"), std::string::npos);
     EXPECT_NE(r.toText().find("  Effective duty factor:                  0.4\n"),
               std::string::npos);
