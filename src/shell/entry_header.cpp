@@ -18,7 +18,12 @@ bool EntryHeader::userDefinedTail() const {
 int matchToolCaption(const QString& header) {
     if (header.isEmpty())
         return -1;
-    const QString name = header.left(kCaptionLength).trimmed();
+    // Only blanks are cut: a tab or another white-space character is part of the name.
+    QString name = header.left(kCaptionLength);
+    while (name.startsWith(QLatin1Char(' ')))
+        name.remove(0, 1);
+    while (name.endsWith(QLatin1Char(' ')))
+        name.chop(1);
     for (int i = 0; i < kToolCount; ++i)
         if (name == toolCaption(i))
             return i;

@@ -63,6 +63,11 @@ private slots:
             << header(4).toLower() + binary << QString() << -1 << false;
         QTest::newRow("caption in a longer name")
             << QByteArray("Inductor designs").leftJustified(40, ' ') << QString() << -1 << false;
+        QTest::newRow("blanks around the caption")
+            << QByteArray("   Inductor design").leftJustified(40, ' ') << QString("tool 4") << 4
+            << false;
+        QTest::newRow("tab before the caption")
+            << QByteArray("\tInductor design").leftJustified(40, ' ') << QString() << -1 << false;
         QTest::newRow("empty file") << QByteArray() << QString() << -1 << false;
         QTest::newRow("blank line") << QByteArray("\n") << QString() << -1 << false;
     }
