@@ -1,6 +1,7 @@
 #include "tools/inductance_factor/list_helpers.h"
 
 #include "common/numbers/format_significant.h"
+#include "common/platform/services.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -18,6 +19,31 @@ void addSorted(QListWidget* list, const QString& text) {
     while (row > 0 && QString::compare(list->item(row - 1)->text(), text, Qt::CaseInsensitive) > 0)
         --row;
     list->insertItem(row, text);
+}
+
+void fillList(QListWidget* list, catalogue::RecordSet& rows, int field, bool sorted,
+              const QString& emptyText) {
+    const QSignalBlocker block(list);
+    list->clear();
+    if (rows.recordCount() == 0) {
+        list->addItem(emptyText);
+        platform::endProgram(emptyText);
+    }
+    for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
+        const QString text = QString::fromStdString(rows.field(field).toTrimmedText());
+        if (sorted)
+            addSorted(list, text);
+        else
+            list->addItem(text);
+    }
+}
+
+void findOrEnd(catalogue::RecordSet& rows, std::string_view field, const std::string& value,
+               const QString& message, const QString& title) {
+    if (rows.findFirst(field, value))
+        return;
+    platform::showCritical(message, title);
+    platform::endProgram(message);
 }
 
 void selectRowQuietly(QListWidget* list, int row) {

@@ -3,6 +3,7 @@
 // the classic list box sorts them, program-driven selections, the Enter key
 // and focus loss of lists and combo boxes, and the displays of turns and flux.
 
+#include "catalogue/record_set.h"
 #include "tools/inductance_factor/al_core_data.h"
 
 #include <QListWidget>
@@ -18,6 +19,16 @@ namespace kelmora::inductance_factor {
 /// Adds a text to a list kept in the sorted order of the classic list box
 /// (without regard to case; equal texts in the order added).
 void addSorted(QListWidget* list, const QString& text);
+
+/// Fills `list` (without signals) with the trimmed text of field `field` of
+/// every row of `rows`, kept sorted when `sorted`, else in record-set order.
+/// When `rows` is empty, `emptyText` is put into the list and the program ends.
+void fillList(QListWidget* list, catalogue::RecordSet& rows, int field, bool sorted,
+              const QString& emptyText);
+/// Makes the first row whose `field` equals `value` current; when there is
+/// none, shows `message` (critical icon, `title`) and ends the program.
+void findOrEnd(catalogue::RecordSet& rows, std::string_view field, const std::string& value,
+               const QString& message, const QString& title);
 
 /// Selects row `row` of the list (-1: none) without emitting signals.
 void selectRowQuietly(QListWidget* list, int row);

@@ -28,8 +28,8 @@
 namespace kelmora::inductance_factor {
 
 void StandardCoreWindow::connectControls() {
-    for (ValueBox* box : {txtMui_, txtAL_, txtGapTot_, txtL_, txtN_, txtvrms_, txtFreq_, txtBpeak_,
-                          txtIdc_, txtHbias_, txtBbias_}) {
+    for (ValueBox* box : {txtMui_, calc_.txtAL, calc_.txtGapTot, calc_.txtL, calc_.txtN, calc_.txtvrms, calc_.txtFreq, calc_.txtBpeak,
+                          calc_.txtIdc, calc_.txtHbias, calc_.txtBbias}) {
         connect(box, &ValueBox::enterPressed, this, [this, box] { onBox(box, true); });
         connect(box, &ValueBox::leftEdited, this, [this, box] { onBox(box, false); });
     }
@@ -82,7 +82,7 @@ void StandardCoreWindow::connectControls() {
         chooseFace(cboMatFaceIn_->currentIndex());
         recalc();
     });
-    connect(chkNFix_, &QCheckBox::toggled, this, [this](bool on) { txtN_->setLockedGrey(on); });
+    connect(calc_.chkNFix, &QCheckBox::toggled, this, [this](bool on) { calc_.txtN->setLockedGrey(on); });
     connect(cmdGo_, &QPushButton::clicked, this, recalc);
     connect(cmdShow_, &QPushButton::clicked, this,
             [this] { shell::OpenDatasheet(QString::fromStdString(datasheetFile_)); });
@@ -115,26 +115,26 @@ void StandardCoreWindow::onBox(ValueBox* box, bool enter) {
                 box->setFocus();
             return true;
         };
-        if (box == txtvrms_ || box == txtFreq_) {
-            if (refused(box == txtvrms_ ? 1 : 0, 0))
+        if (box == calc_.txtvrms || box == calc_.txtFreq) {
+            if (refused(box == calc_.txtvrms ? 1 : 0, 0))
                 return;
-            (box == txtvrms_ ? d_.Vrms : d_.freq) = value;
+            (box == calc_.txtvrms ? d_.Vrms : d_.freq) = value;
             if (CalcBpeak(d_) == 0)
                 CalcALResults(d_);
-        } else if (box == txtBpeak_) {
+        } else if (box == calc_.txtBpeak) {
             if (refused(0, 0))
                 return;
             d_.Bpeak = value;
             CalcVrmsFromBpeak(d_);
             CalcALResults(d_);
-        } else if (box == txtIdc_ || box == txtHbias_ || box == txtBbias_) {
+        } else if (box == calc_.txtIdc || box == calc_.txtHbias || box == calc_.txtBbias) {
             if (refused(1, 0))
                 return;
             int s = 0;
-            if (box == txtIdc_) {
+            if (box == calc_.txtIdc) {
                 d_.Idc = value;
                 s = CalcHbias(d_);
-            } else if (box == txtHbias_) {
+            } else if (box == calc_.txtHbias) {
                 d_.Hbias = value;
                 s = CalcIdcFromHbias(d_);
             } else {
@@ -143,27 +143,27 @@ void StandardCoreWindow::onBox(ValueBox* box, bool enter) {
             }
             if (s == 0)
                 CalcALResults(d_);
-        } else if (box == txtN_) {
+        } else if (box == calc_.txtN) {
             d_.N = std::nearbyint(value);
             // N = 0 leaves the flux without a value: said, not shown stale.
             if (CalcLFromN(d_) == 0 && CalcBpeak(d_) == 0)
                 CalcALResults(d_);
             else
                 ShowCalculationError();
-        } else if (box == txtL_) {
+        } else if (box == calc_.txtL) {
             if (refused(0, 0))
                 return;
             d_.L = 1000 * value;
-            if (chkNFix_->isVisible() && chkNFix_->isChecked()) {
+            if (calc_.chkNFix->isVisible() && calc_.chkNFix->isChecked()) {
                 CalcGapFromLN(d_);
                 CalcALFromGap(d_, Variant::Standard);
                 CalcALResults(d_);
             } else if (CalcNFromL(d_) == 0 && CalcBpeak(d_) == 0) {
                 CalcALResults(d_);
             }
-        } else if (box == txtAL_) {
+        } else if (box == calc_.txtAL) {
             if (!d_.gapped) {
-                txtAL_->setProgramText(significant3(d_.AL));
+                calc_.txtAL->setProgramText(significant3(d_.AL));
                 show = false;
                 return;
             }
@@ -172,7 +172,7 @@ void StandardCoreWindow::onBox(ValueBox* box, bool enter) {
             d_.AL = value;
             if (CalcGapFromAL(d_, Variant::Standard) == 0)
                 CalcALResults(d_);
-        } else if (box == txtGapTot_) {
+        } else if (box == calc_.txtGapTot) {
             if (refused(1, 0))
                 return;
             d_.lg = value / 1000;

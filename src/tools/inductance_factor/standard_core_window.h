@@ -8,12 +8,12 @@
 #include "shell/tool_window.h"
 #include "tools/inductance_factor/al_core_data.h"
 #include "tools/inductance_factor/al_entry_records.h"
+#include "tools/inductance_factor/core_frames.h"
 
 #include <functional>
 #include <optional>
 #include <string>
 
-class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -47,7 +47,6 @@ public:
 private:
     void buildControls();
     void connectControls();
-    ValueBox* valueBox(const char* name, bool result);
 
     void LoadShapeSizes();
     void LoadSizeData();
@@ -59,7 +58,8 @@ private:
     void guarded(const std::function<void()>& handler);
     void onBox(ValueBox* box, bool enter);
     void applyRecord(const ALStandardRecord& r);
-    [[noreturn]] void databaseError();
+    /// The row of a selected name; none: "Database Error" and the program ends.
+    void findRow(catalogue::RecordSet& rows, std::string_view field, const std::string& value);
 
     ALCoreData d_;
     std::optional<catalogue::RecordSet> shapes_, sizes_, materials_;
@@ -69,14 +69,9 @@ private:
 
     QListWidget *lstShape_ = nullptr, *lstSize_ = nullptr, *lstMatGrade_ = nullptr;
     QComboBox* cboMatFaceIn_ = nullptr;
-    QCheckBox* chkNFix_ = nullptr;
-    QLabel* lblFix_ = nullptr;
-    ValueBox *txtMui_ = nullptr, *txtAL_ = nullptr, *txtGapTot_ = nullptr, *txtL_ = nullptr,
-             *txtN_ = nullptr, *txtvrms_ = nullptr, *txtFreq_ = nullptr, *txtBpeak_ = nullptr,
-             *txtIdc_ = nullptr, *txtHbias_ = nullptr, *txtBbias_ = nullptr;
-    ValueBox *txtle_ = nullptr, *txtAe_ = nullptr, *txtAmin_ = nullptr, *txtVe_ = nullptr,
-             *txtEldivA_ = nullptr, *txtMue_ = nullptr, *txtParGap_ = nullptr,
-             *txtGapPos_ = nullptr;
+    ValueBox* txtMui_ = nullptr;
+    CalculationFrame calc_;
+    OutputFrame out_;
     QList<QWidget*> gapControls_;
     QPushButton *cmdGo_ = nullptr, *cmdShow_ = nullptr, *cmdGoUserdef_ = nullptr;
 };

@@ -22,8 +22,8 @@
 namespace kelmora::inductance_factor {
 
 void UserCoreWindow::connectControls() {
-    for (ValueBox* box : {txtAL_, txtGapTot_, txtL_, txtN_, txtvrms_, txtFreq_, txtBpeak_, txtIdc_,
-                          txtHbias_, txtBbias_}) {
+    for (ValueBox* box : {calc_.txtAL, calc_.txtGapTot, calc_.txtL, calc_.txtN, calc_.txtvrms, calc_.txtFreq, calc_.txtBpeak, calc_.txtIdc,
+                          calc_.txtHbias, calc_.txtBbias}) {
         connect(box, &ValueBox::enterPressed, this, [this, box] { onBox(box, true); });
         connect(box, &ValueBox::leftEdited, this, [this, box] { onBox(box, false); });
     }
@@ -55,7 +55,7 @@ void UserCoreWindow::connectControls() {
         });
         connect(box, &ValueBox::leftEdited, this, [this] { leaveDimension(); });
     }
-    connect(chkNFix_, &QCheckBox::toggled, this, [this](bool on) { txtN_->setLockedGrey(on); });
+    connect(calc_.chkNFix, &QCheckBox::toggled, this, [this](bool on) { calc_.txtN->setLockedGrey(on); });
     connect(chkNFixRod_, &QCheckBox::toggled, this,
             [this](bool on) { txtNRod_->setLockedGrey(on); });
     connect(cmdGo_, &QPushButton::clicked, this, [this] {
@@ -159,9 +159,9 @@ void UserCoreWindow::onBox(ValueBox* box, bool enter) {
     Q_UNUSED(enter);
     if (busy_)
         return;
-    if (box == txtAL_ && !d_.gapped)
+    if (box == calc_.txtAL && !d_.gapped)
         return;
-    if (box == txtGapTot_ && box->isReadOnly())
+    if (box == calc_.txtGapTot && box->isReadOnly())
         return;
     busy_ = true;
     guarded([&] {
@@ -175,21 +175,21 @@ void UserCoreWindow::onBox(ValueBox* box, bool enter) {
             return true;
         };
         int s = 0;
-        if (box == txtAL_) {
+        if (box == calc_.txtAL) {
             if (refused(0))
                 return;
             d_.AL = value;
             s = CalcGapFromAL(d_, Variant::UserDefined);
-        } else if (box == txtGapTot_) {
+        } else if (box == calc_.txtGapTot) {
             if (refused(1))
                 return;
             d_.lg = value / 1000;
             s = CalcALFromGap(d_, Variant::UserDefined);
-        } else if (box == txtL_) {
+        } else if (box == calc_.txtL) {
             if (refused(0))
                 return;
             d_.L = 1000 * value;
-            if (chkNFix_->isVisible() && chkNFix_->isChecked() && d_.gapped) {
+            if (calc_.chkNFix->isVisible() && calc_.chkNFix->isChecked() && d_.gapped) {
                 if (CalcGapFromLN(d_) == 0) {
                     CalcALFromGap(d_, Variant::UserDefined);
                     CalcALResults();
@@ -199,32 +199,32 @@ void UserCoreWindow::onBox(ValueBox* box, bool enter) {
             s = CalcNFromL(d_);
             if (s == 0)
                 s = CalcBpeak(d_);
-        } else if (box == txtN_) {
+        } else if (box == calc_.txtN) {
             d_.N = std::nearbyint(value);
             s = CalcLFromN(d_);
             if (s == 0)
                 s = CalcBpeak(d_);
-        } else if (box == txtvrms_ || box == txtFreq_) {
-            if (refused(box == txtvrms_ ? 1 : 0))
+        } else if (box == calc_.txtvrms || box == calc_.txtFreq) {
+            if (refused(box == calc_.txtvrms ? 1 : 0))
                 return;
-            (box == txtvrms_ ? d_.Vrms : d_.freq) = value;
+            (box == calc_.txtvrms ? d_.Vrms : d_.freq) = value;
             s = CalcBpeak(d_);
-        } else if (box == txtBpeak_) {
+        } else if (box == calc_.txtBpeak) {
             if (refused(0))
                 return;
             d_.Bpeak = value;
             s = CalcVrmsFromBpeak(d_);
-        } else if (box == txtIdc_) {
+        } else if (box == calc_.txtIdc) {
             if (refused(1))
                 return;
             d_.Idc = value;
             s = CalcHbias();
-        } else if (box == txtHbias_) {
+        } else if (box == calc_.txtHbias) {
             if (refused(1))
                 return;
             d_.Hbias = value;
             s = CalcIdcFromHbias(d_);
-        } else if (box == txtBbias_) {
+        } else if (box == calc_.txtBbias) {
             if (refused(1))
                 return;
             d_.Bbias = value / 1000;

@@ -43,17 +43,11 @@ void UserCoreWindow::load() {
 
     catalogue::Catalogue& cat = catalogue::shared();
     shapes_ = cat.openUserShapes();
-    lstShape_->clear();
-    if (shapes_->recordCount() == 0) {
-        lstShape_->addItem(QStringLiteral("No shapes available"));
-        platform::endProgram(QStringLiteral("No shapes available"));
-    }
+    fillList(lstShape_, *shapes_, 0, false, QStringLiteral("No shapes available"));
     pictureNames_.clear();
     pictures_.clear();
-    for (shapes_->moveFirst(); !shapes_->eof(); shapes_->moveNext()) {
-        lstShape_->addItem(QString::fromStdString(shapes_->field(0).toTrimmedText()));
+    for (shapes_->moveFirst(); !shapes_->eof(); shapes_->moveNext())
         pictureNames_.push_back(QString::fromStdString(shapes_->field(2).toTrimmedText()));
-    }
     for (QString& name : pictureNames_) {
         QPixmap picture;
         if (!picture.load(shell::appState().AppPath + name)) {
@@ -69,13 +63,7 @@ void UserCoreWindow::load() {
     LoadUdShape();
 
     materials_ = cat.openTable(catalogue::kMaterials);
-    lstMatGrade_->clear();
-    if (materials_->recordCount() == 0) {
-        lstMatGrade_->addItem(QStringLiteral("No materials available"));
-        platform::endProgram(QStringLiteral("No materials available"));
-    }
-    for (materials_->moveFirst(); !materials_->eof(); materials_->moveNext())
-        addSorted(lstMatGrade_, QString::fromStdString(materials_->field(0).toTrimmedText()));
+    fillList(lstMatGrade_, *materials_, 0, true, QStringLiteral("No materials available"));
     selectRowQuietly(lstMatGrade_, 0);
     LoadMaterialData();
     UpdateInputMode();
@@ -86,11 +74,8 @@ void UserCoreWindow::load() {
 void UserCoreWindow::LoadUdShape() {
     shapeIndex_ = lstShape_->currentRow();
     shapeName_ = lstShape_->currentItem() ? lstShape_->currentItem()->text().toStdString() : "";
-    if (!shapes_->findFirst("Shape", shapeName_)) {
-        platform::showCritical(QStringLiteral("Database Error, data not found"),
-                               QStringLiteral("Error"));
-        platform::endProgram(QStringLiteral("Database Error, data not found"));
-    }
+    findOrEnd(*shapes_, "Shape", shapeName_, QStringLiteral("Database Error, data not found"),
+              QStringLiteral("Error"));
     const catalogue::UserShapeRecord shape = catalogue::readUserShape(*shapes_);
     shapeCode_ = shape.shapeCode;
     // Compared in upper case, as the geometry compares it, so that the window
@@ -129,10 +114,8 @@ void UserCoreWindow::LoadMaterialData() {
     gradeIndex_ = lstMatGrade_->currentRow();
     gradeName_ =
         lstMatGrade_->currentItem() ? lstMatGrade_->currentItem()->text().toStdString() : "";
-    if (!materials_->findFirst("Matname", gradeName_)) {
-        platform::showCritical(QStringLiteral("Database error"), QStringLiteral("error"));
-        platform::endProgram(QStringLiteral("Database error"));
-    }
+    findOrEnd(*materials_, "Matname", gradeName_, QStringLiteral("Database error"),
+              QStringLiteral("error"));
     faceText_ = materials_->field(2).toTrimmedText();
     d_.mui = materials_->field(3).toReal();
     const bool polished = faceText_ == "polished";
@@ -178,8 +161,8 @@ void UserCoreWindow::UpdateInputMode() {
     const bool rodFrames = rodMode_ && !directInput_;
     frmCalcRod_->setVisible(rodFrames);
     frmOutputRod_->setVisible(rodFrames);
-    frmCalculation_->setVisible(!rodFrames);
-    frmOutput_->setVisible(!rodFrames);
+    calc_.frame->setVisible(!rodFrames);
+    out_.frame->setVisible(!rodFrames);
 
     QList<QWidget*> shapeControls{lstShape_, lblShape_, lblDims_};
     for (int i = 0; i < 6; ++i)
@@ -192,7 +175,7 @@ void UserCoreWindow::UpdateInputMode() {
         enableAll(shapeControls, false);
         for (ValueBox* box : txtDimensions_)
             box->setEnabled(false);
-        enableAll(aminControls_, false);
+        enableAll(out_.aminControls, false);
         enableAll(leInControls_, true);
         enableAll(AeInControls_, true);
         enableAll(shapeTypeControls_, true);
@@ -212,18 +195,18 @@ void UserCoreWindow::UpdateInputMode() {
         enableAll(shapeControls, true);
         for (int i = 0; i < 6; ++i)
             txtDimensions_[i]->setEnabled(i < dimCount_);
-        enableAll(aminControls_, true);
+        enableAll(out_.aminControls, true);
         for (const QList<QWidget*>* list :
              {&leInControls_, &AeInControls_, &shapeTypeControls_, &gapTypeControls_,
               &faceControls_, &windowHeightControls_, &gapPosInControls_})
             enableAll(*list, false);
     }
     enableAll(faceControls_, !rodMode_ && d_.gapped);
-    enableAll(parGapControls_, d_.gapped);
-    enableAll(gapPosControls_, d_.gapped);
-    enableAll(gapTotControls_, d_.gapped);
-    chkNFix_->setVisible(d_.gapped);
-    lblFix_->setVisible(d_.gapped);
+    enableAll(out_.parGapControls, d_.gapped);
+    enableAll(out_.gapPosControls, d_.gapped);
+    enableAll(calc_.gapTotControls, d_.gapped);
+    calc_.chkNFix->setVisible(d_.gapped);
+    calc_.lblFix->setVisible(d_.gapped);
 }
 
 void UserCoreWindow::ShowALResults() {
@@ -237,29 +220,29 @@ void UserCoreWindow::ShowALResults() {
     txtMueRod_->setProgramText(significant3(rod_.murod));
     txtAeRod_->setProgramText(significant3(rod_.Arod));
     txtNRod_->setProgramText(turnsText(rod_.N));
-    txtle_->setProgramText(significant3(d_.le));
-    txtAe_->setProgramText(significant3(d_.Ae));
-    txtVe_->setProgramText(significant3(d_.Ve));
-    txtEldivA_->setProgramText(significant3(d_.C1));
-    txtAmin_->setProgramText(txtAmin_->isEnabled() ? significant3(d_.Amin) : QString());
-    txtAL_->setProgramText(significant3(d_.AL));
-    txtL_->setProgramText(significant3(d_.L / 1000));
-    txtN_->setProgramText(turnsText(d_.N));
-    txtvrms_->setProgramText(significant3(d_.Vrms));
-    txtFreq_->setProgramText(significant3(d_.freq));
-    txtBpeak_->setProgramText(bpeakDisplay(d_));
-    txtHbias_->setProgramText(significant3(d_.Hbias));
-    txtBbias_->setProgramText(bbiasDisplay(d_));
-    txtIdc_->setProgramText(significant3(d_.Idc));
-    txtMue_->setProgramText(significant3(d_.mue));
+    out_.txtle->setProgramText(significant3(d_.le));
+    out_.txtAe->setProgramText(significant3(d_.Ae));
+    out_.txtVe->setProgramText(significant3(d_.Ve));
+    out_.txtEldivA->setProgramText(significant3(d_.C1));
+    out_.txtAmin->setProgramText(out_.txtAmin->isEnabled() ? significant3(d_.Amin) : QString());
+    calc_.txtAL->setProgramText(significant3(d_.AL));
+    calc_.txtL->setProgramText(significant3(d_.L / 1000));
+    calc_.txtN->setProgramText(turnsText(d_.N));
+    calc_.txtvrms->setProgramText(significant3(d_.Vrms));
+    calc_.txtFreq->setProgramText(significant3(d_.freq));
+    calc_.txtBpeak->setProgramText(bpeakDisplay(d_));
+    calc_.txtHbias->setProgramText(significant3(d_.Hbias));
+    calc_.txtBbias->setProgramText(bbiasDisplay(d_));
+    calc_.txtIdc->setProgramText(significant3(d_.Idc));
+    out_.txtMue->setProgramText(significant3(d_.mue));
     if (d_.gapped) {
-        txtGapTot_->setProgramText(QString::fromStdString(Format(1000 * d_.lg, "###0.0")));
-        txtParGap_->setProgramText(QString::fromStdString(Format(1000 * d_.parGap, "###0.0")));
-        txtGapPos_->setProgramText(QString::fromStdString(d_.gapPosition));
+        calc_.txtGapTot->setProgramText(QString::fromStdString(Format(1000 * d_.lg, "###0.0")));
+        out_.txtParGap->setProgramText(QString::fromStdString(Format(1000 * d_.parGap, "###0.0")));
+        out_.txtGapPos->setProgramText(QString::fromStdString(d_.gapPosition));
     } else {
-        txtGapTot_->setProgramText({});
-        txtParGap_->setProgramText({});
-        txtGapPos_->setProgramText({});
+        calc_.txtGapTot->setProgramText({});
+        out_.txtParGap->setProgramText({});
+        out_.txtGapPos->setProgramText({});
     }
     txtMui_->setProgramText(significant3(d_.mui));
 }

@@ -14,12 +14,17 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 namespace kelmora::inductance_factor {
 
 namespace {
 const shell::ToolRegistration registration(shell::ToolSlot::UserDefinedCores,
                                            [] { return std::make_unique<UserCoreWindow>(); });
+
+constexpr int kLabelHeight = 255;
+constexpr int kBoxHeight = 300;
+constexpr int kComboHeight = 315;
 
 QComboBox* combo(const char* name, const QStringList& items, QWidget* parent) {
     auto* c = new QComboBox(parent);
@@ -28,12 +33,6 @@ QComboBox* combo(const char* name, const QStringList& items, QWidget* parent) {
     return c;
 }
 
-QList<QWidget*> widgets(const RowLabels& row, QWidget* field) {
-    QList<QWidget*> list{row.caption, field};
-    if (row.unit)
-        list << row.unit;
-    return list;
-}
 } // namespace
 
 UserCoreWindow::UserCoreWindow(QWidget* parent) : shell::ToolWindow(parent) {
@@ -46,8 +45,8 @@ UserCoreWindow::UserCoreWindow(QWidget* parent) : shell::ToolWindow(parent) {
 
 UserCoreWindow::~UserCoreWindow() = default;
 
-ValueBox* UserCoreWindow::valueBox(const QString& name, bool result) {
-    return new ValueBox(name, result, this);
+ValueBox* UserCoreWindow::valueBox(const QString& name, bool result, QWidget* parent) {
+    return new ValueBox(name, result, parent ? parent : this);
 }
 
 void UserCoreWindow::buildControls() {
@@ -71,129 +70,106 @@ void UserCoreWindow::buildControls() {
     cmdGoStandard_->setGeometry(px(9360), px(5880), px(2160), px(315));
 }
 
+namespace {
+
+// Places a control inside its frame at left, top, width x height in twips.
+template <class W> W* place(W* w, int left, int top, int width, int height) {
+    w->setGeometry(px(left), px(top), px(width), px(height));
+    return w;
+}
+
+// A caption at its place, at least `width` twips wide and as wide as its text.
+QLabel* label(const QString& text, QWidget* frame, int left, int top, int width) {
+    auto* l = place(new QLabel(text, frame), left, top, width, kLabelHeight);
+    l->resize(std::max(l->width(), l->sizeHint().width()), l->height());
+    return l;
+}
+
+} // namespace
+
 void UserCoreWindow::buildShapeFrame(QGroupBox* frame) {
-    auto* grid = new QGridLayout(frame);
-    optDimensions_ = new QRadioButton(QStringLiteral("Input core dimensions"), frame);
+    optDimensions_ = place(new QRadioButton(QStringLiteral("Input core dimensions"), frame), 360,
+                           240, 2600, kLabelHeight);
     optDimensions_->setObjectName(QStringLiteral("optInputtype_0"));
     optDimensions_->setChecked(true);
-    optDirect_ = new QRadioButton(QStringLiteral("Direct input"), frame);
-    optDirect_->setObjectName(QStringLiteral("optInputtype_1"));
-    lblShape_ = new QLabel(QStringLiteral("Core type"), frame);
+    lblShape_ = label(QStringLiteral("Core type"), frame, 360, 600, 2295);
     lblShape_->setObjectName(QStringLiteral("lblShape"));
-    imgShape_ = new QLabel(frame);
+    imgShape_ = place(new QLabel(frame), 360, 840, 2295, 1335);
     imgShape_->setObjectName(QStringLiteral("imgShape"));
-    imgShape_->setFixedSize(px(2295), px(1335));
     imgShape_->setScaledContents(true);
-    lstShape_ = new QListWidget(frame);
+    lstShape_ = place(new QListWidget(frame), 360, 2160, 2295, 784);
     lstShape_->setObjectName(QStringLiteral("lstShape"));
-    lstShape_->setFixedSize(px(2295), px(784));
-    grid->addWidget(optDimensions_, 0, 0);
-    grid->addWidget(lblShape_, 1, 0);
-    grid->addWidget(imgShape_, 2, 0, 4, 1);
-    grid->addWidget(lstShape_, 6, 0, 2, 1);
+    lstShape_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    lblDims_ = new QLabel(QStringLiteral("Dimensions [mm]"), frame);
+    lblDims_ = label(QStringLiteral("Dimensions [mm]"), frame, 2700, 360, 1400);
     lblDims_->setObjectName(QStringLiteral("lblDims"));
-    grid->addWidget(lblDims_, 0, 1, 1, 2);
     for (int i = 0; i < 6; ++i) {
-        lblDimensions_[i] = new QLabel(QString(QChar('A' + i)), frame);
+        const int top = 720 + 360 * i;
+        lblDimensions_[i] = label(QString(QChar('A' + i)), frame, 3120, top, 240);
         lblDimensions_[i]->setObjectName(QStringLiteral("lblDimensions_%1").arg(i));
-        txtDimensions_[i] = valueBox(QStringLiteral("txtDimensions_%1").arg(i), false);
-        grid->addWidget(lblDimensions_[i], i + 1, 1);
-        grid->addWidget(txtDimensions_[i], i + 1, 2);
+        txtDimensions_[i] = place(valueBox(QStringLiteral("txtDimensions_%1").arg(i), false, frame), 3360,
+                                  top, 975, kBoxHeight);
     }
-    auto* line = new QFrame(frame);
+    auto* line = place(new QFrame(frame), 4410, 240, 60, 2900);
     line->setFrameShape(QFrame::VLine);
-    grid->addWidget(line, 0, 3, 8, 1);
 
-    grid->addWidget(optDirect_, 0, 4, 1, 3);
-    txtleIn_ = valueBox(QStringLiteral("txtleIn"), false);
-    txtAeIn_ = valueBox(QStringLiteral("txtAeIn"), false);
-    txtWinHeightIn_ = valueBox(QStringLiteral("txtWinHeightIn"), false);
-    leInControls_ = widgets(
-        addRowAt(grid, 1, 4, QStringLiteral("le"), txtleIn_, QStringLiteral("mm")), txtleIn_);
-    AeInControls_ = widgets(
-        addRowAt(grid, 2, 4, QStringLiteral("Ae"), txtAeIn_, QString::fromUtf8("mm²")), txtAeIn_);
-    cboShapeType_ = combo(
-        "cboShapeType", {QStringLiteral("Closed core"), QStringLiteral("Two core halves")}, frame);
-    cboGapType_ = combo(
-        "cboGapType",
-        {QStringLiteral("Ground (single gap)"), QStringLiteral("Spacer (double gap)")}, frame);
-    cboGapPosIn_ = combo("cboGapPosIn", {QStringLiteral("middle"), QStringLiteral("end")}, frame);
-    auto* lblShapeType = new QLabel(QStringLiteral("Core shape"), frame);
-    auto* lblGapType = new QLabel(QStringLiteral("Gap type"), frame);
-    auto* lblGapPosIn = new QLabel(QStringLiteral("Gap position"), frame);
-    grid->addWidget(lblShapeType, 3, 4, 1, 2);
-    grid->addWidget(cboShapeType_, 4, 4, 1, 2);
-    grid->addWidget(lblGapType, 1, 7);
-    grid->addWidget(cboGapType_, 2, 7);
-    grid->addWidget(lblGapPosIn, 3, 7);
-    grid->addWidget(cboGapPosIn_, 4, 7);
-    auto* lblWin = new QLabel(QStringLiteral("Core window height:"), frame);
-    auto* lblWinUnit = new QLabel(QStringLiteral("mm"), frame);
-    grid->addWidget(lblWin, 6, 4, 1, 3);
-    grid->addWidget(txtWinHeightIn_, 6, 7);
-    grid->addWidget(lblWinUnit, 6, 8);
-    shapeTypeControls_ = {lblShapeType, cboShapeType_};
-    gapTypeControls_ = {lblGapType, cboGapType_};
-    gapPosInControls_ = {lblGapPosIn, cboGapPosIn_};
-    windowHeightControls_ = {lblWin, txtWinHeightIn_, lblWinUnit};
+    optDirect_ = place(new QRadioButton(QStringLiteral("Direct input"), frame), 4680, 240, 2000,
+                       kLabelHeight);
+    optDirect_->setObjectName(QStringLiteral("optInputtype_1"));
+    auto inputRow = [&](const char* name, const QString& caption, int top, const QString& unit) {
+        auto* box = place(valueBox(QString::fromLatin1(name), false, frame), 5160, top, 975, kBoxHeight);
+        return QList<QWidget*>{label(caption, frame, 4680, top, 450), box,
+                               label(unit, frame, 6180, top, 600)};
+    };
+    leInControls_ = inputRow("txtleIn", QStringLiteral("le"), 720, QStringLiteral("mm"));
+    AeInControls_ = inputRow("txtAeIn", QStringLiteral("Ae"), 1080, QString::fromUtf8("mm²"));
+    txtleIn_ = static_cast<ValueBox*>(leInControls_[1]);
+    txtAeIn_ = static_cast<ValueBox*>(AeInControls_[1]);
+    cboShapeType_ = place(
+        combo("cboShapeType", {QStringLiteral("Closed core"), QStringLiteral("Two core halves")},
+              frame),
+        4680, 1800, 1800, kComboHeight);
+    cboGapType_ = place(combo("cboGapType",
+                              {QStringLiteral("Ground (single gap)"),
+                               QStringLiteral("Spacer (double gap)")},
+                              frame),
+                        6840, 1080, 1935, kComboHeight);
+    cboGapPosIn_ =
+        place(combo("cboGapPosIn", {QStringLiteral("middle"), QStringLiteral("end")}, frame), 6840,
+              1800, 1935, kComboHeight);
+    shapeTypeControls_ = {label(QStringLiteral("Core shape"), frame, 4680, 1560, 1800),
+                          cboShapeType_};
+    gapTypeControls_ = {label(QStringLiteral("Gap type"), frame, 6840, 840, 1935), cboGapType_};
+    gapPosInControls_ = {label(QStringLiteral("Gap position"), frame, 6840, 1560, 1935),
+                         cboGapPosIn_};
+    txtWinHeightIn_ =
+        place(valueBox(QStringLiteral("txtWinHeightIn"), false, frame), 7440, 2640, 975, kBoxHeight);
+    windowHeightControls_ = {label(QStringLiteral("Core window height:"), frame, 4680, 2640, 2700),
+                             txtWinHeightIn_,
+                             label(QStringLiteral("mm"), frame, 8460, 2640, 400)};
 }
 
 void UserCoreWindow::buildMaterialFrame(QGroupBox* frame) {
-    auto* grid = new QGridLayout(frame);
-    lstMatGrade_ = new QListWidget(frame);
+    label(QStringLiteral("Material "), frame, 480, 480, 1575);
+    lstMatGrade_ = place(new QListWidget(frame), 480, 720, 1575, 784);
     lstMatGrade_->setObjectName(QStringLiteral("lstMatGrade"));
-    txtMui_ = valueBox(QStringLiteral("txtMui"), false);
-    cboMatFaceIn_ =
-        combo("cboMatFaceIn", {QStringLiteral("polished"), QStringLiteral("ground")}, frame);
-    grid->addWidget(new QLabel(QStringLiteral("Material "), frame), 0, 0, 1, 2);
-    grid->addWidget(lstMatGrade_, 1, 0, 1, 2);
-    addRow(grid, 2, 0, QString::fromUtf8("µi"), txtMui_);
-    auto* lblFace = new QLabel(QStringLiteral("Mating face quality"), frame);
-    grid->addWidget(lblFace, 3, 0, 1, 2);
-    grid->addWidget(cboMatFaceIn_, 4, 0, 1, 2);
-    faceControls_ = {lblFace, cboMatFaceIn_};
+    label(QString::fromUtf8("µi"), frame, 480, 1680, 700);
+    txtMui_ = place(valueBox(QStringLiteral("txtMui"), false, frame), 1320, 1680, 975, kBoxHeight);
+    cboMatFaceIn_ = place(
+        combo("cboMatFaceIn", {QStringLiteral("polished"), QStringLiteral("ground")}, frame), 480,
+        2280, 1575, kComboHeight);
+    faceControls_ = {label(QStringLiteral("Mating face quality"), frame, 480, 2040, 1950),
+                     cboMatFaceIn_};
 }
 
 void UserCoreWindow::buildCalculationFrames() {
     const QRect calcPlace(px(120), px(3480), px(11535), px(1455));
-    const QRect outPlace(px(120), px(5040), px(9135), px(1455));
+    // The output frames end a little above 1455 twips so that their lower edge
+    // stays inside the window.
+    const QRect outPlace(px(120), px(5040), px(9135), px(6440 - 5040 - 45));
 
-    frmCalculation_ = new QGroupBox(QStringLiteral("Input/output - Calculations"), this);
-    frmCalculation_->setObjectName(QStringLiteral("frmCalculation"));
-    frmCalculation_->setGeometry(calcPlace);
-    auto* calc = new QGridLayout(frmCalculation_);
-    txtAL_ = valueBox(QStringLiteral("txtAL"), false);
-    txtGapTot_ = valueBox(QStringLiteral("txtGapTot"), false);
-    txtL_ = valueBox(QStringLiteral("txtL"), false);
-    txtN_ = valueBox(QStringLiteral("txtN"), false);
-    txtvrms_ = valueBox(QStringLiteral("txtvrms"), false);
-    txtFreq_ = valueBox(QStringLiteral("txtFreq"), false);
-    txtBpeak_ = valueBox(QStringLiteral("txtBpeak"), false);
-    txtIdc_ = valueBox(QStringLiteral("txtIdc"), false);
-    txtHbias_ = valueBox(QStringLiteral("txtHbias"), false);
-    txtBbias_ = valueBox(QStringLiteral("txtBbias"), false);
-    auto* lblAL = new QLabel(QStringLiteral("A<span style=\"font-size:6.42pt\">L</span>"));
-    calc->addWidget(lblAL, 0, 0);
-    calc->addWidget(txtAL_, 0, 1);
-    calc->addWidget(new QLabel(QStringLiteral("nH")), 0, 2);
-    gapTotControls_ = widgets(
-        addRow(calc, 1, 0, QStringLiteral("Total airgap"), txtGapTot_, QString::fromUtf8("µm")),
-        txtGapTot_);
-    addRow(calc, 0, 1, QStringLiteral("L"), txtL_, QString::fromUtf8("µH"));
-    addRow(calc, 1, 1, QStringLiteral("N"), txtN_);
-    chkNFix_ = new QCheckBox(frmCalculation_);
-    chkNFix_->setObjectName(QStringLiteral("chkNFix"));
-    lblFix_ = new QLabel(QStringLiteral("fix"), frmCalculation_);
-    calc->addWidget(chkNFix_, 1, 5);
-    calc->addWidget(lblFix_, 2, 5);
-    addRow(calc, 0, 2, QStringLiteral("Vrms"), txtvrms_, QStringLiteral("V"));
-    addRow(calc, 1, 2, QStringLiteral("Frequency"), txtFreq_, QStringLiteral("kHz"));
-    addRow(calc, 0, 3, QStringLiteral("Bpeak"), txtBpeak_, QStringLiteral("mT"));
-    addRow(calc, 0, 4, QStringLiteral("Idc"), txtIdc_, QStringLiteral("A"));
-    addRow(calc, 1, 4, QStringLiteral("Hbias"), txtHbias_, QStringLiteral("A/m"));
-    addRow(calc, 2, 4, QStringLiteral("Bbias"), txtBbias_, QStringLiteral("mT"));
+    calc_ = buildCalculationFrame(this, QStringLiteral("Input/output - Calculations"));
+    calc_.frame->setGeometry(calcPlace);
 
     frmCalcRod_ = new QGroupBox(QStringLiteral("Input/Output - Calculations"), this);
     frmCalcRod_->setObjectName(QStringLiteral("frmCalcRod"));
@@ -212,33 +188,8 @@ void UserCoreWindow::buildCalculationFrames() {
     rod->setColumnStretch(9, 1);
     frmCalcRod_->hide();
 
-    frmOutput_ = new QGroupBox(QStringLiteral("Output "), this);
-    frmOutput_->setObjectName(QStringLiteral("frmOutput"));
-    frmOutput_->setGeometry(outPlace);
-    auto* out = new QGridLayout(frmOutput_);
-    txtle_ = valueBox(QStringLiteral("txtle"), true);
-    txtAe_ = valueBox(QStringLiteral("txtAe"), true);
-    txtAmin_ = valueBox(QStringLiteral("txtAmin"), true);
-    txtVe_ = valueBox(QStringLiteral("txtVe"), true);
-    txtEldivA_ = valueBox(QStringLiteral("txtEldivA"), true);
-    txtMue_ = valueBox(QStringLiteral("txtMue"), true);
-    txtParGap_ = valueBox(QStringLiteral("txtParGap"), true);
-    txtGapPos_ = valueBox(QStringLiteral("txtGapPos"), true);
-    addRow(out, 0, 0, QStringLiteral("le"), txtle_, QStringLiteral("mm"));
-    addRow(out, 1, 0, QStringLiteral("Ae"), txtAe_, QString::fromUtf8("mm²"));
-    const RowLabels amin =
-        addRow(out, 0, 1, QStringLiteral("Amin"), txtAmin_, QString::fromUtf8("mm²"));
-    amin.caption->setObjectName(QStringLiteral("lblAmin"));
-    aminControls_ = widgets(amin, txtAmin_);
-    addRow(out, 1, 1, QStringLiteral("Ve"), txtVe_, QString::fromUtf8("mm³"));
-    addRow(out, 0, 2, QStringLiteral("Core factor<br>(C1)"), txtEldivA_,
-           QStringLiteral("mm<sup>-1</sup>"));
-    addRow(out, 1, 2, QString::fromUtf8("µe"), txtMue_);
-    parGapControls_ = widgets(
-        addRow(out, 0, 3, QStringLiteral("Parasitic airgap"), txtParGap_, QString::fromUtf8("µm")),
-        txtParGap_);
-    gapPosControls_ =
-        widgets(addRow(out, 1, 3, QStringLiteral("Gap position"), txtGapPos_), txtGapPos_);
+    out_ = buildOutputFrame(this);
+    out_.frame->setGeometry(outPlace);
 
     frmOutputRod_ = new QGroupBox(QStringLiteral("Output - Overview"), this);
     frmOutputRod_->setObjectName(QStringLiteral("frmOutputRod"));
@@ -250,9 +201,6 @@ void UserCoreWindow::buildCalculationFrames() {
     addRow(rodOut, 0, 1, QStringLiteral("Arod"), txtAeRod_, QString::fromUtf8("mm²"));
     rodOut->setColumnStretch(6, 1);
     frmOutputRod_->hide();
-
-    chkNFix_->hide();
-    lblFix_->hide();
 }
 
 } // namespace kelmora::inductance_factor

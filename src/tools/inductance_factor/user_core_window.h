@@ -8,6 +8,7 @@
 #include "shell/tool_window.h"
 #include "tools/inductance_factor/al_core_data.h"
 #include "tools/inductance_factor/al_entry_records.h"
+#include "tools/inductance_factor/core_frames.h"
 #include "tools/inductance_factor/core_geometry.h"
 #include "tools/inductance_factor/rod_coil.h"
 
@@ -65,7 +66,7 @@ private:
     void buildCalculationFrames();
     void connectControls();
     void connectShapeInputs();
-    ValueBox* valueBox(const QString& name, bool result);
+    ValueBox* valueBox(const QString& name, bool result, QWidget* parent = nullptr);
 
     void LoadUdShape();
     void LoadMaterialData();
@@ -114,19 +115,12 @@ private:
     QComboBox *cboShapeType_ = nullptr, *cboGapType_ = nullptr, *cboGapPosIn_ = nullptr,
               *cboMatFaceIn_ = nullptr;
     QList<QWidget*> leInControls_, AeInControls_, shapeTypeControls_, gapTypeControls_,
-        gapPosInControls_, windowHeightControls_, faceControls_, aminControls_, parGapControls_,
-        gapPosControls_, gapTotControls_;
-    QGroupBox *frmCalculation_ = nullptr, *frmCalcRod_ = nullptr, *frmOutput_ = nullptr,
-              *frmOutputRod_ = nullptr;
-    ValueBox *txtAL_ = nullptr, *txtGapTot_ = nullptr, *txtL_ = nullptr, *txtN_ = nullptr,
-             *txtvrms_ = nullptr, *txtFreq_ = nullptr, *txtBpeak_ = nullptr, *txtIdc_ = nullptr,
-             *txtHbias_ = nullptr, *txtBbias_ = nullptr;
-    QCheckBox *chkNFix_ = nullptr, *chkNFixRod_ = nullptr;
-    QLabel* lblFix_ = nullptr;
+        gapPosInControls_, windowHeightControls_, faceControls_;
+    CalculationFrame calc_;
+    OutputFrame out_;
+    QGroupBox *frmCalcRod_ = nullptr, *frmOutputRod_ = nullptr;
+    QCheckBox* chkNFixRod_ = nullptr;
     ValueBox *txtlcoil_ = nullptr, *txtLRod_ = nullptr, *txtNRod_ = nullptr;
-    ValueBox *txtle_ = nullptr, *txtAe_ = nullptr, *txtAmin_ = nullptr, *txtVe_ = nullptr,
-             *txtEldivA_ = nullptr, *txtMue_ = nullptr, *txtParGap_ = nullptr,
-             *txtGapPos_ = nullptr;
     ValueBox *txtMueRod_ = nullptr, *txtAeRod_ = nullptr;
     QPushButton *cmdGo_ = nullptr, *cmdGoStandard_ = nullptr;
 };

@@ -1,0 +1,99 @@
+#include "tools/inductance_factor/core_frames.h"
+
+#include "tools/inductance_factor/value_box.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+
+namespace kelmora::inductance_factor {
+namespace {
+
+QList<QWidget*> widgets(const RowLabels& row, QWidget* field) {
+    QList<QWidget*> list{row.caption, field};
+    if (row.unit)
+        list << row.unit;
+    return list;
+}
+
+} // namespace
+
+CalculationFrame buildCalculationFrame(QWidget* window, const QString& caption) {
+    CalculationFrame c;
+    c.frame = new QGroupBox(caption, window);
+    c.frame->setObjectName(QStringLiteral("frmCalculation"));
+    auto* grid = new QGridLayout(c.frame);
+    auto box = [&](const char* name) { return new ValueBox(QString::fromLatin1(name), false); };
+    c.txtAL = box("txtAL");
+    c.txtGapTot = box("txtGapTot");
+    c.txtL = box("txtL");
+    c.txtN = box("txtN");
+    c.txtvrms = box("txtvrms");
+    c.txtFreq = box("txtFreq");
+    c.txtBpeak = box("txtBpeak");
+    c.txtIdc = box("txtIdc");
+    c.txtHbias = box("txtHbias");
+    c.txtBbias = box("txtBbias");
+    // An "A" with a small "L" beside it.
+    addRow(grid, 0, 0, QStringLiteral("A<span style=\"font-size:6.42pt\">L</span>"),
+           c.txtAL, QStringLiteral("nH"));
+    c.gapTotControls = widgets(
+        addRow(grid, 1, 0, QStringLiteral("Total airgap"), c.txtGapTot, QString::fromUtf8("µm")),
+        c.txtGapTot);
+    addRow(grid, 0, 1, QStringLiteral("L"), c.txtL, QString::fromUtf8("µH"));
+    addRow(grid, 1, 1, QStringLiteral("N"), c.txtN);
+    // The unit column of N is free: the fix box stands beside N, its label beneath.
+    c.chkNFix = new QCheckBox(c.frame);
+    c.chkNFix->setObjectName(QStringLiteral("chkNFix"));
+    c.lblFix = new QLabel(QStringLiteral("fix"), c.frame);
+    c.lblFix->setObjectName(QStringLiteral("lblFix"));
+    grid->addWidget(c.chkNFix, 1, 5);
+    grid->addWidget(c.lblFix, 2, 5);
+    addRow(grid, 0, 2, QStringLiteral("Vrms"), c.txtvrms, QStringLiteral("V"));
+    addRow(grid, 1, 2, QStringLiteral("Frequency"), c.txtFreq, QStringLiteral("kHz"));
+    addRow(grid, 0, 3, QStringLiteral("Bpeak"), c.txtBpeak, QStringLiteral("mT"));
+    addRow(grid, 0, 4, QStringLiteral("Idc"), c.txtIdc, QStringLiteral("A"));
+    addRow(grid, 1, 4, QStringLiteral("Hbias"), c.txtHbias, QStringLiteral("A/m"));
+    addRow(grid, 2, 4, QStringLiteral("Bbias"), c.txtBbias, QStringLiteral("mT"));
+    c.chkNFix->hide();
+    c.lblFix->hide();
+    return c;
+}
+
+OutputFrame buildOutputFrame(QWidget* window) {
+    OutputFrame o;
+    o.frame = new QGroupBox(QStringLiteral("Output "), window);
+    o.frame->setObjectName(QStringLiteral("frmOutput"));
+    auto* grid = new QGridLayout(o.frame);
+    // Two rows, one of them a two-line caption, in a frame 97 pixels high.
+    grid->setContentsMargins(9, 2, 9, 2);
+    grid->setVerticalSpacing(2);
+    auto box = [&](const char* name) { return new ValueBox(QString::fromLatin1(name), true); };
+    o.txtle = box("txtle");
+    o.txtAe = box("txtAe");
+    o.txtAmin = box("txtAmin");
+    o.txtVe = box("txtVe");
+    o.txtEldivA = box("txtEldivA");
+    o.txtMue = box("txtMue");
+    o.txtParGap = box("txtParGap");
+    o.txtGapPos = box("txtGapPos");
+    addRow(grid, 0, 0, QStringLiteral("le"), o.txtle, QStringLiteral("mm"));
+    addRow(grid, 1, 0, QStringLiteral("Ae"), o.txtAe, QString::fromUtf8("mm²"));
+    const RowLabels amin =
+        addRow(grid, 0, 1, QStringLiteral("Amin"), o.txtAmin, QString::fromUtf8("mm²"));
+    amin.caption->setObjectName(QStringLiteral("lblAmin"));
+    o.aminControls = widgets(amin, o.txtAmin);
+    addRow(grid, 1, 1, QStringLiteral("Ve"), o.txtVe, QString::fromUtf8("mm³"));
+    addRow(grid, 0, 2, QStringLiteral("Core factor<br>(C1)"), o.txtEldivA,
+           QStringLiteral("mm<sup>-1</sup>"));
+    addRow(grid, 1, 2, QString::fromUtf8("µe"), o.txtMue);
+    o.parGapControls = widgets(addRow(grid, 0, 3, QStringLiteral("Parasitic airgap"), o.txtParGap,
+                                      QString::fromUtf8("µm")),
+                               o.txtParGap);
+    o.gapPosControls =
+        widgets(addRow(grid, 1, 3, QStringLiteral("Gap position"), o.txtGapPos), o.txtGapPos);
+    return o;
+}
+
+} // namespace kelmora::inductance_factor

@@ -1,0 +1,47 @@
+#pragma once
+// The calculation and output frames that both inductance factor windows show
+// with the same boxes, captions and units, built in one place.
+
+#include "tools/inductance_factor/window_layout.h"
+
+#include <QList>
+#include <QString>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QWidget;
+
+namespace kelmora::inductance_factor {
+
+class ValueBox;
+
+/// "Input/output - Calculations": the ten boxes of the chain, the "fix" box
+/// beside N with its label beneath it.
+struct CalculationFrame {
+    QGroupBox* frame = nullptr;
+    ValueBox *txtAL = nullptr, *txtGapTot = nullptr, *txtL = nullptr, *txtN = nullptr,
+             *txtvrms = nullptr, *txtFreq = nullptr, *txtBpeak = nullptr, *txtIdc = nullptr,
+             *txtHbias = nullptr, *txtBbias = nullptr;
+    QCheckBox* chkNFix = nullptr;
+    QLabel* lblFix = nullptr;
+    /// "Total airgap", its box and its unit (enabled for gapped cores only).
+    QList<QWidget*> gapTotControls;
+};
+
+/// "Output ": the core's results.
+struct OutputFrame {
+    QGroupBox* frame = nullptr;
+    ValueBox *txtle = nullptr, *txtAe = nullptr, *txtAmin = nullptr, *txtVe = nullptr,
+             *txtEldivA = nullptr, *txtMue = nullptr, *txtParGap = nullptr, *txtGapPos = nullptr;
+    QList<QWidget*> aminControls, parGapControls, gapPosControls;
+};
+
+/// Builds the calculation frame with `caption` as a child of `window` (the
+/// boxes are children of the frame, their object names those of the window).
+/// "fix" and its box start hidden.
+CalculationFrame buildCalculationFrame(QWidget* window, const QString& caption);
+/// Builds the output frame as a child of `window`.
+OutputFrame buildOutputFrame(QWidget* window);
+
+} // namespace kelmora::inductance_factor
