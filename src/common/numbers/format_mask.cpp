@@ -98,14 +98,15 @@ std::string grouped(const std::string& digits) {
 
 /// The integer section, filled from the right: each place takes one character,
 /// the leftmost place takes all that is left; a literal between places shows
-/// only while characters are left to its left.
+/// only while characters are left to its left, one outside them always.
 std::string fillInteger(const Mask& m, std::string integer) {
     const std::size_t end = m.integerEnd();
     std::size_t leftmost = end;
+    std::size_t rightmost = 0;
     for (std::size_t i = 0; i < end; ++i)
         if (isPlace(m.tokens[i])) {
-            leftmost = i;
-            break;
+            leftmost = std::min(leftmost, i);
+            rightmost = i;
         }
     std::vector<std::string> pieces;
     if (leftmost == end)
@@ -121,7 +122,7 @@ std::string fillInteger(const Mask& m, std::string integer) {
                 integer.pop_back();
             }
         } else if (t.kind == Kind::Literal) {
-            if (i < leftmost || !integer.empty())
+            if (i < leftmost || i > rightmost || !integer.empty())
                 pieces.push_back(t.text);
         } else if (t.kind == Kind::Percent) {
             pieces.push_back(t.text);

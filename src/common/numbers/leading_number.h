@@ -30,4 +30,9 @@ double Val(std::string_view text);
 /// The same for a text from a box.
 double Val(const QString& text);
 
+/// Keeps Val("12") from choosing between the two overloads above.
+inline double Val(const char* text) {
+    return Val(std::string_view(text));
+}
+
 } // namespace kelmora

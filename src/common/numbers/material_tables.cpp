@@ -40,16 +40,15 @@ const std::vector<double>* segmentFor(const MaterialEntry& entry, double x) {
 
 double GetMuAmplitude(const std::string& grade, double bTesla) {
     const double x = 1000 * bTesla;
-    if (!std::isfinite(x))
-        return 1;
     double result = 0;
     for (const MaterialEntry& entry : muAmplitudeEntries())
         for (const std::string& name : entry.grades)
             if (name == grade) {
-                const auto* segment = segmentFor(entry, x);
+                // A flux density no number can hold lies beyond every segment.
+                const auto* segment = std::isfinite(x) ? segmentFor(entry, x) : nullptr;
                 result = segment ? field(*segment, 1) * x + field(*segment, 2) : 1;
             }
-    return result;
+    return std::isfinite(result) ? result : 1;
 }
 
 double GetResistivity(double fKHz, double tCelsius, const std::string& grade, bool hot) {
@@ -68,7 +67,7 @@ double GetResistivity(double fKHz, double tCelsius, const std::string& grade, bo
                 else
                     result = field(*segment, 1) * tCelsius + field(*segment, 2);
             }
-    if (!result || *result == 0)
+    if (!result || *result == 0 || !std::isfinite(*result))
         return kNoValue;
     return *result;
 }

@@ -15,7 +15,8 @@ namespace kelmora {
 /// A grade without an entry (SK61, or a name the table does not know) gives
 /// 0, as the air-gap formulas of the tools expect to check for themselves: a
 /// caller that divides by the result must treat 0 as "no data for this
-/// grade". A non-finite bTesla gives 1, the value beyond every segment.
+/// grade". For a grade with an entry, a non-finite bTesla or result gives 1,
+/// the value beyond every segment.
 double GetMuAmplitude(const std::string& grade, double bTesla);
 
 /// Resistivity in ohm metre of `grade` at fKHz and tCelsius. Four frequency
@@ -23,7 +24,8 @@ double GetMuAmplitude(const std::string& grade, double bTesla);
 /// bound is >= fKHz gives c when hot is set and tCelsius > 100, else
 /// a * tCelsius + b (returned as it is, even below 0); above 10000 kHz the
 /// result is 1. A grade without an entry (MK23, SK61), a segment without
-/// values (the result 0) and a non-finite fKHz or tCelsius give 2.
+/// values (the result 0), a non-finite fKHz or tCelsius and a result that
+/// overflows give 2.
 double GetResistivity(double fKHz, double tCelsius, const std::string& grade, bool hot);
 
 } // namespace kelmora

@@ -71,8 +71,15 @@ Answer answerFor(QMessageBox::StandardButton clicked, Buttons buttons) {
     return Answer::Ok;
 }
 
+QString displayedText(const QString& text) {
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return shown;
+}
+
 Answer QtMessageService::show(const Message& message) {
-    QMessageBox box(messageIcon(message.icon), message.shownTitle(), message.text,
+    QMessageBox box(messageIcon(message.icon), message.shownTitle(), displayedText(message.text),
                     standardButtons(message.buttons), parent_);
     box.setDefaultButton(defaultButton(message.buttons));
     box.setTextFormat(Qt::PlainText); // texts keep their blanks and line breaks

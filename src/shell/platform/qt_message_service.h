@@ -20,6 +20,11 @@ QMessageBox::Icon messageIcon(Icon icon);
 /// Cancel button, No where there is No, and otherwise the single button.
 Answer answerFor(QMessageBox::StandardButton clicked, Buttons buttons);
 
+/// The text as the box shows it: a carriage return, alone or before a line
+/// feed, is a line break (the messages keep "\r" as they were written; a
+/// plain-text label would not break the line at it).
+QString displayedText(const QString& text);
+
 class QtMessageService : public MessageService {
 public:
     explicit QtMessageService(QWidget* parent = nullptr) : parent_(parent) {}

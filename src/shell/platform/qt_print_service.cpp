@@ -12,35 +12,31 @@ namespace {
 
 const QString kPrintFailed = QStringLiteral("The print-out could not be made on this printer.");
 
-// Shows the print dialog; true when the user chose to print.
-bool choosePrinter(QPrinter& printer, QWidget* parent) {
+// Shows the print dialog and, when the user chose to print, renders onto the
+// chosen printer; a printer that cannot be painted on is said so.
+bool printWith(QWidget* parent, const std::function<bool(QPrinter&)>& render) {
+    QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, parent);
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
-    return dialog.exec() == QDialog::Accepted;
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    if (!render(printer)) {
+        showCritical(kPrintFailed);
+        return false;
+    }
+    return true;
 }
 
 } // namespace
 
 bool QtPrintService::printReport(const report::Report& report) {
-    QPrinter printer(QPrinter::HighResolution);
-    if (!choosePrinter(printer, parent_))
-        return false;
-    if (!report::renderReport(report, printer)) {
-        showCritical(kPrintFailed);
-        return false;
-    }
-    return true;
+    return printWith(
+        parent_, [&report](QPrinter& printer) { return report::renderReport(report, printer); });
 }
 
 bool QtPrintService::printDrawing(const std::function<void(report::Canvas&)>& draw) {
-    QPrinter printer(QPrinter::HighResolution);
-    if (!choosePrinter(printer, parent_))
-        return false;
-    if (!report::renderDrawing(draw, printer)) {
-        showCritical(kPrintFailed);
-        return false;
-    }
-    return true;
+    return printWith(parent_,
+                     [&draw](QPrinter& printer) { return report::renderDrawing(draw, printer); });
 }
 
 } // namespace kelmora::platform

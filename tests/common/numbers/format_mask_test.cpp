@@ -79,7 +79,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{0.005, "0%", "1%"}, Case{0.0123, "0.0%", "1.2%"},
                       Case{12.34, "####0.0 mH", "12.3 mH"}, Case{-12.34, "####0.0 mH", "-12.3 mH"},
                       Case{3.3, "####0.0 \xC2\xB5H", "3.3 \xC2\xB5H"}, Case{4, "\\#0", "#4"},
-                      Case{4, "0 \"0#\"", "4 0#"}, Case{1.5, "", "1.5"}));
+                      Case{4, "0 \"0#\"", "4 0#"}, Case{1.5, "", "1.5"},
+                      // a unit after optional places stays when no digit shows
+                      Case{0, "## mH", " mH"}, Case{0.00001, "#.## mH", ". mH"},
+                      Case{12, "##,## mH", "12 mH"}, Case{1234, "#,### mH", "1,234 mH"},
+                      Case{7, "(#0)", "(7)"}));
 
 TEST(Format, TextThatIsNotANumberPassesUnchanged) {
     const struct {

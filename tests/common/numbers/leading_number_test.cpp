@@ -56,6 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Val, BoxTextReadsTheSame) {
     EXPECT_EQ(Val(QString::fromUtf8("2.5 \xC2\xB5H")), 2.5);
     EXPECT_EQ(Val(QString()), 0);
+    EXPECT_EQ(Val("2.5e1"), 25); // a literal needs no conversion
 }
 
 } // namespace

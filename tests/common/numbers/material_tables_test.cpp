@@ -51,6 +51,8 @@ TEST(GetMuAmplitude, GradesWithoutEntryAndOddInput) {
     EXPECT_EQ(GetMuAmplitude("", 0.2), 0);
     EXPECT_EQ(GetMuAmplitude("HK41", kNaN), 1);
     EXPECT_EQ(GetMuAmplitude("HK41", -std::numeric_limits<double>::infinity()), 1);
+    EXPECT_EQ(GetMuAmplitude("HK41", -1e306), 1); // slope * x overflows
+    EXPECT_EQ(GetMuAmplitude("SK61", kNaN), 0);   // still no data for the grade
 }
 
 TEST(GetResistivity, SegmentValues) {
@@ -93,6 +95,7 @@ TEST(GetResistivity, GradesWithoutEntryAndOddInput) {
     EXPECT_EQ(GetResistivity(100, 25, "SK61", true), 2);
     EXPECT_EQ(GetResistivity(kNaN, 25, "MK25", false), 2);
     EXPECT_EQ(GetResistivity(100, kNaN, "MK25", false), 2);
+    EXPECT_EQ(GetResistivity(5000, 1e306, "HK44", false), 2); // a * T overflows
 }
 
 TEST(MaterialTableText, ReadsEntriesAsStored) {

@@ -41,6 +41,7 @@ TEST(WholeNumbers, OutOfRangeOrNonFiniteThrows) {
 TEST(WholeNumbers, IntFloorsFixTruncates) {
     EXPECT_EQ(Int(1.9), 1);
     EXPECT_EQ(Int(-1.5), -2);
+    EXPECT_EQ(Int(-2.5), -3);
     EXPECT_EQ(Int(-2.0), -2);
     EXPECT_EQ(Fix(-1.9), -1);
     EXPECT_EQ(Fix(1.9), 1);

@@ -1,6 +1,7 @@
 // Guards the production platform services: the translation of dialog filters
 // and default extensions, the message-box buttons, icons, caption and answers,
-// the nesting of the hourglass, and installing and restoring the services.
+// carriage returns shown as line breaks, the nesting of the hourglass, and
+// installing and restoring the services.
 
 #include "shell/platform/qt_services.h"
 
@@ -74,40 +75,83 @@ TEST(QtMessageService, MapsButtonsAndAnswers) {
         EXPECT_EQ(answerFor(c.clicked, c.buttons), c.answer) << int(c.clicked);
 }
 
-// Answers the box that is about to open by clicking `button`, recording what it showed.
+TEST(QtMessageService, CarriageReturnsShowAsLineBreaks) {
+    const std::vector<std::pair<QString, QString>> cases{
+        {"greater than -20\rand smaller than 200", "greater than -20\nand smaller than 200"},
+        {"one\r\ntwo", "one\ntwo"},
+        {"one\n\rtwo", "one\n\ntwo"},
+        {"one\r\rtwo\r", "one\n\ntwo\n"},
+        {"  blanks  kept ", "  blanks  kept "},
+    };
+    for (const auto& [text, shown] : cases)
+        EXPECT_EQ(displayedText(text), shown) << text.toStdString();
+}
+
+// What the box showed when it was answered.
 struct BoxSeen {
     QString title, text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
 };
 
-void clickWhenShown(QMessageBox::StandardButton button, BoxSeen& seen) {
-    QTimer::singleShot(0, [button, &seen] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        seen = {box->windowTitle(), box->text(), box->icon(),
-                box->standardButton(box->defaultButton())};
-        box->button(button)->click();
-    });
-}
+// Clicks `button` of the box that is about to open, recording what it showed.
+// Should no box come up, a watchdog fails the test and closes whatever modal
+// window is open, so that the test program ends instead of hanging.
+class BoxClicker {
+public:
+    BoxClicker(QMessageBox::StandardButton button, BoxSeen& seen) {
+        QTimer::singleShot(0, &guard_, [this, button, &seen] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return; // the watchdog reports it
+            seen = {box->windowTitle(), box->text(), box->icon(),
+                    box->standardButton(box->defaultButton())};
+            clicked_ = true;
+            box->button(button)->click();
+        });
+        watchdog_.setSingleShot(true);
+        QObject::connect(&watchdog_, &QTimer::timeout, &guard_, [this] {
+            ADD_FAILURE() << "no message box came up to be answered";
+            for (int i = 0; i < 10 && QApplication::activeModalWidget(); ++i) {
+                QWidget* modal = QApplication::activeModalWidget();
+                if (auto* dialog = qobject_cast<QDialog*>(modal))
+                    dialog->done(QDialog::Rejected);
+                else
+                    modal->close();
+            }
+        });
+        watchdog_.start(10000);
+    }
+    ~BoxClicker() { EXPECT_TRUE(clicked_) << "the message box was not answered"; }
+
+private:
+    QObject guard_; // ends the pending timers with the clicker
+    QTimer watchdog_;
+    bool clicked_ = false;
+};
 
 TEST(QtMessageService, ShowsTheBoxAndReturnsTheClickedAnswer) {
     app();
     QtMessageService service;
     BoxSeen seen;
-    clickWhenShown(QMessageBox::No, seen);
-    const Answer a = service.show({"Line one\n  line two", Buttons::YesNo, Icon::Question, ""});
-    EXPECT_EQ(a, Answer::No);
+    {
+        BoxClicker clicker(QMessageBox::No, seen);
+        EXPECT_EQ(service.show({"Line one\r  line two", Buttons::YesNo, Icon::Question, ""}),
+                  Answer::No);
+    }
     EXPECT_EQ(seen.title, "Orvantix Kelmora 2010");
     EXPECT_EQ(seen.text, "Line one\n  line two");
     EXPECT_EQ(seen.icon, QMessageBox::Question);
     EXPECT_EQ(seen.defaultButton, QMessageBox::Yes);
 
-    clickWhenShown(QMessageBox::Ok, seen);
-    EXPECT_EQ(
-        service.show({"Wrong log file or file corrupted", Buttons::Ok, Icon::Critical, "error"}),
-        Answer::Ok);
+    {
+        BoxClicker clicker(QMessageBox::Ok, seen);
+        EXPECT_EQ(service.show(
+                      {"Wrong log file or file corrupted", Buttons::Ok, Icon::Critical, "error"}),
+                  Answer::Ok);
+    }
     EXPECT_EQ(seen.title, "error");
+    EXPECT_EQ(seen.icon, QMessageBox::Critical);
 }
 
 TEST(QtHourglass, NestsAndNeverPopsAForeignCursor) {
