@@ -1,6 +1,6 @@
 // Guards the frame: the order of the tools' load steps, the settings messages
-// at start-up, which window ShowTool puts in front, and the buttons, menus and
-// About box the user works with.
+// at start-up, a start-up without a usable icon, which window ShowTool puts in front, and the
+// buttons, menus and About box the user works with.
 #include "shell_fixture.h"
 
 #include "shell/about_box.h"
@@ -56,6 +56,17 @@ private slots:
         QCOMPARE(f.window->windowTitle(), QStringLiteral("Orvantix Kelmora 2010"));
         QCOMPARE(f.window->pos(), QPoint(0, 0));
         QCOMPARE(f.window->size(), QSize(802, 580));
+        QVERIFY(f.services.messages.shown.empty());
+    }
+
+    void aMissingOrBrokenIconFileDoesNotStopTheStartUp() {
+        ShellFixture f; // started without an icon file
+        f.window->show();
+        QCOMPARE(frontName(*f.window), QStringLiteral("tool 0"));
+        f.writeFile("Zuzaruza.ico", QByteArray("not an icon\0\xff", 14));
+        shell::MainWindow again(nullptr);
+        again.startUp();
+        QCOMPARE(shell::appState().CurrentTool, 0);
         QVERIFY(f.services.messages.shown.empty());
     }
 
