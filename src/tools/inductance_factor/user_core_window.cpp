@@ -92,7 +92,8 @@ void UserCoreWindow::buildShapeFrame(QGroupBox* frame) {
                            240, 2600, kLabelHeight);
     optDimensions_->setObjectName(QStringLiteral("optInputtype_0"));
     optDimensions_->setChecked(true);
-    lblShape_ = label(QStringLiteral("Core type"), frame, 360, 600, 2295);
+    optDimensions_->resize(optDimensions_->sizeHint().width(), optDimensions_->height());
+    lblShape_ = label(QStringLiteral("Core type"), frame, 360, 570, 2295);
     lblShape_->setObjectName(QStringLiteral("lblShape"));
     imgShape_ = place(new QLabel(frame), 360, 840, 2295, 1335);
     imgShape_->setObjectName(QStringLiteral("imgShape"));
@@ -101,7 +102,7 @@ void UserCoreWindow::buildShapeFrame(QGroupBox* frame) {
     lstShape_->setObjectName(QStringLiteral("lstShape"));
     lstShape_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    lblDims_ = label(QStringLiteral("Dimensions [mm]"), frame, 2700, 360, 1400);
+    lblDims_ = label(QStringLiteral("Dimensions [mm]"), frame, 3000, 360, 1400);
     lblDims_->setObjectName(QStringLiteral("lblDims"));
     for (int i = 0; i < 6; ++i) {
         const int top = 720 + 360 * i;
@@ -110,7 +111,9 @@ void UserCoreWindow::buildShapeFrame(QGroupBox* frame) {
         txtDimensions_[i] = place(valueBox(QStringLiteral("txtDimensions_%1").arg(i), false, frame), 3360,
                                   top, 975, kBoxHeight);
     }
-    auto* line = place(new QFrame(frame), 4410, 240, 60, 2900);
+    // The line between the two modes starts below the dimension caption, which
+    // is wider here than the space before the line.
+    auto* line = place(new QFrame(frame), 4410, 720, 60, 2400);
     line->setFrameShape(QFrame::VLine);
 
     optDirect_ = place(new QRadioButton(QStringLiteral("Direct input"), frame), 4680, 240, 2000,
@@ -137,10 +140,10 @@ void UserCoreWindow::buildShapeFrame(QGroupBox* frame) {
     cboGapPosIn_ =
         place(combo("cboGapPosIn", {QStringLiteral("middle"), QStringLiteral("end")}, frame), 6840,
               1800, 1935, kComboHeight);
-    shapeTypeControls_ = {label(QStringLiteral("Core shape"), frame, 4680, 1560, 1800),
+    shapeTypeControls_ = {label(QStringLiteral("Core shape"), frame, 4680, 1530, 1800),
                           cboShapeType_};
-    gapTypeControls_ = {label(QStringLiteral("Gap type"), frame, 6840, 840, 1935), cboGapType_};
-    gapPosInControls_ = {label(QStringLiteral("Gap position"), frame, 6840, 1560, 1935),
+    gapTypeControls_ = {label(QStringLiteral("Gap type"), frame, 6840, 810, 1935), cboGapType_};
+    gapPosInControls_ = {label(QStringLiteral("Gap position"), frame, 6840, 1530, 1935),
                          cboGapPosIn_};
     txtWinHeightIn_ =
         place(valueBox(QStringLiteral("txtWinHeightIn"), false, frame), 7440, 2640, 975, kBoxHeight);
@@ -150,7 +153,7 @@ void UserCoreWindow::buildShapeFrame(QGroupBox* frame) {
 }
 
 void UserCoreWindow::buildMaterialFrame(QGroupBox* frame) {
-    label(QStringLiteral("Material "), frame, 480, 480, 1575);
+    label(QStringLiteral("Material "), frame, 480, 450, 1575);
     lstMatGrade_ = place(new QListWidget(frame), 480, 720, 1575, 784);
     lstMatGrade_->setObjectName(QStringLiteral("lstMatGrade"));
     label(QString::fromUtf8("µi"), frame, 480, 1680, 700);
@@ -158,7 +161,7 @@ void UserCoreWindow::buildMaterialFrame(QGroupBox* frame) {
     cboMatFaceIn_ = place(
         combo("cboMatFaceIn", {QStringLiteral("polished"), QStringLiteral("ground")}, frame), 480,
         2280, 1575, kComboHeight);
-    faceControls_ = {label(QStringLiteral("Mating face quality"), frame, 480, 2040, 1950),
+    faceControls_ = {label(QStringLiteral("Mating face quality"), frame, 480, 2010, 1950),
                      cboMatFaceIn_};
 }
 

@@ -12,6 +12,8 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -310,23 +312,93 @@ private slots:
         shell::setShellHost(nullptr);
     }
 
-    void emptyCatalogueTablesEndTheProgram() {
-        for (const char* sql : {"DELETE FROM Shapes", "DELETE FROM \"E cores\""}) {
-            test::InductanceFactorFixture fixture(QString::fromLatin1(sql));
-            test::ScopedRecordingServices services;
-            StandardCoreWindow w;
-            bool ended = false;
-            try {
-                w.load();
-            } catch (const platform::ProgramEnded&) {
-                ended = true;
-            }
-            QVERIFY(ended);
-            const bool shapes = QByteArray(sql).contains("Shapes");
-            QListWidget* l = list(w, shapes ? "lstShape" : "lstSize");
-            QCOMPARE(l->item(0)->text(),
-                     QString(shapes ? "No shapes available" : "No sizes available"));
+    // Catalogue faults at load: the text in the list or the message box, and the end.
+    void catalogueFaultsEndTheProgram_data() {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("listName");
+        QTest::addColumn<QString>("listText");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no shapes") << "DELETE FROM Shapes" << "lstShape"
+                                   << "No shapes available" << "";
+        QTest::newRow("no sizes") << "DELETE FROM \"E cores\"" << "lstSize"
+                                  << "No sizes available" << "";
+        // A stored name with a blank before it is listed trimmed, so the
+        // look-up of the selected text finds no row.
+        QTest::newRow("type without row") << "INSERT INTO Shapes VALUES (' A cores', 2, 1, 'end')"
+                                          << "" << "" << "Database Error";
+        QTest::newRow("size without row")
+            << "UPDATE \"E cores\" SET Size = ' E100' WHERE Size = 'E100'" << "" << ""
+            << "Database Error";
+        QTest::newRow("grade without row")
+            << "UPDATE \"E cores\" SET GradeList = 'AA00,MK30' WHERE Size = 'E100'" << "" << ""
+            << "Database Error";
+    }
+    void catalogueFaultsEndTheProgram() {
+        QFETCH(QString, sql);
+        QFETCH(QString, listName);
+        QFETCH(QString, listText);
+        QFETCH(QString, message);
+        test::InductanceFactorFixture fixture(sql);
+        test::ScopedRecordingServices services;
+        StandardCoreWindow w;
+        QVERIFY_THROWS_EXCEPTION(platform::ProgramEnded, w.load());
+        if (!listName.isEmpty())
+            QCOMPARE(list(w, qPrintable(listName))->item(0)->text(), listText);
+        if (message.isEmpty()) {
+            QVERIFY(services.messages.shown.empty());
+        } else {
+            QCOMPARE(services.messages.shown.size(), std::size_t(1));
+            const platform::Message& m = services.messages.shown.front();
+            QCOMPARE(m.text, message);
+            QCOMPARE(m.title, QString("Error"));
+            QCOMPARE(m.icon, platform::Icon::Critical);
         }
+    }
+
+    // No two visible controls of a frame cover each other (the fix box once sat
+    // on the unit of the total gap), in both windows.
+    void controlsDoNotOverlap() {
+        test::InductanceFactorFixture fixture;
+        test::ScopedRecordingServices services;
+        StandardCoreWindow standard;
+        standard.load();
+        UserCoreWindow user;
+        user.load();
+        for (QWidget* w : {static_cast<QWidget*>(&standard), static_cast<QWidget*>(&user)}) {
+            w->show();
+            QVERIFY(QTest::qWaitForWindowExposed(w));
+            for (QGroupBox* frame : w->findChildren<QGroupBox*>()) {
+                if (!frame->isVisible())
+                    continue;
+                QList<QWidget*> controls;
+                for (QWidget* c : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                    if (c->isVisible() && c->objectName() != "imgShape")
+                        controls << c;
+                for (int i = 0; i < controls.size(); ++i)
+                    for (int j = i + 1; j < controls.size(); ++j)
+                        QVERIFY2(!controls[i]->geometry().intersects(controls[j]->geometry()),
+                                 qPrintable(frame->title() + ": " + controls[i]->objectName() +
+                                            " / " + controls[j]->objectName() + " " +
+                                            describe(controls[i]) + " " + describe(controls[j])));
+                // Nothing sticks out of its frame.
+                for (QWidget* c : controls)
+                    QVERIFY2(frame->rect().contains(c->geometry()), qPrintable(describe(c)));
+            }
+        }
+    }
+
+private:
+    static QString describe(QWidget* c) {
+        QString text;
+        if (auto* l = qobject_cast<QLabel*>(c))
+            text = l->text();
+        const QRect g = c->geometry();
+        return QStringLiteral("%1'%2'(%3,%4 %5x%6)")
+            .arg(c->metaObject()->className(), text)
+            .arg(g.x())
+            .arg(g.y())
+            .arg(g.width())
+            .arg(g.height());
     }
 };
 

@@ -290,13 +290,49 @@ private slots:
         QVERIFY(other.record() == before);
     }
 
-    void emptyMaterialsEndTheProgram() {
-        test::InductanceFactorFixture fixture("DELETE FROM Materials");
+    // Catalogue faults at load: the text in the list or the message, and the end.
+    void catalogueFaultsEndTheProgram_data() {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("listName");
+        QTest::addColumn<QString>("listText");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("no shapes") << "DELETE FROM UdShapes" << "lstShape"
+                                   << "No shapes available" << "" << "";
+        QTest::newRow("no materials") << "DELETE FROM Materials" << "lstMatGrade"
+                                      << "No materials available" << "" << "";
+        // Stored with a blank before the name: listed trimmed, not found again.
+        QTest::newRow("shape without row")
+            << "UPDATE UdShapes SET Shape = ' Toroid' WHERE Shape = 'Toroid'" << "" << ""
+            << "Database Error, data not found" << "Error";
+        QTest::newRow("grade without row")
+            << "UPDATE Materials SET Matname = ' HK41' WHERE Matname = 'HK41'" << "" << ""
+            << "Database error" << "error";
+    }
+    void catalogueFaultsEndTheProgram() {
+        QFETCH(QString, sql);
+        QFETCH(QString, listName);
+        QFETCH(QString, listText);
+        QFETCH(QString, message);
+        QFETCH(QString, title);
+        test::InductanceFactorFixture fixture(sql);
         test::ScopedRecordingServices services;
         UserCoreWindow w;
         QVERIFY_THROWS_EXCEPTION(platform::ProgramEnded, w.load());
-        QCOMPARE(get<QListWidget>(w, "lstMatGrade")->item(0)->text(),
-                 QString("No materials available"));
+        if (!listName.isEmpty())
+            QCOMPARE(get<QListWidget>(w, listName)->item(0)->text(), listText);
+        // The one missing drawing of the fixture is reported before the shapes load.
+        QStringList expected;
+        if (!sql.startsWith("DELETE FROM UdShapes"))
+            expected << "Picture missing.png not found";
+        if (!message.isEmpty())
+            expected << message;
+        QCOMPARE(services.messages.texts(), expected);
+        if (!message.isEmpty()) {
+            const platform::Message& m = services.messages.shown.back();
+            QCOMPARE(m.title, title);
+            QCOMPARE(m.icon, platform::Icon::Critical);
+        }
     }
 };
 
