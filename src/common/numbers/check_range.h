@@ -9,12 +9,12 @@ namespace kelmora {
 /// True when value is out of range, after the message has been shown; false
 /// (and no message) when it is in range. An empty name reads "Value".
 ///
-/// | mode | in range when       | message                                   |
-/// |------|---------------------|-------------------------------------------|
-/// | 0    | value > low         | name " should be greater than " S(low)    |
-/// | 1    | value >= low        | name " should be equal or greater than " S(low) |
-/// | 2    | low <= value < high | name " should be greater than " G(low) "\r" "and smaller than "
-/// G(high) | | 3    | low < value <= high | ... "\r" "and smaller than or equal to " G(high) |
+/// - mode 0: in range when value > low; else name " should be greater than " S(low)
+/// - mode 1: value >= low; else name " should be equal or greater than " S(low)
+/// - mode 2: low <= value < high; else name " should be greater than " G(low)
+///   "\r" "and smaller than " G(high)
+/// - mode 3: low < value <= high; else name " should be greater than " G(low)
+///   "\r" "and smaller than or equal to " G(high)
 ///
 /// S is the blank-led text (BlankLed: low 0 gives "than  0"), G the general
 /// number format (GeneralNumber: -20 gives "-20"). high is used by modes 2
