@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -127,6 +128,10 @@ void TrafoWindow::buildControls() {
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->verticalHeader()->hide();
+    // Rows of one text line, as the grid is designed; headers stay plain when
+    // a row is selected.
+    table_->verticalHeader()->setDefaultSectionSize(255 / 15);
+    table_->horizontalHeader()->setHighlightSections(false);
     connect(table_, &QTableWidget::currentCellChanged, this, [this](int row, int, int, int) {
         if (row >= 0)
             currentRow_ = row + 1;
@@ -144,7 +149,37 @@ void TrafoWindow::buildControls() {
     connect(goButton_, &QPushButton::clicked, this, &TrafoWindow::go);
     connect(graphButton_, &QPushButton::clicked, this, &TrafoWindow::showGraph);
     connect(datasheetButton_, &QPushButton::clicked, this, &TrafoWindow::showDatasheet);
+    fitCaptionFont();
     refreshTable();
+}
+
+void TrafoWindow::fitCaptionFont() {
+    // The controls keep their designed places and sizes; the texts take the
+    // largest font, up to the window's own, in which every caption fits, and a
+    // button caption too wide for one line breaks at its blank, as the tall
+    // buttons are designed for two lines.
+    QFont f = font();
+    for (qreal size = f.pointSizeF(); size >= 6.5; size -= 0.5) {
+        f.setPointSizeF(size);
+        const QFontMetrics m(f);
+        bool fits = true;
+        for (const QLabel* l : findChildren<QLabel*>())
+            fits = fits && m.horizontalAdvance(l->text()) <= l->width();
+        for (const QCheckBox* c : findChildren<QCheckBox*>())
+            fits = fits && m.horizontalAdvance(c->text()) + 22 <= c->width();
+        for (int i = 0; i < type_->count(); ++i)
+            fits = fits && m.horizontalAdvance(type_->itemText(i)) + 26 <= type_->width();
+        if (fits)
+            break;
+    }
+    setFont(f);
+    const QFontMetrics m(f);
+    for (QPushButton* b : {goButton_, graphButton_, datasheetButton_}) {
+        QString text = b->text();
+        const qsizetype blank = text.lastIndexOf(QLatin1Char(' '));
+        if (blank > 0 && m.horizontalAdvance(QString(text).remove(QLatin1Char('&'))) + 8 > b->width())
+            b->setText(text.replace(blank, 1, QLatin1Char('\n')));
+    }
 }
 
 void TrafoWindow::load() {

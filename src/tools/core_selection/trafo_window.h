@@ -74,6 +74,7 @@ protected:
 
 private:
     void buildControls();
+    void fitCaptionFont();
     void markChanged() { inputsChanged_ = true; }
     void typeChanged();
     void focusNextInChain(QWidget* from);

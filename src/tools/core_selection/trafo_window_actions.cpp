@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QTableWidget>
 
 #include <cmath>
@@ -162,6 +163,12 @@ void TrafoWindow::showGraph() {
     graph_ = graph;
     shell::appState().TrafoGraphShown = true;
     shell::PlaceToolForm(graph);
+    // The graph window has its close box but no minimise or maximise button.
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(graph->parentWidget())) {
+        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+        sub->show();
+    }
 }
 
 void TrafoWindow::showDatasheet() {

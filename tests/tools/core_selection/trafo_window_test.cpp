@@ -95,6 +95,44 @@ private slots:
         QCOMPARE(window->findChildren<QCheckBox*>().size(), 22);
     }
 
+    // The family boxes in their order (left column, then right), each with its
+    // caption and slot; and every caption fits its control, the tall buttons
+    // breaking theirs onto two lines.
+    void familyBoxesInOrderAndCaptionsFit() {
+        const char* const names[] = {
+            "E_check",   "EI_Check",    "EPlannar_check", "EplannarPLT_check", "EC_check",
+            "EFD_check", "EP_check",    "EPX_Check",      "EQ_check",          "ER_check",
+            "ERplannar_check", "ETD_check", "P_check",    "PI_check",          "PT_check",
+            "PTS_check", "PQ_check",    "RMI_check",      "RMILP_check",       "U_Check",
+            "UI_check",  "Ring_check"};
+        const char* const captions[] = {
+            "E",   "E/I", "E planar", "E planar/PLT", "EC",   "EFD",    "EP", "EPX",
+            "EQ",  "ER",  "ER planar", "ETD",         "P",    "P/I",    "PT", "PTS",
+            "PQ",  "RM/I", "RM/ILP",  "U",            "U/I",  "Ring (toroids)"};
+        for (int i = 0; i < 22; ++i) {
+            auto* box = child<QCheckBox>(names[i]);
+            QVERIFY2(box, names[i]);
+            QCOMPARE(box->text(), QString::fromUtf8(captions[i]));
+            QVERIFY(!box->isChecked());
+            QCOMPARE(box->pos(), QPoint((i < 11 ? 240 : 1800) / 15, (240 + 240 * (i % 11)) / 15));
+            QCOMPARE(box->parentWidget()->objectName(), QStringLiteral("CoreFamilyBox"));
+        }
+        for (const QLabel* label : window->findChildren<QLabel*>())
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
+                     qPrintable(label->text()));
+        for (const QCheckBox* box : window->findChildren<QCheckBox*>())
+            QVERIFY2(box->fontMetrics().horizontalAdvance(box->text()) < box->width(),
+                     qPrintable(box->text()));
+        QCOMPARE(child<QPushButton>("Go_Command")->text(), QStringLiteral("&Go"));
+        QCOMPARE(child<QPushButton>("calc_command")->text().replace('\n', ' '),
+                 QStringLiteral("Graph &Pthr(f)"));
+        QCOMPARE(child<QPushButton>("Datasheet_button")->text().replace('\n', ' '),
+                 QStringLiteral("&Data sheet"));
+        for (const QPushButton* b : window->findChildren<QPushButton*>())
+            for (const QString& line : b->text().remove('&').split('\n'))
+                QVERIFY2(b->fontMetrics().horizontalAdvance(line) < b->width(), qPrintable(line));
+    }
+
     void typeSwitchEnablesDutyOrGap() {
         auto* type = child<QComboBox>("type_combo");
         QVERIFY(box("duty_text")->isEnabled());
