@@ -36,8 +36,8 @@ CalculationFrame buildCalculationFrame(QWidget* window, const QString& caption) 
     c.txtHbias = box("txtHbias");
     c.txtBbias = box("txtBbias");
     // An "A" with a small "L" beside it.
-    addRow(grid, 0, 0, QStringLiteral("A<span style=\"font-size:6.42pt\">L</span>"),
-           c.txtAL, QStringLiteral("nH"));
+    addRow(grid, 0, 0, QStringLiteral("A<span style=\"font-size:6.42pt\">L</span>"), c.txtAL,
+           QStringLiteral("nH"));
     c.gapTotControls = widgets(
         addRow(grid, 1, 0, QStringLiteral("Total airgap"), c.txtGapTot, QString::fromUtf8("µm")),
         c.txtGapTot);

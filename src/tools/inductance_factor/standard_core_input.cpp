@@ -28,8 +28,9 @@
 namespace kelmora::inductance_factor {
 
 void StandardCoreWindow::connectControls() {
-    for (ValueBox* box : {txtMui_, calc_.txtAL, calc_.txtGapTot, calc_.txtL, calc_.txtN, calc_.txtvrms, calc_.txtFreq, calc_.txtBpeak,
-                          calc_.txtIdc, calc_.txtHbias, calc_.txtBbias}) {
+    for (ValueBox* box :
+         {txtMui_, calc_.txtAL, calc_.txtGapTot, calc_.txtL, calc_.txtN, calc_.txtvrms,
+          calc_.txtFreq, calc_.txtBpeak, calc_.txtIdc, calc_.txtHbias, calc_.txtBbias}) {
         connect(box, &ValueBox::enterPressed, this, [this, box] { onBox(box, true); });
         connect(box, &ValueBox::leftEdited, this, [this, box] { onBox(box, false); });
     }
@@ -82,7 +83,8 @@ void StandardCoreWindow::connectControls() {
         chooseFace(cboMatFaceIn_->currentIndex());
         recalc();
     });
-    connect(calc_.chkNFix, &QCheckBox::toggled, this, [this](bool on) { calc_.txtN->setLockedGrey(on); });
+    connect(calc_.chkNFix, &QCheckBox::toggled, this,
+            [this](bool on) { calc_.txtN->setLockedGrey(on); });
     connect(cmdGo_, &QPushButton::clicked, this, recalc);
     connect(cmdShow_, &QPushButton::clicked, this,
             [this] { shell::OpenDatasheet(QString::fromStdString(datasheetFile_)); });
@@ -154,7 +156,7 @@ void StandardCoreWindow::onBox(ValueBox* box, bool enter) {
             if (refused(0, 0))
                 return;
             d_.L = 1000 * value;
-            if (calc_.chkNFix->isVisible() && calc_.chkNFix->isChecked()) {
+            if (!calc_.chkNFix->isHidden() && calc_.chkNFix->isChecked()) {
                 CalcGapFromLN(d_);
                 CalcALFromGap(d_, Variant::Standard);
                 CalcALResults(d_);

@@ -22,8 +22,9 @@
 namespace kelmora::inductance_factor {
 
 void UserCoreWindow::connectControls() {
-    for (ValueBox* box : {calc_.txtAL, calc_.txtGapTot, calc_.txtL, calc_.txtN, calc_.txtvrms, calc_.txtFreq, calc_.txtBpeak, calc_.txtIdc,
-                          calc_.txtHbias, calc_.txtBbias}) {
+    for (ValueBox* box :
+         {calc_.txtAL, calc_.txtGapTot, calc_.txtL, calc_.txtN, calc_.txtvrms, calc_.txtFreq,
+          calc_.txtBpeak, calc_.txtIdc, calc_.txtHbias, calc_.txtBbias}) {
         connect(box, &ValueBox::enterPressed, this, [this, box] { onBox(box, true); });
         connect(box, &ValueBox::leftEdited, this, [this, box] { onBox(box, false); });
     }
@@ -55,7 +56,8 @@ void UserCoreWindow::connectControls() {
         });
         connect(box, &ValueBox::leftEdited, this, [this] { leaveDimension(); });
     }
-    connect(calc_.chkNFix, &QCheckBox::toggled, this, [this](bool on) { calc_.txtN->setLockedGrey(on); });
+    connect(calc_.chkNFix, &QCheckBox::toggled, this,
+            [this](bool on) { calc_.txtN->setLockedGrey(on); });
     connect(chkNFixRod_, &QCheckBox::toggled, this,
             [this](bool on) { txtNRod_->setLockedGrey(on); });
     connect(cmdGo_, &QPushButton::clicked, this, [this] {
@@ -189,7 +191,7 @@ void UserCoreWindow::onBox(ValueBox* box, bool enter) {
             if (refused(0))
                 return;
             d_.L = 1000 * value;
-            if (calc_.chkNFix->isVisible() && calc_.chkNFix->isChecked() && d_.gapped) {
+            if (!calc_.chkNFix->isHidden() && calc_.chkNFix->isChecked() && d_.gapped) {
                 if (CalcGapFromLN(d_) == 0) {
                     CalcALFromGap(d_, Variant::UserDefined);
                     CalcALResults();

@@ -108,8 +108,8 @@ void UserCoreWindow::buildShapeFrame(QGroupBox* frame) {
         const int top = 720 + 360 * i;
         lblDimensions_[i] = label(QString(QChar('A' + i)), frame, 3120, top, 240);
         lblDimensions_[i]->setObjectName(QStringLiteral("lblDimensions_%1").arg(i));
-        txtDimensions_[i] = place(valueBox(QStringLiteral("txtDimensions_%1").arg(i), false, frame), 3360,
-                                  top, 975, kBoxHeight);
+        txtDimensions_[i] = place(valueBox(QStringLiteral("txtDimensions_%1").arg(i), false, frame),
+                                  3360, top, 975, kBoxHeight);
     }
     // The line between the two modes starts below the dimension caption, which
     // is wider here than the space before the line.
@@ -120,7 +120,8 @@ void UserCoreWindow::buildShapeFrame(QGroupBox* frame) {
                        kLabelHeight);
     optDirect_->setObjectName(QStringLiteral("optInputtype_1"));
     auto inputRow = [&](const char* name, const QString& caption, int top, const QString& unit) {
-        auto* box = place(valueBox(QString::fromLatin1(name), false, frame), 5160, top, 975, kBoxHeight);
+        auto* box =
+            place(valueBox(QString::fromLatin1(name), false, frame), 5160, top, 975, kBoxHeight);
         return QList<QWidget*>{label(caption, frame, 4680, top, 450), box,
                                label(unit, frame, 6180, top, 600)};
     };
@@ -128,15 +129,15 @@ void UserCoreWindow::buildShapeFrame(QGroupBox* frame) {
     AeInControls_ = inputRow("txtAeIn", QStringLiteral("Ae"), 1080, QString::fromUtf8("mm²"));
     txtleIn_ = static_cast<ValueBox*>(leInControls_[1]);
     txtAeIn_ = static_cast<ValueBox*>(AeInControls_[1]);
-    cboShapeType_ = place(
-        combo("cboShapeType", {QStringLiteral("Closed core"), QStringLiteral("Two core halves")},
-              frame),
-        4680, 1800, 1800, kComboHeight);
-    cboGapType_ = place(combo("cboGapType",
-                              {QStringLiteral("Ground (single gap)"),
-                               QStringLiteral("Spacer (double gap)")},
-                              frame),
-                        6840, 1080, 1935, kComboHeight);
+    cboShapeType_ =
+        place(combo("cboShapeType",
+                    {QStringLiteral("Closed core"), QStringLiteral("Two core halves")}, frame),
+              4680, 1800, 1800, kComboHeight);
+    cboGapType_ =
+        place(combo("cboGapType",
+                    {QStringLiteral("Ground (single gap)"), QStringLiteral("Spacer (double gap)")},
+                    frame),
+              6840, 1080, 1935, kComboHeight);
     cboGapPosIn_ =
         place(combo("cboGapPosIn", {QStringLiteral("middle"), QStringLiteral("end")}, frame), 6840,
               1800, 1935, kComboHeight);
@@ -145,11 +146,10 @@ void UserCoreWindow::buildShapeFrame(QGroupBox* frame) {
     gapTypeControls_ = {label(QStringLiteral("Gap type"), frame, 6840, 810, 1935), cboGapType_};
     gapPosInControls_ = {label(QStringLiteral("Gap position"), frame, 6840, 1530, 1935),
                          cboGapPosIn_};
-    txtWinHeightIn_ =
-        place(valueBox(QStringLiteral("txtWinHeightIn"), false, frame), 7440, 2640, 975, kBoxHeight);
+    txtWinHeightIn_ = place(valueBox(QStringLiteral("txtWinHeightIn"), false, frame), 7440, 2640,
+                            975, kBoxHeight);
     windowHeightControls_ = {label(QStringLiteral("Core window height:"), frame, 4680, 2640, 2700),
-                             txtWinHeightIn_,
-                             label(QStringLiteral("mm"), frame, 8460, 2640, 400)};
+                             txtWinHeightIn_, label(QStringLiteral("mm"), frame, 8460, 2640, 400)};
 }
 
 void UserCoreWindow::buildMaterialFrame(QGroupBox* frame) {
@@ -158,9 +158,9 @@ void UserCoreWindow::buildMaterialFrame(QGroupBox* frame) {
     lstMatGrade_->setObjectName(QStringLiteral("lstMatGrade"));
     label(QString::fromUtf8("µi"), frame, 480, 1680, 700);
     txtMui_ = place(valueBox(QStringLiteral("txtMui"), false, frame), 1320, 1680, 975, kBoxHeight);
-    cboMatFaceIn_ = place(
-        combo("cboMatFaceIn", {QStringLiteral("polished"), QStringLiteral("ground")}, frame), 480,
-        2280, 1575, kComboHeight);
+    cboMatFaceIn_ =
+        place(combo("cboMatFaceIn", {QStringLiteral("polished"), QStringLiteral("ground")}, frame),
+              480, 2280, 1575, kComboHeight);
     faceControls_ = {label(QStringLiteral("Mating face quality"), frame, 480, 2010, 1950),
                      cboMatFaceIn_};
 }

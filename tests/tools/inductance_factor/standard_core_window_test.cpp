@@ -318,19 +318,29 @@ private slots:
         QTest::addColumn<QString>("listName");
         QTest::addColumn<QString>("listText");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no shapes") << "DELETE FROM Shapes" << "lstShape"
-                                   << "No shapes available" << "";
-        QTest::newRow("no sizes") << "DELETE FROM \"E cores\"" << "lstSize"
-                                  << "No sizes available" << "";
+        QTest::newRow("no shapes") << "DELETE FROM Shapes"
+                                   << "lstShape"
+                                   << "No shapes available"
+                                   << "";
+        QTest::newRow("no sizes") << "DELETE FROM \"E cores\""
+                                  << "lstSize"
+                                  << "No sizes available"
+                                  << "";
         // A stored name with a blank before it is listed trimmed, so the
         // look-up of the selected text finds no row.
         QTest::newRow("type without row") << "INSERT INTO Shapes VALUES (' A cores', 2, 1, 'end')"
-                                          << "" << "" << "Database Error";
+                                          << ""
+                                          << ""
+                                          << "Database Error";
         QTest::newRow("size without row")
-            << "UPDATE \"E cores\" SET Size = ' E100' WHERE Size = 'E100'" << "" << ""
+            << "UPDATE \"E cores\" SET Size = ' E100' WHERE Size = 'E100'"
+            << ""
+            << ""
             << "Database Error";
         QTest::newRow("grade without row")
-            << "UPDATE \"E cores\" SET GradeList = 'AA00,MK30' WHERE Size = 'E100'" << "" << ""
+            << "UPDATE \"E cores\" SET GradeList = 'AA00,MK30' WHERE Size = 'E100'"
+            << ""
+            << ""
             << "Database Error";
     }
     void catalogueFaultsEndTheProgram() {

@@ -297,17 +297,29 @@ private slots:
         QTest::addColumn<QString>("listText");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("title");
-        QTest::newRow("no shapes") << "DELETE FROM UdShapes" << "lstShape"
-                                   << "No shapes available" << "" << "";
-        QTest::newRow("no materials") << "DELETE FROM Materials" << "lstMatGrade"
-                                      << "No materials available" << "" << "";
+        QTest::newRow("no shapes") << "DELETE FROM UdShapes"
+                                   << "lstShape"
+                                   << "No shapes available"
+                                   << ""
+                                   << "";
+        QTest::newRow("no materials") << "DELETE FROM Materials"
+                                      << "lstMatGrade"
+                                      << "No materials available"
+                                      << ""
+                                      << "";
         // Stored with a blank before the name: listed trimmed, not found again.
         QTest::newRow("shape without row")
-            << "UPDATE UdShapes SET Shape = ' Toroid' WHERE Shape = 'Toroid'" << "" << ""
-            << "Database Error, data not found" << "Error";
+            << "UPDATE UdShapes SET Shape = ' Toroid' WHERE Shape = 'Toroid'"
+            << ""
+            << ""
+            << "Database Error, data not found"
+            << "Error";
         QTest::newRow("grade without row")
-            << "UPDATE Materials SET Matname = ' HK41' WHERE Matname = 'HK41'" << "" << ""
-            << "Database error" << "error";
+            << "UPDATE Materials SET Matname = ' HK41' WHERE Matname = 'HK41'"
+            << ""
+            << ""
+            << "Database error"
+            << "error";
     }
     void catalogueFaultsEndTheProgram() {
         QFETCH(QString, sql);
