@@ -111,9 +111,8 @@ struct NewPageOp {
     bool operator==(const NewPageOp&) const = default;
 };
 
-using ReportOp =
-    std::variant<PrintOp, SetYOp, GapOp, PictureOp, LineOp, LineWidthOp, FontSizeOp, NewPageOp,
-                 RuleOp>;
+using ReportOp = std::variant<PrintOp, SetYOp, GapOp, PictureOp, LineOp, LineWidthOp, FontSizeOp,
+                              NewPageOp, RuleOp>;
 
 class Report {
 public:

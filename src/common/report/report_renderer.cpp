@@ -71,8 +71,8 @@ void drawReport(const Report& report, Canvas& canvas, double pageHeightTwips,
     drawReport(report, canvas, 0, pageHeightTwips, newPage);
 }
 
-void drawReport(const Report& report, Canvas& canvas, double pageWidthTwips,
-                double pageHeightTwips, const std::function<void()>& newPage) {
+void drawReport(const Report& report, Canvas& canvas, double pageWidthTwips, double pageHeightTwips,
+                const std::function<void()>& newPage) {
     canvas.resetScale();
     ReportWalker walker(canvas, pageWidthTwips, pageHeightTwips, newPage);
     for (const ReportOp& op : report.ops())

@@ -18,8 +18,8 @@ void drawReport(const Report& report, Canvas& canvas, double pageHeightTwips,
                 const std::function<void()>& newPage);
 /// The same on a page of a known printable width, which a rule across the
 /// page reaches (the overload above draws such a rule with no length).
-void drawReport(const Report& report, Canvas& canvas, double pageWidthTwips,
-                double pageHeightTwips, const std::function<void()>& newPage);
+void drawReport(const Report& report, Canvas& canvas, double pageWidthTwips, double pageHeightTwips,
+                const std::function<void()>& newPage);
 
 /// Renders the report as one document on a printer or PDF writer, in the
 /// report font. False when no painter could be opened on the device.

@@ -5,35 +5,36 @@
 
 namespace kelmora::coresel {
 
-CoreRow ReadCoreRow(const catalogue::RecordSet& rows) {
+namespace {
+// The fields both size layouts share.
+template <typename Record> CoreRow sharedFields(const Record& r) {
     CoreRow c;
-    if (rows.field(0).toText() == kRingShapeCode) {
-        const catalogue::RingSizeRecord r = catalogue::readRingSize(rows);
-        c.shapeCode = r.shapeCode;
-        c.size = r.size;
-        c.leMm = r.le;
-        c.aeMm2 = r.ae;
-        c.aminMm2 = r.amin;
-        c.veffMm3 = r.veff;
-        c.outerDiameterMm = r.outerDiameter;
-        c.innerDiameterMm = r.innerDiameter;
-        c.heightMm = r.height;
-        c.gradeList = r.gradeList;
-        c.datasheetFile = r.datasheetFile;
-        return c;
-    }
-    const catalogue::CoreSizeRecord r = catalogue::readCoreSize(rows);
     c.shapeCode = r.shapeCode;
     c.size = r.size;
     c.leMm = r.le;
     c.aeMm2 = r.ae;
     c.aminMm2 = r.amin;
     c.veffMm3 = r.veff;
+    c.gradeList = r.gradeList;
+    c.datasheetFile = r.datasheetFile;
+    return c;
+}
+} // namespace
+
+CoreRow ReadCoreRow(const catalogue::RecordSet& rows) {
+    if (rows.field(0).toText() == kRingShapeCode) {
+        const catalogue::RingSizeRecord r = catalogue::readRingSize(rows);
+        CoreRow c = sharedFields(r);
+        c.outerDiameterMm = r.outerDiameter;
+        c.innerDiameterMm = r.innerDiameter;
+        c.heightMm = r.height;
+        return c;
+    }
+    const catalogue::CoreSizeRecord r = catalogue::readCoreSize(rows);
+    CoreRow c = sharedFields(r);
     c.bcfMm = r.bcf;
     c.hwMm = r.hw;
     c.lavMm = r.lav;
-    c.gradeList = r.gradeList;
-    c.datasheetFile = r.datasheetFile;
     return c;
 }
 

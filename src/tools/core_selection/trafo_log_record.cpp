@@ -10,14 +10,14 @@ namespace {
 constexpr int kHeaderWidth = 40;
 constexpr int kTextWidth = 25;
 constexpr int kFamiliesBeforeReserved = 4; // E, E/I, E planar, E planar/PLT
+} // namespace
 
-std::string trimmed(std::string s) {
+std::string TrimBlanks(const std::string& s) {
     const auto first = s.find_first_not_of(' ');
     if (first == std::string::npos)
         return {};
     return s.substr(first, s.find_last_not_of(' ') - first + 1);
 }
-} // namespace
 
 QByteArray EncodeTrafoLogRecord(const TrafoEntries& e, const QString& header) {
     codec::RecordWriter w(kTrafoLogRecordLength);
@@ -47,18 +47,18 @@ TrafoEntries DecodeTrafoLogRecord(const QByteArray& record, int feriteCount) {
 TrafoEntries DecodeTrafoLogRecord(codec::RecordReader r, int feriteCount) {
     TrafoEntries e;
     r.skip(kHeaderWidth);
-    e.minPower = trimmed(r.text(kTextWidth));
-    e.maxPower = trimmed(r.text(kTextWidth));
+    e.minPower = TrimBlanks(r.text(kTextWidth));
+    e.maxPower = TrimBlanks(r.text(kTextWidth));
     r.skip(kTextWidth);
-    e.frequency = trimmed(r.text(kTextWidth));
-    e.temperature = trimmed(r.text(kTextWidth));
-    e.tempRise = trimmed(r.text(kTextWidth));
+    e.frequency = TrimBlanks(r.text(kTextWidth));
+    e.temperature = TrimBlanks(r.text(kTextWidth));
+    e.tempRise = TrimBlanks(r.text(kTextWidth));
     e.typeIndex = r.at(190).byte();
     e.feriteIndex = r.byte();
-    e.creepage = trimmed(r.text(kTextWidth));
-    e.copperFill = trimmed(r.text(kTextWidth));
-    e.duty = trimmed(r.text(kTextWidth));
-    e.airgap = trimmed(r.text(kTextWidth));
+    e.creepage = TrimBlanks(r.text(kTextWidth));
+    e.copperFill = TrimBlanks(r.text(kTextWidth));
+    e.duty = TrimBlanks(r.text(kTextWidth));
+    e.airgap = TrimBlanks(r.text(kTextWidth));
     r.at(292);
     for (int i = 0; i < kFamilyCount; ++i) {
         if (i == kFamiliesBeforeReserved)

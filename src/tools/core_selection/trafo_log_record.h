@@ -32,6 +32,9 @@ struct TrafoEntries {
     bool operator==(const TrafoEntries&) const = default;
 };
 
+/// The text with the blanks at both ends removed (as the file's texts are restored).
+std::string TrimBlanks(const std::string& s);
+
 /// The record: 40-character header, texts cut or filled to 25 characters,
 /// single-byte indexes, family flags as 16-bit −1/0, spare and reserved bytes zero.
 QByteArray EncodeTrafoLogRecord(const TrafoEntries& entries, const QString& header);

@@ -8,13 +8,6 @@ namespace {
 using report::Tab;
 using report::Zone;
 
-std::string trimmed(const std::string& s) {
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
-
 std::string leftTrimmed(const std::string& s) {
     const auto first = s.find_first_not_of(' ');
     return first == std::string::npos ? std::string{} : s.substr(first);
@@ -31,7 +24,7 @@ report::Report BuildTrafoReport(const TrafoEntries& e, const std::string& typeTe
     r.newLine();
     const std::string degrees = " \u00B0C";
     const auto line = [&](const char* label, const std::string& value, const std::string& unit) {
-        r.print({Tab{3}, label, Zone{}, trimmed(value) + unit});
+        r.print({Tab{3}, label, Zone{}, TrimBlanks(value) + unit});
     };
     line("Minimum power:                ", e.minPower, " W");
     line("Maximum power:                ", e.maxPower, " W");

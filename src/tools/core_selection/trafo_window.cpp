@@ -9,10 +9,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -177,7 +177,8 @@ void TrafoWindow::fitCaptionFont() {
     for (QPushButton* b : {goButton_, graphButton_, datasheetButton_}) {
         QString text = b->text();
         const qsizetype blank = text.lastIndexOf(QLatin1Char(' '));
-        if (blank > 0 && m.horizontalAdvance(QString(text).remove(QLatin1Char('&'))) + 8 > b->width())
+        if (blank > 0 &&
+            m.horizontalAdvance(QString(text).remove(QLatin1Char('&'))) + 8 > b->width())
             b->setText(text.replace(blank, 1, QLatin1Char('\n')));
     }
 }

@@ -32,7 +32,8 @@ TEST(TrafoReport, WholeReportWithTwoRows) {
     grid.append({"", "E", "E20/10/6", "P1", 3.3, 0.1, 0.05, 0.00005}, ConverterType::Flyback);
     const std::string text = BuildTrafoReport(entries(0), "Flyback", grid, kWhen).toText();
     // Labels at column 3, values at the next print zone (column 43).
-    const std::string expected = std::string() +
+    const std::string expected =
+        std::string() +
         "  Transformer core selection              Mar 4 2010    02:05:06 PM\n"
         "\n"
         "\n"
@@ -51,7 +52,8 @@ TEST(TrafoReport, WholeReportWithTwoRows) {
         "  SUITABLE CORES TO DESIGN A TRANSFORMER FOR THE REQUESTED POWER:\n"
         "\n"
         "  Nr.    Core type           Core size Ferrite   Pthr [W]  BPeak [mT]\n" +
-        std::string(69, '-') + "\n" // the rule under the headings
+        std::string(69, '-') +
+        "\n" // the rule under the headings
         "  1      ETD                 ETD34     HK41      105       220\n"
         "  2      E                   E20/10/6  P1        4         100\n"
         "\n";

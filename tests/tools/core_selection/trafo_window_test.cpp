@@ -100,15 +100,22 @@ private slots:
     // breaking theirs onto two lines.
     void familyBoxesInOrderAndCaptionsFit() {
         const char* const names[] = {
-            "E_check",   "EI_Check",    "EPlannar_check", "EplannarPLT_check", "EC_check",
-            "EFD_check", "EP_check",    "EPX_Check",      "EQ_check",          "ER_check",
-            "ERplannar_check", "ETD_check", "P_check",    "PI_check",          "PT_check",
-            "PTS_check", "PQ_check",    "RMI_check",      "RMILP_check",       "U_Check",
-            "UI_check",  "Ring_check"};
-        const char* const captions[] = {
-            "E",   "E/I", "E planar", "E planar/PLT", "EC",   "EFD",    "EP", "EPX",
-            "EQ",  "ER",  "ER planar", "ETD",         "P",    "P/I",    "PT", "PTS",
-            "PQ",  "RM/I", "RM/ILP",  "U",            "U/I",  "Ring (toroids)"};
+            "E_check",         "EI_Check",  "EPlannar_check", "EplannarPLT_check", "EC_check",
+            "EFD_check",       "EP_check",  "EPX_Check",      "EQ_check",          "ER_check",
+            "ERplannar_check", "ETD_check", "P_check",        "PI_check",          "PT_check",
+            "PTS_check",       "PQ_check",  "RMI_check",      "RMILP_check",       "U_Check",
+            "UI_check",        "Ring_check"};
+        const char* const captions[] = {"E",         "E/I",
+                                        "E planar",  "E planar/PLT",
+                                        "EC",        "EFD",
+                                        "EP",        "EPX",
+                                        "EQ",        "ER",
+                                        "ER planar", "ETD",
+                                        "P",         "P/I",
+                                        "PT",        "PTS",
+                                        "PQ",        "RM/I",
+                                        "RM/ILP",    "U",
+                                        "U/I",       "Ring (toroids)"};
         for (int i = 0; i < 22; ++i) {
             auto* box = child<QCheckBox>(names[i]);
             QVERIFY2(box, names[i]);
