@@ -58,6 +58,13 @@ void selectIndexQuietly(QComboBox* combo, int index) {
     combo->setCurrentIndex(index);
 }
 
+std::string selectMatingFace(QComboBox* combo, int index, ALCoreData& d) {
+    selectIndexQuietly(combo, index);
+    std::string text = combo->itemText(index).toStdString();
+    d.parGap = ParasiticGapPerFace(text);
+    return text;
+}
+
 KeyFocusFilter::KeyFocusFilter(QObject* target, std::function<void()> onEnter,
                                std::function<void()> onLeave)
     : QObject(target), onEnter_(std::move(onEnter)), onLeave_(std::move(onLeave)) {

@@ -35,6 +35,10 @@ void selectRowQuietly(QListWidget* list, int row);
 /// Selects entry `index` of the combo box without emitting signals.
 void selectIndexQuietly(QComboBox* combo, int index);
 
+/// Selects mating-face entry `index` of `combo` (without signals) and sets the
+/// parasitic gap per face from its text; returns the text.
+std::string selectMatingFace(QComboBox* combo, int index, ALCoreData& d);
+
 /// Calls `onEnter` for Enter in `target` and `onLeave` when it loses the focus
 /// (not to a popup or a message box). Either may be empty.
 class KeyFocusFilter : public QObject {

@@ -163,10 +163,8 @@ void StandardCoreWindow::LoadMaterialData() {
 }
 
 void StandardCoreWindow::chooseFace(int index) {
-    selectIndexQuietly(cboMatFaceIn_, index);
     faceIndex_ = index;
-    faceText_ = cboMatFaceIn_->itemText(index).toStdString();
-    d_.parGap = ParasiticGapPerFace(faceText_);
+    faceText_ = selectMatingFace(cboMatFaceIn_, index, d_);
 }
 
 void StandardCoreWindow::EnableGapControls() {

@@ -126,10 +126,8 @@ void UserCoreWindow::LoadMaterialData() {
 }
 
 void UserCoreWindow::chooseFace(int index) {
-    selectIndexQuietly(cboMatFaceIn_, index);
     faceIndex_ = index;
-    faceText_ = cboMatFaceIn_->itemText(index).toStdString();
-    d_.parGap = ParasiticGapPerFace(faceText_);
+    faceText_ = selectMatingFace(cboMatFaceIn_, index, d_);
 }
 
 void UserCoreWindow::chooseShapeType(int index) {
