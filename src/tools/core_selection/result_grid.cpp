@@ -5,7 +5,7 @@
 
 namespace kelmora::coresel {
 
-std::int32_t RoundToStep(double v) {
+std::int64_t RoundToStep(double v) {
     double s = 100;
     if (v <= 5)
         s = 0.5;
@@ -22,7 +22,12 @@ std::int32_t RoundToStep(double v) {
     else if (v <= 2000)
         s = 50;
     const double r = std::floor(v * (1 / s) + 0.5) * s;
-    return static_cast<std::int32_t>(std::nearbyint(r));
+    // Throughputs above 32767 W are reachable from the default maximum; a
+    // 64-bit result keeps any finite power the laws can give without overflow.
+    constexpr double kLimit = 9.0e18;
+    if (!(r > -kLimit && r < kLimit))
+        return r < 0 ? -static_cast<std::int64_t>(kLimit) : static_cast<std::int64_t>(kLimit);
+    return static_cast<std::int64_t>(std::nearbyint(r));
 }
 
 std::string PlainNumber(double v) {

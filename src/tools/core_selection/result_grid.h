@@ -15,7 +15,7 @@ namespace kelmora::coresel {
 /// A result rounded to the step of its decade band (0.5 up to 5, 1 up to 16,
 /// 2 up to 40, 5 up to 200, 10 up to 400, 20 up to 1000, 50 up to 2000, then
 /// 100), half up, then made whole with halves to even.
-std::int32_t RoundToStep(double v);
+std::int64_t RoundToStep(double v);
 
 /// A number as plain decimal text, up to 15 significant digits, no trailing zeros.
 std::string PlainNumber(double v);

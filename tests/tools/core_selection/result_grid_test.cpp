@@ -8,7 +8,7 @@ namespace kelmora::coresel {
 namespace {
 
 TEST(RoundToStep, StepsOfEachBand) {
-    const std::pair<double, int> cases[] = {
+    const std::pair<double, std::int64_t> cases[] = {
         {0.3, 0},
         {3.3, 4},
         {2.3, 2},
@@ -26,6 +26,7 @@ TEST(RoundToStep, StepsOfEachBand) {
         {405, 400},
         {123456, 123500},
         {999999.9, 1000000},
+        {5e9, 5000000000}, // far beyond 32 bits: no overflow
     };
     for (const auto& [v, expected] : cases)
         EXPECT_EQ(RoundToStep(v), expected) << v;
