@@ -1,5 +1,7 @@
 #include "tools/inductance_factor/core_frames.h"
 
+#include "common/numbers/format_mask.h"
+#include "tools/inductance_factor/list_helpers.h"
 #include "tools/inductance_factor/value_box.h"
 
 #include <QCheckBox>
@@ -94,6 +96,34 @@ OutputFrame buildOutputFrame(QWidget* window) {
     o.gapPosControls =
         widgets(addRow(grid, 1, 3, QStringLiteral("Gap position"), o.txtGapPos), o.txtGapPos);
     return o;
+}
+
+void showResults(const CalculationFrame& calc, const OutputFrame& out, const ALCoreData& d,
+                 const char* gapMask) {
+    out.txtle->setProgramText(significant3(d.le));
+    out.txtAe->setProgramText(significant3(d.Ae));
+    out.txtVe->setProgramText(significant3(d.Ve));
+    out.txtEldivA->setProgramText(significant3(d.C1));
+    out.txtAmin->setProgramText(out.txtAmin->isEnabled() ? significant3(d.Amin) : QString());
+    out.txtMue->setProgramText(significant3(d.mue));
+    calc.txtAL->setProgramText(significant3(d.AL));
+    calc.txtL->setProgramText(significant3(d.L / 1000));
+    calc.txtN->setProgramText(turnsText(d.N));
+    calc.txtvrms->setProgramText(significant3(d.Vrms));
+    calc.txtFreq->setProgramText(significant3(d.freq));
+    calc.txtBpeak->setProgramText(bpeakDisplay(d));
+    calc.txtIdc->setProgramText(significant3(d.Idc));
+    calc.txtHbias->setProgramText(significant3(d.Hbias));
+    calc.txtBbias->setProgramText(bbiasDisplay(d));
+    if (d.gapped) {
+        calc.txtGapTot->setProgramText(QString::fromStdString(Format(1000 * d.lg, gapMask)));
+        out.txtParGap->setProgramText(QString::fromStdString(Format(1000 * d.parGap, "###0.0")));
+        out.txtGapPos->setProgramText(QString::fromStdString(d.gapPosition));
+    } else {
+        calc.txtGapTot->setProgramText({});
+        out.txtParGap->setProgramText({});
+        out.txtGapPos->setProgramText({});
+    }
 }
 
 } // namespace kelmora::inductance_factor

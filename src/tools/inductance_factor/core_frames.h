@@ -2,6 +2,7 @@
 // The calculation and output frames that both inductance factor windows show
 // with the same boxes, captions and units, built in one place.
 
+#include "tools/inductance_factor/al_core_data.h"
 #include "tools/inductance_factor/window_layout.h"
 
 #include <QList>
@@ -43,5 +44,13 @@ struct OutputFrame {
 CalculationFrame buildCalculationFrame(QWidget* window, const QString& caption);
 /// Builds the output frame as a child of `window`.
 OutputFrame buildOutputFrame(QWidget* window);
+
+/// Writes the quantities of `d` into both frames: FormatSignificant with 3
+/// digits, N as a whole number, "Satur." above the flux limits; for a gapped
+/// core the total gap in µm with `gapMask`, the parasitic gap with "###0.0" and
+/// the gap position, for a closed core those three boxes empty. Amin shows
+/// only while its box is enabled.
+void showResults(const CalculationFrame& calc, const OutputFrame& out, const ALCoreData& d,
+                 const char* gapMask);
 
 } // namespace kelmora::inductance_factor

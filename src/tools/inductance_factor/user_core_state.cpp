@@ -218,30 +218,8 @@ void UserCoreWindow::ShowALResults() {
     txtMueRod_->setProgramText(significant3(rod_.murod));
     txtAeRod_->setProgramText(significant3(rod_.Arod));
     txtNRod_->setProgramText(turnsText(rod_.N));
-    out_.txtle->setProgramText(significant3(d_.le));
-    out_.txtAe->setProgramText(significant3(d_.Ae));
-    out_.txtVe->setProgramText(significant3(d_.Ve));
-    out_.txtEldivA->setProgramText(significant3(d_.C1));
-    out_.txtAmin->setProgramText(out_.txtAmin->isEnabled() ? significant3(d_.Amin) : QString());
-    calc_.txtAL->setProgramText(significant3(d_.AL));
-    calc_.txtL->setProgramText(significant3(d_.L / 1000));
-    calc_.txtN->setProgramText(turnsText(d_.N));
-    calc_.txtvrms->setProgramText(significant3(d_.Vrms));
-    calc_.txtFreq->setProgramText(significant3(d_.freq));
-    calc_.txtBpeak->setProgramText(bpeakDisplay(d_));
-    calc_.txtHbias->setProgramText(significant3(d_.Hbias));
-    calc_.txtBbias->setProgramText(bbiasDisplay(d_));
-    calc_.txtIdc->setProgramText(significant3(d_.Idc));
-    out_.txtMue->setProgramText(significant3(d_.mue));
-    if (d_.gapped) {
-        calc_.txtGapTot->setProgramText(QString::fromStdString(Format(1000 * d_.lg, "###0.0")));
-        out_.txtParGap->setProgramText(QString::fromStdString(Format(1000 * d_.parGap, "###0.0")));
-        out_.txtGapPos->setProgramText(QString::fromStdString(d_.gapPosition));
-    } else {
-        calc_.txtGapTot->setProgramText({});
-        out_.txtParGap->setProgramText({});
-        out_.txtGapPos->setProgramText({});
-    }
+    // The total gap shows its tenths here.
+    showResults(calc_, out_, d_, "###0.0");
     txtMui_->setProgramText(significant3(d_.mui));
 }
 
