@@ -91,9 +91,9 @@ ToolWindow* MainWindow::ensureWindow(ToolSlot slot) {
         child->setWidget(window.release());
         child->setAttribute(Qt::WA_DeleteOnClose, false);
         mdi_->addSubWindow(child);
-        // Without the system menu the title bar has no close button.
-        child->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                              Qt::WindowMinMaxButtonsHint);
+        // Tool windows have a title bar only: no minimise, maximise or close
+        // button, and without the system menu no close entry either.
+        child->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
         child->setWindowFlag(Qt::WindowSystemMenuHint, false);
         child->hide();
         sub = child;

@@ -135,12 +135,14 @@ private slots:
         QVERIFY(closed.isNull());
     }
 
-    void toolWindowsCannotBeClosedByTheUser() {
+    void toolWindowsCannotBeClosedMinimisedOrMaximised() {
         ShellFixture f;
         f.window->show();
         QMdiSubWindow* tool0 = f.window->subWindow(shell::ToolSlot::Tool0);
         // The title bar draws a close button with the system menu.
         QVERIFY(!(tool0->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint)));
+        QVERIFY(!(tool0->windowFlags() &
+                  (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
         tool0->close();
         QVERIFY(tool0->isVisible());
     }
