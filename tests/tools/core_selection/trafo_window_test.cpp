@@ -382,7 +382,14 @@ private slots:
         const TrafoEntries before = other.currentEntries();
         other.open(badFile.fileName());
         QCOMPARE(messages().size(), 1);
-        QVERIFY(messages().front().startsWith(QStringLiteral("The entry file names ferrite 10")));
+        QCOMPARE(services->messages.shown.front(),
+                 (platform::Message{"Wrong log file or file corrupted", platform::Buttons::Ok,
+                                    platform::Icon::Critical, "error"}));
+        QVERIFY(other.currentEntries() == before);
+        other.open(dir->filePath(QStringLiteral("none.log")));
+        QCOMPARE(services->messages.shown.back(),
+                 (platform::Message{
+                     "File not found", platform::Buttons::Ok, platform::Icon::Critical, {}}));
         QVERIFY(other.currentEntries() == before);
     }
 };
