@@ -144,12 +144,11 @@ void MainWindow::placeToolForm(QWidget* window) {
 }
 
 void MainWindow::updatePrintEnabled(QMdiSubWindow* active) {
-    // Activation moving out of the MDI area changes nothing, as in the
-    // windows' own activate and deactivate steps.
+    // Activation moving out of the MDI area (to a dialog, another program)
+    // changes nothing, as in the windows' own activate and deactivate steps.
     if (!active)
         return;
-    const auto* tool = dynamic_cast<const ToolWindow*>(active->widget());
-    mnuFilePrint_->setEnabled(!(tool && tool->disablesFilePrint()));
+    mnuFilePrint_->setEnabled(allowsFilePrint(active->widget()));
 }
 
 void MainWindow::openDatasheet(const QString& fileName) {
