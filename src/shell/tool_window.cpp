@@ -1,6 +1,12 @@
 #include "shell/tool_window.h"
 
+#include "shell/command_button_enter.h"
+
 namespace kelmora::shell {
+
+ToolWindow::ToolWindow(QWidget* parent) : QWidget(parent) {
+    CommandButtonEnter::install(this);
+}
 
 ToolWindow::~ToolWindow() = default;
 

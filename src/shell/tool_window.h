@@ -36,6 +36,13 @@
 // and forward wizards) answers true from disablesFilePrint(); its result
 // sheet, a plain QWidget shown with PlaceToolForm(), enables Print again on
 // its own activation without any code of its own.
+//
+// Enter on a focused command button (QPushButton) presses it in every tool
+// window: ToolWindow does it for the whole window, and PlaceToolForm for any
+// other window it shows (a graph window, a result sheet), so a tool writes
+// nothing for it (shell/command_button_enter.h). A tool that filters Enter for its Enter chains
+// keeps doing so; the chain's last step may move the focus to a button, where the next Enter
+// presses it.
 
 #include <QWidget>
 
@@ -43,7 +50,7 @@ namespace kelmora::shell {
 
 class ToolWindow : public QWidget {
 public:
-    using QWidget::QWidget;
+    explicit ToolWindow(QWidget* parent = nullptr);
     ~ToolWindow() override;
 
     /// The load step: defaults, lists from the catalogue. Runs once, right after creation.

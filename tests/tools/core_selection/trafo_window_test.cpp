@@ -268,6 +268,14 @@ private slots:
         window->go();
         QCOMPARE(enterFrom(child<QCheckBox>("Ring_check")), QStringLiteral("E_check"));
         QCOMPARE(box("Power_text")->text(), QStringLiteral("0.001")); // the key is not typed
+
+        // The chain ends on Go, and Enter there presses it.
+        child<QCheckBox>("Ring_check")->setChecked(true);
+        QVERIFY(window->inputsChanged());
+        QCOMPARE(enterFrom(child<QCheckBox>("Ring_check")), QStringLiteral("Go_Command"));
+        QTest::keyClick(child<QPushButton>("Go_Command"), Qt::Key_Return);
+        QVERIFY(!window->inputsChanged());
+        QVERIFY(messages().isEmpty());
     }
 
     void graphButtonRefusals() {
