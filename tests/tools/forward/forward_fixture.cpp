@@ -116,7 +116,8 @@ int GradeIndex(const ForwardWizard& w, const std::string& grade) {
     return -1;
 }
 
-void TypeWorkedDesign(ForwardWizard& w, int upTo) {
+void TypeWorkedDesign(ForwardWizard& w, int upTo,
+                      const std::function<void(ForwardWizard&)>& changes) {
     const auto next = [&](int step) {
         if (step < upTo)
             w.clickContinue();
@@ -130,6 +131,8 @@ void TypeWorkedDesign(ForwardWizard& w, int upTo) {
     const char* const inputs[9] = {"100", "48", "5", "0.5", "0.7", "0.4", "60", "40", "0"};
     for (int i = 0; i < 9; ++i)
         w.type(Nth(Ctl::Input0, i), inputs[i]);
+    if (changes)
+        changes(w);
     if (!next(1))
         return;
     w.type(Ctl::FluxText, "229.6");

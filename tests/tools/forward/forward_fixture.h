@@ -16,6 +16,8 @@
 
 #include <QTemporaryDir>
 
+#include <functional>
+
 #include <memory>
 #include <string>
 
@@ -43,6 +45,8 @@ int GradeIndex(const ForwardWizard& w, const std::string& grade);
 /// and 0.7, D 0.4, 60 °C + 40 K, creepage 0; flux 229.6 mT; one secondary
 /// layer and strand; one primary layer and strand, demagnetisation on its own
 /// layer; primary wire 0.5 mm, secondary 1.0 mm, demagnetising wire 0.237 mm.
-void TypeWorkedDesign(ForwardWizard& w, int upTo = 8);
+/// `changes` runs after the step-1 entries are typed.
+void TypeWorkedDesign(ForwardWizard& w, int upTo = 8,
+                      const std::function<void(ForwardWizard&)>& changes = {});
 
 } // namespace kelmora::forward::test
