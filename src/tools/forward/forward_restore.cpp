@@ -80,12 +80,14 @@ bool ForwardWizard::readyToSave() {
 
 bool ForwardWizard::restore(const FwdEntries& entries) {
     const State before = s_;
+    const auto controls = form_.state().values();
     ++depth_;
     try {
         replay(entries);
     } catch (const std::exception& e) {
         --depth_;
         s_ = before;
+        form_.state().restore(controls);
         restoring_ = silent_ = false;
         const bool refused = dynamic_cast<const RestoreRefused*>(&e) != nullptr;
         platform::showCritical(QString::fromStdString(
@@ -137,9 +139,10 @@ void ForwardWizard::replay(const FwdEntries& e) {
     setEntry(Ctl::FeriteCombo, e.feriteIndex);
     setEntry(Ctl::CorefamilyCombo, e.familyIndex);
     setEntry(Ctl::CoretypeList, e.sizeIndex);
-    if (!e.standard)
-        for (int i = 0; i < 7; ++i)
-            setText(Nth(Ctl::Custom0, i), e.custom[static_cast<std::size_t>(i)]);
+    // A standard core's file keeps the texts of the hidden custom boxes too;
+    // they go back into their boxes, so that saving again loses nothing.
+    for (int i = 0; i < 7; ++i)
+        setText(Nth(Ctl::Custom0, i), e.custom[static_cast<std::size_t>(i)]);
     // 6, 7: flux and turns data
     setText(Ctl::FluxText, e.flux);
     setText(Ctl::InterleavingText, e.interleaving);

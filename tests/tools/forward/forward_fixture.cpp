@@ -35,8 +35,13 @@ QString num(double x) {
 
 QString material(const char* name, const char* type, const double (&starts)[3],
                  const double (&cm)[3]) {
-    QStringList v = {text(name), text(type),         text("polished"),    QStringLiteral("2000"),
-                     QStringLiteral("500"), QStringLiteral("400"), QStringLiteral("220")};
+    QStringList v = {text(name),
+                     text(type),
+                     text("polished"),
+                     QStringLiteral("2000"),
+                     QStringLiteral("500"),
+                     QStringLiteral("400"),
+                     QStringLiteral("220")};
     for (int b = 0; b < 3; ++b)
         v << num(starts[b]) << num(cm[b]) << QStringLiteral("1.3") << QStringLiteral("2.6")
           << QStringLiteral("0.0001") << QStringLiteral("0.02") << QStringLiteral("2");
@@ -98,8 +103,8 @@ std::pair<double, double> ForwardCatalogue::storedHk41() const {
         db.setDatabaseName(catalogue->path());
         EXPECT_TRUE(db.open());
         QSqlQuery q(db);
-        EXPECT_TRUE(q.exec(QStringLiteral(
-            "SELECT Band1X, Band1Y FROM Materials WHERE Matname = 'HK41'")));
+        EXPECT_TRUE(
+            q.exec(QStringLiteral("SELECT Band1X, Band1Y FROM Materials WHERE Matname = 'HK41'")));
         if (q.next())
             pair = {q.value(0).toDouble(), q.value(1).toDouble()};
     }

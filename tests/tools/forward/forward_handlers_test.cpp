@@ -122,8 +122,8 @@ TEST_F(Handlers, SupplyOutputsAndSecondaryChoices) {
     EXPECT_TRUE(x.shown(Ctl::Output1));
     w.tick(Ctl::RequiredOutputsCheck, false);
     EXPECT_EQ(w.form().index(Ctl::NrOfOutputsCombo), -1);
-    for (Ctl c : {Ctl::NrOfOutputsCombo, Ctl::Output0, Ctl::OutputNrOfLayersText,
-                  Ctl::OutputLabel0, Ctl::NumberOfOutputsLabel, Ctl::OutputNrOfLayersLabel})
+    for (Ctl c : {Ctl::NrOfOutputsCombo, Ctl::Output0, Ctl::OutputNrOfLayersText, Ctl::OutputLabel0,
+                  Ctl::NumberOfOutputsLabel, Ctl::OutputNrOfLayersLabel})
         EXPECT_FALSE(x.shown(c)) << ObjectName(c);
     EXPECT_FALSE(x.enabled(Ctl::WireDiam3));
     w.tick(Ctl::RequiredOutputsCheck, true);
@@ -248,7 +248,9 @@ TEST_F(Handlers, EnterChain) {
         w.chooseEntry(Ctl::NrOfOutputsCombo, 1);
     };
     const auto both = [=](ForwardWizard& w) { supply(w), outputs(w); };
-    const auto noStrands = [](ForwardWizard& w) { w.form().setEnabled(Ctl::SecStrandsText, false); };
+    const auto noStrands = [](ForwardWizard& w) {
+        w.form().setEnabled(Ctl::SecStrandsText, false);
+    };
     const std::vector<Case> cases{
         {"input 0", none, Ctl::Input0, Ctl::Input1},
         {"input 7", none, Ctl::Input7, Ctl::Input8},
@@ -319,8 +321,11 @@ TEST_F(Handlers, EqualVoltagesStepDownAndAPrimaryRoundedToNoTurnsIsRefused) {
     test::TypeWorkedDesign(w, 1);
     // 12 V to 12 V, no drops, D 0.4 at 500 kHz: N2 = Int(12e6/(320·95·500) + 0.999)
     // = Int(1.788) = 1 and N1 = nearest(1·0.4) = 0.
-    for (const auto& [box, value] : {std::pair{Ctl::Input0, "500"}, {Ctl::Input1, "12"},
-                                     {Ctl::Input2, "12"}, {Ctl::Input3, "0"}, {Ctl::Input4, "0"}})
+    for (const auto& [box, value] : {std::pair{Ctl::Input0, "500"},
+                                     {Ctl::Input1, "12"},
+                                     {Ctl::Input2, "12"},
+                                     {Ctl::Input3, "0"},
+                                     {Ctl::Input4, "0"}})
         w.type(box, value);
     w.clickContinue();
     w.type(Ctl::FluxText, "320");
@@ -346,8 +351,8 @@ TEST_F(Handlers, NoTurnsFromTheFluxIsRefusedAtStepTwo) {
     ForwardWizard& w = x.w;
     test::TypeWorkedDesign(w, 1);
     // 1e6·(0 + 0.0001)/(320·95·500) = 6.6e-6, below 0.001: Int(0.999) = 0 turns.
-    for (const auto& [box, value] : {std::pair{Ctl::Input0, "500"}, {Ctl::Input2, "0.0001"},
-                                     {Ctl::Input4, "0"}})
+    for (const auto& [box, value] :
+         {std::pair{Ctl::Input0, "500"}, {Ctl::Input2, "0.0001"}, {Ctl::Input4, "0"}})
         w.type(box, value);
     w.clickContinue();
     w.type(Ctl::FluxText, "320");

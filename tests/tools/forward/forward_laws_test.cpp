@@ -20,8 +20,8 @@ TEST(ForwardLaws, TurnsFromTheFluxRoundUpPastAThousandth) {
         std::int32_t turns;
     };
     // With Bmax·Amin·f = 1e6 and Vd2 = 0 the quotient is Vo itself.
-    for (const Case& c : {Case{24.0005, 24}, Case{24.002, 25}, Case{24, 24}, Case{0.0005, 0},
-                          Case{0.5, 1}}) {
+    for (const Case& c :
+         {Case{24.0005, 24}, Case{24.002, 25}, Case{24, 24}, Case{0.0005, 0}, Case{0.5, 1}}) {
         EXPECT_EQ(SecTurnsFromFlux(c.quotient, 0, 100, 100, 100), c.turns) << c.quotient;
         // Step-up: 1e6·(Vi − Vd1)·D/(Bmax·Amin·f) with D = 1.
         EXPECT_EQ(PrimTurnsFromFlux(c.quotient, 0, 1, 100, 100, 100), c.turns) << c.quotient;
@@ -82,8 +82,7 @@ TEST(ForwardLaws, CoreLossFluxFromThePrimarySide) {
 TEST(ForwardLaws, AllowedLossOfTheWindingTypes) {
     // 40/(30.5e-3·(1e-5)^−0.54)
     EXPECT_NEAR(AllowedLoss(10000, 40, kFullyWoundFactor), 2.6167374622542674, 1e-12);
-    EXPECT_NEAR(AllowedLoss(10000, 40, kIec2Factor), 40 / (35.1e-3 * std::pow(1e-5, -0.54)),
-                1e-12);
+    EXPECT_NEAR(AllowedLoss(10000, 40, kIec2Factor), 40 / (35.1e-3 * std::pow(1e-5, -0.54)), 1e-12);
 }
 
 } // namespace

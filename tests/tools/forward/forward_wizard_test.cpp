@@ -289,8 +289,8 @@ TEST(ForwardWizard, ReenterReturnsToStepOneKeepingTheEntries) {
     EXPECT_EQ(w.designStep(), 1);
     EXPECT_EQ(x.text(Ctl::SecOccupationLabel), "");
     EXPECT_TRUE(x.enabled(Ctl::SecStrandsText));
-    for (Ctl frame : {Ctl::TransformerFrame, Ctl::FluxFrame, Ctl::Winding1Frame,
-                      Ctl::Winding2Frame})
+    for (Ctl frame :
+         {Ctl::TransformerFrame, Ctl::FluxFrame, Ctl::Winding1Frame, Ctl::Winding2Frame})
         EXPECT_TRUE(x.shown(frame) && x.enabled(frame)) << ObjectName(frame);
     for (Ctl frame : {Ctl::OptionsFrame, Ctl::WiredataFrame, Ctl::DemagFrame})
         EXPECT_FALSE(x.shown(frame)) << ObjectName(frame);
