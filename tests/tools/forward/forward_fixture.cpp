@@ -150,4 +150,37 @@ void TypeWorkedDesign(ForwardWizard& w, int upTo,
     next(7);
 }
 
+void TypeSplitFoilDesign(ForwardWizard& w) {
+    TypeWorkedDesign(w, 1, [](ForwardWizard& w) {
+        w.type(Ctl::Input8, "1.5");
+        w.chooseOption(Ctl::SplitOption);
+        w.chooseOption(Ctl::FoilOption);
+    });
+    w.clickContinue();
+    w.type(Ctl::FluxText, "229.6");
+    w.type(Ctl::InterleavingText, "0.05");
+    w.type(Ctl::ScreenText, "0.1");
+    w.clickContinue();
+    w.clickContinue();
+    w.type(Ctl::PrimStrandsText, "2");
+    w.chooseOption(Ctl::DemagPrimaryOption);
+    w.clickContinue();
+    w.tick(Ctl::RequiredSupplyCheck, true);
+    w.type(Ctl::SupplyText, "-12");
+    w.type(Ctl::SupplyNrOfLayersText, "1");
+    w.tick(Ctl::RequiredOutputsCheck, true);
+    w.chooseEntry(Ctl::NrOfOutputsCombo, 1);
+    w.type(Ctl::Output0, "12");
+    w.type(Ctl::Output1, "15");
+    w.type(Ctl::OutputNrOfLayersText, "2");
+    w.clickContinue();
+    w.type(Ctl::FoilText, "0.2");
+    w.type(Ctl::WireDiam1, "0.4");
+    w.type(Ctl::WireDiam2, "0.2");
+    w.type(Ctl::WireDiam3, "0.2");
+    w.clickContinue();
+    w.type(Ctl::DemagWireDiamCombo, "0.3");
+    w.clickContinue();
+}
+
 } // namespace kelmora::forward::test

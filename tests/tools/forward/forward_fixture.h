@@ -49,4 +49,11 @@ int GradeIndex(const ForwardWizard& w, const std::string& grade);
 void TypeWorkedDesign(ForwardWizard& w, int upTo = 8,
                       const std::function<void(ForwardWizard&)>& changes = {});
 
+/// The split foil design, through step 7: the worked entries with creepage
+/// 1.5, "Split / sandwiched" and "Foil"; interleaving 0.05, screen 0.1; two
+/// primary strands with the demagnetising winding on the primary layers;
+/// supply −12 V on one layer; outputs 12 V and 15 V on two layers; foil 0.2,
+/// primary 0.4, supply and output wires 0.2, demagnetising wire 0.3 mm.
+void TypeSplitFoilDesign(ForwardWizard& w);
+
 } // namespace kelmora::forward::test

@@ -47,40 +47,6 @@ struct Files : ::testing::Test {
     QString path(const char* name) const { return cat.dir.filePath(QString::fromLatin1(name)); }
 };
 
-// The split foil design of the wizard tests, at the end of step 7.
-void TypeSplitFoil(ForwardWizard& w) {
-    test::TypeWorkedDesign(w, 1, [](ForwardWizard& w) {
-        w.type(Ctl::Input8, "1.5");
-        w.chooseOption(Ctl::SplitOption);
-        w.chooseOption(Ctl::FoilOption);
-    });
-    w.clickContinue();
-    w.type(Ctl::FluxText, "229.6");
-    w.type(Ctl::InterleavingText, "0.05");
-    w.type(Ctl::ScreenText, "0.1");
-    w.clickContinue();
-    w.clickContinue();
-    w.type(Ctl::PrimStrandsText, "2");
-    w.chooseOption(Ctl::DemagPrimaryOption);
-    w.clickContinue();
-    w.tick(Ctl::RequiredSupplyCheck, true);
-    w.type(Ctl::SupplyText, "-12");
-    w.type(Ctl::SupplyNrOfLayersText, "1");
-    w.tick(Ctl::RequiredOutputsCheck, true);
-    w.chooseEntry(Ctl::NrOfOutputsCombo, 1);
-    w.type(Ctl::Output0, "12");
-    w.type(Ctl::Output1, "15");
-    w.type(Ctl::OutputNrOfLayersText, "2");
-    w.clickContinue();
-    w.type(Ctl::FoilText, "0.2");
-    w.type(Ctl::WireDiam1, "0.4");
-    w.type(Ctl::WireDiam2, "0.2");
-    w.type(Ctl::WireDiam3, "0.2");
-    w.clickContinue();
-    w.type(Ctl::DemagWireDiamCombo, "0.3");
-    w.clickContinue();
-}
-
 void TypeStandardStepUp(ForwardWizard& w) {
     test::TypeWorkedDesign(w, 6, [](ForwardWizard& w) {
         w.chooseOption(Ctl::ExistingOption);
@@ -115,7 +81,7 @@ TEST_F(Files, SaveRefusesBeforeTheLastStep) {
 TEST_F(Files, OpenedDesignsComputeWhatTheWizardComputedAndSaveTheSameBytes) {
     const std::vector<std::pair<const char*, std::function<void(ForwardWizard&)>>> designs{
         {"worked", [](ForwardWizard& w) { test::TypeWorkedDesign(w); }},
-        {"split foil", TypeSplitFoil},
+        {"split foil", [](ForwardWizard& w) { test::TypeSplitFoilDesign(w); }},
         {"standard step-up", TypeStandardStepUp},
     };
     for (const auto& [name, type] : designs) {
