@@ -61,10 +61,8 @@ struct FwdSheet {
     int wireConfig = 1;
     /// The row the winding panel shows.
     int panelRow = 0;
-    /// Whether the blink timer runs (a warning holds a text).
+    /// Whether the blink timer runs: a warning holds a text.
     bool blinking = false;
-    /// The warnings' visibility, inverted by each tick of the blink timer.
-    bool warningsShown = true;
 
     std::string& operator[](Field f) { return fields[static_cast<std::size_t>(f)]; }
     const std::string& operator[](Field f) const { return fields[static_cast<std::size_t>(f)]; }
@@ -73,8 +71,6 @@ struct FwdSheet {
     /// its columns, the layers with "2*" before them in a split winding for the
     /// primary, the demagnetising winding and a wire secondary.
     void showRow(int row);
-    /// One tick of the blink timer.
-    void tick() { warningsShown = !warningsShown; }
 
     bool operator==(const FwdSheet&) const = default;
 };

@@ -4,10 +4,10 @@
 // primary layers; the height warning; the loss budget compared as shown, with
 // the faults mended (an exact budget below zero when the shown losses are
 // equal, a shown allowable loss of 0, small-winding turns beyond 16 bits); the
-// accessors' roundings and masks; the blink ticks.
+// accessors' roundings and masks.
+#include "common/numbers/numeric_error.h"
 #include "forward_fixture.h"
 #include "recording_services.h"
-#include "common/numbers/numeric_error.h"
 #include "tools/forward/forward_accessors.h"
 
 #include <gtest/gtest.h>
@@ -57,35 +57,58 @@ TEST(ForwardSheet, WorkedDesignWholeSheet) {
     const FwdSheet& s = w.sheet();
     EXPECT_EQ(s.caption, "Forward transformer winding design:  Custom core");
     const std::vector<std::pair<Field, std::string>> fields{
-        {Field::Vi, "48.0"},          {Field::Vo, "5.0"},
-        {Field::Dutyfactor, "0.4"},   {Field::Frequency, "100.0"},
-        {Field::Visup, ""},           {Field::Voaux0, ""},
-        {Field::Vidrop, "0.5"},       {Field::Vodrop, "0.7"},
-        {Field::Bopt, " 229.6"},      {Field::Bused, " 200"},
-        {Field::Ve, "10000.0"},       {Field::le, "100.0"},
-        {Field::Ae, "100.0"},         {Field::Acp, "95.0"},
-        {Field::lav, "60.0"},         {Field::lcl, "30.0"},
-        {Field::bw, "28.0"},          {Field::cl, "0.0"},
-        {Field::SecWinding, "Wire"},  {Field::Windingtype, "Fully wound"},
-        {Field::Config, "Simple"},    {Field::Interleaving, "0.0"},
-        {Field::Screen, "0.0"},       {Field::HeightAvail, "8.0"},
+        {Field::Vi, "48.0"},
+        {Field::Vo, "5.0"},
+        {Field::Dutyfactor, "0.4"},
+        {Field::Frequency, "100.0"},
+        {Field::Visup, ""},
+        {Field::Voaux0, ""},
+        {Field::Vidrop, "0.5"},
+        {Field::Vodrop, "0.7"},
+        {Field::Bopt, " 229.6"},
+        {Field::Bused, " 200"},
+        {Field::Ve, "10000.0"},
+        {Field::le, "100.0"},
+        {Field::Ae, "100.0"},
+        {Field::Acp, "95.0"},
+        {Field::lav, "60.0"},
+        {Field::lcl, "30.0"},
+        {Field::bw, "28.0"},
+        {Field::cl, "0.0"},
+        {Field::SecWinding, "Wire"},
+        {Field::Windingtype, "Fully wound"},
+        {Field::Config, "Simple"},
+        {Field::Interleaving, "0.0"},
+        {Field::Screen, "0.0"},
+        {Field::HeightAvail, "8.0"},
         // (0.57 + 0.29 + 1.09)·1.07
-        {Field::HeightUsed, "2.0865"}, {Field::Message, ""},
-        {Field::Material, "F1"},      {Field::Bpeak, " 200"},
-        {Field::Tamb, "60.0"},        {Field::Trise, "40.0"},
-        {Field::AllowLoss, "2.62"},   {Field::Thermres, "15.2"}, // 15.286 cut
-        {Field::HystResloss, "0.7"},  {Field::Eddyloss, "0.035"},
+        {Field::HeightUsed, "2.0865"},
+        {Field::Message, ""},
+        {Field::Material, "F1"},
+        {Field::Bpeak, " 200"},
+        {Field::Tamb, "60.0"},
+        {Field::Trise, "40.0"},
+        {Field::AllowLoss, "2.62"},
+        {Field::Thermres, "15.2"}, // 15.286 cut
+        {Field::HystResloss, "0.7"},
+        {Field::Eddyloss, "0.035"},
         {Field::TotalCoreLoss, "0.73"},
         // I2 = √(1.8861/((3/10)²·1.1·0.07496 + 0.007065)) = 11.411 A
-        {Field::PrimaryLoss, "0.97"}, {Field::SecondaryLoss, "0.92"},
-        {Field::PrimaryRac, "7.5E-02"}, {Field::PrimaryFR, "1.02"},
-        {Field::SecRac, "7.1E-03"},   {Field::SecFR, "1.11"},
+        {Field::PrimaryLoss, "0.97"},
+        {Field::SecondaryLoss, "0.92"},
+        {Field::PrimaryRac, "7.5E-02"},
+        {Field::PrimaryFR, "1.02"},
+        {Field::SecRac, "7.1E-03"},
+        {Field::SecFR, "1.11"},
         // Iout = I2/√0.4: 5.7·Iout, 5·Iout
-        {Field::Pthrough, "102.8"},   {Field::Pout, "90.2"},
+        {Field::Pthrough, "102.8"},
+        {Field::Pout, "90.2"},
         // nearest(0.73060·100/2.62) = 28
-        {Field::Ratio, "0.28"},       {Field::Power, ""},
+        {Field::Ratio, "0.28"},
+        {Field::Power, ""},
         // the winding panel: the primary row
-        {Field::Voltage, "19.2"},     {Field::Layers, "1.0"},
+        {Field::Voltage, "19.2"},
+        {Field::Layers, "1.0"},
         {Field::Height, "0.57"},
     };
     for (const auto& [field, text] : fields)
@@ -169,11 +192,6 @@ TEST(ForwardSheet, HeightWarningComparesTheHeightsAsShown) {
     FwdSheet s = h.sheet();
     EXPECT_EQ(s[Field::Message], kHeightWarning);
     EXPECT_TRUE(s.blinking);
-    EXPECT_TRUE(s.warningsShown);
-    s.tick();
-    EXPECT_FALSE(s.warningsShown);
-    s.tick();
-    EXPECT_TRUE(s.warningsShown);
 }
 
 TEST(ForwardSheet, LossBudgetComparedAsShown) {

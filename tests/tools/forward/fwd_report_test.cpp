@@ -41,8 +41,15 @@ std::string value(const char* label, const std::string& v) {
 
 std::string winding(const char* name, std::array<const char*, 8> c) {
     // voltage, turns, layers, optimum, selected, maximum, strands, height
-    return at({{2, name}, {16, c[0]}, {25, c[1]}, {32, c[2]}, {40, c[3]}, {48, c[4]},
-               {56, c[5]}, {64, c[6]}, {74, c[7]}});
+    return at({{2, name},
+               {16, c[0]},
+               {25, c[1]},
+               {32, c[2]},
+               {40, c[3]},
+               {48, c[4]},
+               {56, c[5]},
+               {64, c[6]},
+               {74, c[7]}});
 }
 
 std::vector<std::string> head(const char* caption, const char* config, const char* secondary) {
@@ -60,26 +67,32 @@ std::vector<std::string> head(const char* caption, const char* config, const cha
 
 std::vector<std::string> core(const char* bw, const char* cl, const char* interleaving,
                               const char* screen) {
-    return {value("V drop primary + switch:", "0.5 V"),
-            value("V drop diode + filter:", "0.7 V"),
-            value("B peak optimal:", "229.6 mT"),
-            value("B peak used:", "200 mT"),
-            " USED CORE PARAMETERS:",
-            value("Ve:", "10000.0 mm\u00B3"),
-            value("le:", "100.0 mm"),
-            value("Ae:", "100.0 mm\u00B2"),
-            value("Amin:", "95.0 mm\u00B2"),
-            value("Average turn length:", "60.0 mm"),
-            value("Lenght centre-pole leg:", "30.0 mm"),
-            value("Winding width:", std::string(bw) + " mm"),
-            value("Creepage length:", std::string(cl) + " mm"),
-            value("Interleaving thickness:", std::string(interleaving) + " mm"),
-            value("Screen thickness:", std::string(screen) + " mm"),
-            " CONSTRUCTION AND PROPERTIES OF WINDING DESIGN:",
-            at({{16, "Voltage"}, {25, "Turns"}, {32, "Layers"}, {40, "Opt.d."}, {48, "Sel.d."},
-                {56, "Max.d"}, {64, "Parallel"}, {74, "Height"}}),
-            at({{16, "[V]"}, {40, "[mm]"}, {48, "[mm]"}, {56, "[mm]"}, {64, "strands"},
-                {74, "[mm]"}})};
+    return {
+        value("V drop primary + switch:", "0.5 V"),
+        value("V drop diode + filter:", "0.7 V"),
+        value("B peak optimal:", "229.6 mT"),
+        value("B peak used:", "200 mT"),
+        " USED CORE PARAMETERS:",
+        value("Ve:", "10000.0 mm\u00B3"),
+        value("le:", "100.0 mm"),
+        value("Ae:", "100.0 mm\u00B2"),
+        value("Amin:", "95.0 mm\u00B2"),
+        value("Average turn length:", "60.0 mm"),
+        value("Lenght centre-pole leg:", "30.0 mm"),
+        value("Winding width:", std::string(bw) + " mm"),
+        value("Creepage length:", std::string(cl) + " mm"),
+        value("Interleaving thickness:", std::string(interleaving) + " mm"),
+        value("Screen thickness:", std::string(screen) + " mm"),
+        " CONSTRUCTION AND PROPERTIES OF WINDING DESIGN:",
+        at({{16, "Voltage"},
+            {25, "Turns"},
+            {32, "Layers"},
+            {40, "Opt.d."},
+            {48, "Sel.d."},
+            {56, "Max.d"},
+            {64, "Parallel"},
+            {74, "Height"}}),
+        at({{16, "[V]"}, {40, "[mm]"}, {48, "[mm]"}, {56, "[mm]"}, {64, "strands"}, {74, "[mm]"}})};
 }
 
 std::vector<std::string> losses(const char* used, const char* primLoss, const char* primRac,
@@ -97,10 +110,18 @@ std::vector<std::string> losses(const char* used, const char* primLoss, const ch
             pair("Total allowable loss:", "2.62 W", "Thermal resistance:", "15.2 K/W"),
             pair("Hysteresis + res. loss:", "0.7 W", "Eddy current loss:", "0.035 W"),
             pair("Total core loss:", "0.73 W", "Ratio core/total loss:", "0.28"),
-            at({{2, "Primary winding loss:"}, {27, std::string(primLoss) + " W"}, {40, "Rac:"},
-                {45, std::string(primRac) + "  Ohm"}, {60, "FR:"}, {65, primFr}}),
-            at({{2, "Secondary winding loss:"}, {27, std::string(secLoss) + " W"}, {40, "Rac:"},
-                {45, std::string(secRac) + "  Ohm"}, {60, "FR:"}, {65, secFr}}),
+            at({{2, "Primary winding loss:"},
+                {27, std::string(primLoss) + " W"},
+                {40, "Rac:"},
+                {45, std::string(primRac) + "  Ohm"},
+                {60, "FR:"},
+                {65, primFr}}),
+            at({{2, "Secondary winding loss:"},
+                {27, std::string(secLoss) + " W"},
+                {40, "Rac:"},
+                {45, std::string(secRac) + "  Ohm"},
+                {60, "FR:"},
+                {65, secFr}}),
             value("Throughput power:", std::string(pthr) + " W"),
             value("Output power:", std::string(pout) + " W")};
 }
@@ -151,9 +172,18 @@ TEST(FwdReport, WorkedDesignWithoutSupplyOrOutputs) {
         else if (std::holds_alternative<report::PrintOp>(op))
             ++line;
     }
-    EXPECT_EQ(gaps, (std::vector<std::pair<int, double>>{
-                        {1, 250}, {3, 250}, {4, 250}, {7, 250}, {15, 250}, {16, 250},
-                        {26, 500}, {27, 250}, {32, 250}, {35, 250}, {40, 250}, {42, 250}}));
+    EXPECT_EQ(gaps, (std::vector<std::pair<int, double>>{{1, 250},
+                                                         {3, 250},
+                                                         {4, 250},
+                                                         {7, 250},
+                                                         {15, 250},
+                                                         {16, 250},
+                                                         {26, 500},
+                                                         {27, 250},
+                                                         {32, 250},
+                                                         {35, 250},
+                                                         {40, 250},
+                                                         {42, 250}}));
 }
 
 TEST(FwdReport, SplitFoilWithSupplyAndTwoOutputs) {
@@ -161,8 +191,8 @@ TEST(FwdReport, SplitFoilWithSupplyAndTwoOutputs) {
     test::TypeSplitFoilDesign(x.w);
     ASSERT_TRUE(x.w.hasDesign());
     const report::Report r = BuildFwdReport(x.w.sheet(), kWhen);
-    std::vector<std::string> top = head("Forward transformer winding design:  Custom core",
-                                        "Split window", "Foil");
+    std::vector<std::string> top =
+        head("Forward transformer winding design:  Custom core", "Split window", "Foil");
     top.push_back(value("V internal supply:", "-12.0 V"));
     top.push_back(value("V out aux.(1)", "12.0 V"));
     top.push_back(value("V out aux.(2)", "15.0 V"));
@@ -190,8 +220,9 @@ TEST(FwdReport, ExceededBudgetPrintsUnitsOnlyAndTheVerdictComparesThePrintedHeig
     s[Field::HeightUsed] = "10.0"; // 10.00004 printed with "#0.0###"
     const std::vector<std::string> lines = BuildFwdReport(s, kWhen).toLines();
     EXPECT_EQ(lines[33], " Transformer OK!");
-    EXPECT_EQ(lines[39], at({{2, "Primary winding loss:"}, {27, " W"}, {40, "Rac:"},
-                             {45, "  Ohm"}, {60, "FR:"}}));
+    EXPECT_EQ(
+        lines[39],
+        at({{2, "Primary winding loss:"}, {27, " W"}, {40, "Rac:"}, {45, "  Ohm"}, {60, "FR:"}}));
     EXPECT_EQ(lines[41], value("Throughput power:", " W"));
     s[Field::HeightUsed] = "10.0001";
     EXPECT_EQ(BuildFwdReport(s, kWhen).toLines()[33],
