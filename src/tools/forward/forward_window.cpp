@@ -9,6 +9,7 @@
 #include "shell/tool_registry.h"
 #include "tools/forward/fwd_files.h"
 #include "tools/forward/fwd_result_window.h"
+#include "tools/forward/window_font.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -74,8 +75,8 @@ ForwardWindow::ForwardWindow(QWidget* parent) : shell::ToolWindow(parent) {
     setWindowTitle(QStringLiteral("Forward Transformer Design"));
     resize(11396 / 15, 6664 / 15);
     buildControls();
-    fitCaptionFont();
     binding_ = std::make_unique<shell::FormBinding>(wizard_.form().state(), this);
+    fitCaptionFont();
     // Frame captions follow the model (step 2 names the two winding frames).
     const auto title = [this](const std::string& name) {
         if (auto* frame = findChild<QGroupBox*>(QString::fromStdString(name)))
@@ -110,31 +111,31 @@ void ForwardWindow::buildControls() {
                                      "Creepage path length:"};
     const char* const units[9] = {"kHz", "V", "V", "V", "V", "", "\u00B0C", "\u00B0C", "mm"};
     for (int i = 0; i < 9; ++i) {
-        const int top = 300 + 330 * i;
+        const int top = 300 + 300 * i;
         label(data, captions[i], tw(120, top, 2100, 285));
         box(data, Nth(Ctl::Input0, i), 2250, top);
         label(data, units[i], tw(3090, top, 450, 285));
     }
     for (int i = 0; i < 7; ++i) {
-        const int top = 300 + 330 * i;
+        const int top = 300 + 300 * i;
         make<QLabel>(data, Nth(Ctl::CustomLabel0, i), tw(3600, top, 540, 285));
         box(data, Nth(Ctl::Custom0, i), 4140, top, 600);
     }
-    label(data, "Ferrite:", tw(120, 3330, 1050, 285));
-    list(data, Ctl::FeriteCombo, tw(1200, 3300, 1320, 315), false);
-    label(data, "Core family:", tw(120, 3720, 1050, 285));
-    list(data, Ctl::CorefamilyCombo, tw(1200, 3690, 1320, 315), false);
-    label(data, "Core size:", tw(120, 4110, 1050, 285));
-    make<QListWidget>(data, Ctl::CoretypeList, tw(1200, 4080, 1320, 1575));
+    label(data, "Ferrite:", tw(120, 3090, 1050, 285));
+    list(data, Ctl::FeriteCombo, tw(1200, 3060, 1320, 315), false);
+    label(data, "Core family:", tw(120, 3480, 1050, 285));
+    list(data, Ctl::CorefamilyCombo, tw(1200, 3450, 1320, 315), false);
+    label(data, "Core size:", tw(120, 3870, 1050, 285));
+    make<QListWidget>(data, Ctl::CoretypeList, tw(1200, 3840, 1320, 1800));
     const Ctl pairs[4][3] = {{Ctl::CoreFrame, Ctl::ExistingOption, Ctl::CustomOption},
                              {Ctl::WindingTypeFrame, Ctl::FullOption, Ctl::IecOption},
                              {Ctl::SecWindingFrame, Ctl::WireOption, Ctl::FoilOption},
                              {Ctl::ConfigurationFrame, Ctl::SimpleOption, Ctl::SplitOption}};
     for (int k = 0; k < 4; ++k) {
-        auto* frame = make<QGroupBox>(data, pairs[k][0], tw(2640, 3270 + 620 * k, 2100, 600));
+        auto* frame = make<QGroupBox>(data, pairs[k][0], tw(2640, 3030 + 660 * k, 2100, 645));
         for (int o = 0; o < 2; ++o) {
             auto* option =
-                make<QRadioButton>(frame, pairs[k][1 + o], tw(120, 180 + 210 * o, 1900, 210));
+                make<QRadioButton>(frame, pairs[k][1 + o], tw(120, 240 + 195 * o, 1900, 195));
             option->setText(QString::fromStdString(wizard_.form().text(pairs[k][1 + o])));
         }
     }
@@ -171,12 +172,12 @@ void ForwardWindow::buildControls() {
     box(w2, Ctl::PrimLayersText, 2070, 300, 750);
     label(w2, "Parallel strands:", tw(120, 660, 1950, 285));
     box(w2, Ctl::PrimStrandsText, 2070, 660, 750);
-    for (Ctl o : {Ctl::DemagOneOption, Ctl::DemagPrimaryOption}) {
-        auto* option =
-            make<QRadioButton>(w2, o, tw(120, o == Ctl::DemagOneOption ? 1020 : 1320, 3150, 285));
-        option->setText(QString::fromStdString(wizard_.form().text(o)));
-    }
-    wrapped(w2, Ctl::PrimOccupationLabel, tw(120, 1680, 3150, 660));
+    make<QRadioButton>(w2, Ctl::DemagOneOption, tw(120, 960, 3150, 285))
+        ->setText(QString::fromStdString(wizard_.form().text(Ctl::DemagOneOption)));
+    // The longer caption on two lines: the frame is narrower than the sentence.
+    make<QRadioButton>(w2, Ctl::DemagPrimaryOption, tw(120, 1260, 3150, 420))
+        ->setText(QStringLiteral("Demagnetization on same layers\nas primary winding."));
+    wrapped(w2, Ctl::PrimOccupationLabel, tw(120, 1710, 3150, 660));
 
     // Options
     auto* options = make<QGroupBox>(this, Ctl::OptionsFrame, tw(8520, 120, 3135, 3135));
@@ -186,13 +187,13 @@ void ForwardWindow::buildControls() {
         check->setText(QString::fromStdString(wizard_.form().text(c)));
     }
     const auto row = [&](Ctl caption, Ctl input, Ctl unit, int top, bool combo = false) {
-        make<QLabel>(options, caption, tw(240, top, 1700, 285));
+        make<QLabel>(options, caption, tw(120, top, 1980, 285));
         if (combo)
-            list(options, input, tw(1980, top - 15, 700, 315), false);
+            list(options, input, tw(2130, top - 15, 600, 315), false);
         else
-            box(options, input, 1980, top, 700);
+            box(options, input, 2130, top, 600);
         if (unit != Ctl::Count)
-            make<QLabel>(options, unit, tw(2730, top, 330, 285));
+            make<QLabel>(options, unit, tw(2760, top, 300, 285));
     };
     row(Ctl::SupVoltLabel, Ctl::SupplyText, Ctl::SupplyUnitLabel, 540);
     row(Ctl::SupLayersLabel, Ctl::SupplyNrOfLayersText, Ctl::Count, 870);
@@ -230,23 +231,7 @@ void ForwardWindow::buildControls() {
 }
 
 void ForwardWindow::fitCaptionFont() {
-    // The controls keep their designed places; the texts take the largest
-    // font, up to the window's own, in which the one-line captions fit.
-    QFont f = font();
-    for (qreal size = f.pointSizeF(); size >= 6.5; size -= 0.5) {
-        f.setPointSizeF(size);
-        const QFontMetrics m(f);
-        bool fits = true;
-        for (const QLabel* l : findChildren<QLabel*>())
-            fits = fits && (l->wordWrap() || m.horizontalAdvance(l->text()) <= l->width());
-        for (const QAbstractButton* b : findChildren<QAbstractButton*>())
-            fits = fits && m.horizontalAdvance(QString(b->text()).remove(QLatin1Char('&'))) +
-                                   (qobject_cast<const QPushButton*>(b) ? 8 : 22) <=
-                               b->width();
-        if (fits)
-            break;
-    }
-    setFont(f);
+    FitCaptionFont(*this);
 }
 
 void ForwardWindow::load() {

@@ -4,6 +4,7 @@
 #include "common/report/print_service.h"
 #include "shell/form_binding.h"
 #include "tools/forward/fwd_report.h"
+#include "tools/forward/window_font.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -87,6 +88,7 @@ FwdResultWindow::FwdResultWindow(QWidget* parent) : QWidget(parent) {
         state_, std::vector<std::string>{name(Field::Message), name(Field::Power)}, 1000);
     buildControls();
     binding_ = std::make_unique<shell::FormBinding>(state_, this);
+    FitCaptionFont(*this);
 }
 
 FwdResultWindow::~FwdResultWindow() {
@@ -106,7 +108,9 @@ void FwdResultWindow::buildControls() {
             value->setObjectName(QString::fromStdString(name(l->field)));
             if (l->caption == nullptr) {
                 value->setGeometry(tw(120, top, captionWidth + valueWidth + 450, 255));
-                value->setStyleSheet(QStringLiteral("color: red;"));
+                QPalette red = value->palette();
+                red.setColor(QPalette::WindowText, Qt::red);
+                value->setPalette(red);
                 continue;
             }
             auto* caption = new QLabel(QString::fromUtf8(l->caption), parent);
@@ -115,7 +119,9 @@ void FwdResultWindow::buildControls() {
             value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             value->setFrameShape(QFrame::Box);
             value->setAutoFillBackground(true);
-            value->setStyleSheet(QStringLiteral("background: white;"));
+            QPalette white = value->palette();
+            white.setColor(QPalette::Window, Qt::white);
+            value->setPalette(white);
             auto* unit = new QLabel(QString::fromUtf8(l->unit), parent);
             unit->setGeometry(tw(180 + captionWidth + valueWidth, top, 420, 255));
         }
