@@ -314,6 +314,25 @@ TEST_F(Handlers, EnterChain) {
     }
 }
 
+TEST_F(Handlers, BandBoundsBelongToTheBandTheyStart) {
+    // F3: Cm 10 from 10 kHz, 20 from 200 kHz, 40 from 300 kHz up to 500 kHz.
+    // B = 2000·[2·40·(1e-5)^−0.46·F^−1.3/(1·4.6·30.5e-3·Cm)]^(1/2.6), to 0.1 mT.
+    struct Case {
+        const char* f;
+        double bopt;
+    };
+    for (const Case& c : {Case{"199.999", 162.4}, Case{"200", 124.4}, Case{"299.999", 101.6},
+                          Case{"300", 77.8}, Case{"500", 60.3}}) {
+        Wizard x;
+        test::TypeWorkedDesign(x.w, 1, [&](ForwardWizard& w) {
+            w.chooseEntry(Ctl::FeriteCombo, test::GradeIndex(w, "F3"));
+            w.type(Ctl::Input0, c.f);
+        });
+        x.w.clickContinue();
+        EXPECT_EQ(x.w.design().Bpeakopt, c.bopt) << c.f;
+    }
+}
+
 TEST_F(Handlers, EqualVoltagesStepDownAndAPrimaryRoundedToNoTurnsIsRefused) {
     Wizard x;
     ForwardWizard& w = x.w;

@@ -65,7 +65,8 @@ private slots:
             QCOMPARE(main.mdiArea()->subWindowList(QMdiArea::StackingOrder).last(), sheetSub);
             QCOMPARE(sheet->windowTitle(),
                      QStringLiteral("Forward transformer winding design:  Custom Core"));
-            QVERIFY2(services.messages.shown.empty(), qPrintable(services.messages.texts().join("|")));
+            QVERIFY2(services.messages.shown.empty(),
+                     qPrintable(services.messages.texts().join("|")));
 
             auto* print = main.findChild<QAction*>(QStringLiteral("mnuFilePrint"));
             QVERIFY(print);
