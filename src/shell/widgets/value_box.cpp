@@ -1,8 +1,8 @@
-#include "tools/inductance_factor/value_box.h"
+#include "shell/widgets/value_box.h"
 
 #include <QKeyEvent>
 
-namespace kelmora::inductance_factor {
+namespace kelmora::widgets {
 
 bool focusLossIgnored(Qt::FocusReason reason) {
     return reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason;
@@ -48,4 +48,4 @@ void ValueBox::focusOutEvent(QFocusEvent* event) {
         emit leftEdited();
 }
 
-} // namespace kelmora::inductance_factor
+} // namespace kelmora::widgets
