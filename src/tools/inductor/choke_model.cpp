@@ -32,15 +32,6 @@ bool inList(int index, std::size_t count) {
 
 } // namespace
 
-const char* boxName(Box box) {
-    static const char* const names[kBoxCount] = {
-        "txtL",          "txtCurrent",   "txtTempAmb",      "txtTmax", "txtRdcMax", "txtWindFactor",
-        "txtInsSpacing", "txtMui",       "txtle",           "txtAe",   "txtVe",     "txtGapType",
-        "txtGapTot",     "txtParGap",    "txtMue",          "txtAL",   "txtN",      "txtRdc",
-        "txtDiamCopper", "txtTempChoke", "txtDissipCopper", "txtB"};
-    return names[static_cast<int>(box)];
-}
-
 /// Runs an event's work on the state. A numeric error, or a result that is
 /// not finite, puts the state back as it was and says "Calculation error".
 /// Events that run inside another event's work are not guarded again.

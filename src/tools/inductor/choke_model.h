@@ -10,6 +10,7 @@
 
 #include "catalogue/records.h"
 #include "tools/inductor/choke_design.h"
+#include "tools/inductor/choke_display.h"
 #include "tools/inductor/choke_record.h"
 #include "tools/inductor/choke_report.h"
 #include "tools/inductor/size_design.h"
@@ -22,36 +23,6 @@
 #include <vector>
 
 namespace kelmora::inductor {
-
-/// The text boxes of the window: the eight inputs, then the results.
-enum class Box {
-    L,
-    Current,
-    TempAmb,
-    Tmax,
-    RdcMax,
-    WindFactor,
-    InsSpacing,
-    Mui,
-    Le,
-    Ae,
-    Ve,
-    GapType,
-    GapTot,
-    ParGap,
-    Mue,
-    AL,
-    N,
-    Rdc,
-    DiamCopper,
-    TempChoke,
-    DissipCopper,
-    B,
-};
-inline constexpr int kBoxCount = static_cast<int>(Box::B) + 1;
-
-/// The object name of a box ("txtL", "txtCurrent", ...).
-const char* boxName(Box box);
 
 struct BoxState {
     std::string text;

@@ -45,9 +45,9 @@ TEST(ChokeLaws, MagnetisingShareOfAChokeByPermeability) {
     struct Row {
         int type;
         double mui, k;
-    } const rows[] = {{0, 100, 1},       {0, 6000, 1},      {1, 199.9, 0.06}, {1, 200, 0.04},
-                      {1, 499, 0.04},    {1, 500, 0.03},    {1, 999, 0.03},   {1, 1000, 0.02},
-                      {1, 2499, 0.02},   {1, 2500, 0.015},  {1, 4999, 0.015}, {1, 5000, 0.01},
+    } const rows[] = {{0, 100, 1},     {0, 6000, 1},     {1, 199.9, 0.06}, {1, 200, 0.04},
+                      {1, 499, 0.04},  {1, 500, 0.03},   {1, 999, 0.03},   {1, 1000, 0.02},
+                      {1, 2499, 0.02}, {1, 2500, 0.015}, {1, 4999, 0.015}, {1, 5000, 0.01},
                       {1, 10000, 0.01}};
     for (const Row& r : rows)
         EXPECT_EQ(CurrentFactor(r.type, r.mui), r.k) << r.type << " " << r.mui;
@@ -58,12 +58,12 @@ TEST(ChokeLaws, TurnsAreTheIntegerPartPlusOneUpTo32767) {
         double l, al;
         int turns;
     } const rows[] = {
-        {100.0 / 1048576, 1.0 / 1048576, 11},        // √(L/AL) exactly 10
-        {99.8001 / 1048576, 1.0 / 1048576, 10},      // 9.99
-        {32766.5 * 32766.5 * 1e-9, 1e-9, 32767},     // 32766.5 → 32766 + 1
-        {32767.0 * 32767.0 * 1e-9, 1e-9, 32767},     // 32767 itself
-        {32768.0 * 32768.0 * 1e-9, 1e-9, 32767},     // above 32767²
-        {1e6, 1e-12, 32767},                         // far above
+        {100.0 / 1048576, 1.0 / 1048576, 11},    // √(L/AL) exactly 10
+        {99.8001 / 1048576, 1.0 / 1048576, 10},  // 9.99
+        {32766.5 * 32766.5 * 1e-9, 1e-9, 32767}, // 32766.5 → 32766 + 1
+        {32767.0 * 32767.0 * 1e-9, 1e-9, 32767}, // 32767 itself
+        {32768.0 * 32768.0 * 1e-9, 1e-9, 32767}, // above 32767²
+        {1e6, 1e-12, 32767},                     // far above
     };
     for (const Row& r : rows) {
         ChokeDesign d;
@@ -182,8 +182,7 @@ TEST(ChokeLaws, LargestWireOfEachWindingSpace) {
     EXPECT_EQ(ToroidSingleLayerDiam(ringChoke, 0.01), 0);
 
     // a = ID²·(9.4247781/16)/(c+1) − s·ID/4; √(a·f/N·4/π) ≈ ID·√(3/160) for an inductor.
-    expectClose(ToroidFullWoundDiam(ring, 0.0025, 0.5, 0.01), 0.0013693063937629153,
-                "fully wound");
+    expectClose(ToroidFullWoundDiam(ring, 0.0025, 0.5, 0.01), 0.0013693063937629153, "fully wound");
     ringChoke.insulSpacing = 0.001; // a = 2.9452e-5 − 2.5e-6
     expectClose(ToroidFullWoundDiam(ringChoke, 0.0025, 0.5, 0.01), 0.0009262410753306272,
                 "fully wound, choke");

@@ -44,13 +44,13 @@ ChokeRecord sample() {
 
 // Written out field by field with an independent encoder: header, eight
 // 16-bit fields, the size name, J, the flag -1, ten reals.
-const QByteArray kGolden = QByteArray::fromHex(
-    "496e647563746f722064657369676e2020202020202020202020202020202020"
-    "2020202020202020010003000200010000000700010002004532302f31302f36"
-    "2020202020202020202020202020202020202020202020202020202020202020"
-    "0000000080845e41ffff000000000000f83f2f6ea301bc05623f000000000000"
-    "4e400000000000c05c400000000065cdcd41000000000000e03ffa7e6abc7493"
-    "683ffa7e6abc7493683ffa7e6abc7493683f000000000088a340");
+const QByteArray kGolden =
+    QByteArray::fromHex("496e647563746f722064657369676e2020202020202020202020202020202020"
+                        "2020202020202020010003000200010000000700010002004532302f31302f36"
+                        "2020202020202020202020202020202020202020202020202020202020202020"
+                        "0000000080845e41ffff000000000000f83f2f6ea301bc05623f000000000000"
+                        "4e400000000000c05c400000000065cdcd41000000000000e03ffa7e6abc7493"
+                        "683ffa7e6abc7493683ffa7e6abc7493683f000000000088a340");
 
 TEST(ChokeRecord, GoldenBytesAndRoundTrip) {
     ASSERT_EQ(kGolden.size(), kChokeRecordLength);
@@ -114,8 +114,9 @@ TEST(ChokeRecord, RefusesWhatOpenCouldNotApply) {
         EXPECT_THROW(DecodeChokeRecord(bytes), codec::EntryFileError) << c.what;
     }
     for (int length : {0, 185, 187})
-        EXPECT_THROW(DecodeChokeRecord(kGolden.left(length) + QByteArray(length > 186 ? 1 : 0, 'x')),
-                     codec::EntryFileError)
+        EXPECT_THROW(
+            DecodeChokeRecord(kGolden.left(length) + QByteArray(length > 186 ? 1 : 0, 'x')),
+            codec::EntryFileError)
             << length;
     // A spacing of 0 (an inductor) and a zero reserved field are fine.
     QByteArray inductor = kGolden;

@@ -210,7 +210,8 @@ TEST(ChokeReport, LinesThatDependOnTheDesign) {
         ChokeReportInput in = choke();
         in.design.windingType = 0;
         in.windingTypeText = "Single-layer winding";
-        cases.push_back({"single-layer ring: no fill factor", in, line("Winding type: ", "Single-layer winding"),
+        cases.push_back({"single-layer ring: no fill factor", in,
+                         line("Winding type: ", "Single-layer winding"),
                          line("Copper fill factor: ", "60 %")});
     }
     {
@@ -242,8 +243,7 @@ TEST(ChokeReport, LinesThatDependOnTheDesign) {
     {
         ChokeReportInput in = inductor();
         in.design.bbias = 0.4;
-        cases.push_back({"0.4 T is not saturation", in,
-                         line("Bias flux density Bbias: ", "400 mT"),
+        cases.push_back({"0.4 T is not saturation", in, line("Bias flux density Bbias: ", "400 mT"),
                          line("Flux density B:     ", "Saturation")});
     }
     for (const Case& c : cases) {

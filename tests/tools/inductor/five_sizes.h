@@ -33,7 +33,7 @@ inline const FixtureSize kFiveSizes[] = {
 };
 
 /// Copper diameters of the wire table, mm.
-inline const double kWireCopperMm[] = {0.05, 0.08, 0.1,  0.12, 0.15, 0.18, 0.2, 0.25,
+inline const double kWireCopperMm[] = {0.05, 0.08, 0.1, 0.12, 0.15, 0.18, 0.2, 0.25,
                                        0.3,  0.35, 0.4, 0.45, 0.5,  0.6,  0.7, 0.8};
 
 inline double wireOuterMm(double dcuMm) {
