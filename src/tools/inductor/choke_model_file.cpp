@@ -35,34 +35,19 @@ ChokeRecord ChokeWindowModel::record() const {
 }
 
 void ChokeWindowModel::validate(const ChokeRecord& r) const {
+    // Every position must exist in the lists the record selects, and the
+    // minimum size in the stored type's table.
     if (r.shapeIndex >= static_cast<int>(s_.shapeList.size()))
-        RefuseChokeRecord(QStringLiteral("it names core type %1 of the list, which has %2")
-                              .arg(r.shapeIndex + 1)
-                              .arg(s_.shapeList.size()));
-    const std::string& shape = s_.shapeList[static_cast<std::size_t>(r.shapeIndex)];
-    const std::vector<SizeRow> rows = ReadSizeTable(catalogue::shared(), shape);
-    const QString type = QString::fromStdString(shape);
-    if (rows.empty())
-        RefuseChokeRecord(
-            QStringLiteral("the catalogue has no sizes of its core type %1").arg(type));
-    const std::size_t grades = CollectGrades(rows).size();
-    if (static_cast<std::size_t>(r.gradeIndex) >= grades)
-        RefuseChokeRecord(QStringLiteral("it names material grade %1 of the %2 list, which has %3")
-                              .arg(r.gradeIndex + 1)
-                              .arg(type)
-                              .arg(grades));
+        RefuseChokeRecord();
+    const std::vector<SizeRow> rows =
+        ReadSizeTable(catalogue::shared(), s_.shapeList[static_cast<std::size_t>(r.shapeIndex)]);
+    if (rows.empty() || static_cast<std::size_t>(r.gradeIndex) >= CollectGrades(rows).size())
+        RefuseChokeRecord();
     std::size_t first = 0;
     while (first < rows.size() && rows[first].name != r.minSizeName)
         ++first;
-    if (first == rows.size())
-        RefuseChokeRecord(QStringLiteral("its core size %1 is not in the %2 table")
-                              .arg(QString::fromStdString(r.minSizeName), type));
-    if (static_cast<std::size_t>(r.sizeIndex) >= rows.size() - first)
-        RefuseChokeRecord(
-            QStringLiteral("it names size %1 from %2 on, but the %3 table has only %4 from there")
-                .arg(r.sizeIndex + 1)
-                .arg(QString::fromStdString(r.minSizeName), type)
-                .arg(rows.size() - first));
+    if (first == rows.size() || static_cast<std::size_t>(r.sizeIndex) >= rows.size() - first)
+        RefuseChokeRecord();
 }
 
 void ChokeWindowModel::apply(const ChokeRecord& r) {

@@ -7,10 +7,8 @@
 
 namespace kelmora::inductor {
 
-void RefuseChokeRecord(const QString& reason) {
-    throw codec::EntryFileError(
-        QStringLiteral("This inductor entry file cannot be opened: %1. Nothing was changed.")
-            .arg(reason));
+void RefuseChokeRecord() {
+    throw codec::EntryFileError::corrupted();
 }
 
 namespace {
@@ -18,37 +16,27 @@ namespace {
 constexpr int kHeaderWidth = 40;
 constexpr int kSizeNameWidth = 40;
 
-[[noreturn]] void refuse(const QString& reason) {
-    RefuseChokeRecord(reason);
-}
-
-void requireChoice(std::int16_t value, const char* what) {
+/// One of the two entries of a choice list.
+void requireChoice(std::int16_t value) {
     if (value != 0 && value != 1)
-        refuse(QStringLiteral("it names %1 %2, which does not exist")
-                   .arg(QString::fromLatin1(what))
-                   .arg(value));
+        RefuseChokeRecord();
 }
 
-void requirePosition(std::int16_t value, const char* what) {
+void requirePosition(std::int16_t value) {
     if (value < 0)
-        refuse(QStringLiteral("it names %1 %2, which does not exist")
-                   .arg(QString::fromLatin1(what))
-                   .arg(value));
+        RefuseChokeRecord();
 }
 
-/// `lowest` excluded unless `orEqual`.
-void requireReal(double value, const char* what, double lowest, bool orEqual = false) {
-    if (!std::isfinite(value))
-        refuse(QStringLiteral("its %1 is not a number").arg(QString::fromLatin1(what)));
-    if (value < lowest || (value == lowest && !orEqual))
-        refuse(QStringLiteral("its %1 of %2 cannot be designed with")
-                   .arg(QString::fromLatin1(what))
-                   .arg(value));
+/// Finite and above `lowest` (or equal to it when `orEqual`): the design
+/// divides by these or takes their roots.
+void requireReal(double value, double lowest, bool orEqual = false) {
+    if (!std::isfinite(value) || value < lowest || (value == lowest && !orEqual))
+        RefuseChokeRecord();
 }
 
-void requireFinite(double value, const char* what) {
+void requireFinite(double value) {
     if (!std::isfinite(value))
-        refuse(QStringLiteral("its %1 is not a number").arg(QString::fromLatin1(what)));
+        RefuseChokeRecord();
 }
 
 } // namespace
@@ -96,26 +84,27 @@ ChokeRecord DecodeChokeRecord(codec::RecordReader in) {
     r.mui = in.real();
     in.at(kChokeRecordLength);
 
-    requireChoice(r.chokeType, "inductor type");
-    requirePosition(r.shapeIndex, "core type");
-    requirePosition(r.gradeIndex, "material grade");
-    requireChoice(r.faceIndex, "mating face quality");
-    requireChoice(r.optimChoice, "magnetic circuit choice");
-    requireChoice(r.windingType, "winding type");
-    requirePosition(r.sizeIndex, "core size");
+    requireChoice(r.chokeType);
+    requirePosition(r.shapeIndex);
+    requirePosition(r.gradeIndex);
+    requireChoice(r.faceIndex);
+    requireChoice(r.optimChoice);
+    requireChoice(r.windingType);
+    requirePosition(r.sizeIndex);
+    // A file saved before the first Go holds no size to design.
     if (r.minSizeName.find_first_not_of(' ') == std::string::npos)
-        refuse(QStringLiteral("it holds no core size (it was saved before the first Go)"));
-    requireReal(r.currentDensity, "current density", 0);
-    requireFinite(r.ratedCurrent, "rated current");
-    requireFinite(r.inductance, "inductance");
-    requireFinite(r.tamb, "ambient temperature");
-    requireFinite(r.tmax, "maximum operating temperature");
-    requireReal(r.rdcMax, "maximum DC resistance", 0);
-    requireReal(r.fillFactor, "copper fill factor", 0);
-    requireFinite(r.windHeight, "winding height");
-    requireReal(r.insulSpacing, "coil insulation spacing", 0, true);
-    requireReal(r.insulSpacingStored, "coil insulation spacing", 0, true);
-    requireReal(r.mui, "initial permeability", 0);
+        RefuseChokeRecord();
+    requireReal(r.currentDensity, 0);
+    requireFinite(r.ratedCurrent);
+    requireFinite(r.inductance);
+    requireFinite(r.tamb);
+    requireFinite(r.tmax);
+    requireReal(r.rdcMax, 0);
+    requireReal(r.fillFactor, 0);
+    requireFinite(r.windHeight);
+    requireReal(r.insulSpacing, 0, true);
+    requireReal(r.insulSpacingStored, 0, true);
+    requireReal(r.mui, 0);
     return r;
 }
 

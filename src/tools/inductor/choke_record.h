@@ -55,7 +55,8 @@ QByteArray EncodeChokeRecord(const ChokeRecord& r, const QString& header);
 ChokeRecord DecodeChokeRecord(codec::RecordReader reader);
 ChokeRecord DecodeChokeRecord(const QByteArray& bytes);
 
-/// Throws the entry-file error of a record that cannot be opened, naming why.
-[[noreturn]] void RefuseChokeRecord(const QString& reason);
+/// Throws the entry-file error of a record that cannot be opened
+/// ("Wrong log file or file corrupted", as for every tool).
+[[noreturn]] void RefuseChokeRecord();
 
 } // namespace kelmora::inductor

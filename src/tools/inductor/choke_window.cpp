@@ -208,7 +208,7 @@ void ChokeWindow::open(const QString& path) {
         r = DecodeChokeRecord(codec::readEntryFile(path, kChokeRecordLength));
         model_.validate(r);
     } catch (const codec::EntryFileError& error) {
-        platform::showCritical(error.message());
+        platform::showCritical(error.message(), error.title());
         return;
     }
     model_.apply(r);

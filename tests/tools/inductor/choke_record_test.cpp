@@ -125,16 +125,15 @@ TEST(ChokeRecord, RefusesWhatOpenCouldNotApply) {
     EXPECT_NO_THROW(DecodeChokeRecord(inductor));
 }
 
-TEST(ChokeRecord, BlankSizeNameSaysWhy) {
+TEST(ChokeRecord, RefusalSaysWhatEveryToolSays) {
     QByteArray bytes = kGolden;
     bytes.replace(56, 40, QByteArray(40, ' '));
     try {
         DecodeChokeRecord(bytes);
         FAIL() << "accepted";
     } catch (const codec::EntryFileError& e) {
-        EXPECT_EQ(e.message(), QStringLiteral("This inductor entry file cannot be opened: it holds "
-                                              "no core size (it was saved before the first Go). "
-                                              "Nothing was changed."));
+        EXPECT_EQ(e.message(), codec::kCorruptEntryFileMessage);
+        EXPECT_EQ(e.title(), codec::kCorruptEntryFileTitle);
     }
 }
 

@@ -293,7 +293,9 @@ private slots:
         const QString before = text(other, "txtN");
         other.open(early);
         QCOMPARE(services.messages.texts().size(), 1);
-        QVERIFY(services.messages.texts()[0].contains("saved before the first Go"));
+        QCOMPARE(services.messages.shown[0],
+                 (platform::Message{"Wrong log file or file corrupted", platform::Buttons::Ok,
+                                    platform::Icon::Critical, "error"}));
         QCOMPARE(text(other, "txtN"), before);
         QVERIFY(find<QCheckBox>(other, "chkSizeFix")->isChecked());
 
