@@ -268,6 +268,11 @@ TEST_F(ChokeModelTest, SearchListsTheSizesFromTheMinimumUp) {
     EXPECT_EQ(model.design().sizeIndex, 1);
     EXPECT_EQ(text(Box::GapTot), "359"); // 0.3593 mm; FormatSignificant keeps the integer digits
     EXPECT_EQ(s.gapTotUnit, "\u00B5m");
+    // Enabling the gap box again (the winding list's Click) writes the same
+    // number with its unit, never millimetres beside "µm".
+    model.windingClicked(1);
+    EXPECT_EQ(text(Box::GapTot), "359");
+    EXPECT_EQ(s.gapTotUnit, "\u00B5m");
     EXPECT_EQ(text(Box::Le), "60.0");
     EXPECT_TRUE(messages().isEmpty());
 }
