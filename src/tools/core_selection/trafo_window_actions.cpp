@@ -22,7 +22,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMdiSubWindow>
 #include <QTableWidget>
 
 #include <cmath>
@@ -162,13 +161,8 @@ void TrafoWindow::showGraph() {
         return;
     graph_ = graph;
     shell::appState().TrafoGraphShown = true;
+    // Placed as a closable child window: its close box, no minimise or maximise button.
     shell::PlaceToolForm(graph);
-    // The graph window has its close box but no minimise or maximise button.
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(graph->parentWidget())) {
-        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-        sub->show();
-    }
 }
 
 void TrafoWindow::showDatasheet() {
