@@ -152,15 +152,19 @@ void TrafoWindow::showGraph() {
     platform::Hourglass hourglass;
     // The empty row after the last result counts as no selection: the first row.
     setCurrentRow(grid_.isResultRow(remembered) ? remembered : 1);
+    // Set before a graph already open comes to the front, so that File Print
+    // prints the graph in front whichever way it got there.
+    shell::appState().TrafoGraphShown = true;
     if (graph_) {
         shell::PlaceToolForm(graph_);
         return;
     }
     auto* graph = TrafoGraphWindow::create(*this);
-    if (graph == nullptr)
+    if (graph == nullptr) {
+        shell::appState().TrafoGraphShown = false;
         return;
+    }
     graph_ = graph;
-    shell::appState().TrafoGraphShown = true;
     // Placed as a closable child window: its close box, no minimise or maximise button.
     shell::PlaceToolForm(graph);
 }
