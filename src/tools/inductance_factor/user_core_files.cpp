@@ -100,8 +100,9 @@ void UserCoreWindow::LoadDataUserDef(const ALUserDefRecord& r) {
         d_.le = leIn_ = r.leIn;
         d_.Ae = AeIn_ = r.AeIn;
     } else {
+        // The boxes show the dimensions to three digits; the geometry keeps the
+        // saved ones, so the design reopens as it was saved.
         LoadUdShape();
-        ReadDimensions(false); // the geometry starts from the dimensions as shown
     }
     selectRowQuietly(lstMatGrade_, r.gradeIndex);
     LoadMaterialData();
