@@ -56,8 +56,10 @@ public:
     double textWidth(const QString& text) const;
     double textHeight(const QString& text) const;
 
-    /// Paints a picture file into the rectangle (user units); a picture that
-    /// cannot be read paints nothing.
+    /// Paints a picture file into the rectangle (user units): scaled to fit it
+    /// with its proportions kept, from its top-left corner; a width or height
+    /// of 0 paints the picture at its own size. A picture that cannot be read
+    /// paints nothing.
     void picture(const QString& path, double x, double y, double width, double height);
 
     /// ForeColor, DrawWidth (in pixels of 15 twips), FontSize (points).

@@ -59,17 +59,26 @@ QSizeF PainterCanvas::measureText(const QString& text) const {
 
 void PainterCanvas::drawPicture(const QString& path, const QRectF& user) {
     QImageReader reader(path);
+    const QPointF topLeft = toDevice(user.topLeft());
+    const QPointF extent = toDevice(user.bottomRight()) - topLeft;
+    QSizeF box(extent.x(), extent.y());
+    const QSize own = reader.size();
+    if (user.width() == 0 || user.height() == 0) {
+        // The picture's own size, 15 twips to a pixel.
+        box = QSizeF(own.width() * kTwipsPerPixel * unitsPerTwip_.width(),
+                     own.height() * kTwipsPerPixel * unitsPerTwip_.height());
+    } else if (own.isValid()) {
+        // Scaled to fit the box with its proportions, from its top-left corner.
+        box = QSizeF(own).scaled(box.expandedTo(QSizeF(0, 0)), Qt::KeepAspectRatio);
+    }
+    // A drawing (an SVG) is rendered at the size it is shown, so it stays sharp.
+    if (reader.supportsOption(QImageIOHandler::ScaledSize) && box.toSize().isValid() &&
+        !box.toSize().isEmpty())
+        reader.setScaledSize(box.toSize());
     const QImage image = reader.read();
     if (image.isNull())
         return;
-    const QPointF topLeft = toDevice(user.topLeft());
-    QPointF bottomRight = toDevice(user.bottomRight());
-    if (user.width() == 0 || user.height() == 0) {
-        // The picture's own size, 15 twips to a pixel.
-        bottomRight = topLeft + QPointF(image.width() * kTwipsPerPixel * unitsPerTwip_.width(),
-                                        image.height() * kTwipsPerPixel * unitsPerTwip_.height());
-    }
-    painter_.drawImage(QRectF(topLeft, bottomRight), image);
+    painter_.drawImage(QRectF(topLeft, box), image);
 }
 
 void PainterCanvas::clearSurface() {

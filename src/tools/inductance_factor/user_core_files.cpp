@@ -20,7 +20,8 @@
 namespace kelmora::inductance_factor {
 namespace {
 
-/// Height of the picture box imgShape, twips.
+/// Size of the picture box imgShape, twips.
+constexpr double kPictureBoxWidthTwips = 2295;
 constexpr double kPictureBoxHeightTwips = 1335;
 
 std::string withoutBlanks(std::string s) {
@@ -144,6 +145,7 @@ void UserCoreWindow::print() {
     in.shapeName = shapeName_;
     if (!imgShape_->isHidden()) // the shape shows its drawing
         in.picturePath = shell::appState().AppPath + QString::fromStdString(pictureFile_);
+    in.pictureWidthTwips = kPictureBoxWidthTwips;
     in.pictureHeightTwips = kPictureBoxHeightTwips;
     in.dimCount = dimCount_;
     in.dimensions = dims_;
