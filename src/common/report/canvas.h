@@ -28,6 +28,14 @@ public:
     /// Scale (x1, y1)-(x2, y2): the user coordinates of the surface's top-left
     /// and bottom-right corners. `surface` is the surface's size in twips.
     void setScale(const QRectF& user, const QSizeF& surfaceTwips);
+    /// The size of the whole surface in twips (a printer's printable area);
+    /// empty when the canvas does not know it.
+    QSizeF surfaceTwips() const { return surfaceTwips_; }
+    void setSurfaceTwips(const QSizeF& size) { surfaceTwips_ = size; }
+    /// A user scale in which a drawing of `extent` user units, from (0, 0),
+    /// fills the surface as far as its proportions allow (a graph printed on
+    /// the page). Does nothing on a canvas that does not know its surface.
+    void fitToSurface(const QSizeF& extent);
     /// Back to twips from the top-left corner.
     void resetScale();
     /// Twips per user unit across and down.
@@ -89,6 +97,7 @@ protected:
     virtual void scaleChanged() {}
 
 private:
+    QSizeF surfaceTwips_;
     QPointF origin_{0, 0}; // user coordinates of the top-left corner
     QSizeF twipsPerUnit_{1, 1};
     QPointF current_{0, 0};

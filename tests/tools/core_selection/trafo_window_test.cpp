@@ -346,6 +346,21 @@ private slots:
         const QStringList first = services->printer.drawings.front().texts();
         QVERIFY(first.contains(QStringLiteral("Core: E1    Ferrite: P1")));
         QCOMPARE(services->printer.drawings.front().ops.front().lineWidth, 2);
+        // The drawing fills the printable width in its own proportions: the
+        // plot area (1000, 1000)-(6500, 5500) of a 9648.6 x 6458.1 unit drawing.
+        const report::RecordingCanvas& paper = services->printer.drawings.front();
+        const double factor = 10772 / (9375 / 0.9716522);
+        QRectF frame;
+        for (const report::CanvasOp& op : paper.opsOf(report::CanvasOp::Kind::Line))
+            if (op.color == QColor(Qt::black))
+                frame |= QRectF(op.fromTwips, op.toTwips).normalized();
+        QVERIFY2(std::abs(frame.left() - 1000 * factor) < 0.5,
+                 qPrintable(QString::number(frame.left())));
+        QVERIFY(std::abs(frame.right() - 6500 * factor) < 0.5);
+        QVERIFY(std::abs(frame.top() - 1000 * factor) < 0.5);
+        QVERIFY(std::abs(frame.bottom() - 5500 * factor) < 0.5);
+        for (const report::CanvasOp& op : paper.ops)
+            QCOMPARE(op.lineWidth, 2); // legend lines as wide as the curves
         // The list changes under the open graph: the print-out stays the graph shown.
         child<QComboBox>("type_combo")->setCurrentIndex(0);
         child<QListWidget>("ferite_list")->setCurrentRow(4); // P2
