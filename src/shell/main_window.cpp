@@ -122,9 +122,12 @@ void MainWindow::placeToolForm(QWidget* window) {
     }
     if (sub->isMinimized() || sub->isMaximized())
         sub->showNormal();
-    sub->setGeometry(0, 0, twips(11832), twips(6982));
     sub->show();
     sub->widget()->show();
+    // The designed size, larger where the window's controls need more room
+    // (known once they are shown in their style and font).
+    sub->setGeometry(
+        QRect(QPoint(0, 0), QSize(twips(11832), twips(6982)).expandedTo(sub->minimumSizeHint())));
     sub->raise();
     mdi_->setActiveSubWindow(sub);
 }
