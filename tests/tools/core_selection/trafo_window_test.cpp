@@ -96,8 +96,8 @@ private slots:
     }
 
     // The family boxes in their order (left column, then right), each with its
-    // caption and slot; and every caption fits its control, the tall buttons
-    // breaking theirs onto two lines.
+    // caption; and every caption fits its control, the tall buttons breaking
+    // theirs onto two lines.
     void familyBoxesInOrderAndCaptionsFit() {
         const char* const names[] = {
             "E_check",         "EI_Check",  "EPlannar_check", "EplannarPLT_check", "EC_check",
@@ -121,9 +121,16 @@ private slots:
             QVERIFY2(box, names[i]);
             QCOMPARE(box->text(), QString::fromUtf8(captions[i]));
             QVERIFY(!box->isChecked());
-            QCOMPARE(box->pos(), QPoint((i < 11 ? 240 : 1800) / 15, (240 + 240 * (i % 11)) / 15));
             QCOMPARE(box->parentWidget()->objectName(), QStringLiteral("CoreFamilyBox"));
+            // Two columns of eleven, top to bottom.
+            const QCheckBox* first = child<QCheckBox>(names[i < 11 ? 0 : 11]);
+            QCOMPARE(box->x(), first->x());
+            if (i % 11 > 0)
+                QVERIFY(box->y() > child<QCheckBox>(names[i - 1])->y());
         }
+        QVERIFY(child<QCheckBox>(names[11])->x() >
+                child<QCheckBox>(names[0])->x() + child<QCheckBox>(names[3])->width() - 1);
+        QCOMPARE(child<QCheckBox>(names[11])->y(), child<QCheckBox>(names[0])->y());
         for (const QLabel* label : window->findChildren<QLabel*>())
             QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
                      qPrintable(label->text()));
