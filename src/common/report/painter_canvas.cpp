@@ -1,7 +1,9 @@
 #include "common/report/painter_canvas.h"
 
+#include "common/report/picture_file.h"
 #include <QFontMetricsF>
-#include <QImageReader>
+
+#include <QImage>
 #include <QPaintDevice>
 #include <QPen>
 
@@ -58,27 +60,23 @@ QSizeF PainterCanvas::measureText(const QString& text) const {
 }
 
 void PainterCanvas::drawPicture(const QString& path, const QRectF& user) {
-    QImageReader reader(path);
     const QPointF topLeft = toDevice(user.topLeft());
     const QPointF extent = toDevice(user.bottomRight()) - topLeft;
-    QSizeF box(extent.x(), extent.y());
-    const QSize own = reader.size();
+    QImage image;
+    QSizeF shown;
     if (user.width() == 0 || user.height() == 0) {
         // The picture's own size, 15 twips to a pixel.
-        box = QSizeF(own.width() * kTwipsPerPixel * unitsPerTwip_.width(),
-                     own.height() * kTwipsPerPixel * unitsPerTwip_.height());
-    } else if (own.isValid()) {
+        image = readPictureToFit(path, {});
+        shown = QSizeF(image.width() * kTwipsPerPixel * unitsPerTwip_.width(),
+                       image.height() * kTwipsPerPixel * unitsPerTwip_.height());
+    } else {
         // Scaled to fit the box with its proportions, from its top-left corner.
-        box = QSizeF(own).scaled(box.expandedTo(QSizeF(0, 0)), Qt::KeepAspectRatio);
+        image = readPictureToFit(path, QSizeF(extent.x(), extent.y()).toSize());
+        shown = QSizeF(image.size()).scaled(QSizeF(extent.x(), extent.y()), Qt::KeepAspectRatio);
     }
-    // A drawing (an SVG) is rendered at the size it is shown, so it stays sharp.
-    if (reader.supportsOption(QImageIOHandler::ScaledSize) && box.toSize().isValid() &&
-        !box.toSize().isEmpty())
-        reader.setScaledSize(box.toSize());
-    const QImage image = reader.read();
     if (image.isNull())
         return;
-    painter_.drawImage(QRectF(topLeft, box), image);
+    painter_.drawImage(QRectF(topLeft, shown), image);
 }
 
 void PainterCanvas::clearSurface() {
