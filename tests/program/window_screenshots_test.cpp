@@ -30,6 +30,8 @@
 #include <QTableWidget>
 #include <QtTest>
 
+#include <list>
+
 using namespace kelmora;
 
 namespace {
@@ -45,14 +47,26 @@ QImage blankPage() {
     return page;
 }
 
-/// A report as it comes out on the first page, at 96 dots per inch.
-QImage renderedReport(const report::Report& r) {
-    QImage page = blankPage();
-    QPainter painter(&page);
+/// A report as it comes out, page by page, at 96 dots per inch.
+std::list<QImage> renderedReport(const report::Report& r) {
+    std::list<QImage> pages{blankPage()};
+    QPainter painter(&pages.back());
     report::PainterCanvas canvas(painter, report::PainterCanvas::screenUnitsPerTwip(),
                                  report::reportFont());
-    report::drawReport(r, canvas, kPageWidthTwips, kPageHeightTwips, {});
-    return page;
+    report::drawReport(r, canvas, kPageWidthTwips, kPageHeightTwips, [&] {
+        painter.end();
+        pages.push_back(blankPage());
+        painter.begin(&pages.back());
+        canvas.setFontSize(canvas.fontSize()); // the pen and font again on the new page
+    });
+    return pages;
+}
+
+void keepReport(const QString& name, const report::Report& r) {
+    int page = 0;
+    for (const QImage& image : renderedReport(r))
+        test::ProgramFixture::keep(page++ == 0 ? name : name + QStringLiteral("-page%1").arg(page),
+                                   image);
 }
 
 /// A printed drawing replayed onto a page.
@@ -117,8 +131,7 @@ private slots:
         faults << shoot(f, "tool0-standard-large-values", standard);
         f.main().fileCommands().filePrint();
         QCOMPARE(f.services().printer.reports.size(), std::size_t(1));
-        test::ProgramFixture::keep("print-tool0-standard",
-                                   renderedReport(f.services().printer.reports.back()));
+        keepReport("print-tool0-standard", f.services().printer.reports.back());
 
         child<QPushButton>(standard, "cmdGoUserdef")->click();
         QWidget* user = f.main().userDefinedCoreWindow();
@@ -128,15 +141,16 @@ private slots:
         faults << shoot(f, "tool0-user-dimensions", user);
         f.main().fileCommands().filePrint();
         QCOMPARE(f.services().printer.reports.size(), std::size_t(2));
-        test::ProgramFixture::keep("print-tool0-user",
-                                   renderedReport(f.services().printer.reports.back()));
+        keepReport("print-tool0-user", f.services().printer.reports.back());
         auto* shapes = child<QListWidget>(user, "lstShape");
         for (int i = 0; i < shapes->count(); ++i) { // every drawing, rods included
             shapes->setCurrentRow(i);
             faults << shoot(f, QStringLiteral("tool0-user-shape-%1").arg(i), user);
         }
         child<QRadioButton>(user, "optInputtype_1")->click();
-        child<QComboBox>(user, "cboShapeType")->setCurrentIndex(1);
+        auto* build = child<QComboBox>(user, "cboShapeType");
+        build->setCurrentIndex(1); // two core halves: the gap choices come in
+        emit build->activated(1);
         faults << shoot(f, "tool0-user-direct", user);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
@@ -212,8 +226,7 @@ private slots:
         }
         f.main().fileCommands().filePrint();
         QCOMPARE(f.services().printer.reports.size(), std::size_t(1));
-        test::ProgramFixture::keep("print-tool1-list",
-                                   renderedReport(f.services().printer.reports.back()));
+        keepReport("print-tool1-list", f.services().printer.reports.back());
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 };

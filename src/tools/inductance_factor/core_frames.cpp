@@ -63,8 +63,8 @@ CalculationFrame buildCalculationFrame(QWidget* window, const QString& caption) 
     fix->addWidget(c.lblFix);
     fix->addStretch(1);
     grid->addLayout(fix, 1, 5);
-    // The inductance grows fastest with N: its box takes the room to spare.
-    grid->setColumnStretch(4, 1);
+    // The inductance grows fastest with N: its box holds two digits more.
+    c.txtL->setMinimumWidth(valueBoxWidth(c.txtL, 12));
     addRow(grid, 0, 2, QStringLiteral("Vrms"), c.txtvrms, QStringLiteral("V"));
     addRow(grid, 1, 2, QStringLiteral("Frequency"), c.txtFreq, QStringLiteral("kHz"));
     addRow(grid, 2, 2, QStringLiteral("Bpeak"), c.txtBpeak, QStringLiteral("mT"));
