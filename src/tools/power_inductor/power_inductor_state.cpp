@@ -137,6 +137,8 @@ void PowerInductorState::ReadCoreDimensions() {
 bool PowerInductorState::readDimensionsGuarded() {
     if (platform::guarded([this] { ReadCoreDimensions(); }, noCurveMessage()))
         return true;
+    grades_.items.clear();
+    grades_.current = -1;
     dropCurve(noCurveNote());
     return false;
 }

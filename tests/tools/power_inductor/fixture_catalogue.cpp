@@ -65,6 +65,7 @@ QString FixtureSql() {
     sql += size("E cores", "E7", "100, 1, 1, 100, 30", "MK21");
     sql += createTable(QStringLiteral("Planar E cores"), catalogue::coreSizeColumns());
     sql += size("Planar E cores", "PE1", "20.3, 60, 60, 1218, 2.2", "MK23,MK21");
+    sql += size("Planar E cores", "PE2", "9e999, 60, 60, 1218, 2.2", "MK21");
     sql += createTable(QStringLiteral("Ring cores"), catalogue::ringSizeColumns());
     sql += insert(QStringLiteral("Ring cores"),
                   QStringLiteral("'TOROID', 'R1', 60, 40, 40, 2400, 25, 15, 10, 0.5, 'MK21', "

@@ -111,7 +111,7 @@ TEST_F(PowerInductorStateTest, GradesFollowTheTemperatureAndTheUsersGradeStays) 
 
 TEST_F(PowerInductorStateTest, GradeKeptAcrossTemperaturesWhereListed) {
     state.clickShape(1);
-    EXPECT_EQ(state.sizes().items, QStringList{"PE1"});
+    EXPECT_EQ(state.sizes().items, (QStringList{"PE1", "PE2"}));
     EXPECT_EQ(state.grades().items, (QStringList{"MK21", "MK23"})) << "in BHmath order";
     chooseGrade("MK23");
     state.chooseTemperature(Temperature::C140);
@@ -255,6 +255,19 @@ TEST_F(PowerInductorStateTest, NonFiniteValuesClearTheChartsWithAMessage) {
                 ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
         }
     }
+}
+
+TEST_F(PowerInductorStateTest, DimensionNoBoxCanShowIsRefused) {
+    state.clickShape(1);
+    services.messages.clear();
+    const QString le = state.boxText(Box::Leff);
+    state.clickSize(1); // PE2: an infinite le
+    EXPECT_EQ(messages(), QStringList{noCurveMessage()});
+    EXPECT_EQ(state.boxText(Box::Leff), le);
+    EXPECT_TRUE(state.grades().items.isEmpty());
+    EXPECT_FALSE(state.design().hasCurve);
+    state.clickSize(0);
+    EXPECT_TRUE(state.design().hasCurve);
 }
 
 TEST_F(PowerInductorStateTest, StoredGraphAndItsTwelveLabels) {

@@ -92,7 +92,7 @@ private slots:
         QCOMPARE(f->items("lstMat"), QStringList{"MK21"});
         f->clickRow("lstShapes", 1);
         QCOMPARE(state().calculations(), 3);
-        QCOMPARE(f->items("lstSizes"), QStringList{"PE1"});
+        QCOMPARE(f->items("lstSizes"), (QStringList{"PE1", "PE2"}));
         QCOMPARE(f->items("lstMat"), (QStringList{"MK21", "MK23"}));
         f->clickRow("lstMat", 1);
         QCOMPARE(state().calculations(), 4);
