@@ -33,7 +33,6 @@ class ChartRenderTest : public QObject {
     QImage shot(int tab, const char* name) {
         f->clickTab(tab);
         QChartView* view = f->window->charts()->view(tab);
-        QTest::qWait(0);
         QImage image = view->grab().toImage();
         const QString dir = qEnvironmentVariable("KELMORA_SCREENSHOT_DIR");
         if (!dir.isEmpty()) {
