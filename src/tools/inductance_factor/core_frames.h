@@ -17,7 +17,7 @@ class QWidget;
 namespace kelmora::inductance_factor {
 
 /// "Input/output - Calculations": the ten boxes of the chain, the "fix" box
-/// beside N with its label beneath it.
+/// beside N with its caption right beside it.
 struct CalculationFrame {
     QGroupBox* frame = nullptr;
     ValueBox *txtAL = nullptr, *txtGapTot = nullptr, *txtL = nullptr, *txtN = nullptr,

@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <cmath>
 
 namespace kelmora::inductance_factor {
@@ -46,6 +47,17 @@ std::string selectMatingFace(QComboBox* combo, int index, ALCoreData& d) {
     std::string text = combo->itemText(index).toStdString();
     d.parGap = ParasiticGapPerFace(text);
     return text;
+}
+
+void widenToEntries(QListWidget* list) {
+    int widest = 0;
+    for (int i = 0; i < list->count(); ++i)
+        widest = std::max(widest, list->fontMetrics().horizontalAdvance(list->item(i)->text()));
+    const QStyle* style = list->style();
+    const int itemMargin =
+        2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+    list->setMinimumWidth(widest + itemMargin + 2 * list->frameWidth() +
+                          style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list) + 2);
 }
 
 QString turnsText(double N) {

@@ -8,5 +8,6 @@ namespace kelmora::inductance_factor {
 using widgets::focusLossIgnored;
 using widgets::kResultGrey;
 using widgets::ValueBox;
+using widgets::valueBoxWidth;
 
 } // namespace kelmora::inductance_factor
