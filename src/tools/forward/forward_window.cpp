@@ -111,28 +111,28 @@ void ForwardWindow::buildControls() {
                                      "Creepage path length:"};
     const char* const units[9] = {"kHz", "V", "V", "V", "V", "", "\u00B0C", "\u00B0C", "mm"};
     for (int i = 0; i < 9; ++i) {
-        const int top = 300 + 300 * i;
+        const int top = 240 + 285 * i;
         label(data, captions[i], tw(120, top, 2100, 285));
         box(data, Nth(Ctl::Input0, i), 2250, top);
         label(data, units[i], tw(3090, top, 450, 285));
     }
     for (int i = 0; i < 7; ++i) {
-        const int top = 300 + 300 * i;
+        const int top = 240 + 285 * i;
         make<QLabel>(data, Nth(Ctl::CustomLabel0, i), tw(3600, top, 540, 285));
         box(data, Nth(Ctl::Custom0, i), 4140, top, 600);
     }
-    label(data, "Ferrite:", tw(120, 3090, 1050, 285));
-    list(data, Ctl::FeriteCombo, tw(1200, 3060, 1320, 315), false);
-    label(data, "Core family:", tw(120, 3480, 1050, 285));
-    list(data, Ctl::CorefamilyCombo, tw(1200, 3450, 1320, 315), false);
-    label(data, "Core size:", tw(120, 3870, 1050, 285));
-    make<QListWidget>(data, Ctl::CoretypeList, tw(1200, 3840, 1320, 1800));
+    label(data, "Ferrite:", tw(120, 2880, 1050, 285));
+    list(data, Ctl::FeriteCombo, tw(1200, 2850, 1320, 315), false);
+    label(data, "Core family:", tw(120, 3270, 1050, 285));
+    list(data, Ctl::CorefamilyCombo, tw(1200, 3240, 1320, 315), false);
+    label(data, "Core size:", tw(120, 3660, 1050, 285));
+    make<QListWidget>(data, Ctl::CoretypeList, tw(1200, 3630, 1320, 1950));
     const Ctl pairs[4][3] = {{Ctl::CoreFrame, Ctl::ExistingOption, Ctl::CustomOption},
                              {Ctl::WindingTypeFrame, Ctl::FullOption, Ctl::IecOption},
                              {Ctl::SecWindingFrame, Ctl::WireOption, Ctl::FoilOption},
                              {Ctl::ConfigurationFrame, Ctl::SimpleOption, Ctl::SplitOption}};
     for (int k = 0; k < 4; ++k) {
-        auto* frame = make<QGroupBox>(data, pairs[k][0], tw(2640, 3030 + 660 * k, 2100, 645));
+        auto* frame = make<QGroupBox>(data, pairs[k][0], tw(2640, 2850 + 700 * k, 2100, 690));
         for (int o = 0; o < 2; ++o) {
             auto* option =
                 make<QRadioButton>(frame, pairs[k][1 + o], tw(120, 240 + 195 * o, 1900, 195));
@@ -142,15 +142,15 @@ void ForwardWindow::buildControls() {
 
     // Flux
     auto* flux = make<QGroupBox>(this, Ctl::FluxFrame, tw(5040, 120, 3375, 1455));
-    wrapped(flux, Ctl::FluxLabel, tw(120, 180, 1950, 480));
+    wrapped(flux, Ctl::FluxLabel, tw(120, 240, 1950, 480));
     box(flux, Ctl::FluxText, 2070, 300, 750);
     label(flux, "mT", tw(2880, 300, 420, 285));
-    label(flux, "Interleaving thickness:", tw(120, 720, 1950, 285));
-    box(flux, Ctl::InterleavingText, 2070, 720, 750);
-    label(flux, "mm", tw(2880, 720, 420, 285));
-    label(flux, "Screen thickness:", tw(120, 1080, 1950, 285));
-    box(flux, Ctl::ScreenText, 2070, 1080, 750);
-    label(flux, "mm", tw(2880, 1080, 420, 285));
+    label(flux, "Interleaving thickness:", tw(120, 750, 1950, 285));
+    box(flux, Ctl::InterleavingText, 2070, 750, 750);
+    label(flux, "mm", tw(2880, 750, 420, 285));
+    label(flux, "Screen thickness:", tw(120, 1095, 1950, 285));
+    box(flux, Ctl::ScreenText, 2070, 1095, 750);
+    label(flux, "mm", tw(2880, 1095, 420, 285));
 
     // The winding whose turns follow from the flux
     auto* w1 = make<QGroupBox>(this, Ctl::Winding1Frame, tw(5040, 1680, 3375, 2295));
@@ -204,24 +204,24 @@ void ForwardWindow::buildControls() {
     row(Ctl::OutputNrOfLayersLabel, Ctl::OutputNrOfLayersText, Ctl::Count, 2790);
 
     // Wire diameters: the lists hold the catalogue's copper diameters and can be typed in
-    auto* wires = make<QGroupBox>(this, Ctl::WiredataFrame, tw(8520, 3360, 3135, 2295));
+    auto* wires = make<QGroupBox>(this, Ctl::WiredataFrame, tw(8520, 3360, 3135, 2265));
     const Ctl wireRows[4][2] = {{Ctl::PrimDiamLabel, Ctl::WireDiam1},
                                 {Ctl::SecFoilDiamLabel, Ctl::SecondaryWireDiamCombo},
                                 {Ctl::SupplyLabel, Ctl::WireDiam2},
                                 {Ctl::AuxOutputsLabel, Ctl::WireDiam3}};
     for (int k = 0; k < 4; ++k) {
-        const int top = 240 + 510 * k;
-        wrapped(wires, wireRows[k][0], tw(120, top - 30, 1800, 480));
-        list(wires, wireRows[k][1], tw(1950, top, 870, 315), true);
-        label(wires, "mm", tw(2850, top, 270, 285));
+        const int top = 240 + 495 * k;
+        wrapped(wires, wireRows[k][0], tw(120, top, 1800, 450));
+        list(wires, wireRows[k][1], tw(1950, top, 840, 315), true);
+        label(wires, "mm", tw(2820, top, 270, 285));
     }
-    box(wires, Ctl::FoilText, 1950, 750, 870); // in the place of the secondary wire list
+    box(wires, Ctl::FoilText, 1950, 735, 840); // in the place of the secondary wire list
 
     // The demagnetising wire
     auto* demag = make<QGroupBox>(this, Ctl::DemagFrame, tw(8520, 5640, 3135, 855));
-    wrapped(demag, Ctl::DemagWireDiamLabel, tw(120, 180, 1800, 480));
-    list(demag, Ctl::DemagWireDiamCombo, tw(1950, 240, 870, 315), true);
-    label(demag, "mm", tw(2850, 240, 270, 285));
+    wrapped(demag, Ctl::DemagWireDiamLabel, tw(120, 240, 1800, 450));
+    list(demag, Ctl::DemagWireDiamCombo, tw(1950, 240, 840, 315), true);
+    label(demag, "mm", tw(2820, 240, 270, 285));
 
     const Ctl buttons[3] = {Ctl::ContinueButton, Ctl::ReenterButton, Ctl::DatasheetButton};
     for (int k = 0; k < 3; ++k) {

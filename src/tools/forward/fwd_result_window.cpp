@@ -101,13 +101,15 @@ void FwdResultWindow::buildControls() {
         box->setGeometry(place);
         return box;
     };
+    // Caption, value and unit across the frame; the unit takes what is left.
     const auto lines = [](QWidget* parent, const Line* first, const Line* last, int top,
                           int captionWidth, int valueWidth, int pitch) {
+        const int unitWidth = parent->width() * 15 - 240 - captionWidth - valueWidth - 60;
         for (const Line* l = first; l != last; ++l, top += pitch) {
             auto* value = new QLabel(parent);
             value->setObjectName(QString::fromStdString(name(l->field)));
             if (l->caption == nullptr) {
-                value->setGeometry(tw(120, top, captionWidth + valueWidth + 450, 255));
+                value->setGeometry(tw(120, top, parent->width() * 15 - 300, 255));
                 QPalette red = value->palette();
                 red.setColor(QPalette::WindowText, Qt::red);
                 value->setPalette(red);
@@ -122,8 +124,10 @@ void FwdResultWindow::buildControls() {
             QPalette white = value->palette();
             white.setColor(QPalette::Window, Qt::white);
             value->setPalette(white);
-            auto* unit = new QLabel(QString::fromUtf8(l->unit), parent);
-            unit->setGeometry(tw(180 + captionWidth + valueWidth, top, 420, 255));
+            if (*l->unit != '\0') {
+                auto* unit = new QLabel(QString::fromUtf8(l->unit), parent);
+                unit->setGeometry(tw(180 + captionWidth + valueWidth, top, unitWidth, 255));
+            }
         }
     };
     lines(frame("User input", tw(120, 60, 3600, 3960)), std::begin(kUserInput),
