@@ -92,7 +92,7 @@ ForwardWindow::ForwardWindow(QWidget* parent) : shell::ToolWindow(parent) {
 
 ForwardWindow::~ForwardWindow() {
     if (sheet_)
-        sheet_->close();
+        sheet_->closeSheet();
     wizard_.form().state().unobserve(frameObserver_);
     binding_.reset();
 }

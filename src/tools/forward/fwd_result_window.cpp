@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QPushButton>
 
 namespace kelmora::forward {
@@ -83,7 +84,7 @@ FwdResultWindow::FwdResultWindow(QWidget* parent) : QWidget(parent) {
         sheet_.showRow(std::max(0, state_.index("Output_combo")));
         showPanel();
     });
-    state_.onClick("CloseFWDResult_button", [this] { close(); });
+    state_.onClick("CloseFWDResult_button", [this] { closeSheet(); });
     timer_ = std::make_unique<form::BlinkTimer>(
         state_, std::vector<std::string>{name(Field::Message), name(Field::Power)}, 1000);
     buildControls();
@@ -170,6 +171,14 @@ void FwdResultWindow::showPanel() {
     for (Field f : {Field::Voltage, Field::Turns, Field::Layers, Field::Optdiam, Field::Maxdiam,
                     Field::Seldiam, Field::Strands, Field::Height})
         state_.setText(name(f), sheet_[f]);
+}
+
+void FwdResultWindow::closeSheet() {
+    // Placed in the main window, the sheet closes with its child window.
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sub->close();
+    else
+        close();
 }
 
 void FwdResultWindow::FWDPrint() {

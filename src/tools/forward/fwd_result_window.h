@@ -30,6 +30,8 @@ public:
     void fill(const FwdSheet& sheet);
     /// FWDPrint: the sheet's contents as the report.
     void FWDPrint();
+    /// Close: the sheet goes (with the main window's child window that holds it).
+    void closeSheet();
 
     const FwdSheet& sheet() const { return sheet_; }
     form::FormState& state() { return state_; }

@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QtTest>
 
 using namespace kelmora;
@@ -86,6 +87,14 @@ private slots:
             main.fileCommands().filePrint();
             QCOMPARE(services.printer.reports.size(), std::size_t(1));
             QCOMPARE(services.printer.reports[0].toLines().size(), std::size_t(43));
+
+            // Close takes the sheet and its child window away; the next show makes a new one.
+            QTest::mouseClick(sheet->findChild<QPushButton*>("CloseFWDResult_button"),
+                              Qt::LeftButton);
+            QTRY_VERIFY(!window->resultSheet());
+            QTRY_VERIFY(!main.mdiArea()->subWindowList().contains(sheetSub));
+            window->wizard().clickContinue();
+            QVERIFY(window->resultSheet() && window->resultSheet()->isVisible());
             shell::setShellHost(nullptr);
         }
         QDir::setCurrent(saved);
