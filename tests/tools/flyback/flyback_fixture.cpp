@@ -3,6 +3,8 @@
 #include "catalogue/layout.h"
 #include "fixture.h"
 
+#include <gtest/gtest.h>
+
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStringList>
@@ -86,6 +88,27 @@ ScopedFixtureCatalogue::ScopedFixtureCatalogue() : catalogue_(OpenFixtureCatalog
 
 ScopedFixtureCatalogue::~ScopedFixtureCatalogue() {
     catalogue::installShared(nullptr);
+}
+
+namespace {
+ScopedFixtureCatalogue* shared = nullptr;
+
+class SharedFixtureCleanup : public ::testing::Environment {
+public:
+    void TearDown() override {
+        delete shared;
+        shared = nullptr;
+    }
+};
+
+[[maybe_unused]] ::testing::Environment* const cleanup =
+    ::testing::AddGlobalTestEnvironment(new SharedFixtureCleanup);
+} // namespace
+
+ScopedFixtureCatalogue& sharedFixture() {
+    if (!shared)
+        shared = new ScopedFixtureCatalogue;
+    return *shared;
 }
 
 std::pair<double, double> ScopedFixtureCatalogue::storedHk41Exponents() const {

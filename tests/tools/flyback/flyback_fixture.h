@@ -31,4 +31,8 @@ private:
     std::shared_ptr<catalogue::Catalogue> catalogue_;
 };
 
+/// One fixture catalogue for a whole test program (writing the file is the
+/// slow part), removed when the tests have run.
+ScopedFixtureCatalogue& sharedFixture();
+
 } // namespace kelmora::flyback::test

@@ -18,7 +18,7 @@ namespace kelmora::flyback::test {
 
 struct WizardFixture {
     kelmora::test::ScopedRecordingServices services;
-    ScopedFixtureCatalogue catalogue;
+    ScopedFixtureCatalogue& catalogue = sharedFixture();
     FlybackWizard wizard{catalogue.catalogue()};
     int sheetsShown = 0;
 
