@@ -79,8 +79,7 @@ TEST(FlybackDesign, WholeKilohertzWhereTheLawsRoundIt) {
         // The design flux of the losses and the gap uses the exact frequency.
         EXPECT_DOUBLE_EQ(d.DesignFlux(in, false), 1e6 * 299 * 0.4 / (85 * 71 * r.f)) << r.f;
         in.flux = 200;
-        EXPECT_EQ(d.CalcPrimTurns(in),
-                  std::floor(1e6 * 299 * 0.4 / (200 * 71 * r.whole) + 0.999))
+        EXPECT_EQ(d.CalcPrimTurns(in), std::floor(1e6 * 299 * 0.4 / (200 * 71 * r.whole) + 0.999))
             << r.f;
         // The optimum flux equals the one at the whole frequency.
         FlybackInputs atWhole = worked(r.whole);
@@ -102,8 +101,7 @@ TEST(FlybackDesign, WholeKilohertzWhereTheLawsRoundIt) {
             const double p = 17.36 / (turns + 1);
             return std::floor(1000 * std::pow(p / 1.14, 1 / 0.921) + 0.5) / 1000;
         };
-        EXPECT_EQ(d.state().SupplyMaxdiam,
-                  maxFor(std::nearbyint(1000.7 * 1e6 / (r.f * 71 * 100))))
+        EXPECT_EQ(d.state().SupplyMaxdiam, maxFor(std::nearbyint(1000.7 * 1e6 / (r.f * 71 * 100))))
             << r.f;
         EXPECT_EQ(d.state().AuxMaxdiam, maxFor(std::nearbyint(1000.7 * 1e6 / (r.whole * 71 * 100))))
             << r.f;
@@ -144,12 +142,9 @@ TEST(FlybackDesign, LossBandEdges) {
         double fKHz;
         std::optional<models::BandOffset> band;
     };
-    const Row rows[] = {{24.999, std::nullopt},
-                        {25, models::BandOffset::Band1},
-                        {100, models::BandOffset::Band2},
-                        {250, models::BandOffset::Band3},
-                        {400, models::BandOffset::Band3},
-                        {400.001, std::nullopt}};
+    const Row rows[] = {{24.999, std::nullopt},           {25, models::BandOffset::Band1},
+                        {100, models::BandOffset::Band2}, {250, models::BandOffset::Band3},
+                        {400, models::BandOffset::Band3}, {400.001, std::nullopt}};
     for (const Row& r : rows)
         EXPECT_EQ(designFor(worked(r.fKHz)).SelectLossBand(worked(r.fKHz)), r.band) << r.fKHz;
 }

@@ -87,10 +87,10 @@ TEST(FlybackEntryFile, WorkedDesignBytesAtEveryOffset) {
         fields.push_back({154 + 10 * i, text10("")}); // custom texts, written blank
     // 224: the eighth custom text is never written.
     const std::vector<std::pair<int, const char*>> texts = {
-        {234, "198.18"}, {244, "0.05"}, {254, "0.1"}, {264, "85"}, {274, "2"},  {284, "1"},
-        {294, "5"},      {304, "1"},    {314, "3"},   {326, "15"}, {336, "1"},  {350, "5"},
-        {360, "12"},     {390, "1"},    {400, ""},    {410, "0.315"},          {420, "0.8"},
-        {430, "0.2"},    {440, "0.2"},  {450, "0.5"}};
+        {234, "198.18"}, {244, "0.05"}, {254, "0.1"}, {264, "85"},  {274, "2"},
+        {284, "1"},      {294, "5"},    {304, "1"},   {314, "3"},   {326, "15"},
+        {336, "1"},      {350, "5"},    {360, "12"},  {390, "1"},   {400, ""},
+        {410, "0.315"},  {420, "0.8"},  {430, "0.2"}, {440, "0.2"}, {450, "0.5"}};
     for (const auto& [offset, t] : texts)
         fields.push_back({offset, text10(t)});
     fields.push_back({324, int16(-1)}); // supply
@@ -156,7 +156,8 @@ TEST(FlybackEntryFile, OpenGivesTheSavedDesignAndSavesTheSameBytes) {
     };
     const Case cases[] = {
         {"wire, simple, supply and two outputs", [](WizardFixture&) {}},
-        {"foil, split", [](WizardFixture& x) {
+        {"foil, split",
+         [](WizardFixture& x) {
              x.form().click("foil_option");
              x.form().click("Split_option");
          }},

@@ -39,34 +39,34 @@ TEST(FlybackSheet, WorkedDesign) {
     // 0.0086 W; ratio 100·0.24797/1.89 → 13; L = 85²·1.25663708e-6·(76/72)/
     // (0.5/(F·72) + 1/3600) with F = 1 + (0.5/√76)·ln(2·2.9639/0.5): 1.5069 (mH).
     const std::map<std::string, std::string> labels = {
-        {"Vi_label", "300.0"},          {"Vo_label", "12.0"},
-        {"Dutyfactor_label", "0.4"},    {"Frequency_label", "100.0"},
-        {"Visup_label", "15.0"},        {"Voaux0_label", "5.0"},
-        {"Voaux1_label", "12.0"},       {"Voaux2_label", ""},
-        {"Vidrop_label", "1.0"},        {"Vodrop_label", "0.7"},
-        {"Bopt_label", " 296.4"},       {"Bused_label", " 198"},
-        {"Ve_label", "5470.0"},         {"Ae_label", "76.0"},
-        {"Acp_label", "71.0"},          {"le_label", "72.0"},
-        {"lav_label", "50.0"},          {"lcl_label", "22.0"},
-        {"bw_label", "17.36"},          {"cl_label", "2.0"},
-        {"Config_label", "Simple"},     {"WindingType_label", "Fully wound"},
-        {"SecWinding_label", "Wire"},   {"Interleaving_label", "0.05"},
-        {"Screen_label", "0.1"},        {"HeightAvail_label", "4.88"},
-        {"HeightUsed_label", "2.9639"}, {"Message_label", ""},
-        {"MaxAirgap_label", "1.611"},   {"AirgapLength_label", "0.5"},
-        {"Material_label", "MK25"},     {"Bpeak_label", " 198"},
-        {"Tamb_label", "60.0"},         {"Trise_label", "8.5"},
-        {"AllowLoss_label", "1.89"},    {"Thermres_label", "21.1"},
-        {"HystResloss_label", "0.24"},  {"Eddyloss_label", "0.009"},
+        {"Vi_label", "300.0"},           {"Vo_label", "12.0"},
+        {"Dutyfactor_label", "0.4"},     {"Frequency_label", "100.0"},
+        {"Visup_label", "15.0"},         {"Voaux0_label", "5.0"},
+        {"Voaux1_label", "12.0"},        {"Voaux2_label", ""},
+        {"Vidrop_label", "1.0"},         {"Vodrop_label", "0.7"},
+        {"Bopt_label", " 296.4"},        {"Bused_label", " 198"},
+        {"Ve_label", "5470.0"},          {"Ae_label", "76.0"},
+        {"Acp_label", "71.0"},           {"le_label", "72.0"},
+        {"lav_label", "50.0"},           {"lcl_label", "22.0"},
+        {"bw_label", "17.36"},           {"cl_label", "2.0"},
+        {"Config_label", "Simple"},      {"WindingType_label", "Fully wound"},
+        {"SecWinding_label", "Wire"},    {"Interleaving_label", "0.05"},
+        {"Screen_label", "0.1"},         {"HeightAvail_label", "4.88"},
+        {"HeightUsed_label", "2.9639"},  {"Message_label", ""},
+        {"MaxAirgap_label", "1.611"},    {"AirgapLength_label", "0.5"},
+        {"Material_label", "MK25"},      {"Bpeak_label", " 198"},
+        {"Tamb_label", "60.0"},          {"Trise_label", "8.5"},
+        {"AllowLoss_label", "1.89"},     {"Thermres_label", "21.1"},
+        {"HystResloss_label", "0.24"},   {"Eddyloss_label", "0.009"},
         {"TotalCoreLoss_label", "0.24"}, {"Ratio_label", "0.13"},
-        {"PrimaryLoss_label", "0.06"},  {"SecondaryLoss_label", "0.1"},
-        {"PrimaryFR_label", "1.2"},     {"PrimaryRac_label", "1.5E+00"},
-        {"SecFR_label", "2.06"},        {"SecRac_label", "8.5E-03"},
-        {"Pthrough_label", "49.1"},     {"Pout_label", "46.4"},
-        {"PrimL_label", "1.5069"},      {"Power_label", ""},
-        {"VeUnit_label", "mm\u00B3"},   {"AeUnit_label", "mm\u00B2"},
-        {"TambUnit_label", "\u00B0C"},  {"Voltage_label", "120.0"},
-        {"Layers_label", "2.0"},        {"Height_label", "0.84"}};
+        {"PrimaryLoss_label", "0.06"},   {"SecondaryLoss_label", "0.1"},
+        {"PrimaryFR_label", "1.2"},      {"PrimaryRac_label", "1.5E+00"},
+        {"SecFR_label", "2.06"},         {"SecRac_label", "8.5E-03"},
+        {"Pthrough_label", "49.1"},      {"Pout_label", "46.4"},
+        {"PrimL_label", "1.5069"},       {"Power_label", ""},
+        {"VeUnit_label", "mm\u00B3"},    {"AeUnit_label", "mm\u00B2"},
+        {"TambUnit_label", "\u00B0C"},   {"Voltage_label", "120.0"},
+        {"Layers_label", "2.0"},         {"Height_label", "0.84"}};
     for (const auto& [name, text] : labels)
         EXPECT_EQ(s.text(name), text) << name;
     EXPECT_EQ(sheet.caption(), "Flyback transformer winding design:  ETD29/16/10");
@@ -178,9 +178,9 @@ TEST(FlybackSheet, NoThroughputShowsNoRise) {
     sheet.fill(x.wizard);
     const form::FormState& s = sheet.form();
     EXPECT_EQ(s.text("Power_label"), kPowerWarning);
-    for (const char* empty : {"Trise_label", "PrimaryLoss_label", "SecondaryLoss_label",
-                              "PrimaryFR_label", "PrimaryRac_label", "SecFR_label",
-                              "SecRac_label", "Pthrough_label", "Pout_label"})
+    for (const char* empty :
+         {"Trise_label", "PrimaryLoss_label", "SecondaryLoss_label", "PrimaryFR_label",
+          "PrimaryRac_label", "SecFR_label", "SecRac_label", "Pthrough_label", "Pout_label"})
         EXPECT_EQ(s.text(empty), "") << empty;
     // The core loss shown is the one at 61 °C that exceeded the budget:
     // CT(61) = 1.12575, hysteresis 0.22552·1.12575 = 0.2539 W, eddy current
