@@ -231,6 +231,22 @@ TEST(FlybackWizard, CustomCoreTakesItsBoxesAndCaption) {
     EXPECT_EQ(opened, (std::vector<QString>{"ETD34_17_11.pdf"}));
 }
 
+TEST(FlybackWizard, AStepThatMeetsANonFiniteValueStaysWithAMessage) {
+    // Both core values pass their check (> 0), but le = 1e308/1e-10 is infinite.
+    WizardFixture x;
+    x.fillStep1();
+    x.form().click("Custom_option");
+    const char* const core[7] = {"1e308", "1e-10", "71", "19.36", "4.88", "50", "22"};
+    for (int i = 0; i < 7; ++i)
+        x.type("CustomInput_text_" + std::to_string(i), core[i]);
+    const auto before = x.form().values();
+    x.wizard.Continue();
+    EXPECT_EQ(x.messages(), QStringList{QString::fromUtf8(kNumericErrorMessage)});
+    EXPECT_EQ(x.wizard.DesignStep(), 1);
+    EXPECT_TRUE(x.form().values() == before);
+    EXPECT_EQ(x.wizard.design().state(), FlybackDesignState{});
+}
+
 TEST(FlybackWizard, StepOneRewritesTheHk41Exponents) {
     WizardFixture x;
     x.fillStep1();
