@@ -54,7 +54,7 @@ FlybackResultWindow::FlybackResultWindow(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_DeleteOnClose);
     resize(11832 / 15, 6982 / 15);
     QFont small = font();
-    small.setPointSizeF(7.5);
+    small.setPointSizeF(7);
     setFont(small);
     buildControls();
     binding_ = std::make_unique<shell::FormBinding>(sheet_.form(), this);
@@ -122,11 +122,11 @@ void FlybackResultWindow::buildControls() {
     for (int i = 0; i < 8; ++i) {
         const int top = 270 + 270 * i;
         valueRow(core, cores[i][0], cores[i][1],
-                 cores[i][2] ? QString::fromLatin1(cores[i][2]) : QString(), top, 1680, 900);
+                 cores[i][2] ? QString::fromLatin1(cores[i][2]) : QString(), top, 1800, 780);
     }
-    unitLabel(core, "VeUnit_label", 120 + 1680 + 900 + 60, 270);
-    unitLabel(core, "AeUnit_label", 120 + 1680 + 900 + 60, 270 + 540);
-    unitLabel(core, "AcpUnit_label", 120 + 1680 + 900 + 60, 270 + 810);
+    unitLabel(core, "VeUnit_label", 120 + 1800 + 780 + 60, 270);
+    unitLabel(core, "AeUnit_label", 120 + 1800 + 780 + 60, 270 + 540);
+    unitLabel(core, "AcpUnit_label", 120 + 1800 + 780 + 60, 270 + 810);
 
     auto* params = frame(this, "Transformer parameters", tw(120, 3720, 11535, 2775));
     valueRow(params, "Total available height for windings:", "HeightAvail_label", "mm", 270, 2700,

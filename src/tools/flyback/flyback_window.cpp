@@ -78,8 +78,9 @@ FlybackWindow::FlybackWindow(QWidget* parent)
     setObjectName(QStringLiteral("Flyback_form"));
     setWindowTitle(QStringLiteral("Flyback Tansformer Design"));
     resize(11832 / 15, 6982 / 15);
+    // The designed places hold their captions in a small font.
     QFont small = font();
-    small.setPointSizeF(8);
+    small.setPointSizeF(7);
     setFont(small);
     buildControls();
     wizard_.setHooks({{},
@@ -147,15 +148,15 @@ void FlybackWindow::buildControls() {
 
     // Step 2: flux, interleaving and screen.
     auto* flux = frame(this, "Flux_frame", "", tw(5040, 120, 3375, 1455));
-    wrapped(flux, "flux_label", tw(120, 150, 1920, 540));
-    box(flux, "Flux_text", tw(2100, 300, 705, 255));
-    caption(flux, "mT", tw(2850, 300, 400, 255));
-    caption(flux, "Interleaving thickness:", tw(120, 780, 1920, 255));
-    box(flux, "Interleaving_text", tw(2100, 780, 705, 255));
-    caption(flux, "mm", tw(2850, 780, 400, 255));
-    caption(flux, "Screen thickness:", tw(120, 1080, 1920, 255));
-    box(flux, "Screen_text", tw(2100, 1080, 705, 255));
-    caption(flux, "mm", tw(2850, 1080, 400, 255));
+    make<QLabel>(flux, "flux_label", tw(120, 150, 2460, 510));
+    box(flux, "Flux_text", tw(2520, 300, 540, 255));
+    caption(flux, "mT", tw(3090, 300, 255, 255));
+    caption(flux, "Interleaving thickness:", tw(120, 780, 2340, 255));
+    box(flux, "Interleaving_text", tw(2520, 780, 540, 255));
+    caption(flux, "mm", tw(3090, 780, 255, 255));
+    caption(flux, "Screen thickness:", tw(120, 1080, 2340, 255));
+    box(flux, "Screen_text", tw(2520, 1080, 540, 255));
+    caption(flux, "mm", tw(3090, 1080, 255, 255));
 
     // Step 3: primary winding.
     auto* prim =
