@@ -21,12 +21,15 @@ std::string f4(double x) {
     return Format(x, kF4);
 }
 
-/// A factor shown to hundredths through a whole-number rounding, halves to even.
-std::string hundredths(double fr) {
+} // namespace
+
+std::string FactorText(double fr) {
     return f4(std::nearbyint(fr * 100) / 100);
 }
 
-} // namespace
+std::string ResistanceText(double ohm, int decimals) {
+    return Format(RoundHalfUp(ohm, decimals), kE1);
+}
 
 std::string FlybackWizard::GetAcp() const {
     return f4(design_.state().Acp);
@@ -133,10 +136,10 @@ std::string FlybackWizard::GetPrimOptdiam() const {
     return f4(design_.state().PrimOptdiam);
 }
 std::string FlybackWizard::GetPrimRac() const {
-    return Format(RoundHalfUp(design_.state().PrimRac, 3), kE1);
+    return ResistanceText(design_.state().PrimRac, 3);
 }
 std::string FlybackWizard::GetPrimFR() const {
-    return hundredths(design_.state().PrimFR);
+    return FactorText(design_.state().PrimFR);
 }
 
 std::string FlybackWizard::GetN2() const {
@@ -159,10 +162,10 @@ std::string FlybackWizard::GetSecOptdiam() const {
     return f4(design_.state().SecOptdiam);
 }
 std::string FlybackWizard::GetRacSec() const {
-    return Format(RoundHalfUp(design_.state().RacSec, 4), kE1);
+    return ResistanceText(design_.state().RacSec, 4);
 }
 std::string FlybackWizard::GetFrSec() const {
-    return hundredths(design_.state().FrSec);
+    return FactorText(design_.state().FrSec);
 }
 
 std::string FlybackWizard::GetVisup() const {

@@ -38,6 +38,14 @@ inline constexpr const char* kFlybackFamilies[15] = {"E",  "EC",   "EFD",    "EP
                                                      "ER", "ETD",  "P",      "P/I", "PQ",
                                                      "PT", "RM/I", "RM/ILP", "U",   "U/I"};
 
+/// A resistance factor as the sheet shows it: FR·100 to a whole number
+/// (halves to even, no 16-bit limit), divided by 100, "#0.0###" (1.125 gives
+/// "1.12", 1.375 gives "1.38").
+std::string FactorText(double fr);
+/// An AC resistance rounded half up to `decimals` decimals, "0.0E+00"
+/// (0.0123456 gives "1.2E-02" with 3 and with 4 decimals).
+std::string ResistanceText(double ohm, int decimals);
+
 struct WizardHooks {
     /// Shows a message box and returns the answer.
     std::function<platform::Answer(const platform::Message&)> show;

@@ -6,6 +6,7 @@
 #include "common/numbers/numeric_error.h"
 #include "models/thermal.h"
 #include "tools/flyback/flyback_design.h"
+#include "tools/flyback/flyback_wizard.h"
 
 #include <gtest/gtest.h>
 
@@ -194,6 +195,25 @@ TEST(FlybackDesign, NegativeResistivityLawKeepsTheLossPositive) {
     d.CalcCoreLossDesign(in);
     EXPECT_GT(d.state().TotalCoreLoss, 0);
     EXPECT_TRUE(std::isfinite(d.state().TotalCoreLoss));
+}
+
+TEST(FlybackAccessors, FactorsAndResistancesAsShown) {
+    struct Row {
+        double value;
+        const char* factor;
+        const char* rac3;
+        const char* rac4;
+    };
+    // 112.5 rounds to the even 112, 137.5 to 138; 0.0123456 rounds to 0.012 and 0.0123.
+    const Row rows[] = {{1.125, "1.12", "1.1E+00", "1.1E+00"},
+                        {1.375, "1.38", "1.4E+00", "1.4E+00"},
+                        {0.0123456, "0.01", "1.2E-02", "1.2E-02"},
+                        {400, "400.0", "4.0E+02", "4.0E+02"}};
+    for (const Row& r : rows) {
+        EXPECT_EQ(FactorText(r.value), r.factor) << r.value;
+        EXPECT_EQ(ResistanceText(r.value, 3), r.rac3) << r.value;
+        EXPECT_EQ(ResistanceText(r.value, 4), r.rac4) << r.value;
+    }
 }
 
 TEST(FlybackDesign, NonFiniteIntermediatesThrow) {
