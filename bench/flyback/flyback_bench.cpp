@@ -78,7 +78,8 @@ void StepsAndSheet(benchmark::State& state) {
     const bool foil = state.range(0) == 1;
     FlybackWizard wizard(*g_catalogue);
     FlybackSheet sheet;
-    wizard.setHooks({[](const platform::Message&) { return platform::Answer::No; }, {},
+    wizard.setHooks({[](const platform::Message&) { return platform::Answer::No; },
+                     {},
                      [&] { sheet.fill(wizard); }});
     wizard.load();
     enter(wizard, foil);
@@ -106,7 +107,8 @@ void Open(benchmark::State& state) {
     const FBEntries entries = DecodeFBLogRecord(*record);
     FlybackWizard wizard(*g_catalogue);
     FlybackSheet sheet;
-    wizard.setHooks({[](const platform::Message&) { return platform::Answer::No; }, {},
+    wizard.setHooks({[](const platform::Message&) { return platform::Answer::No; },
+                     {},
                      [&] { sheet.fill(wizard); }});
     wizard.load();
     for (auto _ : state) {
