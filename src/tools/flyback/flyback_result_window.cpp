@@ -3,48 +3,54 @@
 #include "tools/flyback/flyback_wizard.h"
 
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QPushButton>
 
+#include <vector>
+
 namespace kelmora::flyback {
 
 namespace {
 
-QRect tw(int left, int top, int width, int height) {
-    return {left / 15, top / 15, width / 15, height / 15};
+// Designed sizes are in twips; 15 twips make a pixel.
+constexpr int px(int twips) {
+    return twips / 15;
 }
 
-QGroupBox* frame(QWidget* parent, const QString& title, QRect place) {
+QGroupBox* frame(QWidget* parent, const QString& title, QGridLayout*& grid) {
     auto* g = new QGroupBox(title, parent);
-    g->setGeometry(place);
+    grid = new QGridLayout(g);
+    grid->setContentsMargins(8, 4, 8, 6);
+    grid->setVerticalSpacing(3);
     return g;
 }
 
-/// A caption, a bordered white value label (right-aligned) and its unit.
-void valueRow(QWidget* parent, const QString& text, const char* name, const QString& unit, int top,
-              int captionWidth, int valueWidth, int left = 120) {
-    auto* c = new QLabel(text, parent);
-    c->setGeometry(tw(left, top, captionWidth, 240));
+/// A bordered white value label, right-aligned, at its designed width.
+QLabel* valueLabel(QWidget* parent, const char* name, int widthTwips) {
     auto* v = new QLabel(parent);
     v->setObjectName(QString::fromLatin1(name));
-    v->setGeometry(tw(left + captionWidth, top, valueWidth, 240));
+    v->setFixedWidth(px(widthTwips));
     v->setFrameShape(QFrame::Box);
     v->setAutoFillBackground(true);
     v->setStyleSheet(QStringLiteral("background: white;"));
     v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    if (!unit.isNull()) {
-        auto* u = new QLabel(unit, parent);
-        u->setGeometry(tw(left + captionWidth + valueWidth + 60, top, 420, 240));
-    }
+    return v;
 }
 
-QLabel* unitLabel(QWidget* parent, const char* name, int left, int top) {
-    auto* u = new QLabel(parent);
-    u->setObjectName(QString::fromLatin1(name));
-    u->setGeometry(tw(left, top, 420, 240));
-    return u;
+/// Caption, value and unit in row r from column c of a grid; a named unit
+/// label is written by the sheet itself.
+void valueRow(QGridLayout* g, int r, int c, const QString& text, const char* name,
+              const QString& unit, int widthTwips = 900, const char* unitName = nullptr) {
+    QWidget* parent = g->parentWidget();
+    g->addWidget(new QLabel(text, parent), r, c);
+    g->addWidget(valueLabel(parent, name, widthTwips), r, c + 1);
+    auto* u = new QLabel(unit, parent);
+    if (unitName)
+        u->setObjectName(QString::fromLatin1(unitName));
+    g->addWidget(u, r, c + 2);
 }
 
 } // namespace
@@ -52,10 +58,7 @@ QLabel* unitLabel(QWidget* parent, const char* name, int left, int top) {
 FlybackResultWindow::FlybackResultWindow(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("FBResult_form"));
     setAttribute(Qt::WA_DeleteOnClose);
-    resize(11832 / 15, 6982 / 15);
-    QFont small = font();
-    small.setPointSizeF(7);
-    setFont(small);
+    resize(px(11832), px(6982));
     buildControls();
     binding_ = std::make_unique<shell::FormBinding>(sheet_.form(), this);
 }
@@ -64,8 +67,12 @@ FlybackResultWindow::~FlybackResultWindow() {
     binding_.reset();
 }
 
+// The frames stand in the designed arrangement (user input, winding
+// construction, transformer and core parameters above; the transformer
+// parameters below) in layouts in the program's font.
 void FlybackResultWindow::buildControls() {
-    auto* input = frame(this, "User input", tw(120, 120, 2655, 3495));
+    QGridLayout* ig = nullptr;
+    auto* input = frame(this, "User input", ig);
     const char* const inputs[12][3] = {{"V in:", "Vi_label", "V"},
                                        {"V out:", "Vo_label", "V"},
                                        {"Duty fact prim:", "Dutyfactor_label", ""},
@@ -79,113 +86,112 @@ void FlybackResultWindow::buildControls() {
                                        {"B peak opt.:", "Bopt_label", "mT"},
                                        {"B peak used:", "Bused_label", "mT"}};
     for (int i = 0; i < 12; ++i)
-        valueRow(input, inputs[i][0], inputs[i][1], inputs[i][2], 270 + 265 * i, 1200, 780);
+        valueRow(ig, i, 0, inputs[i][0], inputs[i][1], inputs[i][2], 780);
 
-    auto* construction =
-        frame(this, "Construction and properties of winding design", tw(2880, 120, 3855, 3495));
-    valueRow(construction, "Thickness interleaving:", "Interleaving_label", "mm", 270, 1800, 900);
-    valueRow(construction, "Thickness screens:", "Screen_label", "mm", 535, 1800, 900);
-    auto* outputCaption = new QLabel("Output:", construction);
-    outputCaption->setGeometry(tw(120, 840, 1800, 255));
+    QGridLayout* cg = nullptr;
+    auto* construction = frame(this, "Construction and properties of winding design", cg);
+    valueRow(cg, 0, 0, "Thickness interleaving:", "Interleaving_label", "mm", 780);
+    valueRow(cg, 1, 0, "Thickness screens:", "Screen_label", "mm", 780);
+    cg->addWidget(new QLabel("Output:", construction), 2, 0);
     auto* output = new QComboBox(construction);
     output->setObjectName("Output_combo");
-    output->setGeometry(tw(1920, 820, 1500, 300));
+    output->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    cg->addWidget(output, 2, 1, 1, 2);
     const char* const rows[8][3] = {
         {"Voltage:", "Voltage_label", "V"},     {"Turns:", "Turns_label", ""},
         {"Layers:", "Layers_label", ""},        {"Opt. diam.:", "Optdiam_label", "mm"},
         {"Max. diam.:", "Maxdiam_label", "mm"}, {"Sel. diam.:", "Seldiam_label", "mm"},
         {"Strands:", "Strands_label", ""},      {"Height:", "Height_label", "mm"}};
     for (int i = 0; i < 8; ++i)
-        valueRow(construction, rows[i][0], rows[i][1], rows[i][2], 1170 + 265 * i, 1800, 900);
+        valueRow(cg, 3 + i, 0, rows[i][0], rows[i][1], rows[i][2], 780);
 
-    auto* transformer = frame(this, "Flyback transformer", tw(6840, 120, 4815, 855));
+    QGridLayout* tg = nullptr;
+    auto* transformer = frame(this, "Flyback transformer", tg);
     const char* const kinds[3][2] = {{"Secondary winding:", "SecWinding_label"},
                                      {"Configuration:", "Config_label"},
                                      {"Winding type:", "WindingType_label"}};
     for (int i = 0; i < 3; ++i) {
-        auto* c = new QLabel(kinds[i][0], transformer);
-        c->setGeometry(tw(120, 210 + 200 * i, 1800, 200));
+        tg->addWidget(new QLabel(kinds[i][0], transformer), i, 0);
         auto* v = new QLabel(transformer);
         v->setObjectName(kinds[i][1]);
-        v->setGeometry(tw(1920, 210 + 200 * i, 2700, 200));
+        v->setMinimumWidth(px(1200));
+        tg->addWidget(v, i, 1);
     }
 
-    auto* core = frame(this, "Core parameters", tw(6840, 1080, 3375, 2535));
-    const char* const cores[8][3] = {{"Ve:", "Ve_label", nullptr},
-                                     {"le:", "le_label", "mm"},
-                                     {"Ae:", "Ae_label", nullptr},
-                                     {"Amin:", "Acp_label", nullptr},
-                                     {"Average turn length:", "lav_label", "mm"},
-                                     {"Length centre-pole leg:", "lcl_label", "mm"},
-                                     {"Winding width:", "bw_label", "mm"},
-                                     {"Creepage length:", "cl_label", "mm"}};
-    for (int i = 0; i < 8; ++i) {
-        const int top = 270 + 270 * i;
-        valueRow(core, cores[i][0], cores[i][1],
-                 cores[i][2] ? QString::fromLatin1(cores[i][2]) : QString(), top, 1800, 780);
-    }
-    unitLabel(core, "VeUnit_label", 120 + 1800 + 780 + 60, 270);
-    unitLabel(core, "AeUnit_label", 120 + 1800 + 780 + 60, 270 + 540);
-    unitLabel(core, "AcpUnit_label", 120 + 1800 + 780 + 60, 270 + 810);
+    QGridLayout* kg = nullptr;
+    auto* core = frame(this, "Core parameters", kg);
+    const char* const cores[8][4] = {{"Ve:", "Ve_label", "", "VeUnit_label"},
+                                     {"le:", "le_label", "mm", nullptr},
+                                     {"Ae:", "Ae_label", "", "AeUnit_label"},
+                                     {"Amin:", "Acp_label", "", "AcpUnit_label"},
+                                     {"Average turn length:", "lav_label", "mm", nullptr},
+                                     {"Length centre-pole leg:", "lcl_label", "mm", nullptr},
+                                     {"Winding width:", "bw_label", "mm", nullptr},
+                                     {"Creepage length:", "cl_label", "mm", nullptr}};
+    for (int i = 0; i < 8; ++i)
+        valueRow(kg, i, 0, cores[i][0], cores[i][1], cores[i][2], 780, cores[i][3]);
 
-    auto* params = frame(this, "Transformer parameters", tw(120, 3720, 11535, 2775));
-    valueRow(params, "Total available height for windings:", "HeightAvail_label", "mm", 270, 2700,
-             900);
-    valueRow(params, "Total height used by windings:", "HeightUsed_label", "mm", 270, 2400, 900,
-             4320);
+    QGridLayout* pg = nullptr;
+    auto* params = frame(this, "Transformer parameters", pg);
+    // The heights and the height warning in a row of their own above the columns.
+    auto* heights = new QGridLayout;
+    heights->setHorizontalSpacing(6);
+    valueRow(heights, 0, 0, "Total available height for windings:", "HeightAvail_label", "mm", 720);
+    heights->setColumnMinimumWidth(3, px(240));
+    valueRow(heights, 0, 4, "Total height used by windings:", "HeightUsed_label", "mm", 720);
     auto* message = new QLabel(params);
     message->setObjectName("Message_label");
-    message->setGeometry(tw(8100, 270, 3360, 480));
     message->setWordWrap(true);
+    message->setMinimumWidth(px(2400));
     message->setStyleSheet(QStringLiteral("color: red;"));
-    struct Column {
-        int left;
-        const char* rows[6][3];
+    heights->setColumnMinimumWidth(7, px(240));
+    heights->addWidget(message, 0, 8);
+    heights->setColumnStretch(8, 1);
+    pg->addLayout(heights, 0, 0, 1, 12);
+    pg->setRowMinimumHeight(1, px(120));
+    struct Entry {
+        const char* caption;
+        const char* name;
+        const char* unit;
+        const char* unitName;
     };
-    const Column columns[4] = {{120,
-                                {{"Selected airgap:", "AirgapLength_label", "mm"},
-                                 {"Maximum airgap:", "MaxAirgap_label", "mm"},
-                                 {"Material:", "Material_label", ""},
-                                 {"B peak used", "Bpeak_label", "mT"},
-                                 {"Ambient temperature:", "Tamb_label", nullptr},
-                                 {"Temperature rise:", "Trise_label", nullptr}}},
-                               {2970,
-                                {{"Total allowable loss:", "AllowLoss_label", "W"},
-                                 {"Thermal resistance:", "Thermres_label", "K/W"},
-                                 {"Hysteresis loss:", "HystResloss_label", "W"},
-                                 {"Eddy current loss:", "Eddyloss_label", "W"},
-                                 {"Total core loss:", "TotalCoreLoss_label", "W"},
-                                 {"Core loss/total loss:", "Ratio_label", ""}}},
-                               {5820,
-                                {{"Primary winding loss:", "PrimaryLoss_label", "W"},
-                                 {"Primary Rac:", "PrimaryRac_label", "\u03A9"},
-                                 {"Primary FR:", "PrimaryFR_label", ""},
-                                 {"Primary Inductance:", "PrimL_label", "mH"},
-                                 {"Throughput power:", "Pthrough_label", "W"},
-                                 {nullptr, nullptr, nullptr}}},
-                               {8670,
-                                {{"Secondary winding loss:", "SecondaryLoss_label", "W"},
-                                 {"Secondary Rac:", "SecRac_label", "\u03A9"},
-                                 {"Secondary FR:", "SecFR_label", ""},
-                                 {"Output power:", "Pout_label", "W"},
-                                 {nullptr, nullptr, nullptr},
-                                 {nullptr, nullptr, nullptr}}}};
-    for (const Column& c : columns)
-        for (int i = 0; i < 6; ++i)
-            if (c.rows[i][0])
-                valueRow(params, QString::fromUtf8(c.rows[i][0]), c.rows[i][1],
-                         c.rows[i][2] ? QString::fromUtf8(c.rows[i][2]) : QString(), 810 + 270 * i,
-                         1560, 840, c.left);
-    unitLabel(params, "TambUnit_label", 120 + 1560 + 840 + 60, 810 + 270 * 4);
-    unitLabel(params, "TriseUnit_label", 120 + 1560 + 840 + 60, 810 + 270 * 5);
+    const std::vector<std::vector<Entry>> columns = {
+        {{"Selected airgap:", "AirgapLength_label", "mm", nullptr},
+         {"Maximum airgap:", "MaxAirgap_label", "mm", nullptr},
+         {"Material:", "Material_label", "", nullptr},
+         {"B peak used", "Bpeak_label", "mT", nullptr},
+         {"Ambient temperature:", "Tamb_label", "", "TambUnit_label"},
+         {"Temperature rise:", "Trise_label", "", "TriseUnit_label"}},
+        {{"Total allowable loss:", "AllowLoss_label", "W", nullptr},
+         {"Thermal resistance:", "Thermres_label", "K/W", nullptr},
+         {"Hysteresis loss:", "HystResloss_label", "W", nullptr},
+         {"Eddy current loss:", "Eddyloss_label", "W", nullptr},
+         {"Total core loss:", "TotalCoreLoss_label", "W", nullptr},
+         {"Core loss/total loss:", "Ratio_label", "", nullptr}},
+        {{"Primary winding loss:", "PrimaryLoss_label", "W", nullptr},
+         {"Primary Rac:", "PrimaryRac_label", "\u03A9", nullptr},
+         {"Primary FR:", "PrimaryFR_label", "", nullptr},
+         {"Primary Inductance:", "PrimL_label", "mH", nullptr},
+         {"Throughput power:", "Pthrough_label", "W", nullptr}},
+        {{"Secondary winding loss:", "SecondaryLoss_label", "W", nullptr},
+         {"Secondary Rac:", "SecRac_label", "\u03A9", nullptr},
+         {"Secondary FR:", "SecFR_label", "", nullptr},
+         {"Output power:", "Pout_label", "W", nullptr}}};
+    for (std::size_t c = 0; c < columns.size(); ++c)
+        for (std::size_t i = 0; i < columns[c].size(); ++i) {
+            const Entry& e = columns[c][i];
+            valueRow(pg, 2 + static_cast<int>(i), 3 * static_cast<int>(c),
+                     QString::fromUtf8(e.caption), e.name, QString::fromUtf8(e.unit),
+                     c >= 2 ? 840 : 720, e.unitName);
+        }
     auto* power = new QLabel(params);
     power->setObjectName("Power_label");
-    power->setGeometry(tw(120, 2460, 8000, 255));
     power->setStyleSheet(QStringLiteral("color: red;"));
+    pg->addWidget(power, 8, 0, 1, 12);
 
     auto* close = new QPushButton("&Close", this);
     close->setObjectName("CloseFBResult_button");
-    close->setGeometry(tw(10680, 3240, 975, 375));
+    close->setMinimumWidth(px(975));
     sheet_.form().onClick("CloseFBResult_button", [this] {
         // Closed and destroyed, with the child window that holds it.
         if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
@@ -193,6 +199,22 @@ void FlybackResultWindow::buildControls() {
         else
             this->close();
     });
+
+    auto* layout = new QGridLayout(this);
+    layout->setContentsMargins(px(120), px(120), px(120), px(120));
+    layout->addWidget(input, 0, 0, 2, 1);
+    layout->addWidget(construction, 0, 1, 2, 1);
+    layout->addWidget(transformer, 0, 2, 1, 2);
+    layout->addWidget(core, 1, 2);
+    layout->addWidget(close, 1, 3, Qt::AlignBottom);
+    layout->addWidget(params, 2, 0, 1, 4);
+    layout->setRowStretch(3, 1);
+    layout->setColumnStretch(4, 1);
+    for (QWidget* w : findChildren<QWidget*>()) {
+        QSizePolicy policy = w->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(policy);
+    }
 }
 
 void FlybackResultWindow::refill(const FlybackWizard& wizard) {

@@ -5,6 +5,7 @@
 // File Print prints it, and File Save and Open write and read the entry file
 // (a short file changes nothing).
 #include "flyback_fixture.h"
+#include "layout_checks.h"
 #include "recording_services.h"
 #include "shell/app_state.h"
 #include "shell/main_window.h"
@@ -123,11 +124,21 @@ private slots:
         services.reset();
     }
 
-    void framesAtTheirPlaces() {
+    void framesInTheirArrangement() {
         QCOMPARE(window->windowTitle(), QStringLiteral("Flyback Tansformer Design"));
-        QCOMPARE(child<QGroupBox>("Transformerdata_frame")->geometry(), QRect(8, 8, 321, 385));
-        QCOMPARE(child<QGroupBox>("Airgap_frame")->geometry(), QRect(568, 384, 209, 49));
-        QCOMPARE(child<QPushButton>("Continue_button")->pos(), QPoint(8, 408));
+        QCOMPARE(window->font(), QApplication::font()); // the program's one font
+        const auto place = [&](const char* name) { return child<QGroupBox>(name)->geometry(); };
+        // Transformer data on the left; flux, primary, secondary in the middle;
+        // options, wires, air gap on the right; the buttons below.
+        QVERIFY(place("Transformerdata_frame").right() < place("Flux_frame").left());
+        QVERIFY(place("Flux_frame").bottom() < place("PrimWindingdata_frame").top());
+        QVERIFY(place("PrimWindingdata_frame").bottom() < place("SecWindingdata_frame").top());
+        QVERIFY(place("Flux_frame").right() < place("Option_frame").left());
+        QVERIFY(place("Option_frame").bottom() < place("Wiredata_frame").top());
+        QVERIFY(place("Wiredata_frame").bottom() < place("Airgap_frame").top());
+        const QRect continueButton = child<QPushButton>("Continue_button")->geometry();
+        QVERIFY(continueButton.top() > place("Transformerdata_frame").bottom());
+        QVERIFY(continueButton.left() < child<QPushButton>("Reenter_button")->geometry().left());
         QVERIFY(child<QGroupBox>("Transformerdata_frame")->isVisible());
         QVERIFY(!child<QGroupBox>("Flux_frame")->isVisible());
         QCOMPARE(child<QComboBox>("Ferite_combo")->count(), 4);
@@ -202,6 +213,25 @@ private slots:
         window->print();
         QVERIFY(window->resultSheet());
         QCOMPARE(services->printer.reports.size(), std::size_t(1));
+    }
+
+    void captionsAndValuesFitTheirControls() {
+        // Every frame open and every label written: the opened worked design,
+        // its sheet, and the wizard after Re-enter at step 1 with a custom core.
+        design();
+        QCoreApplication::processEvents();
+        QStringList faults = kelmora::test::layoutFaults(window) +
+                             kelmora::test::layoutFaults(window->resultSheet());
+        if (qEnvironmentVariableIsSet("KELMORA_SCREENSHOT_DIR")) {
+            const QString folder = qEnvironmentVariable("KELMORA_SCREENSHOT_DIR");
+            window->grab().save(folder + "/flyback-wizard.png");
+            window->resultSheet()->grab().save(folder + "/flyback-sheet.png");
+        }
+        click("Reenter_button");
+        window->wizard().form().click("Custom_option");
+        QCoreApplication::processEvents();
+        faults << kelmora::test::layoutFaults(window);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 
     void shortFileChangesNothing() {
