@@ -1,5 +1,5 @@
 # Calculation code links no Qt Widgets: the shared module, the catalogue, the
-# models, every tool's calculation library and its window models (*_model)
+# models, every tool's calculation library (*_calc) and window model (*_model)
 # must build without them. This walks each one's link closure at configure
 # time and stops the configure when Widgets (or PrintSupport, which pulls
 # Widgets in) shows up.
