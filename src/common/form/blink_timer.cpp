@@ -1,5 +1,7 @@
 #include "common/form/blink_timer.h"
 
+#include <QCoreApplication>
+
 namespace kelmora::form {
 
 BlinkTimer::BlinkTimer(FormState& form, std::vector<std::string> names, int intervalMs)
@@ -10,7 +12,8 @@ BlinkTimer::BlinkTimer(FormState& form, std::vector<std::string> names, int inte
 
 void BlinkTimer::setEnabled(bool on) {
     enabled_ = on;
-    if (on)
+    // Without an application there is no event loop to tick: tests tick by hand.
+    if (on && QCoreApplication::instance())
         timer_.start();
     else
         timer_.stop();

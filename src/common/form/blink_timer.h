@@ -19,7 +19,9 @@ public:
     BlinkTimer(const BlinkTimer&) = delete;
     BlinkTimer& operator=(const BlinkTimer&) = delete;
 
-    /// Starts or stops the ticks. Stopping leaves the controls as the last tick left them.
+    /// Starts or stops the ticks (a program without a QCoreApplication has no
+    /// event loop: there only tick() ticks). Stopping leaves the controls as
+    /// the last tick left them.
     void setEnabled(bool on);
     bool enabled() const { return enabled_; }
     int intervalMs() const { return timer_.interval(); }
