@@ -1,8 +1,8 @@
 // A forward entry record either decodes or is refused with an entry-file
 // error; decoded entries encode to a record that decodes to the same entries
 // and encodes to the same bytes. Put back into a wizard over a small
-// catalogue, the entries either give a design (every sheet text finite: no
-// "nan" or "inf") or are refused with one message and change no control.
+// catalogue, the entries either give a design (every number of it finite) or
+// are refused with one message and change no control.
 
 #include "catalogue/catalogue.h"
 #include "catalogue/layout.h"
@@ -15,6 +15,8 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStringList>
+
+#include <cmath>
 
 using namespace kelmora;
 using namespace kelmora::forward;
@@ -66,17 +68,46 @@ void installCatalogue() {
     catalogue::installShared(catalogue::Catalogue::open(path, {}));
 }
 
-bool finiteTexts(const FwdSheet& s) {
-    const auto bad = [](const std::string& t) {
-        return t.find("nan") != std::string::npos || t.find("inf") != std::string::npos;
-    };
-    for (const std::string& t : s.fields)
-        if (bad(t))
+/// Every number of the design state is finite. (The sheet's texts cannot say
+/// so: a box text that is not a number passes its mask unchanged, letters and
+/// all, while every number formatted for the sheet is finite or refused.)
+bool finiteDesign(const ForwardDesign& d) {
+    const double values[] = {d.Vi,
+                             d.Vo,
+                             d.Ve,
+                             d.Ae,
+                             d.Amin,
+                             d.le,
+                             d.Bcf,
+                             d.hw,
+                             d.lav,
+                             d.bl,
+                             d.cl,
+                             d.bw,
+                             d.Bpeakopt,
+                             d.Bpeakused,
+                             d.SecOptdiam,
+                             d.SecMaxdiam,
+                             d.PrimOptdiam,
+                             d.PrimMaxdiam,
+                             d.DemagOptdiam,
+                             d.SupplyMaxdiam,
+                             d.AuxMaxdiam,
+                             d.DemagMaxdiam,
+                             d.PrimRac,
+                             d.PrimFR,
+                             d.RacSec,
+                             d.FrSec,
+                             d.EddyLoss,
+                             d.HystResLoss,
+                             d.TotalCoreLoss,
+                             d.TotalAllowLoss,
+                             d.StepResults[0],
+                             d.StepResults[1],
+                             d.StepResults[2]};
+    for (const double v : values)
+        if (!std::isfinite(v))
             return false;
-    for (const auto& row : s.table)
-        for (const std::string& t : row)
-            if (bad(t))
-                return false;
     return true;
 }
 
@@ -109,7 +140,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     messages.count = 0;
     if (w.restore(entries)) {
         fuzz::check(w.designStep() == 7, "a restored design is not at step 7");
-        fuzz::check(finiteTexts(w.sheet()), "a restored design shows a non-finite number");
+        fuzz::check(finiteDesign(w.design()), "a restored design holds a non-finite number");
     } else {
         fuzz::check(messages.count == 1, "a refused design shows other than one message");
         fuzz::check(w.form().state().values() == controls, "a refused design changed a control");
