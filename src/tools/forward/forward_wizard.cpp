@@ -109,7 +109,6 @@ void ForwardWizard::load() {
         if (materials.field(1).toText() == "power")
             grades.push_back(materials.field(0).toText());
     s_.materialSet = std::move(materials);
-    auto& f = form_.state();
     for (const std::string& g : grades)
         form_.addItem(Ctl::FeriteCombo, g);
     // The five lists keep their entries sorted as texts: 0.1, 0.15, 0.2, 1.
@@ -118,7 +117,6 @@ void ForwardWizard::load() {
         for (Ctl list : {Ctl::WireDiam1, Ctl::WireDiam2, Ctl::WireDiam3,
                          Ctl::SecondaryWireDiamCombo, Ctl::DemagWireDiamCombo})
             form_.addItem(list, wires.field(1).toText());
-    (void)f;
     s_.step = 1;
 }
 
@@ -131,8 +129,6 @@ catalogue::MaterialRecord ForwardWizard::grade() const {
         }
     return g;
 }
-
-// ---- user actions -------------------------------------------------------
 
 void ForwardWizard::type(Ctl c, const std::string& text) {
     form_.state().type(ForwardForm::name(c), text);
@@ -168,8 +164,6 @@ void ForwardWizard::datasheet() {
     if (openDatasheet_)
         openDatasheet_(s_.coreSizeSet->field(14).toText());
 }
-
-// ---- choice handlers ----------------------------------------------------
 
 void ForwardWizard::familyChosen() {
     form_.clearItems(Ctl::CoretypeList);
@@ -289,8 +283,6 @@ void ForwardWizard::outputsCountChosen() {
             setText(Nth(Ctl::Output0, i), "");
     }
 }
-
-// ---- boxes that recompute while they change -----------------------------
 
 void ForwardWizard::turnsChanged() {
     if (s_.step != 3 || !CheckCurrentDataSet())
