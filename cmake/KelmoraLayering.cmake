@@ -41,7 +41,7 @@ endfunction()
 
 function(kelmora_check_no_widgets)
     get_property(all DIRECTORY ${PROJECT_SOURCE_DIR} PROPERTY BUILDSYSTEM_TARGETS)
-    set(checked kelmora_common kelmora_numbers kelmora_codec kelmora_report kelmora_platform_api
+    set(checked kelmora_common kelmora_numbers kelmora_codec kelmora_report kelmora_grid kelmora_platform_api
                 kelmora_catalogue kelmora_models)
     _kelmora_all_targets(${PROJECT_SOURCE_DIR} every)
     foreach(t ${every})
