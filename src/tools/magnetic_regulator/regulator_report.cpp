@@ -16,6 +16,9 @@ using report::Zone;
 constexpr double kPictureLeft = 500;
 constexpr double kPictureRaise = 50;
 constexpr double kGapBelowPicture = 1500;
+// The result table reaches column 104: at 8 points it fits the printable
+// width of an A4 or Letter page, at the report's 10 points it would not.
+constexpr double kTablePoints = 8;
 
 std::string sig3(double x) {
     return FormatSignificant(x, 3);
@@ -71,6 +74,7 @@ report::Report BuildRegulatorReport(const RegulatorReportInput& in) {
     r.newLine();
     heading("OUTPUT:");
     r.newLine();
+    r.fontSize(kTablePoints);
     heading(" N\tdeltaB\tdCumax\tIreset\ttd\ttb\ttd + tb\tdeltaT");
     heading("\t[mT]\t[mm]\t[mA]\t[\u00B5s]\t[\u00B5s]\t[\u00B5s]\t[\u00B0C]");
     r.newLine();
