@@ -25,6 +25,8 @@
 #include <QSignalBlocker>
 #include <QTableView>
 
+#include <algorithm>
+
 namespace kelmora::regulator {
 
 namespace {
@@ -50,11 +52,11 @@ struct BoxPlace {
 
 // The ten input boxes in two columns of five.
 const BoxPlace kInputPlaces[] = {
-    {Box::Voltage, "V in", "V", 1800, 0},
-    {Box::VoltageOut, "V out", "V", 1800, 1},
-    {Box::Current, "Iout", "A", 1800, 2},
-    {Box::Freq, "f", "kHz", 1800, 3},
-    {Box::Period, "T", "\u00B5s", 1800, 4},
+    {Box::Voltage, "V in", "V", 1860, 0},
+    {Box::VoltageOut, "V out", "V", 1860, 1},
+    {Box::Current, "Iout", "A", 1860, 2},
+    {Box::Freq, "f", "kHz", 1860, 3},
+    {Box::Period, "T", "\u00B5s", 1860, 4},
     {Box::Ton, "ton", "\u00B5s", 4000, 0},
     {Box::Duty, "duty factor", "", 4000, 1},
     {Box::Ta, "T ambient", "\u00B0C", 4000, 2},
@@ -113,7 +115,7 @@ void RegulatorWindow::buildControls() {
 
     auto* conditions = new QGroupBox(QStringLiteral("Fixed conditions"), input);
     conditions->setObjectName(QStringLiteral("frmConditions"));
-    conditions->setGeometry(tw(120, 1380, 1560, 600));
+    conditions->setGeometry(tw(120, 1380, 1680, 600));
     caption(QStringLiteral("Hc"), conditions, tw(150, 270, 300, 255));
     boxes_[static_cast<std::size_t>(Box::Hc)] =
         valueBox(Box::Hc, conditions, tw(480, 240, 540, 285), true);
@@ -137,7 +139,7 @@ void RegulatorWindow::buildControls() {
 
     lblDutyWarning_ = new QLabel(input);
     lblDutyWarning_->setObjectName(QStringLiteral("lblduty_warning"));
-    lblDutyWarning_->move(1800 / 15, 30 / 15);
+    lblDutyWarning_->move(1860 / 15, 30 / 15);
 
     picture_ = new QLabel(input);
     picture_->setObjectName(QStringLiteral("Picture1"));
@@ -161,10 +163,10 @@ void RegulatorWindow::buildControls() {
                     tw(left + labelWidth + boxWidth + 60, 330, 400, 255));
     };
     result(Box::TdTb, "td + tb", 240, 700, 800, "\u00B5s");
-    result(Box::Nmin, "Nmin", 2300, 500, 700, "");
-    result(Box::Nmax, "Nmax", 3700, 500, 700, "");
-    result(Box::Dcu, "dcu min", 5120, 740, 800, "mm");
-    result(Box::FluxSwingMax, "Maximum flux swing", 7300, 1920, 800, "mT");
+    result(Box::Nmin, "Nmin", 2300, 600, 700, "");
+    result(Box::Nmax, "Nmax", 3760, 600, 700, "");
+    result(Box::Dcu, "dcu min", 5200, 760, 800, "mm");
+    result(Box::FluxSwingMax, "Maximum flux swing", 7360, 1920, 800, "mT");
 
     lblNWarning_ = new QLabel(output);
     lblNWarning_->setObjectName(QStringLiteral("lblN_warning"));
@@ -263,8 +265,12 @@ void RegulatorWindow::showState() {
     showWarning(lblNWarning_, state_.nWarning());
     if (gridModel_->grid() != state_.sharedGrid()) {
         gridModel_->setGrid(state_.sharedGrid());
+        // A column is as wide as the grid says, or wider where its heading
+        // needs it ("dCumax [mm]" in the window's font).
+        QHeaderView* headings = grdOutput_->horizontalHeader();
         for (int c = 0; c < state_.grid().columns(); ++c)
-            grdOutput_->setColumnWidth(c, state_.grid().columnWidth(c) / 15);
+            grdOutput_->setColumnWidth(
+                c, std::max(state_.grid().columnWidth(c) / 15, headings->sectionSizeHint(c)));
     }
     if (lstSize_->currentRow() != state_.ToroidIndex() &&
         state_.ToroidIndex() < lstSize_->count()) {
