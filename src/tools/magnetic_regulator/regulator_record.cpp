@@ -53,15 +53,9 @@ RegulatorRecord DecodeRegulatorRecord(codec::RecordReader r, int ringCount) {
         v = r.real();
         finite = finite && std::isfinite(v);
     });
-    if (record.ToroidIndex < 0 || record.ToroidIndex >= ringCount)
-        throw codec::EntryFileError(
-            QStringLiteral("The entry file names ring core %1 of the list, which has only %2 "
-                           "entries. Nothing was changed.")
-                .arg(record.ToroidIndex + 1)
-                .arg(ringCount));
-    if (!finite)
-        throw codec::EntryFileError(QStringLiteral(
-            "The entry file holds a value that is not a number. Nothing was changed."));
+    // The same refusal as File Open gives a foreign file.
+    if (record.ToroidIndex < 0 || record.ToroidIndex >= ringCount || !finite)
+        throw codec::EntryFileError::corrupted();
     return record;
 }
 

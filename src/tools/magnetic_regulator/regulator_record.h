@@ -36,9 +36,10 @@ RegulatorRecord BuildRegulatorRecord(const RegulatorState& state, const std::str
 QByteArray EncodeRegulatorRecord(const RegulatorRecord& record);
 
 /// Reads and checks a whole record against a ring list of `ringCount`
-/// entries. Throws codec::EntryFileError, and yields nothing, for a record
-/// that is not 114 bytes long, a ring position outside the list, or a real
-/// that is not a finite number.
+/// entries: a pure function of the bytes. Throws
+/// codec::EntryFileError::corrupted(), and yields nothing, for a record that
+/// is not 114 bytes long, a ring position outside the list, or a real that is
+/// not a finite number.
 RegulatorRecord DecodeRegulatorRecord(const QByteArray& bytes, int ringCount);
 /// The same on a record already read (readEntryFile checks the length).
 RegulatorRecord DecodeRegulatorRecord(codec::RecordReader reader, int ringCount);

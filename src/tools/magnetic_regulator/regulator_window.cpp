@@ -222,7 +222,7 @@ void RegulatorWindow::open(const QString& path) {
         record = DecodeRegulatorRecord(codec::readEntryFile(path, kRegulatorRecordLength),
                                        static_cast<int>(state_.rings().size()));
     } catch (const codec::EntryFileError& error) {
-        platform::showCritical(error.message());
+        platform::showCritical(error.message(), error.title());
         return;
     }
     act([&] { state_.ApplyRegulatorRecord(record.ToroidIndex, record.inputs); });

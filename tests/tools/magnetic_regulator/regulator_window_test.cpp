@@ -271,7 +271,9 @@ private slots:
             writeFile(file, content);
             window->open(file);
             QCOMPARE(services->messages.shown.size(), std::size_t(1));
-            QCOMPARE(services->messages.shown[0].icon, platform::Icon::Critical);
+            QCOMPARE(services->messages.shown[0],
+                     (platform::Message{"Wrong log file or file corrupted", platform::Buttons::Ok,
+                                        platform::Icon::Critical, "error"}));
             QCOMPARE(window->state().inputs(), before);
             QCOMPARE(text("txtVoltage"), QStringLiteral("24"));
         }
