@@ -50,7 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray again = EncodeRegulatorRecord(record);
     fuzz::check(again.mid(kToolHeaderWidth) == in.mid(kToolHeaderWidth),
                 "the fields do not encode to the same bytes");
-    fuzz::check(DecodeRegulatorRecord(again, kRings) == record, "the encoded record reads otherwise");
+    fuzz::check(DecodeRegulatorRecord(again, kRings) == record,
+                "the encoded record reads otherwise");
 
     static const RegulatorState loaded = loadedState();
     RegulatorState state = loaded;

@@ -48,12 +48,15 @@ QString ring(const char* size, const char* numbers, const char* grades) {
 }
 
 // Ring rows: the example ring, one of "sk61" in small letters, one with no
-// magnetic length, and a larger SK61 ring. Columns after Ae: Amin, Veff, OD, ID, H.
+// magnetic length, a larger SK61 ring, and one whose stored size has blanks
+// around it (listed trimmed, which its look-up by name then does not find).
+// Columns after Ae: Amin, Veff, OD, ID, H.
 QString RingSql() {
     return createRingTable() + ring("T10", "25, 8, 8, 200, 10, 6, 4", "HK41,SK61") +
            ring("T12", "30, 12, 12, 367, 12.5, 7.5, 5", "sk61") +
            ring("T0", "0, 8, 8, 200, 10, 6, 4", "SK61") +
-           ring("T20", "50, 32, 32, 1600, 20, 12, 8", "MK22,SK61");
+           ring("T20", "50, 32, 32, 1600, 20, 12, 8", "MK22,SK61") +
+           ring(" T30 ", "75, 50, 50, 3750, 30, 18, 10", "SK61");
 }
 
 } // namespace
@@ -142,8 +145,12 @@ private slots:
         QStringList sizes;
         for (int i = 0; i < list->count(); ++i)
             sizes << list->item(i)->text();
-        QCOMPARE(sizes, (QStringList{"T10", "T20"}));
+        QCOMPARE(sizes, (QStringList{"T10", "T20", "T30"}));
         QCOMPARE(list->currentRow(), 0);
+        const std::vector<RingEntry>& rings = window->state().rings();
+        QVERIFY(rings[0].data == RingDataFromMillimetres(25, 8, 200, 10, 6, 4));
+        QVERIFY(rings[1].data == RingDataFromMillimetres(50, 32, 1600, 20, 12, 8));
+        QVERIFY(!rings[2].data); // selecting it: "Database Error"
         QCOMPARE(window->windowTitle(), QStringLiteral("Magnetic Regulator"));
         QCOMPARE(text("txtTa"), QStringLiteral("60"));
         QCOMPARE(text("txtdT"), QStringLiteral("40"));
@@ -260,7 +267,7 @@ private slots:
         type("txtVoltage", "24");
         const RegulatorInputs before = window->state().inputs();
         QByteArray badIndex = bytes;
-        badIndex.replace(40, 2, QByteArray::fromHex("0200")); // the list has two rings
+        badIndex.replace(40, 2, QByteArray::fromHex("0300")); // the list has three rings
         QByteArray notANumber = bytes;
         const double nan = std::numeric_limits<double>::quiet_NaN();
         std::memcpy(notANumber.data() + 58, &nan, sizeof nan);
