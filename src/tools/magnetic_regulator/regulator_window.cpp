@@ -100,14 +100,17 @@ RegulatorWindow::RegulatorWindow(QWidget* parent) : shell::ToolWindow(parent) {
 RegulatorWindow::~RegulatorWindow() = default;
 
 void RegulatorWindow::buildControls() {
+    // The frames' contents start below their titles (300 twips in the
+    // program's font); the input frame is taller than designed by the line
+    // of the duty warning, and the grid shorter by as much.
     auto* input = new QGroupBox(QStringLiteral("Input"), this);
-    input->setGeometry(tw(120, 0, 11175, 2055));
+    input->setGeometry(tw(120, 0, 11175, 2340));
 
-    auto* sizeLabel = caption(QStringLiteral("SK61 core size"), input, tw(120, 240, 1560, 240));
+    auto* sizeLabel = caption(QStringLiteral("SK61 core size"), input, tw(120, 300, 1560, 240));
     sizeLabel->setObjectName(QStringLiteral("lblCoreSize"));
     lstSize_ = new QListWidget(input);
     lstSize_->setObjectName(QStringLiteral("lstSize"));
-    lstSize_->setGeometry(tw(120, 480, 1560, 855));
+    lstSize_->setGeometry(tw(120, 540, 1560, 855));
     connect(lstSize_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0)
             act([&] { state_.SelectSize(row); });
@@ -115,14 +118,14 @@ void RegulatorWindow::buildControls() {
 
     auto* conditions = new QGroupBox(QStringLiteral("Fixed conditions"), input);
     conditions->setObjectName(QStringLiteral("frmConditions"));
-    conditions->setGeometry(tw(120, 1380, 1680, 600));
-    caption(QStringLiteral("Hc"), conditions, tw(150, 270, 300, 255));
+    conditions->setGeometry(tw(120, 1440, 1680, 840));
+    caption(QStringLiteral("Hc"), conditions, tw(150, 330, 300, 255));
     boxes_[static_cast<std::size_t>(Box::Hc)] =
-        valueBox(Box::Hc, conditions, tw(480, 240, 540, 285), true);
-    caption(QStringLiteral("A/m"), conditions, tw(1080, 270, 420, 255));
+        valueBox(Box::Hc, conditions, tw(480, 300, 540, 285), true);
+    caption(QStringLiteral("A/m"), conditions, tw(1080, 330, 420, 255));
 
     for (const BoxPlace& p : kInputPlaces) {
-        const int top = 300 + 345 * p.row;
+        const int top = 600 + 345 * p.row;
         const bool wide = p.left == 4000; // the right column has the longer labels
         const int labelWidth = wide ? 1150 : 700;
         caption(QString::fromUtf8(p.label), input, tw(p.left, top + 30, labelWidth, 255));
@@ -139,11 +142,11 @@ void RegulatorWindow::buildControls() {
 
     lblDutyWarning_ = new QLabel(input);
     lblDutyWarning_->setObjectName(QStringLiteral("lblduty_warning"));
-    lblDutyWarning_->move(1860 / 15, 30 / 15);
+    lblDutyWarning_->move(1860 / 15, 300 / 15);
 
     picture_ = new QLabel(input);
     picture_->setObjectName(QStringLiteral("Picture1"));
-    picture_->setGeometry(tw(6960, 240, 4095, 1695));
+    picture_->setGeometry(tw(6960, 570, 4095, 1695));
     picture_->setAlignment(Qt::AlignCenter);
     picture_->setAutoFillBackground(true);
     QPalette white = picture_->palette();
@@ -152,7 +155,7 @@ void RegulatorWindow::buildControls() {
     picture_->setFrameShape(QFrame::Box);
 
     auto* output = new QGroupBox(QStringLiteral("Output "), this);
-    output->setGeometry(tw(120, 2160, 11175, 4215));
+    output->setGeometry(tw(120, 2445, 11175, 4000));
     const auto result = [&](Box box, const char* label, int left, int labelWidth, int boxWidth,
                             const char* unit) {
         caption(QString::fromUtf8(label), output, tw(left, 330, labelWidth, 255));
@@ -170,11 +173,11 @@ void RegulatorWindow::buildControls() {
 
     lblNWarning_ = new QLabel(output);
     lblNWarning_->setObjectName(QStringLiteral("lblN_warning"));
-    lblNWarning_->move(240 / 15, 630 / 15);
+    lblNWarning_->move(240 / 15, 645 / 15);
 
     grdOutput_ = new QTableView(output);
     grdOutput_->setObjectName(QStringLiteral("grdOutput"));
-    grdOutput_->setGeometry(tw(120, 840, 10815, 3255));
+    grdOutput_->setGeometry(tw(120, 900, 10815, 3030));
     grdOutput_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdOutput_->setSelectionMode(QAbstractItemView::NoSelection);
     grdOutput_->verticalHeader()->hide();

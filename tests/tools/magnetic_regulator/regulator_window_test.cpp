@@ -6,6 +6,7 @@
 // one message), Print, an edit the laws cannot show, "No shapes available",
 // the registration for tool 5 and captions that fit their controls.
 #include "fixture.h"
+#include "layout_checks.h"
 #include "recording_services.h"
 #include "shell/app_state.h"
 #include "shell/tool_registry.h"
@@ -332,6 +333,13 @@ private slots:
 
     void captionsFitTheirControls() {
         typeExample();
+        QCOMPARE(kelmora::test::layoutFaults(window.get()), QStringList());
+        type("txtduty", "0.25"); // the duty warning, the widest text of the window
+        QCOMPARE(kelmora::test::layoutFaults(window.get()), QStringList());
+        type("txtduty", "0.45");
+        type("txtCurrent", "5");
+        QCOMPARE(kelmora::test::layoutFaults(window.get()), QStringList());
+        type("txtCurrent", "2");
         for (const QLabel* l : window->findChildren<QLabel*>()) {
             if (l->text().isEmpty() || l->objectName() == QStringLiteral("Picture1"))
                 continue;
