@@ -2,7 +2,10 @@
 // yields a record whose fields encode to the same bytes again (the header
 // aside, whose trailing blanks are not kept), and a record it yields, replayed
 // into the window state, either shows its design or is undone whole on a
-// numeric error: never a NaN or an infinity in a box or the grid.
+// numeric error: never a NaN or an infinity in a box or the grid. A design of
+// more than 2000 rows (a tiny current gives up to 32767) is checked through
+// the design alone: formatting its grid takes longer than a fuzz input may
+// under the sanitizers; the unit tests cover that grid.
 
 #include "support/fuzz_support.h"
 #include "tools/magnetic_regulator/regulator_record.h"
@@ -20,6 +23,11 @@ namespace {
 
 // As many rings as the program's catalogue lists for SK61.
 constexpr int kRings = 16;
+constexpr std::size_t kMostRowsReplayed = 2000;
+
+RingData ring(int i) {
+    return RingDataFromMillimetres(25 + i, 8 + i, 200 + 40 * i, 10 + i, 6 + i, 4);
+}
 
 bool showsANumberThatIsNone(const std::string& text) {
     return text.find("nan") != std::string::npos || text.find("inf") != std::string::npos ||
@@ -29,8 +37,7 @@ bool showsANumberThatIsNone(const std::string& text) {
 RegulatorState loadedState() {
     std::vector<RingEntry> rings;
     for (int i = 0; i < kRings; ++i)
-        rings.push_back({"T" + std::to_string(10 + i),
-                         RingDataFromMillimetres(25 + i, 8 + i, 200 + 40 * i, 10 + i, 6 + i, 4)});
+        rings.push_back({"T" + std::to_string(10 + i), ring(i)});
     RegulatorState s;
     s.Load(std::move(rings));
     return s;
@@ -52,6 +59,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 "the fields do not encode to the same bytes");
     fuzz::check(DecodeRegulatorRecord(again, kRings) == record,
                 "the encoded record reads otherwise");
+
+    const std::optional<double> tdTb = CalcBlockingTime(record.inputs);
+    const RegulatorDesign design =
+        CalcRegulator(record.inputs, tdTb.value_or(0), tdTb.has_value(), ring(record.ToroidIndex));
+    fuzz::check(design.Nmax <= kMostTurns, "more turns than 16 bits count");
+    fuzz::check(design.rows.size() == (design.outcome == DesignOutcome::Designed
+                                           ? static_cast<std::size_t>(design.Nmax - design.Nmin + 1)
+                                           : 0u),
+                "rows other than Nmin..Nmax");
+    if (design.rows.size() > kMostRowsReplayed)
+        return 0;
 
     static const RegulatorState loaded = loadedState();
     RegulatorState state = loaded;
