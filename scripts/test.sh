@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: once plainly, once under Address- and
-# UndefinedBehaviorSanitizer. Window tests run on the offscreen platform.
+# UndefinedBehaviorSanitizer, then replays the fuzz seeds and fuzzes each
+# target for 30 s. Window tests run on the offscreen platform.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/setup.sh"
@@ -16,3 +17,5 @@ cmake -S "$root" -B "$root/build/asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKELMO
 cmake --build "$root/build/asan" -j "$jobs"
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir "$root/build/asan" --output-on-failure -j "$jobs"
+
+"$root/scripts/fuzz.sh" -t 30 -j "$jobs"

@@ -9,7 +9,6 @@
 #include "shell/app_state.h"
 #include "shell/tool_captions.h"
 #include "tools/inductance_factor/al_reports.h"
-#include "tools/inductance_factor/entry_file_io.h"
 #include "tools/inductance_factor/list_helpers.h"
 #include "tools/inductance_factor/value_box.h"
 
@@ -21,7 +20,8 @@
 namespace kelmora::inductance_factor {
 namespace {
 
-/// Height of the picture box imgShape, twips.
+/// Size of the picture box imgShape, twips.
+constexpr double kPictureBoxWidthTwips = 2295;
 constexpr double kPictureBoxHeightTwips = 1335;
 
 std::string withoutBlanks(std::string s) {
@@ -71,16 +71,16 @@ void UserCoreWindow::save(const QString& path) {
 
 void UserCoreWindow::validateRecord(const ALUserDefRecord& r) const {
     if (r.shapeIndex >= lstShape_->count() || r.gradeIndex >= lstMatGrade_->count())
-        throw codec::EntryFileError(QString::fromUtf8(kCorruptEntryFileMessage));
+        throw codec::EntryFileError::corrupted();
 }
 
 void UserCoreWindow::open(const QString& path) {
     ALUserDefRecord r;
     try {
-        r = decodeALUserDef(readRecordFile(path, kALUserDefRecordLength));
+        r = decodeALUserDef(codec::readEntryFile(path, kALUserDefRecordLength));
         validateRecord(r);
     } catch (const codec::EntryFileError& e) {
-        platform::showCritical(e.message(), QStringLiteral("error"));
+        platform::showCritical(e.message(), e.title());
         return;
     }
     LoadDataUserDef(r);
@@ -101,8 +101,9 @@ void UserCoreWindow::LoadDataUserDef(const ALUserDefRecord& r) {
         d_.le = leIn_ = r.leIn;
         d_.Ae = AeIn_ = r.AeIn;
     } else {
+        // The boxes show the dimensions to three digits; the geometry keeps the
+        // saved ones, so the design reopens as it was saved.
         LoadUdShape();
-        ReadDimensions(false); // the geometry starts from the dimensions as shown
     }
     selectRowQuietly(lstMatGrade_, r.gradeIndex);
     LoadMaterialData();
@@ -144,6 +145,7 @@ void UserCoreWindow::print() {
     in.shapeName = shapeName_;
     if (!imgShape_->isHidden()) // the shape shows its drawing
         in.picturePath = shell::appState().AppPath + QString::fromStdString(pictureFile_);
+    in.pictureWidthTwips = kPictureBoxWidthTwips;
     in.pictureHeightTwips = kPictureBoxHeightTwips;
     in.dimCount = dimCount_;
     in.dimensions = dims_;
