@@ -1,5 +1,6 @@
 # Calculation code links no Qt Widgets: the shared module, the catalogue, the
-# models and every tool's calculation library must build without them. This
+# models, every tool's calculation library (*_calc) and window model (*_model)
+# must build without them. This
 # walks each one's link closure at configure time and stops the configure when
 # Widgets (or PrintSupport, which pulls Widgets in) shows up.
 function(_kelmora_collect_links target out)
@@ -45,7 +46,7 @@ function(kelmora_check_no_widgets)
                 kelmora_catalogue kelmora_models)
     _kelmora_all_targets(${PROJECT_SOURCE_DIR} every)
     foreach(t ${every})
-        if(t MATCHES "_calc$")
+        if(t MATCHES "_calc$|_model$")
             list(APPEND checked ${t})
         endif()
     endforeach()

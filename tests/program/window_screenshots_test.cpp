@@ -1,4 +1,4 @@
-// Guards the layout a user sees in tools 0 and 1: each window at the
+// Guards the layout a user sees in tools 0, 1 and 4: each window at the
 // program's default size, kept as a screenshot, with no caption wider than
 // its control, no value cut in its box (L at N = 100000), no control covering
 // another or the border of its frame, the "fix" caption beside its box, the
@@ -13,6 +13,7 @@
 #include "common/report/report_renderer.h"
 #include "shell/app_state.h"
 #include "tools/core_selection/trafo_window.h"
+#include "tools/inductor/choke_window.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -184,6 +185,43 @@ private slots:
             }
             QVERIFY2(sizes > 0, qPrintable(name));
         }
+    }
+
+    void inductorWindow() {
+        test::ProgramFixture f;
+        QStringList faults;
+        f.main().showTool(4);
+        auto* choke = qobject_cast<inductor::ChokeWindow*>(f.main().toolWindow(4));
+        QVERIFY(choke);
+        faults << shoot(f, "tool4-load", choke);
+        enter(choke, "txtL", "1");
+        enter(choke, "txtCurrent", "2");
+        child<QPushButton>(choke, "cmdGo")->click();
+        QVERIFY(child<QComboBox>(choke, "cboSize")->count() > 0);
+        faults << shoot(f, "tool4-gapped", choke);
+        f.main().fileCommands().filePrint();
+        QCOMPARE(f.services().printer.reports.size(), std::size_t(1));
+        keepReport("print-tool4-inductor", f.services().printer.reports.back());
+        // A fully wound ring as a common mode choke, designed hotter than its limit.
+        auto* shapes = child<QListWidget>(choke, "lstShape");
+        shapes->setCurrentItem(shapes->findItems("RING cores", Qt::MatchExactly).value(0));
+        auto* type = child<QComboBox>(choke, "cboChokeType");
+        type->setCurrentIndex(1);
+        emit type->activated(1);
+        auto* winding = child<QComboBox>(choke, "cboWindingCritToroid");
+        winding->setCurrentIndex(1);
+        emit winding->activated(1);
+        child<QPushButton>(choke, "cmdGo")->click();
+        child<QCheckBox>(choke, "chkSizeFix")->click();
+        enter(choke, "txtTmax", "61");
+        child<QPushButton>(choke, "cmdGo")->click();
+        faults << shoot(f, "tool4-ring-choke", choke);
+        f.main().fileCommands().filePrint();
+        keepReport("print-tool4-choke", f.services().printer.reports.back());
+        const QString print =
+            QStringLiteral("Do you want to print this calculation, selection or design?");
+        QCOMPARE(f.services().messages.texts(), (QStringList{print, print}));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 
     void coreSelectionWindows() {
