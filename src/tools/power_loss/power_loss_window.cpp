@@ -12,19 +12,16 @@
 #include <QComboBox>
 #include <QFontMetricsF>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace kelmora::power_loss {
 
 namespace {
-
-// Designed positions are in twips; 15 twips make a pixel.
-QRect tw(int left, int top, int width, int height) {
-    return {left / 15, top / 15, width / 15, height / 15};
-}
 
 const QString kDrawFailed =
     QStringLiteral("The loss density cannot be calculated for these values. Nothing was drawn.");
@@ -51,54 +48,69 @@ PowerLossWindow::~PowerLossWindow() {
 void PowerLossWindow::buildControls() {
     picture_ = new LossGraphPicture([this]() -> const LossGraphSet& { return model_.graphs(); },
                                     textMeasure(), this);
-    picture_->setGeometry(tw(240, 240, 9375, 5775));
+    // The picture keeps its designed size: the graph is drawn to its scale.
+    picture_->setFixedSize(9375 / 15, 5775 / 15);
 
     auto* frame = new QFrame(this);
     frame->setObjectName(QStringLiteral("Frame1"));
-    frame->setFrameShape(QFrame::Box);
-    frame->setGeometry(tw(9840, 120, 1815, 4215));
-    const auto caption = [frame](const char* name, const char* text, int top) {
+    frame->setFrameShape(QFrame::StyledPanel);
+    auto* inputs = new QVBoxLayout(frame);
+    const auto caption = [frame, inputs](const char* name, const char* text) {
         auto* label = new QLabel(QString::fromUtf8(text), frame);
         label->setObjectName(QString::fromLatin1(name));
-        label->setGeometry(tw(120, top - 285, 1635, 255));
+        inputs->addWidget(label);
     };
-    const auto box = [this, frame](const char* name, int top, const char* unitName,
-                                   const char* unit) {
+    const auto box = [this, frame, inputs](const char* name, const char* unitName,
+                                           const char* unit) {
         auto* b = new QLineEdit(frame);
         b->setObjectName(QString::fromLatin1(name));
-        b->setGeometry(tw(120, top, 1095, 285));
+        b->setFixedWidth(1095 / 15);
         b->installEventFilter(this);
         auto* u = new QLabel(QString::fromUtf8(unit), frame);
         u->setObjectName(QString::fromLatin1(unitName));
-        u->setGeometry(tw(1275, top, 480, 285));
+        auto* row = new QHBoxLayout;
+        row->addWidget(b);
+        row->addWidget(u);
+        row->addStretch();
+        inputs->addLayout(row);
+        inputs->addSpacing(8);
         return b;
     };
-    const auto list = [this, frame](const char* name, int top) {
+    const auto list = [this, frame, inputs](const char* name) {
         auto* c = new QComboBox(frame);
         c->setObjectName(QString::fromLatin1(name));
-        c->setGeometry(tw(120, top, 1575, 315));
         c->installEventFilter(this);
+        inputs->addWidget(c);
+        inputs->addSpacing(8);
         return c;
     };
-    caption("Label1", "Frequency:", 600);
-    frequency_ = box("frequency_text", 600, "Label5", "kHz");
-    caption("Label2", "Ferrite:", 1320);
-    ferite_ = list("Ferite_combo", 1320);
-    caption("Label3", "AC flux density:", 2040);
-    acFlux_ = box("ACFlux_text", 2040, "Label7", "mT");
-    caption("Label4", "DC flux density:", 2760);
-    dcFlux_ = box("DCFlux_text", 2760, "Label6", "mT");
-    caption("Label8", "Waveform:", 3480);
-    waveform_ = list("Waveform_Combo", 3480);
+    caption("Label1", "Frequency:");
+    frequency_ = box("frequency_text", "Label5", "kHz");
+    caption("Label2", "Ferrite:");
+    ferite_ = list("Ferite_combo");
+    caption("Label3", "AC flux density:");
+    acFlux_ = box("ACFlux_text", "Label7", "mT");
+    caption("Label4", "DC flux density:");
+    dcFlux_ = box("DCFlux_text", "Label6", "mT");
+    caption("Label8", "Waveform:");
+    waveform_ = list("Waveform_Combo");
     waveform_->addItems({QStringLiteral("Sine wave"), QStringLiteral("Custom")});
+    inputs->addStretch();
 
     drawButton_ = new QPushButton(QStringLiteral("&Draw"), this);
     drawButton_->setObjectName(QStringLiteral("Draw_button"));
-    drawButton_->setGeometry(tw(9840, 4440, 1815, 375));
     resetButton_ = new QPushButton(QStringLiteral("&Reset"), this);
     resetButton_->setObjectName(QStringLiteral("Reset_button"));
-    resetButton_->setGeometry(tw(9840, 4920, 1815, 375));
-    drawButton_->installEventFilter(this);
+
+    auto* column = new QVBoxLayout;
+    column->addWidget(frame, 1);
+    column->addWidget(drawButton_);
+    column->addWidget(resetButton_);
+    auto* top = new QHBoxLayout(this);
+    top->setContentsMargins(240 / 15, 120 / 15, 120 / 15, 120 / 15);
+    top->addWidget(picture_, 0, Qt::AlignTop);
+    top->addSpacing(225 / 15);
+    top->addLayout(column);
 
     connect(frequency_, &QLineEdit::textChanged, this,
             [this](const QString& t) { model_.frequencyText = t; });
@@ -114,23 +126,6 @@ void PowerLossWindow::buildControls() {
     });
     connect(drawButton_, &QPushButton::clicked, this, &PowerLossWindow::draw);
     connect(resetButton_, &QPushButton::clicked, this, &PowerLossWindow::reset);
-    fitCaptionFont();
-}
-
-void PowerLossWindow::fitCaptionFont() {
-    // The controls keep their designed places; the captions take the largest
-    // font, up to the window's own, in which each fits its place.
-    QFont f = font();
-    for (qreal size = f.pointSizeF(); size >= 6.5; size -= 0.5) {
-        f.setPointSizeF(size);
-        const QFontMetrics m(f);
-        bool fits = true;
-        for (const QLabel* l : findChildren<QLabel*>())
-            fits = fits && m.horizontalAdvance(l->text()) <= l->width();
-        if (fits)
-            break;
-    }
-    setFont(f);
 }
 
 TextMeasure PowerLossWindow::textMeasure() const {
@@ -226,7 +221,7 @@ void PowerLossWindow::open(const QString& path) {
     try {
         model_.PVLoad(codec::readEntryFile(path, kPVLogRecordLength));
     } catch (const codec::EntryFileError& error) {
-        platform::showCritical(error.message());
+        platform::showCritical(error.message(), error.title());
     } catch (const std::exception&) {
         platform::showCritical(kOpenFailed);
     }

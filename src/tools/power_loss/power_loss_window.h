@@ -47,7 +47,6 @@ protected:
 
 private:
     void buildControls();
-    void fitCaptionFont();
     void showBoxes();
     void showWaveEntry() override;
     void pictureChanged() override;

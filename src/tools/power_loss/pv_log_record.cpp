@@ -23,16 +23,15 @@ QString readLabel(codec::RecordReader& r) {
     return QString::fromStdString(r.rawText(kLabelWidth));
 }
 
-[[noreturn]] void refuse(const QString& why) {
-    throw codec::EntryFileError(QStringLiteral("The file is not a valid power loss entry file: ") +
-                                why + QStringLiteral(" Nothing was changed."));
+// A record the window cannot show is refused whole, as every tool refuses one.
+[[noreturn]] void refuse() {
+    throw codec::EntryFileError::corrupted();
 }
 
 double finiteReal(codec::RecordReader& r) {
-    const int offset = r.offset();
     const double v = r.real();
     if (!std::isfinite(v))
-        refuse(QStringLiteral("the number at byte %1 is not finite.").arg(offset));
+        refuse();
     return v;
 }
 
@@ -63,9 +62,7 @@ LossGraphSet DecodePVLogRecord(codec::RecordReader r) {
     r.skip(kHeaderWidth);
     set.graphCount = r.byte();
     if (set.graphCount > kGraphSlots)
-        refuse(QStringLiteral("it counts %1 graphs, and it has room for %2.")
-                   .arg(set.graphCount)
-                   .arg(kGraphSlots));
+        refuse();
     for (LossGraph& g : set.graphs) {
         g.waveLabel = readLabel(r);
         g.gradeLabel = readLabel(r);
@@ -77,12 +74,10 @@ LossGraphSet DecodePVLogRecord(codec::RecordReader r) {
     r.at(kPVCurvesOffset);
     for (LossCurve& curve : set.curves)
         for (int j = 0; j < kCurvePoints; ++j) {
-            const int offset = r.offset();
             const double v = finiteReal(r);
+            // No drawn point ever lies above the cap, and the axis cannot show one.
             if (j < kComputedPoints && v > kLossDensityCap)
-                refuse(QStringLiteral("the loss density at byte %1 lies above the greatest the "
-                                      "graph can show.")
-                           .arg(offset));
+                refuse();
             curve[static_cast<std::size_t>(j)] = v;
         }
     set.axisMax = RebuildAxisMax(set);

@@ -25,7 +25,7 @@ QByteArray EncodePVLogRecord(const LossGraphSet& set, const QString& header);
 /// The graphs of a record, with the axis maximum rebuilt from the counted
 /// curves (10 when they never rise above 0). Everything is checked before
 /// anything is returned: a count above 6, a real that is not finite or a
-/// curve point above the 1e23 cap throws codec::EntryFileError.
+/// curve point above the 1e23 cap throws codec::EntryFileError::corrupted().
 LossGraphSet DecodePVLogRecord(codec::RecordReader reader);
 /// The same on the bytes of a file (any length; a wrong one is refused).
 LossGraphSet DecodePVLogRecord(const QByteArray& record);

@@ -1,15 +1,19 @@
 #include "tools/power_loss/wave_window.h"
 
 #include "common/platform/guard.h"
+#include "shell/command_button_enter.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QVBoxLayout>
 #include <QWindow>
 
 #include <vector>
@@ -19,10 +23,6 @@ namespace kelmora::power_loss {
 namespace {
 
 constexpr double kTwipsPerPixel = 15;
-
-QRect tw(int left, int top, int width, int height) {
-    return {left / 15, top / 15, width / 15, height / 15};
-}
 
 // Shape1, the preview area, in twips.
 const QRect kPreviewArea(3360, 1680, 3735, 2415);
@@ -39,6 +39,28 @@ bool ownedBy(const QWindow* window, const QWindow* owner) {
 
 } // namespace
 
+WavePreview::WavePreview(const WaveEntryModel& model, QWidget* parent)
+    : QWidget(parent), model_(model) {
+    setObjectName(QStringLiteral("Shape1"));
+    setFixedSize(kPreviewArea.width() / 15 + 1, kPreviewArea.height() / 15 + 1);
+}
+
+void WavePreview::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(rect(), Qt::white);
+    painter.setPen(Qt::gray);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    painter.setPen(Qt::black);
+    // The lines are in twips of the designed window; the area starts at its top-left corner.
+    const auto px = [](double twips, int origin) { return (twips - origin) / kTwipsPerPixel; };
+    for (const PreviewLine& l : model_.preview())
+        if (l.visible)
+            painter.drawLine(
+                QLineF(px(l.line.x1(), kPreviewArea.left()), px(l.line.y1(), kPreviewArea.top()),
+                       px(l.line.x2(), kPreviewArea.left()), px(l.line.y2(), kPreviewArea.top())));
+}
+
 WaveWindow::WaveWindow(WaveSink& sink, std::function<void()> ended, QWidget* owner)
     : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
@@ -47,7 +69,7 @@ WaveWindow::WaveWindow(WaveSink& sink, std::function<void()> ended, QWidget* own
     setWindowTitle(QStringLiteral("Custom Waveform"));
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_QuitOnClose, false);
-    setGeometry(tw(3640, 1876, 7322, 6664));
+    move(3640 / 15, 1876 / 15);
     buildControls();
     model_.onEnded = [this] {
         hide();
@@ -62,49 +84,77 @@ WaveWindow::WaveWindow(WaveSink& sink, std::function<void()> ended, QWidget* own
 WaveWindow::~WaveWindow() = default;
 
 void WaveWindow::buildControls() {
-    const auto label = [this](const QString& text, QRect at, const QString& name) {
+    const auto label = [this](const QString& text, const QString& name) {
         auto* l = new QLabel(text, this);
-        l->setGeometry(at);
         l->setObjectName(name);
         return l;
     };
-    const auto box = [this](const QString& name, QRect at) {
+    const auto box = [this](const QString& name) {
         auto* b = new QLineEdit(this);
         b->setObjectName(name);
-        b->setGeometry(at);
+        b->setFixedWidth(1095 / 15);
         b->installEventFilter(this);
         return b;
     };
-    label(QStringLiteral("Period time:"), tw(240, 240, 1155, 285), QStringLiteral("Label15"));
-    period_ = box(QStringLiteral("PeriodTime_text"), tw(1440, 240, 1095, 285));
-    periodUnit_ = label(QString(), tw(2640, 240, 600, 285), QStringLiteral("Label16"));
-    label(QStringLiteral("Number:"), tw(240, 840, 1095, 285), QStringLiteral("Label11"));
-    label(QStringLiteral("t/T:"), tw(1440, 840, 1095, 285), QStringLiteral("Label12"));
-    label(QStringLiteral("B (mT):"), tw(2640, 840, 1095, 285), QStringLiteral("Label14"));
-    label(QStringLiteral("0"), tw(360, 1200, 600, 285), QStringLiteral("Label13"));
-    fluxes_[0] = box(QStringLiteral("B0_text(0)"), tw(2640, 1200, 615, 285));
+    auto* period = new QHBoxLayout;
+    period->addWidget(label(QStringLiteral("Period time:"), QStringLiteral("Label15")));
+    period_ = box(QStringLiteral("PeriodTime_text"));
+    period->addWidget(period_);
+    periodUnit_ = label(QString(), QStringLiteral("Label16"));
+    period->addWidget(periodUnit_);
+    period->addStretch();
+
+    auto* points = new QGridLayout;
+    points->setVerticalSpacing(2);
+    points->addWidget(label(QStringLiteral("Number:"), QStringLiteral("Label11")), 0, 0);
+    points->addWidget(label(QStringLiteral("t/T:"), QStringLiteral("Label12")), 0, 1);
+    points->addWidget(label(QStringLiteral("B (mT):"), QStringLiteral("Label14")), 0, 2);
+    points->addWidget(label(QStringLiteral("0"), QStringLiteral("Label13")), 1, 0);
+    fluxes_[0] = box(QStringLiteral("B0_text(0)"));
+    points->addWidget(fluxes_[0], 1, 2);
     for (int k = 1; k <= kTimeBoxes; ++k) {
-        const int y = 1560 + 360 * (k - 1);
-        label(QString::number(k), tw(360, y, 600, 285), QStringLiteral("Label%1").arg(k));
-        times_[static_cast<std::size_t>(k - 1)] =
-            box(QStringLiteral("t1_text(%1)").arg(k - 1), tw(1440, y, 615, 285));
-        fluxes_[static_cast<std::size_t>(k)] =
-            box(QStringLiteral("B0_text(%1)").arg(k), tw(2640, y, 615, 285));
+        points->addWidget(label(QString::number(k), QStringLiteral("Label%1").arg(k)), k + 1, 0);
+        times_[static_cast<std::size_t>(k - 1)] = box(QStringLiteral("t1_text(%1)").arg(k - 1));
+        points->addWidget(times_[static_cast<std::size_t>(k - 1)], k + 1, 1);
+        fluxes_[static_cast<std::size_t>(k)] = box(QStringLiteral("B0_text(%1)").arg(k));
+        points->addWidget(fluxes_[static_cast<std::size_t>(k)], k + 1, 2);
     }
+
+    preview_ = new WavePreview(model_, this);
+
     auto* note = new QGroupBox(this);
     note->setObjectName(QStringLiteral("Frame1"));
-    note->setGeometry(tw(240, 5280, 1935, 975));
+    auto* noteLayout = new QVBoxLayout(note);
     auto* noteText =
         new QLabel(QStringLiteral("After you have entered a value, please press 'return'"), note);
     noteText->setObjectName(QStringLiteral("Label17"));
     noteText->setWordWrap(true);
-    noteText->setGeometry(tw(60, 60, 1815, 855));
+    noteLayout->addWidget(noteText);
     cancel_ = new QPushButton(QStringLiteral("&Cancel"), this);
     cancel_->setObjectName(QStringLiteral("Cancel_button"));
-    cancel_->setGeometry(tw(2400, 5400, 1215, 375));
     reset_ = new QPushButton(QStringLiteral("&Reset"), this);
     reset_->setObjectName(QStringLiteral("Reset_button"));
-    reset_->setGeometry(tw(2400, 6000, 1215, 375));
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(cancel_);
+    buttons->addWidget(reset_);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(note, 1);
+    bottom->addLayout(buttons);
+    bottom->addStretch(1);
+
+    auto* entry = new QVBoxLayout;
+    entry->addLayout(period);
+    entry->addSpacing(12);
+    entry->addLayout(points);
+    auto* middle = new QHBoxLayout;
+    middle->addLayout(entry);
+    middle->addSpacing(12);
+    middle->addWidget(preview_, 0, Qt::AlignTop);
+    auto* top = new QVBoxLayout(this);
+    top->addLayout(middle);
+    top->addSpacing(12);
+    top->addLayout(bottom);
+
     connect(cancel_, &QPushButton::clicked, this, [this] { run([this] { model_.cancel(); }); });
     connect(reset_, &QPushButton::clicked, this, [this] { run([this] { model_.reset(); }); });
     for (QLineEdit* b : findChildren<QLineEdit*>())
@@ -112,6 +162,7 @@ void WaveWindow::buildControls() {
             if (const auto which = boxOf(b))
                 model_.setText(*which, text);
         });
+    shell::CommandButtonEnter::install(this);
 }
 
 QLineEdit* WaveWindow::boxWidget(WaveBox box) const {
@@ -169,7 +220,7 @@ void WaveWindow::showState() {
     for (WaveBox b : boxes)
         if (!model_.isEnabled(b))
             boxWidget(b)->setEnabled(false);
-    update();
+    preview_->update();
 }
 
 bool WaveWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -219,20 +270,6 @@ void WaveWindow::closeEvent(QCloseEvent* event) {
         --ownActions_;
     }
     QWidget::closeEvent(event);
-}
-
-void WaveWindow::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    const auto px = [](double twips) { return twips / kTwipsPerPixel; };
-    const QRectF area(px(kPreviewArea.left()), px(kPreviewArea.top()), px(kPreviewArea.width()),
-                      px(kPreviewArea.height()));
-    painter.fillRect(area, Qt::white);
-    painter.setPen(Qt::black);
-    painter.drawRect(area);
-    for (const PreviewLine& l : model_.preview())
-        if (l.visible)
-            painter.drawLine(
-                QLineF(px(l.line.x1()), px(l.line.y1()), px(l.line.x2()), px(l.line.y2())));
 }
 
 } // namespace kelmora::power_loss

@@ -19,6 +19,18 @@ class QWindow;
 
 namespace kelmora::power_loss {
 
+/// Shape1: the preview of the wave typed so far.
+class WavePreview : public QWidget {
+public:
+    WavePreview(const WaveEntryModel& model, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    const WaveEntryModel& model_;
+};
+
 class WaveWindow : public QWidget {
     Q_OBJECT
 public:
@@ -33,7 +45,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     void buildControls();
@@ -52,6 +63,7 @@ private:
     std::array<QLineEdit*, kFluxBoxes> fluxes_{};
     QPushButton* cancel_ = nullptr;
     QPushButton* reset_ = nullptr;
+    WavePreview* preview_ = nullptr;
     int shownFocusMoves_ = 0;
     int ownActions_ = 0;
     bool activated_ = false;

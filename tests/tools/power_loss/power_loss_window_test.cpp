@@ -309,7 +309,8 @@ private slots:
         QCOMPARE(b.readAll(), bytes);
         QVERIFY(messages().isEmpty());
 
-        // A file with a count of 7 is refused whole, with one message.
+        // A file with a count of 7 is refused whole, with the one message of
+        // every tool; so is a file that is one byte short.
         QByteArray bad = bytes;
         bad[40] = 7;
         const QString badPath = dir->filePath("bad.log");
@@ -319,8 +320,16 @@ private slots:
         out.close();
         const LossGraphSet before = window->model().graphs();
         window->open(badPath);
-        QCOMPARE(messages().size(), 1);
-        QVERIFY(messages()[0].contains(QStringLiteral("Nothing was changed.")));
+        QCOMPARE(messages(), QStringList{"Wrong log file or file corrupted"});
+        QCOMPARE(services->messages.shown[0].title, QStringLiteral("error"));
+        QCOMPARE(services->messages.shown[0].icon, platform::Icon::Critical);
+        QVERIFY(window->model().graphs() == before);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(bytes.left(7192));
+        out.close();
+        window->open(badPath);
+        QCOMPARE(messages().size(), 2);
+        QCOMPARE(messages()[1], QStringLiteral("Wrong log file or file corrupted"));
         QVERIFY(window->model().graphs() == before);
     }
 
