@@ -1,4 +1,4 @@
-// Guards the layout a user sees in tools 0 and 1: each window at the
+// Guards the layout a user sees in tools 0, 1, 4 and 6: each window at the
 // program's default size, kept as a screenshot, with no caption wider than
 // its control, no value cut in its box (L at N = 100000), no control covering
 // another or the border of its frame, the "fix" caption beside its box, the
@@ -13,6 +13,9 @@
 #include "common/report/report_renderer.h"
 #include "shell/app_state.h"
 #include "tools/core_selection/trafo_window.h"
+#include "tools/inductor/choke_window.h"
+#include "tools/power_loss/power_loss_window.h"
+#include "tools/power_loss/wave_window.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -184,6 +187,81 @@ private slots:
             }
             QVERIFY2(sizes > 0, qPrintable(name));
         }
+    }
+
+    void inductorWindow() {
+        test::ProgramFixture f;
+        QStringList faults;
+        f.main().showTool(4);
+        auto* choke = qobject_cast<inductor::ChokeWindow*>(f.main().toolWindow(4));
+        QVERIFY(choke);
+        faults << shoot(f, "tool4-load", choke);
+        enter(choke, "txtL", "1");
+        enter(choke, "txtCurrent", "2");
+        child<QPushButton>(choke, "cmdGo")->click();
+        QVERIFY(child<QComboBox>(choke, "cboSize")->count() > 0);
+        faults << shoot(f, "tool4-gapped", choke);
+        f.main().fileCommands().filePrint();
+        QCOMPARE(f.services().printer.reports.size(), std::size_t(1));
+        keepReport("print-tool4-inductor", f.services().printer.reports.back());
+        // A fully wound ring as a common mode choke, designed hotter than its limit.
+        auto* shapes = child<QListWidget>(choke, "lstShape");
+        shapes->setCurrentItem(shapes->findItems("RING cores", Qt::MatchExactly).value(0));
+        auto* type = child<QComboBox>(choke, "cboChokeType");
+        type->setCurrentIndex(1);
+        emit type->activated(1);
+        auto* winding = child<QComboBox>(choke, "cboWindingCritToroid");
+        winding->setCurrentIndex(1);
+        emit winding->activated(1);
+        child<QPushButton>(choke, "cmdGo")->click();
+        child<QCheckBox>(choke, "chkSizeFix")->click();
+        enter(choke, "txtTmax", "61");
+        child<QPushButton>(choke, "cmdGo")->click();
+        faults << shoot(f, "tool4-ring-choke", choke);
+        f.main().fileCommands().filePrint();
+        keepReport("print-tool4-choke", f.services().printer.reports.back());
+        const QString print =
+            QStringLiteral("Do you want to print this calculation, selection or design?");
+        QCOMPARE(f.services().messages.texts(), (QStringList{print, print}));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
+    void powerLossWindows() {
+        test::ProgramFixture f;
+        QStringList faults;
+        f.main().showTool(6);
+        auto* loss = qobject_cast<power_loss::PowerLossWindow*>(f.main().toolWindow(6));
+        QVERIFY(loss);
+        QCOMPARE(loss->font(), QApplication::font());
+        faults << shoot(f, "tool6-load", loss);
+        enter(loss, "frequency_text", "100");
+        enter(loss, "ACFlux_text", "100");
+        enter(loss, "DCFlux_text", "50");
+        child<QPushButton>(loss, "Draw_button")->click();
+        QCOMPARE(loss->model().graphs().graphCount, 1);
+        // A custom wave typed into the entry window, shown before it completes.
+        child<QComboBox>(loss, "Waveform_Combo")->setCurrentIndex(1);
+        child<QPushButton>(loss, "Draw_button")->click();
+        power_loss::WaveWindow* wave = loss->waveWindow();
+        QVERIFY(wave);
+        const std::pair<const char*, const char*> steps[] = {
+            {"PeriodTime_text", "10"}, {"B0_text(0)", "-50"}, {"t1_text(0)", ".3"},
+            {"B0_text(1)", "250"},     {"t1_text(1)", ".6"},  {"B0_text(2)", "100"}};
+        for (const auto& [name, text] : steps)
+            enter(wave, name, QString::fromLatin1(text));
+        QCoreApplication::processEvents();
+        test::ProgramFixture::keep("tool6-custom-waveform", wave->grab().toImage());
+        for (const QString& fault : test::layoutFaults(wave))
+            faults << "tool6-custom-waveform: " + fault;
+        enter(wave, "t1_text(2)", "1");
+        enter(wave, "B0_text(3)", "-50");
+        QCOMPARE(loss->model().graphs().graphCount, 2);
+        faults << shoot(f, "tool6-two-graphs", loss);
+        f.main().fileCommands().filePrint();
+        QCOMPARE(f.services().printer.drawings.size(), std::size_t(1));
+        test::ProgramFixture::keep("print-tool6-loss-density",
+                                   renderedDrawing(f.services().printer.drawings.back()));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 
     void coreSelectionWindows() {
