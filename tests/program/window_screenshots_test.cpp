@@ -229,6 +229,84 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 
+    void magneticRegulatorWindow() {
+        test::ProgramFixture f;
+        QStringList faults;
+        f.main().showTool(5);
+        auto* regulator = qobject_cast<regulator::RegulatorWindow*>(f.main().toolWindow(5));
+        QVERIFY(regulator);
+        faults << shoot(f, "tool5-load", regulator);
+        // The worked example on the catalogue's 10/6/4 ring.
+        auto* sizes = child<QListWidget>(regulator, "lstSize");
+        sizes->setCurrentItem(sizes->findItems("T10/6/4", Qt::MatchExactly).value(0));
+        const std::pair<const char*, const char*> inputs[] = {{"txtVoltage", "20"},
+                                                              {"txtVoltageOut", "5"},
+                                                              {"txtCurrent", "2"},
+                                                              {"txtFreq", "100"},
+                                                              {"txtduty", "0.45"}};
+        for (const auto& [name, text] : inputs)
+            enter(regulator, name, QString::fromLatin1(text));
+        QVERIFY(regulator->state().design() != nullptr);
+        faults << shoot(f, "tool5-design", regulator);
+        enter(regulator, "txtduty", "0.25");
+        faults << shoot(f, "tool5-duty-warning", regulator);
+        enter(regulator, "txtduty", "0.45");
+        f.main().fileCommands().filePrint();
+        QCOMPARE(f.services().printer.reports.size(), std::size_t(1));
+        keepReport("print-tool5-regulator", f.services().printer.reports.back());
+        // The ring drawing's letters at the size of its picture box.
+        const QSize box = child<QLabel>(regulator, "Picture1")->size();
+        QSvgRenderer svg(shell::appState().AppPath + "sk61.svg");
+        QVERIFY(svg.isValid());
+        const double scale =
+            std::min(box.width() / svg.viewBoxF().width(), box.height() / svg.viewBoxF().height());
+        QFile file(shell::appState().AppPath + "sk61.svg");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QRegularExpression fontSize(QStringLiteral("font-size=\"([0-9.]+)\""));
+        for (const QRegularExpressionMatch& m :
+             fontSize.globalMatch(QString::fromUtf8(file.readAll())))
+            QVERIFY(m.captured(1).toDouble() * scale >= 10);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
+    void powerLossWindows() {
+        test::ProgramFixture f;
+        QStringList faults;
+        f.main().showTool(6);
+        auto* loss = qobject_cast<power_loss::PowerLossWindow*>(f.main().toolWindow(6));
+        QVERIFY(loss);
+        QCOMPARE(loss->font(), QApplication::font());
+        faults << shoot(f, "tool6-load", loss);
+        enter(loss, "frequency_text", "100");
+        enter(loss, "ACFlux_text", "100");
+        enter(loss, "DCFlux_text", "50");
+        child<QPushButton>(loss, "Draw_button")->click();
+        QCOMPARE(loss->model().graphs().graphCount, 1);
+        // A custom wave typed into the entry window, shown before it completes.
+        child<QComboBox>(loss, "Waveform_Combo")->setCurrentIndex(1);
+        child<QPushButton>(loss, "Draw_button")->click();
+        power_loss::WaveWindow* wave = loss->waveWindow();
+        QVERIFY(wave);
+        const std::pair<const char*, const char*> steps[] = {
+            {"PeriodTime_text", "10"}, {"B0_text(0)", "-50"}, {"t1_text(0)", ".3"},
+            {"B0_text(1)", "250"},     {"t1_text(1)", ".6"},  {"B0_text(2)", "100"}};
+        for (const auto& [name, text] : steps)
+            enter(wave, name, QString::fromLatin1(text));
+        QCoreApplication::processEvents();
+        test::ProgramFixture::keep("tool6-custom-waveform", wave->grab().toImage());
+        for (const QString& fault : test::layoutFaults(wave))
+            faults << "tool6-custom-waveform: " + fault;
+        enter(wave, "t1_text(2)", "1");
+        enter(wave, "B0_text(3)", "-50");
+        QCOMPARE(loss->model().graphs().graphCount, 2);
+        faults << shoot(f, "tool6-two-graphs", loss);
+        f.main().fileCommands().filePrint();
+        QCOMPARE(f.services().printer.drawings.size(), std::size_t(1));
+        test::ProgramFixture::keep("print-tool6-loss-density",
+                                   renderedDrawing(f.services().printer.drawings.back()));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
     void forwardWindows() {
         test::ProgramFixture f;
         QStringList faults;
@@ -278,129 +356,53 @@ private slots:
         f.main().fileCommands().filePrint();
         QCOMPARE(f.services().printer.reports.size(), std::size_t(1));
         keepReport("print-tool3-forward", f.services().printer.reports.back());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
 
-        void magneticRegulatorWindow() {
-            test::ProgramFixture f;
-            QStringList faults;
-            f.main().showTool(5);
-            auto* regulator = qobject_cast<regulator::RegulatorWindow*>(f.main().toolWindow(5));
-            QVERIFY(regulator);
-            faults << shoot(f, "tool5-load", regulator);
-            // The worked example on the catalogue's 10/6/4 ring.
-            auto* sizes = child<QListWidget>(regulator, "lstSize");
-            sizes->setCurrentItem(sizes->findItems("T10/6/4", Qt::MatchExactly).value(0));
-            const std::pair<const char*, const char*> inputs[] = {{"txtVoltage", "20"},
-                                                                  {"txtVoltageOut", "5"},
-                                                                  {"txtCurrent", "2"},
-                                                                  {"txtFreq", "100"},
-                                                                  {"txtduty", "0.45"}};
-            for (const auto& [name, text] : inputs)
-                enter(regulator, name, QString::fromLatin1(text));
-            QVERIFY(regulator->state().design() != nullptr);
-            faults << shoot(f, "tool5-design", regulator);
-            enter(regulator, "txtduty", "0.25");
-            faults << shoot(f, "tool5-duty-warning", regulator);
-            enter(regulator, "txtduty", "0.45");
-            f.main().fileCommands().filePrint();
-            QCOMPARE(f.services().printer.reports.size(), std::size_t(1));
-            keepReport("print-tool5-regulator", f.services().printer.reports.back());
-            // The ring drawing's letters at the size of its picture box.
-            const QSize box = child<QLabel>(regulator, "Picture1")->size();
-            QSvgRenderer svg(shell::appState().AppPath + "sk61.svg");
-            QVERIFY(svg.isValid());
-            const double scale = std::min(box.width() / svg.viewBoxF().width(),
-                                          box.height() / svg.viewBoxF().height());
-            QFile file(shell::appState().AppPath + "sk61.svg");
-            QVERIFY(file.open(QIODevice::ReadOnly));
-            const QRegularExpression fontSize(QStringLiteral("font-size=\"([0-9.]+)\""));
-            for (const QRegularExpressionMatch& m :
-                 fontSize.globalMatch(QString::fromUtf8(file.readAll())))
-                QVERIFY(m.captured(1).toDouble() * scale >= 10);
-            QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
-        }
+    void coreSelectionWindows() {
+        test::ProgramFixture f;
+        QStringList faults;
+        f.main().showTool(1);
+        auto* trafo = qobject_cast<coresel::TrafoWindow*>(f.main().toolWindow(1));
+        QVERIFY(trafo);
+        QCOMPARE(trafo->font(), QApplication::font()); // the program's one font
+        faults << shoot(f, "tool1-before-go", trafo);
+        auto* grid = child<QTableWidget>(trafo, "Resultaat_grid");
+        // Before the first Go: the headers of the type, no highlighted empty row.
+        QCOMPARE(grid->horizontalHeaderItem(5)->text(), QStringLiteral("Bmax (mT)"));
+        QVERIFY(grid->selectedItems().isEmpty());
 
-        void powerLossWindows() {
-            test::ProgramFixture f;
-            QStringList faults;
-            f.main().showTool(6);
-            auto* loss = qobject_cast<power_loss::PowerLossWindow*>(f.main().toolWindow(6));
-            QVERIFY(loss);
-            QCOMPARE(loss->font(), QApplication::font());
-            faults << shoot(f, "tool6-load", loss);
-            enter(loss, "frequency_text", "100");
-            enter(loss, "ACFlux_text", "100");
-            enter(loss, "DCFlux_text", "50");
-            child<QPushButton>(loss, "Draw_button")->click();
-            QCOMPARE(loss->model().graphs().graphCount, 1);
-            // A custom wave typed into the entry window, shown before it completes.
-            child<QComboBox>(loss, "Waveform_Combo")->setCurrentIndex(1);
-            child<QPushButton>(loss, "Draw_button")->click();
-            power_loss::WaveWindow* wave = loss->waveWindow();
-            QVERIFY(wave);
-            const std::pair<const char*, const char*> steps[] = {
-                {"PeriodTime_text", "10"}, {"B0_text(0)", "-50"}, {"t1_text(0)", ".3"},
-                {"B0_text(1)", "250"},     {"t1_text(1)", ".6"},  {"B0_text(2)", "100"}};
-            for (const auto& [name, text] : steps)
-                enter(wave, name, QString::fromLatin1(text));
-            QCoreApplication::processEvents();
-            test::ProgramFixture::keep("tool6-custom-waveform", wave->grab().toImage());
-            for (const QString& fault : test::layoutFaults(wave))
-                faults << "tool6-custom-waveform: " + fault;
-            enter(wave, "t1_text(2)", "1");
-            enter(wave, "B0_text(3)", "-50");
-            QCOMPARE(loss->model().graphs().graphCount, 2);
-            faults << shoot(f, "tool6-two-graphs", loss);
+        child<QLineEdit>(trafo, "Power_text")->setText("10");
+        child<QLineEdit>(trafo, "frequency_text")->setText("100");
+        child<QCheckBox>(trafo, "E_check")->setChecked(true);
+        child<QCheckBox>(trafo, "ETD_check")->setChecked(true);
+        for (int type : {1, 0}) { // Forward with 6 columns, Flyback with 8
+            child<QComboBox>(trafo, "type_combo")->setCurrentIndex(type);
+            trafo->go();
+            QVERIFY(trafo->grid().resultCount() > 0);
+            QCOMPARE(grid->columnCount(), type == 0 ? 8 : 6);
+            for (int c = 0; c < grid->columnCount(); ++c) // one alignment in every column
+                QCOMPARE(grid->item(0, c)->textAlignment(), grid->item(0, 0)->textAlignment());
+            const QString name = type == 0 ? "flyback" : "forward";
+            faults << shoot(f, "tool1-" + name, trafo);
+            child<QPushButton>(trafo, "calc_command")->click();
+            QVERIFY(trafo->graphWindow());
+            faults << shoot(f, "graph-" + name, trafo->graphWindow());
             f.main().fileCommands().filePrint();
-            QCOMPARE(f.services().printer.drawings.size(), std::size_t(1));
-            test::ProgramFixture::keep("print-tool6-loss-density",
+            QCOMPARE(f.services().printer.drawings.size(), std::size_t(type == 0 ? 2 : 1));
+            test::ProgramFixture::keep("print-graph-" + name,
                                        renderedDrawing(f.services().printer.drawings.back()));
-            QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+            child<QPushButton>(trafo->graphWindow(), "CloseGraph_button")->click();
+            for (int pass = 0; pass < 2; ++pass) // the window, then its frame
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(!trafo->graphWindow());
         }
+        f.main().fileCommands().filePrint();
+        QCOMPARE(f.services().printer.reports.size(), std::size_t(1));
+        keepReport("print-tool1-list", f.services().printer.reports.back());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+};
 
-        void coreSelectionWindows() {
-            test::ProgramFixture f;
-            QStringList faults;
-            f.main().showTool(1);
-            auto* trafo = qobject_cast<coresel::TrafoWindow*>(f.main().toolWindow(1));
-            QVERIFY(trafo);
-            QCOMPARE(trafo->font(), QApplication::font()); // the program's one font
-            faults << shoot(f, "tool1-before-go", trafo);
-            auto* grid = child<QTableWidget>(trafo, "Resultaat_grid");
-            // Before the first Go: the headers of the type, no highlighted empty row.
-            QCOMPARE(grid->horizontalHeaderItem(5)->text(), QStringLiteral("Bmax (mT)"));
-            QVERIFY(grid->selectedItems().isEmpty());
-
-            child<QLineEdit>(trafo, "Power_text")->setText("10");
-            child<QLineEdit>(trafo, "frequency_text")->setText("100");
-            child<QCheckBox>(trafo, "E_check")->setChecked(true);
-            child<QCheckBox>(trafo, "ETD_check")->setChecked(true);
-            for (int type : {1, 0}) { // Forward with 6 columns, Flyback with 8
-                child<QComboBox>(trafo, "type_combo")->setCurrentIndex(type);
-                trafo->go();
-                QVERIFY(trafo->grid().resultCount() > 0);
-                QCOMPARE(grid->columnCount(), type == 0 ? 8 : 6);
-                for (int c = 0; c < grid->columnCount(); ++c) // one alignment in every column
-                    QCOMPARE(grid->item(0, c)->textAlignment(), grid->item(0, 0)->textAlignment());
-                const QString name = type == 0 ? "flyback" : "forward";
-                faults << shoot(f, "tool1-" + name, trafo);
-                child<QPushButton>(trafo, "calc_command")->click();
-                QVERIFY(trafo->graphWindow());
-                faults << shoot(f, "graph-" + name, trafo->graphWindow());
-                f.main().fileCommands().filePrint();
-                QCOMPARE(f.services().printer.drawings.size(), std::size_t(type == 0 ? 2 : 1));
-                test::ProgramFixture::keep("print-graph-" + name,
-                                           renderedDrawing(f.services().printer.drawings.back()));
-                child<QPushButton>(trafo->graphWindow(), "CloseGraph_button")->click();
-                for (int pass = 0; pass < 2; ++pass) // the window, then its frame
-                    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-                QVERIFY(!trafo->graphWindow());
-            }
-            f.main().fileCommands().filePrint();
-            QCOMPARE(f.services().printer.reports.size(), std::size_t(1));
-            keepReport("print-tool1-list", f.services().printer.reports.back());
-            QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
-        }
-    };
-
-    QTEST_MAIN(WindowScreenshotsTest)
+QTEST_MAIN(WindowScreenshotsTest)
 #include "window_screenshots_test.moc"
