@@ -97,8 +97,8 @@ void PowerInductorState::recalculate(bool solveGap) {
     if (grades_.current < 0 || design_.tableKey != bhKey_)
         return;
     design_.curves =
-        CalcGappedCurves(design_.table, {design_.effPerm, design_.initialPerm, design_.dims.effLength,
-                                         design_.dims.effArea, corrected_});
+        CalcGappedCurves(design_.table, {design_.effPerm, design_.initialPerm,
+                                         design_.dims.effLength, design_.dims.effArea, corrected_});
     design_.hasCurve = true;
     curveNote_.clear();
     ShowGraph(currentTab_);

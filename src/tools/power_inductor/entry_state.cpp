@@ -24,8 +24,8 @@ struct Inputs {
     float effPerm = 0;
     float indFactor = 0;
     double gapLength = 0;
-    bool gapTyped = false;   ///< the gap is the saved text, not solved again
-    bool matches = false;    ///< gives back every saved µe, AL and gap text
+    bool gapTyped = false; ///< the gap is the saved text, not solved again
+    bool matches = false;  ///< gives back every saved µe, AL and gap text
 };
 
 /// A saved text and a value show the same in their box.
@@ -73,8 +73,8 @@ std::optional<Inputs> designInputs(const BHEntries& e, float mui, const CoreDime
     if (e.enableGap) {
         const double gap = readBox(Box::Lg, text(Box::Lg)).value;
         if (!belowLimit(gap, minGap()) && !aboveLimit(gap, dims.legLength))
-            fromGap = tryInputs(static_cast<float>(PermeabilityOfGap(gap, mui, dims)), gap, mui,
-                                dims, e);
+            fromGap =
+                tryInputs(static_cast<float>(PermeabilityOfGap(gap, mui, dims)), gap, mui, dims, e);
     }
     const auto al = static_cast<float>(readBox(Box::Al, text(Box::Al)).value);
     if (al > 0) {
@@ -144,7 +144,8 @@ void PowerInductorState::restore(const BHEntries& e) {
         for (std::size_t k = 0; k < 4; ++k) {
             const BoxReading r = readBox(boxes[k], texts[k]);
             const float low = static_cast<float>(std::pow(10.0, k == 1 || k == 2 ? -6 : -3));
-            if (r.refused || belowLimit(r.value, low) || !std::isfinite(static_cast<float>(r.value)))
+            if (r.refused || belowLimit(r.value, low) ||
+                !std::isfinite(static_cast<float>(r.value)))
                 refuse();
             *values[k] = static_cast<float>(r.value);
         }

@@ -8,6 +8,7 @@
 #include "common/platform/guard.h"
 #include "common/platform/services.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -429,6 +430,9 @@ void PowerInductorState::checkGap(double typed, double previous) {
         v = ask(16) ? static_cast<double>(d.dims.legLength) : previous;
         setBox(Box::Lg, v);
     }
+    // A typed 6.3 µm passes as a 32-bit real although its 64-bit value lies
+    // just below the minimum; the gap used is the minimum itself.
+    v = std::clamp(v, static_cast<double>(minGap()), static_cast<double>(d.dims.legLength));
     d.gapLength = v;
     d.effPerm = static_cast<float>(PermeabilityOfGap(v, d.initialPerm, d.dims));
     requireFinite(d.effPerm);

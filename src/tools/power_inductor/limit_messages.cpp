@@ -67,12 +67,14 @@ QString limitMessage(int id) {
         return accidental(mue, QStringLiteral("5"));
     case 13:
         return QStringLiteral("The effective permeability exceeded maximum") + kBreak +
-               QStringLiteral("in case of minimum parasitic gap of %1 \u00B5m!!").arg(minGapMicrons()) +
+               QStringLiteral("in case of minimum parasitic gap of %1 \u00B5m!!")
+                   .arg(minGapMicrons()) +
                kGap + QStringLiteral("OK will limit the effective permeability to maximum !!");
     case 14:
         return QStringLiteral("The required inductance factor needs an effective") + kBreak +
                QStringLiteral("permeability which exceeds the initial permeability !!") + kBreak +
-               QStringLiteral("in case of minimum parasitic gap of %1 \u00B5m!!").arg(minGapMicrons()) +
+               QStringLiteral("in case of minimum parasitic gap of %1 \u00B5m!!")
+                   .arg(minGapMicrons()) +
                kGap + QStringLiteral("OK will limit the inductance factor and the effective ") +
                kBreak + QStringLiteral("permeability to maximum values !!");
     case 15:

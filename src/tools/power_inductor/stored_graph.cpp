@@ -16,10 +16,18 @@ QString formatted(double x, const char* mask) {
 } // namespace
 
 QString storedCaption(int k) {
-    static const char* const captions[12] = {
-        "shape: ",           "size: ",         "material grade: ",       "temperature: ",
-        "effective length: ", "effective area: ", "minimum area: ",       "window heigth: ",
-        "initial permeability: ", "eff. permeability: ", "inductance factor: ", "Gap Length: "};
+    static const char* const captions[12] = {"shape: ",
+                                             "size: ",
+                                             "material grade: ",
+                                             "temperature: ",
+                                             "effective length: ",
+                                             "effective area: ",
+                                             "minimum area: ",
+                                             "window heigth: ",
+                                             "initial permeability: ",
+                                             "eff. permeability: ",
+                                             "inductance factor: ",
+                                             "Gap Length: "};
     return k >= 0 && k < 12 ? QString::fromLatin1(captions[k]) : QString();
 }
 

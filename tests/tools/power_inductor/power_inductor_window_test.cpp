@@ -35,7 +35,8 @@ private slots:
     void showsTheCatalogueAndTheFirstCalculation() {
         QCOMPARE(f->window->windowTitle(), QStringLiteral("Power inductor properties"));
         QCOMPARE(f->items("lstShapes"), (QStringList{"E", "Planar E"}));
-        QCOMPARE(f->items("lstSizes"), (QStringList{"E1", "E2", "E3", "E4", "E5", "E6", "E7"}));
+        QCOMPARE(f->items("lstSizes"),
+                 (QStringList{"E1", "E2", "E3", "E4", "E5", "E6", "E7", "E8"}));
         QCOMPARE(f->items("lstMat"), (QStringList{"MK21", "MK22"}));
         QCOMPARE(f->child<QListWidget>("lstMat")->currentRow(), 0);
         const std::pair<const char*, const char*> boxes[] = {
