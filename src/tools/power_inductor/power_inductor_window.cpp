@@ -5,6 +5,8 @@
 #include "tools/power_inductor/chart_tabs.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +14,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+
+#include <functional>
 
 namespace kelmora::power_inductor {
 
@@ -50,6 +54,37 @@ void showList(QListWidget* list, const ListState& state) {
     list->setVisible(state.visible);
 }
 
+// Enter in an input box sends the focus on to Combo1; leaving the box (by
+// Enter, Tab or a click) runs its check, but not when the focus only went to
+// a popup or to one of the window's own message boxes.
+class LeaveBoxFilter : public QObject {
+public:
+    LeaveBoxFilter(QLineEdit* box, QWidget* next, std::function<void()> onLeave)
+        : QObject(box), next_(next), onLeave_(std::move(onLeave)) {
+        box->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                next_->setFocus(Qt::OtherFocusReason);
+                return true;
+            }
+        } else if (event->type() == QEvent::FocusOut) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+                onLeave_();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget* next_;
+    std::function<void()> onLeave_;
+};
+
 void showChecked(QAbstractButton* button, bool checked) {
     const QSignalBlocker quiet(button);
     button->setChecked(checked);
@@ -66,7 +101,12 @@ PowerInductorWindow::PowerInductorWindow(QWidget* parent) : shell::ToolWindow(pa
     connectControls();
 }
 
-PowerInductorWindow::~PowerInductorWindow() = default;
+PowerInductorWindow::~PowerInductorWindow() {
+    // A box that has the focus loses it while the widgets are destroyed; by
+    // then the state is gone, so its check must not run.
+    for (QObject* filter : leaveFilters_)
+        delete filter;
+}
 
 void PowerInductorWindow::buildControls() {
     label(QStringLiteral("Shape"), this, tw(480, 0, 1000, 240), "Label2");
@@ -104,8 +144,16 @@ void PowerInductorWindow::buildControls() {
         e->setGeometry(place);
         boxes_[static_cast<std::size_t>(b)] = e;
     };
+    // Combo1 takes the focus after Enter in an input box, so that the box's
+    // check on leaving runs; it lies under the dimensions frame, out of sight.
+    combo1_ = new QComboBox(this);
+    combo1_->setObjectName(QStringLiteral("Combo1"));
+    combo1_->setEditable(true);
+    combo1_->setEditText(QStringLiteral("Combo1"));
+    combo1_->setGeometry(tw(5880, 600, 690, 294));
     auto* dims = new QGroupBox(QStringLiteral("dimensions"), this);
     dims->setGeometry(tw(5400, 0, 2535, 1935));
+    dims->setAutoFillBackground(true);
     const struct {
         Box box;
         const char* caption;
@@ -240,9 +288,14 @@ void PowerInductorWindow::connectControls() {
             [this](bool on) { act([&] { state_.clickEnableGap(on); }); });
     connect(check1_, &QCheckBox::clicked, this,
             [this](bool on) { act([&] { state_.clickCorrected(on); }); });
-    for (int b = 0; b < kBoxCount; ++b)
-        connect(boxes_[static_cast<std::size_t>(b)], &QLineEdit::textEdited, this,
+    for (int b = 0; b < kBoxCount; ++b) {
+        QLineEdit* e = boxes_[static_cast<std::size_t>(b)];
+        connect(e, &QLineEdit::textEdited, this,
                 [this, b](const QString& text) { state_.typeBoxText(static_cast<Box>(b), text); });
+        if (static_cast<Box>(b) != Box::Mui)
+            leaveFilters_.push_back(new LeaveBoxFilter(
+                e, combo1_, [this, b] { act([&] { state_.leaveBox(static_cast<Box>(b)); }); }));
+    }
     connect(cmdShowpdf_, &QPushButton::clicked, this,
             [this] { shell::OpenDatasheet(state_.datasheetName()); });
     connect(cmdstore_, &QPushButton::clicked, this, [this] { act([&] { state_.clickStore(); }); });

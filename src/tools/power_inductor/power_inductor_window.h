@@ -8,8 +8,10 @@
 #include "tools/power_inductor/power_inductor_state.h"
 
 #include <array>
+#include <vector>
 
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -59,6 +61,8 @@ private:
     std::array<QLineEdit*, kBoxCount> boxes_{};
     QCheckBox *modfixper2_ = nullptr, *modfixind2_ = nullptr, *modenbgap2_ = nullptr;
     QCheckBox* check1_ = nullptr;
+    QComboBox* combo1_ = nullptr;
+    std::vector<QObject*> leaveFilters_;
     QPushButton *cmdShowpdf_ = nullptr, *cmdstore_ = nullptr, *cmdexport_ = nullptr,
                 *cmdclear_ = nullptr;
     std::array<QLabel*, 12> label1_{};

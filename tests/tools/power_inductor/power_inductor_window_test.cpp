@@ -2,11 +2,14 @@
 // options it shows from the catalogue, one calculation per click, the grade
 // list at a temperature without grades (message, charts without a curve), the
 // "fix" boxes, Store and Clear with the twelve labels, the point read-out from
-// a click on a curve, the data-sheet button, and captions that fit.
+// a click on a curve, the data-sheet button, captions that fit, and the input
+// boxes' checks on Enter (focus to Combo1) and on leaving by a click or Tab.
+#include "tools/power_inductor/limit_messages.h"
 #include "window_fixture.h"
 
 #include <QAbstractAxis>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -211,6 +214,49 @@ private slots:
             QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(3, 3));
             QCOMPARE(text(labels[tab]), QString());
         }
+    }
+
+    void enterSendsTheFocusToCombo1AndRunsTheCheck() {
+        auto* mue = f->child<QLineEdit>("cboMue");
+        mue->setFocus();
+        mue->selectAll();
+        QTest::keyClicks(mue, "4.9");
+        QTest::keyClick(mue, Qt::Key_Return);
+        QVERIFY(f->child<QComboBox>("Combo1")->hasFocus());
+        QCOMPARE(f->services.messages.texts(), QStringList{limitMessage(12)});
+        QCOMPARE(mue->text(), QStringLiteral("5"));
+        QCOMPARE(text("cboAl"), boxText(Box::Al, state().design().indFactor));
+    }
+
+    void leavingByAClickRunsTheSameCheck() {
+        f->click("optUserdef");
+        auto* length = f->child<QLineEdit>("cboLeff");
+        length->setFocus();
+        length->selectAll();
+        QTest::keyClicks(length, "0.99");
+        f->services.messages.script = {platform::Answer::Cancel};
+        QTest::mouseClick(f->child<QLineEdit>("cboAeff"), Qt::LeftButton);
+        QCOMPARE(f->services.messages.texts(), QStringList{limitMessage(1)});
+        QCOMPARE(length->text(), QStringLiteral("24.02"));
+        // Tabbing on from a box that is left as it stands checks it again and asks nothing.
+        f->services.messages.clear();
+        const int fills = state().chartFills(0);
+        QTest::keyClick(f->child<QLineEdit>("cboAeff"), Qt::Key_Tab);
+        QVERIFY(f->services.messages.shown.empty());
+        QCOMPARE(state().chartFills(0), fills + 1);
+    }
+
+    void typedGapMovesTheOtherBoxes() {
+        f->click("modenbgap2");
+        auto* gap = f->child<QLineEdit>("cboLg");
+        gap->setFocus();
+        gap->selectAll();
+        QTest::keyClicks(gap, "25");
+        QTest::keyClick(gap, Qt::Key_Enter);
+        QCOMPARE(gap->text(), QStringLiteral("25"));
+        QCOMPARE(text("cboMue"), boxText(Box::Mue, state().design().effPerm));
+        QVERIFY(text("cboMue") != QStringLiteral("979"));
+        QCOMPARE(state().design().gapLength, 25e-6);
     }
 
     void datasheetButtonOpensTheSizesSheet() {
