@@ -64,9 +64,11 @@ std::optional<Inputs> tryInputs(float mue, std::optional<double> typedGap, float
 }
 
 /// µe, AL and the gap from the saved texts. The record keeps them rounded, so
-/// the one input that gives back all three texts is taken: a typed gap (while
-/// the gap box is enabled), the AL, which holds the most digits, or µe. When
-/// none does, the held one: AL while it is fixed, µe otherwise.
+/// the input that gives back all three texts is taken, in the order in which
+/// the user is likely to have typed it: a gap (while the gap box is enabled),
+/// then the box the "fix" boxes leave enabled (AL while µe is fixed, else µe),
+/// then the other one. When none does, the value the chain keeps: µe while it
+/// is fixed, AL otherwise.
 std::optional<Inputs> designInputs(const BHEntries& e, float mui, const CoreDimensions& dims) {
     const auto text = [&](Box b) { return e.texts[static_cast<std::size_t>(b)]; };
     std::optional<Inputs> fromGap, fromAL, fromMue;
@@ -84,7 +86,9 @@ std::optional<Inputs> designInputs(const BHEntries& e, float mui, const CoreDime
     }
     fromMue = tryInputs(static_cast<float>(readBox(Box::Mue, text(Box::Mue)).value), std::nullopt,
                         mui, dims, e);
-    for (const auto* in : {&fromGap, &fromAL, &fromMue})
+    const std::optional<Inputs>* const order[] = {&fromGap, e.fixPermeability ? &fromAL : &fromMue,
+                                                  e.fixPermeability ? &fromMue : &fromAL};
+    for (const std::optional<Inputs>* in : order)
         if (*in && (*in)->matches)
             return *in;
     if (e.fixInductance)
@@ -206,8 +210,12 @@ void PowerInductorState::restore(const BHEntries& e) {
     // The file keeps the eight titles; the values are not kept, so they stand
     // empty rather than show another design's.
     parameters_ = StoredParameters{};
-    for (std::size_t k = 0; k < e.captions.size(); ++k)
-        parameters_.captions[k] = e.captions[k];
+    // The record fills its texts with blanks, so a title comes back without the
+    // blank it ends with; a title of the frame gets it back.
+    for (std::size_t k = 0; k < e.captions.size(); ++k) {
+        const QString title = storedCaption(static_cast<int>(k));
+        parameters_.captions[k] = e.captions[k] == title.trimmed() ? title : e.captions[k];
+    }
     if (e.stored.stored)
         for (int k = kSavedCaptions; k < 12; ++k)
             parameters_.captions[static_cast<std::size_t>(k)] = storedCaption(k);

@@ -1,13 +1,19 @@
 #include "tools/power_inductor/power_inductor_window.h"
 
+#include "common/codec/entry_file.h"
+#include "common/codec/entry_file_error.h"
+#include "common/platform/services.h"
+#include "shell/app_state.h"
 #include "shell/shell_host.h"
+#include "shell/tool_captions.h"
 #include "shell/tool_registry.h"
+#include "tools/power_inductor/bh_log_record.h"
 #include "tools/power_inductor/chart_tabs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -306,6 +312,27 @@ void PowerInductorWindow::connectControls() {
         act([&] { state_.selectPoint(tab, series, point); });
     };
     charts_->onChartPressed = [this](int tab) { act([&] { state_.blankPoint(tab); }); };
+}
+
+void PowerInductorWindow::open(const QString& path) {
+    act([&] {
+        platform::Hourglass busy;
+        try {
+            const BHEntries entries =
+                DecodeBHLogRecord(codec::readEntryFile(path, kBHLogRecordLength));
+            shell::restoreCurrentFolder();
+            state_.restore(entries);
+        } catch (const codec::EntryFileError& error) {
+            shell::restoreCurrentFolder();
+            platform::showCritical(error.message(), error.title());
+        }
+    });
+}
+
+void PowerInductorWindow::save(const QString& path) {
+    platform::Hourglass busy;
+    codec::writeEntryFile(path, EncodeBHLogRecord(state_.entries(), shell::toolHeader()));
+    shell::restoreCurrentFolder();
 }
 
 void PowerInductorWindow::load() {

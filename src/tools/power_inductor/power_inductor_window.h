@@ -31,9 +31,11 @@ public:
 
     /// The load step: lists from the catalogue, the first core calculated.
     void load() override;
-    // The entry file and the print-out come with the entry record and the export.
-    void open(const QString&) override {}
-    void save(const QString&) override {}
+    /// BHload: the design of an entry file, with the busy pointer; a file that is
+    /// not one, or does not fit the catalogue, gives one message and changes nothing.
+    void open(const QString& path) override;
+    /// BHsave: the entry record of the window, written atomically.
+    void save(const QString& path) override;
     void print() override {}
 
     const PowerInductorState& state() const { return state_; }

@@ -4,8 +4,11 @@
 // "fix" boxes, Store and Clear with the twelve labels, the point read-out from
 // a click on a curve, the data-sheet button, captions that fit, and the input
 // boxes' checks on Enter (focus to Combo1) and on leaving by a click or Tab.
+#include "shell/app_state.h"
 #include "tools/power_inductor/limit_messages.h"
 #include "window_fixture.h"
+
+#include <QFile>
 
 #include <QAbstractAxis>
 #include <QCheckBox>
@@ -257,6 +260,62 @@ private slots:
         QCOMPARE(text("cboMue"), boxText(Box::Mue, state().design().effPerm));
         QVERIFY(text("cboMue") != QStringLiteral("979"));
         QCOMPARE(state().design().gapLength, 25e-6);
+    }
+
+    void savedDesignOpensAgain() {
+        shell::appState().CurrentTool = 7;
+        f->click("optUserdef");
+        auto* length = f->child<QLineEdit>("cboLeff");
+        length->setFocus();
+        length->selectAll();
+        QTest::keyClicks(length, "30");
+        QTest::keyClick(length, Qt::Key_Return);
+        f->click("cmdstore");
+        f->clickTab(2);
+        const QString path = f->dir.filePath("design.log");
+        f->window->save(path);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QCOMPARE(bytes.size(), 26764);
+        QVERIFY(bytes.startsWith(QByteArray("Power inductor properties") + QByteArray(15, ' ')));
+
+        f->click("optBrevandel");
+        f->click("cmdclear");
+        f->clickTab(0);
+        f->services.hourglass.begun = 0;
+        f->window->open(path);
+        QCOMPARE(f->services.hourglass.begun, 1);
+        QCOMPARE(f->services.hourglass.depth, 0);
+        QVERIFY(f->child<QRadioButton>("optUserdef")->isChecked());
+        QCOMPARE(text("cboLeff"), QStringLiteral("30"));
+        QCOMPARE(f->window->charts()->currentIndex(), 2);
+        QCOMPARE(f->window->charts()->series(2, 1)->count(), 249);
+        QCOMPARE(text("Label1_0"), QStringLiteral("shape: "));
+        QCOMPARE(text("value_0"), QString());
+    }
+
+    void badFileGivesOneMessageAndChangesNothing() {
+        const QString path = f->dir.filePath("short.log");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("Power inductor properties") + QByteArray(100, ' '));
+        file.close();
+        f->clickRow("lstSizes", 4);
+        const QString length = text("cboLeff");
+        f->services.messages.clear();
+        f->window->open(path);
+        QCOMPARE(f->services.messages.shown.size(), std::size_t(1));
+        QCOMPARE(f->services.messages.shown[0].text,
+                 QStringLiteral("Wrong log file or file corrupted"));
+        QCOMPARE(f->services.messages.shown[0].title, QStringLiteral("error"));
+        QCOMPARE(f->services.messages.shown[0].icon, platform::Icon::Critical);
+        QCOMPARE(text("cboLeff"), length);
+        QCOMPARE(f->child<QListWidget>("lstSizes")->currentRow(), 4);
+        f->services.messages.clear();
+        f->window->open(f->dir.filePath("missing.log"));
+        QCOMPARE(f->services.messages.texts(), QStringList{"File not found"});
+        QCOMPARE(f->services.hourglass.depth, 0);
     }
 
     void datasheetButtonOpensTheSizesSheet() {
