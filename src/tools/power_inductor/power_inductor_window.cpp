@@ -8,6 +8,7 @@
 #include "shell/tool_captions.h"
 #include "shell/tool_registry.h"
 #include "tools/power_inductor/bh_log_record.h"
+#include "tools/power_inductor/graph_export.h"
 #include "tools/power_inductor/chart_tabs.h"
 
 #include <QCheckBox>
@@ -232,8 +233,6 @@ void PowerInductorWindow::buildControls() {
     cmdstore_ = button("store graph", "cmdstore", tw(120, 5760, 1335, 375));
     cmdexport_ = button("export graph", "cmdexport", tw(1560, 5760, 1215, 375));
     cmdclear_ = button("clear stored graph", "cmdclear", tw(120, 6200, 1335, 375));
-    // The workbook export comes with the printing: until then the button waits.
-    cmdexport_->setEnabled(false);
 
     check1_ = new QCheckBox(QStringLiteral("Corrected"), this);
     check1_->setObjectName(QStringLiteral("Check1"));
@@ -306,6 +305,7 @@ void PowerInductorWindow::connectControls() {
             [this] { shell::OpenDatasheet(state_.datasheetName()); });
     connect(cmdstore_, &QPushButton::clicked, this, [this] { act([&] { state_.clickStore(); }); });
     connect(cmdclear_, &QPushButton::clicked, this, [this] { act([&] { state_.clickClear(); }); });
+    connect(cmdexport_, &QPushButton::clicked, this, [this] { act([&] { exportGraphs(state_); }); });
     connect(charts_, &QTabWidget::currentChanged, this,
             [this](int tab) { act([&] { state_.clickTab(tab); }); });
     charts_->onPointSelected = [this](int tab, int series, int point) {
@@ -333,6 +333,10 @@ void PowerInductorWindow::save(const QString& path) {
     platform::Hourglass busy;
     codec::writeEntryFile(path, EncodeBHLogRecord(state_.entries(), shell::toolHeader()));
     shell::restoreCurrentFolder();
+}
+
+void PowerInductorWindow::print() {
+    printGraphs(state_);
 }
 
 void PowerInductorWindow::load() {

@@ -36,7 +36,8 @@ public:
     void open(const QString& path) override;
     /// BHsave: the entry record of the window, written atomically.
     void save(const QString& path) override;
-    void print() override {}
+    /// BHprint: the "Graphs" page, the core block and the four charts.
+    void print() override;
 
     const PowerInductorState& state() const { return state_; }
     ChartTabs* charts() const { return charts_; }

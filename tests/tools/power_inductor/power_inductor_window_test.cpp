@@ -58,7 +58,7 @@ private slots:
         QVERIFY(!f->child<QCheckBox>("modfixind2")->isChecked());
         QVERIFY(!f->child<QCheckBox>("Check1")->isVisible());
         QVERIFY(f->child<QCheckBox>("Check1")->isChecked());
-        QVERIFY(!f->child<QPushButton>("cmdexport")->isEnabled());
+        QVERIFY(f->child<QPushButton>("cmdexport")->isEnabled());
         QCOMPARE(state().calculations(), 1);
 
         auto* tabs = f->window->charts();
