@@ -42,9 +42,9 @@ void exportGraphs(const PowerInductorState& state) {
         return;
     // The workbook is the modern format, so its name ends in ".xlsx".
     const QString pattern = QStringLiteral("*.xlsx");
-    QString path = dialogs->saveFileName({state.dbFolder(), pattern,
-                                          QStringLiteral("Export results"), QStringLiteral("xlsx"),
-                                          QStringLiteral("*.xlsx|*.xlsx")});
+    QString path =
+        dialogs->saveFileName({state.dbFolder(), pattern, QStringLiteral("Export results"),
+                               QStringLiteral("xlsx"), QStringLiteral("*.xlsx|*.xlsx")});
     if (path.isEmpty() || QFileInfo(path).fileName() == pattern)
         return;
     if (!path.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive))

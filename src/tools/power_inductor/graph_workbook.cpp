@@ -80,7 +80,8 @@ void addChart(lxw_workbook* book, lxw_worksheet* graphs, int tab, bool stored, i
     const SheetChart c = sheetChart(tab);
     lxw_chart* chart = workbook_add_chart(book, LXW_CHART_SCATTER_STRAIGHT);
     if (!chart)
-        throw ExportError(QStringLiteral("Memory error, failed to allocate chart"), LXW_ERROR_MEMORY_MALLOC_FAILED);
+        throw ExportError(QStringLiteral("Memory error, failed to allocate chart"),
+                          LXW_ERROR_MEMORY_MALLOC_FAILED);
     const auto first = static_cast<lxw_row_t>(kFirstDataRow - 1);
     const auto last = static_cast<lxw_row_t>(c.lastRow - 1);
     for (int s = 0; s < 2; ++s) {
@@ -107,8 +108,8 @@ void addChart(lxw_workbook* book, lxw_worksheet* graphs, int tab, bool stored, i
         int16_t remove[] = {1, -1};
         check(chart_legend_delete_series(chart, remove));
     }
-    check(worksheet_insert_chart(graphs, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(column),
-                                 chart));
+    check(worksheet_insert_chart(graphs, static_cast<lxw_row_t>(row),
+                                 static_cast<lxw_col_t>(column), chart));
 }
 
 void build(const GraphSheet& g, const QString& file) {

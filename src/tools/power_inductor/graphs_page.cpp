@@ -91,12 +91,11 @@ void drawChart(report::Canvas& canvas, const GraphSheet& g, int tab) {
          c.title);
     canvas.setFontSize(7);
     text(canvas, frame.left() + 120, plot.top() - 300, c.yTitle);
-    text(canvas, plot.left() + (plot.width() - canvas.textWidth(c.xTitle)) / 2,
-         plot.bottom() + 300, c.xTitle);
+    text(canvas, plot.left() + (plot.width() - canvas.textWidth(c.xTitle)) / 2, plot.bottom() + 300,
+         c.xTitle);
 
-    const std::vector<QPointF> series[2] = {seriesPoints(g, c, 0),
-                                            g.hasStored ? seriesPoints(g, c, 1)
-                                                        : std::vector<QPointF>{}};
+    const std::vector<QPointF> series[2] = {
+        seriesPoints(g, c, 0), g.hasStored ? seriesPoints(g, c, 1) : std::vector<QPointF>{}};
     double x0 = std::numeric_limits<double>::infinity(), x1 = -x0, y0 = x0, y1 = -x0;
     for (const auto& s : series)
         for (const QPointF& p : s) {

@@ -8,8 +8,8 @@
 #include "shell/tool_captions.h"
 #include "shell/tool_registry.h"
 #include "tools/power_inductor/bh_log_record.h"
-#include "tools/power_inductor/graph_export.h"
 #include "tools/power_inductor/chart_tabs.h"
+#include "tools/power_inductor/graph_export.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -305,7 +305,8 @@ void PowerInductorWindow::connectControls() {
             [this] { shell::OpenDatasheet(state_.datasheetName()); });
     connect(cmdstore_, &QPushButton::clicked, this, [this] { act([&] { state_.clickStore(); }); });
     connect(cmdclear_, &QPushButton::clicked, this, [this] { act([&] { state_.clickClear(); }); });
-    connect(cmdexport_, &QPushButton::clicked, this, [this] { act([&] { exportGraphs(state_); }); });
+    connect(cmdexport_, &QPushButton::clicked, this,
+            [this] { act([&] { exportGraphs(state_); }); });
     connect(charts_, &QTabWidget::currentChanged, this,
             [this](int tab) { act([&] { state_.clickTab(tab); }); });
     charts_->onPointSelected = [this](int tab, int series, int point) {

@@ -90,8 +90,7 @@ public:
         const auto it = cells.find(ref);
         if (it == cells.end() || it->second.value.isEmpty())
             return {};
-        return it->second.type == u"s" ? shared.value(it->second.value.toInt())
-                                       : it->second.value;
+        return it->second.type == u"s" ? shared.value(it->second.value.toInt()) : it->second.value;
     }
     QString formatOf(const Cell& c) const {
         const int id = xfFormats.at(static_cast<std::size_t>(c.style));
@@ -141,10 +140,10 @@ TEST_F(ExportTest, WorkbookWithoutStoredCurve) {
 
     const auto graphs = w.cells(1);
     const std::pair<const char*, const char*> block[] = {
-        {"B2", "E"},          {"B3", "E1"},         {"B4", "MK21"},      {"B5", "25 \u00BAC"},
-        {"B6", "24.02 mm"},   {"B7", "40 mm\u00B2"}, {"B8", "39 mm\u00B2"}, {"B9", "10.02 mm"},
-        {"B10", "4100"},      {"B11", "979"},       {"B12", "2048.5 nH"}, {"B13", "18.6 \u00B5m"},
-        {"A2", "shape"},      {"A13", "gap length"},
+        {"B2", "E"},        {"B3", "E1"},          {"B4", "MK21"},        {"B5", "25 \u00BAC"},
+        {"B6", "24.02 mm"}, {"B7", "40 mm\u00B2"}, {"B8", "39 mm\u00B2"}, {"B9", "10.02 mm"},
+        {"B10", "4100"},    {"B11", "979"},        {"B12", "2048.5 nH"},  {"B13", "18.6 \u00B5m"},
+        {"A2", "shape"},    {"A13", "gap length"},
     };
     for (auto [ref, expected] : block) {
         EXPECT_EQ(w.text(graphs, ref), QString::fromUtf8(expected)) << ref;
@@ -160,8 +159,9 @@ TEST_F(ExportTest, WorkbookWithoutStoredCurve) {
 
     const auto data = w.cells(2);
     EXPECT_EQ(w.text(data, "B4"), QStringLiteral("MK21")) << "the block at A1 of Graph data";
-    const char* const headers[16] = {"H [A/m]", "BH loop", "", "", "H [A/m]", "delta \u00B5", "", "",
-                                     "NI [A]",  "AL",      "", "", "NI [A]", "I\u00B2L",     "", ""};
+    const char* const headers[16] = {
+        "H [A/m]", "BH loop", "", "", "H [A/m]", "delta \u00B5", "", "",
+        "NI [A]",  "AL",      "", "", "NI [A]",  "I\u00B2L",     "", ""};
     for (int c = 0; c < 16; ++c)
         EXPECT_EQ(w.text(data, column(1 + c) + "15"), QString::fromUtf8(headers[c])) << c;
 
@@ -193,8 +193,8 @@ TEST_F(ExportTest, WorkbookWithoutStoredCurve) {
         const QByteArray xml = w.part(QStringLiteral("xl/charts/chart%1.xml").arg(chart));
         EXPECT_TRUE(xml.contains("<c:scatterChart>")) << chart;
         EXPECT_EQ(xml.count("<c:ser>"), 2) << chart;
-        EXPECT_TRUE(xml.contains(
-            "<c:legendEntry><c:idx val=\"1\"/><c:delete val=\"1\"/></c:legendEntry>"))
+        EXPECT_TRUE(
+            xml.contains("<c:legendEntry><c:idx val=\"1\"/><c:delete val=\"1\"/></c:legendEntry>"))
             << chart << ": the stored curve's legend entry is removed";
     }
     const QByteArray loop = w.part("xl/charts/chart1.xml");
@@ -225,10 +225,10 @@ TEST_F(ExportTest, WorkbookWithStoredCurve) {
     EXPECT_EQ(w.text(graphs, "K13"), QString::fromUtf8("18.6 \u00B5m")) << "the copy at H1";
 
     const auto data = w.cells(2);
-    const char* const headers[16] = {
-        "H [A/m]", "BH loop (I)", "H [A/m]", "BH loop (II)", "H [A/m]", "delta \u00B5 (I)",
-        "H [A/m]", "delta \u00B5 (II)", "NI [A]", "AL (I)", "NI [A]", "AL (II)",
-        "NI [A]", "I\u00B2L (I)", "NI [A]", "I\u00B2L (II)"};
+    const char* const headers[16] = {"H [A/m]", "BH loop (I)",      "H [A/m]", "BH loop (II)",
+                                     "H [A/m]", "delta \u00B5 (I)", "H [A/m]", "delta \u00B5 (II)",
+                                     "NI [A]",  "AL (I)",           "NI [A]",  "AL (II)",
+                                     "NI [A]",  "I\u00B2L (I)",     "NI [A]",  "I\u00B2L (II)"};
     for (int c = 0; c < 16; ++c)
         EXPECT_EQ(w.text(data, column(1 + c) + "15"), QString::fromUtf8(headers[c])) << c;
     const StoredCurve& s = state.storedCurve();
@@ -238,8 +238,8 @@ TEST_F(ExportTest, WorkbookWithStoredCurve) {
     EXPECT_TRUE(data.at("Q264").value.isEmpty());
     EXPECT_FALSE(data.at("E1017").value.isEmpty());
     for (int chart = 1; chart <= 4; ++chart)
-        EXPECT_FALSE(w.part(QStringLiteral("xl/charts/chart%1.xml").arg(chart)).contains(
-            "<c:legendEntry>"))
+        EXPECT_FALSE(
+            w.part(QStringLiteral("xl/charts/chart%1.xml").arg(chart)).contains("<c:legendEntry>"))
             << chart << ": the legends are untouched";
 }
 
@@ -341,9 +341,10 @@ TEST_F(ExportTest, SpreadsheetProgramReadsTheSameNumbers) {
     QDir().mkpath(out);
     // Field and text separators, UTF-8, the values as stored (not as formatted),
     // every sheet to its own file.
-    run(soffice, {"-env:UserInstallation=file://" + dir.filePath("profile"), "--headless",
-                  "--convert-to", "csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false,false,false,-1",
-                  "--outdir", out, path});
+    run(soffice,
+        {"-env:UserInstallation=file://" + dir.filePath("profile"), "--headless", "--convert-to",
+         "csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false,false,false,-1",
+         "--outdir", out, path});
     QFile csv(out + "/graphs-Graph data.csv");
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly)) << QDir(out).entryList().join(' ').toStdString();
     const QStringList rows = QString::fromUtf8(csv.readAll()).split('\n');
