@@ -4,13 +4,9 @@
 #include "common/platform/services.h"
 
 #include <QComboBox>
-#include <QEvent>
-#include <QFocusEvent>
-#include <QKeyEvent>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <cmath>
-
-#include "tools/inductance_factor/value_box.h"
 
 namespace kelmora::inductance_factor {
 
@@ -46,18 +42,6 @@ void findOrEnd(catalogue::RecordSet& rows, std::string_view field, const std::st
     platform::endProgram(message);
 }
 
-void selectRowQuietly(QListWidget* list, int row) {
-    const QSignalBlocker block(list);
-    list->setCurrentRow(row);
-    if (row < 0)
-        list->clearSelection();
-}
-
-void selectIndexQuietly(QComboBox* combo, int index) {
-    const QSignalBlocker block(combo);
-    combo->setCurrentIndex(index);
-}
-
 std::string selectMatingFace(QComboBox* combo, int index, ALCoreData& d) {
     selectIndexQuietly(combo, index);
     std::string text = combo->itemText(index).toStdString();
@@ -65,35 +49,15 @@ std::string selectMatingFace(QComboBox* combo, int index, ALCoreData& d) {
     return text;
 }
 
-KeyFocusFilter::KeyFocusFilter(QObject* target, std::function<void()> onEnter,
-                               std::function<void()> onLeave)
-    : QObject(target), onEnter_(std::move(onEnter)), onLeave_(std::move(onLeave)) {
-    target->installEventFilter(this);
-}
-
-bool KeyFocusFilter::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && onEnter_) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            onEnter_();
-            return true;
-        }
-    } else if (event->type() == QEvent::FocusOut && onLeave_) {
-        if (!focusLossIgnored(static_cast<QFocusEvent*>(event)->reason()))
-            onLeave_();
-    }
-    return QObject::eventFilter(watched, event);
-}
-
-FocusInFilter::FocusInFilter(QObject* target, std::function<void()> onFocus)
-    : QObject(target), onFocus_(std::move(onFocus)) {
-    target->installEventFilter(this);
-}
-
-bool FocusInFilter::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusIn)
-        onFocus_();
-    return QObject::eventFilter(watched, event);
+void widenToEntries(QListWidget* list) {
+    int widest = 0;
+    for (int i = 0; i < list->count(); ++i)
+        widest = std::max(widest, list->fontMetrics().horizontalAdvance(list->item(i)->text()));
+    const QStyle* style = list->style();
+    const int itemMargin =
+        2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+    list->setMinimumWidth(widest + itemMargin + 2 * list->frameWidth() +
+                          style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list) + 2);
 }
 
 QString turnsText(double N) {

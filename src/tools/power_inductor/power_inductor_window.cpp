@@ -7,6 +7,7 @@
 #include "shell/shell_host.h"
 #include "shell/tool_captions.h"
 #include "shell/tool_registry.h"
+#include "shell/widgets/event_filters.h"
 #include "tools/power_inductor/bh_log_record.h"
 #include "tools/power_inductor/chart_tabs.h"
 #include "tools/power_inductor/graph_export.h"
@@ -14,15 +15,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
-
-#include <functional>
 
 namespace kelmora::power_inductor {
 
@@ -60,37 +58,6 @@ void showList(QListWidget* list, const ListState& state) {
         list->clearSelection();
     list->setVisible(state.visible);
 }
-
-// Enter in an input box sends the focus on to Combo1; leaving the box (by
-// Enter, Tab or a click) runs its check, but not when the focus only went to
-// a popup or to one of the window's own message boxes.
-class LeaveBoxFilter : public QObject {
-public:
-    LeaveBoxFilter(QLineEdit* box, QWidget* next, std::function<void()> onLeave)
-        : QObject(box), next_(next), onLeave_(std::move(onLeave)) {
-        box->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                next_->setFocus(Qt::OtherFocusReason);
-                return true;
-            }
-        } else if (event->type() == QEvent::FocusOut) {
-            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
-                onLeave_();
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QWidget* next_;
-    std::function<void()> onLeave_;
-};
 
 void showChecked(QAbstractButton* button, bool checked) {
     const QSignalBlocker quiet(button);
@@ -298,8 +265,11 @@ void PowerInductorWindow::connectControls() {
         connect(e, &QLineEdit::textEdited, this,
                 [this, b](const QString& text) { state_.typeBoxText(static_cast<Box>(b), text); });
         if (static_cast<Box>(b) != Box::Mui)
-            leaveFilters_.push_back(new LeaveBoxFilter(
-                e, combo1_, [this, b] { act([&] { state_.leaveBox(static_cast<Box>(b)); }); }));
+            // Enter sends the focus on to Combo1, so that leaving the box runs its
+            // check, as leaving it by Tab or a click does.
+            leaveFilters_.push_back(new widgets::KeyFocusFilter(
+                e, [this] { combo1_->setFocus(Qt::OtherFocusReason); },
+                [this, b] { act([&] { state_.leaveBox(static_cast<Box>(b)); }); }));
     }
     connect(cmdShowpdf_, &QPushButton::clicked, this,
             [this] { shell::OpenDatasheet(state_.datasheetName()); });

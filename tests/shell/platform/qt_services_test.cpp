@@ -1,7 +1,7 @@
 // Guards the production platform services: the translation of dialog filters
-// and default extensions, the message-box buttons, icons, caption and answers,
-// carriage returns shown as line breaks, the nesting of the hourglass, and
-// installing and restoring the services.
+// and default extensions, the message-box buttons, icons, caption, answers and
+// parent window, carriage returns shown as line breaks, the nesting of the
+// hourglass, and installing and restoring the services.
 
 #include "shell/platform/qt_services.h"
 
@@ -13,6 +13,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -25,15 +26,31 @@ using kelmora::test::app;
 
 TEST(QtFileDialogs, TranslatesFilterPairs) {
     const std::vector<std::pair<QString, QStringList>> cases{
-        {"*.log|*.log|*.*|*.*", {"*.log (*.log)", "*.* (*.*)"}},
+        {"*.log|*.log|*.*|*.*", {"*.log (*.log)", "*.* (*)"}},
         {"*.log|*.log", {"*.log (*.log)"}},
         {"Workbook|*.xls;*.xlsx", {"Workbook (*.xls *.xlsx)"}},
+        {"Mixed|*.*;*.log", {"Mixed (* *.log)"}},
         {"", {}},
         {"no pattern|", {}},
         {"odd", {}},
     };
     for (const auto& [filter, expected] : cases)
         EXPECT_EQ(qtNameFilters(filter), expected) << filter.toStdString();
+}
+
+// The dialog lists the files whose names match a filter's globs (the glob
+// rules of QDir::match): "*.*" lists every file, also one without extension.
+TEST(QtFileDialogs, TheAllFilesFilterListsEveryFile) {
+    const QStringList filters = qtNameFilters("*.log|*.log|*.*|*.*");
+    ASSERT_EQ(filters.size(), 2);
+    const auto globs = [](const QString& filter) {
+        const qsizetype open = filter.lastIndexOf('(');
+        return filter.mid(open + 1, filter.size() - open - 2).split(' ');
+    };
+    for (const char* name : {"README", "design.log", "notes.txt", "a.b.c"})
+        EXPECT_TRUE(QDir::match(globs(filters[1]), name)) << name;
+    EXPECT_TRUE(QDir::match(globs(filters[0]), "design.log"));
+    EXPECT_FALSE(QDir::match(globs(filters[0]), "README"));
 }
 
 TEST(QtFileDialogs, AppendsTheDefaultExtensionOnlyToANameWithout) {
@@ -92,6 +109,7 @@ struct BoxSeen {
     QString title, text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    QWidget* parent = nullptr;
 };
 
 // Clicks `button` of the box that is about to open, recording what it showed.
@@ -105,7 +123,7 @@ public:
             if (!box)
                 return; // the watchdog reports it
             seen = {box->windowTitle(), box->text(), box->icon(),
-                    box->standardButton(box->defaultButton())};
+                    box->standardButton(box->defaultButton()), box->parentWidget()};
             clicked_ = true;
             box->button(button)->click();
         });
@@ -152,6 +170,29 @@ TEST(QtMessageService, ShowsTheBoxAndReturnsTheClickedAnswer) {
     }
     EXPECT_EQ(seen.title, "error");
     EXPECT_EQ(seen.icon, QMessageBox::Critical);
+}
+
+// A box comes up over the window the user is in (a top-level window of a
+// tool, say), so that it returns the activation to that window when it closes.
+TEST(QtMessageService, BoxBelongsToTheActiveWindow) {
+    app();
+    QWidget frame;
+    QWidget tool;
+    QtMessageService service(&frame);
+    BoxSeen seen;
+    {
+        BoxClicker clicker(QMessageBox::Ok, seen);
+        service.show({"No window active", Buttons::Ok, Icon::None, ""});
+    }
+    EXPECT_EQ(seen.parent, &frame);
+    QApplication::setActiveWindow(&tool);
+    ASSERT_EQ(QApplication::activeWindow(), &tool);
+    {
+        BoxClicker clicker(QMessageBox::Ok, seen);
+        service.show({"Over the tool", Buttons::Ok, Icon::None, ""});
+    }
+    EXPECT_EQ(seen.parent, &tool);
+    QApplication::setActiveWindow(nullptr);
 }
 
 TEST(QtHourglass, NestsAndNeverPopsAForeignCursor) {
