@@ -8,6 +8,7 @@
 #include "tools/power_inductor/limit_messages.h"
 #include "window_fixture.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <QAbstractAxis>
@@ -316,6 +317,19 @@ private slots:
         f->window->open(f->dir.filePath("missing.log"));
         QCOMPARE(f->services.messages.texts(), QStringList{"File not found"});
         QCOMPARE(f->services.hourglass.depth, 0);
+    }
+
+    void exportButtonAndFilePrint() {
+        f->services.fileDialogs.answers = {f->dir.filePath("curves")};
+        QTest::mouseClick(f->child<QPushButton>("cmdexport"), Qt::LeftButton);
+        QVERIFY(QFile::exists(f->dir.filePath("curves.xlsx")));
+        QCOMPARE(f->services.messages.texts(), QStringList{"Data export complete"});
+        f->window->print();
+        QCOMPARE(f->services.printer.drawings.size(), std::size_t(1));
+        QVERIFY(f->services.printer.drawings[0].texts().contains("B = f (H)"));
+        // Printing writes no workbook.
+        QCOMPARE(QDir(f->dir.path()).entryList({"*.xls*"}, QDir::Files),
+                 QStringList{"curves.xlsx"});
     }
 
     void datasheetButtonOpensTheSizesSheet() {
