@@ -385,13 +385,15 @@ TEST_F(InputLimitsTest, DisabledBoxesTakeNoValue) {
 }
 
 TEST_F(InputLimitsTest, TypedValuesWithoutAGradeWaitForOne) {
-    prepare(Start::UserMue);
-    state.chooseTemperature(Temperature::C140); // MK23 only
-    state.chooseTemperature(Temperature::C100);
+    state.chooseTemperature(Temperature::C140); // E1 lists no grade at 140 °C
     services.messages.clear();
-    leave(Box::Leff, "30");
-    EXPECT_TRUE(state.design().hasCurve);
-    expectOneDesign(state, "100 °C");
+    leave(Box::Mue, "500");
+    EXPECT_TRUE(services.messages.shown.empty());
+    EXPECT_FALSE(state.design().hasCurve) << "no curve of the previous grade";
+    EXPECT_EQ(state.curveNote(), noGradeNote());
+    state.chooseTemperature(Temperature::C25);
+    EXPECT_EQ(state.design().effPerm, 500.0f) << "the typed µe is kept for the grade";
+    expectOneDesign(state, "back at 25 °C");
 }
 
 } // namespace
