@@ -43,7 +43,7 @@ endfunction()
 function(kelmora_check_no_widgets)
     get_property(all DIRECTORY ${PROJECT_SOURCE_DIR} PROPERTY BUILDSYSTEM_TARGETS)
     set(checked kelmora_common kelmora_numbers kelmora_codec kelmora_report kelmora_platform_api
-                kelmora_catalogue kelmora_models kelmora_form)
+                kelmora_catalogue kelmora_models kelmora_form kelmora_grid)
     _kelmora_all_targets(${PROJECT_SOURCE_DIR} every)
     foreach(t ${every})
         # A tool's calculation and its widget-free window models.
