@@ -11,6 +11,7 @@
 #include "common/report/painter_canvas.h"
 #include "common/report/report_font.h"
 #include "common/report/report_renderer.h"
+#include "shell/app_info.h"
 #include "shell/app_state.h"
 #include "tools/core_selection/trafo_window.h"
 #include "tools/forward/forward_window.h"
@@ -27,6 +28,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
@@ -353,9 +355,31 @@ private slots:
         forward::FwdResultWindow* sheet = window->resultSheet();
         QVERIFY(sheet);
         faults << shoot(f, "tool3-sheet", sheet);
+        // Every row of the sheet in the tool area: its child window at the
+        // designed size, every control inside what the MDI area shows.
+        QCOMPARE(sheet->parentWidget()->size(), QSize(shell::twips(11832), shell::twips(6982)));
+        const QWidget* area = f.main().mdiArea()->viewport();
+        for (const QWidget* c : sheet->findChildren<QWidget*>())
+            if (c->isVisibleTo(sheet))
+                QVERIFY2(area->rect().contains(QRect(c->mapTo(area, QPoint(0, 0)), c->size())),
+                         qPrintable(c->objectName()));
+        // Both warnings at once take their room without pushing a row out.
+        forward::FwdSheet warned = sheet->sheet();
+        warned[forward::Field::Message] = forward::kHeightWarning;
+        warned[forward::Field::Power] = forward::kLossWarning;
+        sheet->fill(warned);
+        faults << shoot(f, "tool3-sheet-warnings", sheet);
+        QCOMPARE(sheet->parentWidget()->size(), QSize(shell::twips(11832), shell::twips(6982)));
         f.main().fileCommands().filePrint();
         QCOMPARE(f.services().printer.reports.size(), std::size_t(1));
         keepReport("print-tool3-forward", f.services().printer.reports.back());
+        // Back at step 1 with a custom core on foil: the custom boxes shown.
+        f.main().placeToolForm(window);
+        w.clickReenter();
+        w.chooseOption(Ctl::CustomOption);
+        w.chooseOption(Ctl::FoilOption);
+        QVERIFY(w.form().usable(Ctl::Custom6));
+        faults << shoot(f, "tool3-custom-core", window);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 
