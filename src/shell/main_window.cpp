@@ -11,6 +11,7 @@
 #include "shell/tool_captions.h"
 #include "shell/tool_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
@@ -63,10 +64,18 @@ void MainWindow::startUp() {
     st.AppPath = QDir::currentPath();
     if (!st.AppPath.endsWith(QLatin1Char('/')))
         st.AppPath += QLatin1Char('/');
-    // A missing icon leaves the platform's default; the program goes on.
-    const QString icon = st.AppPath + QStringLiteral("Zuzaruza.ico");
-    if (QFileInfo(icon).isFile())
-        setWindowIcon(QIcon(icon));
+    // The program's icon for every window it shows: the main window, the
+    // child windows the tools place (their frames take it when they are made)
+    // and the dialogs. A missing or unreadable icon leaves the platform's
+    // default; the program goes on.
+    const QString file = st.AppPath + QStringLiteral("Zuzaruza.ico");
+    if (QFileInfo(file).isFile()) {
+        const QIcon icon(file);
+        if (!icon.availableSizes().isEmpty()) {
+            QApplication::setWindowIcon(icon);
+            setWindowIcon(icon);
+        }
+    }
     st.LastPath = QDir::currentPath();
     st.LastPdf.clear();
     st.AcrobatExe = ReadIniSetting(0);

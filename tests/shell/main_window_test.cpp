@@ -1,5 +1,6 @@
 // Guards the frame: the order of the tools' load steps, the settings messages
-// at start-up, a start-up without a usable icon, which window ShowTool puts in front, and the
+// at start-up, a start-up without a usable icon, the program's icon on the
+// windows the tools place, which window ShowTool puts in front, and the
 // buttons, menus and About box the user works with.
 #include "shell_fixture.h"
 
@@ -13,6 +14,8 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QTest>
 
 using namespace kelmora;
@@ -69,6 +72,48 @@ private slots:
         again.startUp();
         QCOMPARE(shell::appState().CurrentTool, 0);
         QVERIFY(f.services.messages.shown.empty());
+    }
+
+    // A window a tool places (a result sheet, a graph window) shows the
+    // program's icon in its frame's title, as the main window does, not the
+    // platform's default.
+    void placedWindowsShowTheProgramIconInTheirTitle() {
+        QImage icon(16, 16, QImage::Format_ARGB32);
+        icon.fill(QColor(0x20, 0x60, 0xc0));
+        for (int i = 0; i < 16; ++i)
+            icon.setPixelColor(i, i, Qt::yellow);
+        ShellFixture f(true, icon);
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        auto* sheet = new QWidget;
+        sheet->setAttribute(Qt::WA_DeleteOnClose);
+        sheet->setWindowTitle(QStringLiteral("Result sheet"));
+        shell::PlaceToolForm(sheet);
+        auto* frame = qobject_cast<QMdiSubWindow*>(sheet->parentWidget());
+        QVERIFY(frame);
+        QCoreApplication::processEvents();
+        // Where the title bar draws the icon of its system menu.
+        QStyleOptionTitleBar bar;
+        bar.initFrom(frame);
+        bar.titleBarFlags = frame->windowFlags();
+        bar.subControls = QStyle::SC_TitleBarSysMenu;
+        bar.rect = QRect(0, 0, frame->width(),
+                         frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, frame));
+        const QRect place = frame->style()->subControlRect(QStyle::CC_TitleBar, &bar,
+                                                           QStyle::SC_TitleBarSysMenu, frame);
+        QVERIFY(place.isValid());
+        const QImage expected = f.window->windowIcon().pixmap(place.size()).toImage();
+        QVERIFY(!expected.isNull());
+        const QImage shown = frame->grab().toImage();
+        const QPoint at = place.topLeft() + QPoint((place.width() - expected.width()) / 2,
+                                                   (place.height() - expected.height()) / 2);
+        int differ = 0;
+        for (int y = 0; y < expected.height(); ++y)
+            for (int x = 0; x < expected.width(); ++x)
+                if (qAlpha(expected.pixel(x, y)) == 255 &&
+                    shown.pixel(at + QPoint(x, y)) != expected.pixel(x, y))
+                    ++differ;
+        QCOMPARE(differ, 0);
     }
 
     void missingSettingsFileShowsItsMessageOncePerKey() {
