@@ -19,6 +19,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace kelmora::shell {
@@ -48,11 +49,14 @@ MainWindow::MainWindow(const Volumes* volumes, QWidget* parent)
     buildButtons();
     buildMenus();
     connect(mdi_, &QMdiArea::subWindowActivated, this, &MainWindow::updatePrintEnabled);
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget*, QWidget* now) { scrollToFocus(now); });
 }
 
 MainWindow::~MainWindow() {
     // Child windows going away must not reach a half-destroyed frame.
     disconnect(mdi_, nullptr, this, nullptr);
+    disconnect(qApp, nullptr, this, nullptr);
     if (shellHost() == this)
         setShellHost(nullptr);
 }
@@ -143,6 +147,35 @@ void MainWindow::placeToolForm(QWidget* window) {
         QRect(QPoint(0, 0), QSize(twips(11832), twips(6982)).expandedTo(sub->minimumSizeHint())));
     sub->raise();
     mdi_->setActiveSubWindow(sub);
+}
+
+void MainWindow::scrollToFocus(QWidget* focused) {
+    QWidget* view = mdi_->viewport();
+    if (!focused || !view->isAncestorOf(focused))
+        return;
+    QWidget* frame = focused;
+    while (frame->parentWidget() != view)
+        frame = frame->parentWidget();
+    // The control whole in sight with a little room around it (one wider or
+    // higher than the area shows its left or top edge); a frame that would
+    // stand almost in place goes back to its place.
+    constexpr int kRoom = 8;
+    const QRect control(focused->mapTo(view, QPoint(0, 0)), focused->size());
+    const auto bring = [](QScrollBar* bar, int from, int to, int start, int end, int size) {
+        int by = 0;
+        if (from < 0)
+            by = start - from > -2 * kRoom ? std::min(start, 0) : from;
+        else if (to > size)
+            by = end - std::min(to - size, from) < size + 2 * kRoom ? std::max(end - size, 0)
+                                                                    : std::min(to - size, from);
+        if (by != 0)
+            bar->setValue(bar->value() + by);
+    };
+    const QRect place = frame->geometry();
+    bring(mdi_->horizontalScrollBar(), control.left() - kRoom, control.right() + 1 + kRoom,
+          place.left(), place.right() + 1, view->width());
+    bring(mdi_->verticalScrollBar(), control.top() - kRoom, control.bottom() + 1 + kRoom,
+          place.top(), place.bottom() + 1, view->height());
 }
 
 void MainWindow::updatePrintEnabled(QMdiSubWindow* active) {

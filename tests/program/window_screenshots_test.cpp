@@ -360,10 +360,12 @@ private slots:
         const QWidget* frame = sheet->parentWidget();
         QCOMPARE(frame->size(), QSize(shell::twips(11832), shell::twips(6982)));
         QVERIFY(f.main().mdiArea()->viewport()->rect().contains(frame->geometry()));
-        // Both warnings at once take their room without pushing a row out.
+        // Both warnings at once and the widest volume take their room without
+        // pushing a row out or cutting a value.
         forward::FwdSheet warned = sheet->sheet();
         warned[forward::Field::Message] = forward::kHeightWarning;
         warned[forward::Field::Power] = forward::kLossWarning;
+        warned[forward::Field::Ve] = "202000.0"; // the catalogue's largest core, E100/60/28
         sheet->fill(warned);
         faults << shoot(f, "tool3-sheet-warnings", sheet);
         QCOMPARE(frame->size(), QSize(shell::twips(11832), shell::twips(6982)));

@@ -1,6 +1,7 @@
 // Guards the frame: the order of the tools' load steps, the settings messages
 // at start-up, a start-up without a usable icon, the program's icon on the
-// windows the tools place, which window ShowTool puts in front, and the
+// windows the tools place, the area scrolling to the focused control of a
+// window larger than it, which window ShowTool puts in front, and the
 // buttons, menus and About box the user works with.
 #include "shell_fixture.h"
 
@@ -14,6 +15,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
 #include <QTest>
@@ -114,6 +116,33 @@ private slots:
                     shown.pixel(at + QPoint(x, y)) != expected.pixel(x, y))
                     ++differ;
         QCOMPARE(differ, 0);
+    }
+
+    // A placed window wider than the MDI area: the control taking the focus
+    // comes into sight, at the far edge and back at the start.
+    void theAreaScrollsToTheFocusedControl() {
+        ShellFixture f;
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        auto* wide = new QWidget;
+        wide->setMinimumSize(1400, 200);
+        auto* first = new QLineEdit(wide);
+        first->setGeometry(10, 10, 80, 22);
+        auto* last = new QLineEdit(wide);
+        last->setGeometry(1300, 150, 80, 22);
+        shell::PlaceToolForm(wide);
+        QWidget* view = f.window->mdiArea()->viewport();
+        const auto inSight = [view](const QWidget* w) {
+            return view->rect().contains(QRect(w->mapTo(view, QPoint(0, 0)), w->size()));
+        };
+        QVERIFY(!inSight(last));
+        last->setFocus();
+        QVERIFY(last->hasFocus());
+        QVERIFY(inSight(last));
+        QVERIFY(!inSight(first));
+        first->setFocus();
+        QVERIFY(inSight(first));
+        QCOMPARE(wide->parentWidget()->pos(), QPoint(0, 0)); // the frame back in its place
     }
 
     void missingSettingsFileShowsItsMessageOncePerKey() {

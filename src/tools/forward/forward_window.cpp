@@ -159,10 +159,14 @@ void ForwardWindow::buildControls() {
     dg->setColumnMinimumWidth(3, 4);
     auto* lists = new QVBoxLayout;
     lists->setSpacing(2);
-    lists->addWidget(widgets::caption(data, "Ferrite:"));
-    lists->addWidget(list(data, Ctl::FeriteCombo, false, 1095));
-    lists->addWidget(widgets::caption(data, "Core family:"));
-    lists->addWidget(list(data, Ctl::CorefamilyCombo, false, 1095));
+    for (const auto& [caption, c] : {std::pair{"Ferrite:", Ctl::FeriteCombo},
+                                     std::pair{"Core family:", Ctl::CorefamilyCombo}}) {
+        lists->addWidget(widgets::caption(data, caption));
+        QComboBox* choice = list(data, c, false, 1095);
+        // As wide as the size list below, whatever the entries.
+        choice->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        lists->addWidget(choice);
+    }
     lists->addWidget(widgets::caption(data, "Core size:"));
     auto* sizes = make<QListWidget>(data, Ctl::CoretypeList);
     sizes->setMinimumWidth(px(1095));
