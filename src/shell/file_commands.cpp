@@ -1,5 +1,6 @@
 #include "shell/file_commands.h"
 
+#include "common/codec/entry_file_error.h"
 #include "common/platform/services.h"
 #include "shell/app_state.h"
 #include "shell/entry_header.h"
@@ -40,7 +41,7 @@ void afterDialog(const QString& path) {
 }
 
 void showSaveError() {
-    platform::showCritical(QStringLiteral("Error saving file ..."));
+    platform::showCritical(codec::kSaveFailedMessage);
 }
 
 } // namespace
@@ -58,10 +59,9 @@ void FileCommands::fileOpen() {
     if (!cancelled(path)) {
         const auto header = readEntryHeader(path);
         if (!header) {
-            platform::showCritical(QStringLiteral("File not found"));
+            platform::showCritical(codec::kFileNotFoundMessage);
         } else if (header->tool < 0) {
-            platform::showCritical(QStringLiteral("Wrong log file or file corrupted"),
-                                   QStringLiteral("error"));
+            platform::showCritical(codec::kCorruptEntryFileMessage, codec::kCorruptEntryFileTitle);
         } else {
             const int tool = header->tool;
             passOver([&] { focusButton_(tool); });

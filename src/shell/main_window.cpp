@@ -4,6 +4,7 @@
 #include "shell/about_box.h"
 #include "shell/app_info.h"
 #include "shell/app_state.h"
+#include "shell/command_button_enter.h"
 #include "shell/datasheet_viewer.h"
 #include "shell/ini_settings.h"
 #include "shell/tool_captions.h"
@@ -132,8 +133,10 @@ void MainWindow::placeToolForm(QWidget* window) {
     auto* sub = qobject_cast<QMdiSubWindow*>(window);
     if (!sub)
         sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
-    if (!sub || sub->mdiArea() != mdi_)
+    if (!sub || sub->mdiArea() != mdi_) {
         sub = mdi_->addSubWindow(window);
+        CommandButtonEnter::install(window);
+    }
     if (sub->isMinimized() || sub->isMaximized())
         sub->showNormal();
     sub->setGeometry(0, 0, twips(11832), twips(6982));
@@ -144,12 +147,11 @@ void MainWindow::placeToolForm(QWidget* window) {
 }
 
 void MainWindow::updatePrintEnabled(QMdiSubWindow* active) {
-    // Activation moving out of the MDI area changes nothing, as in the
-    // windows' own activate and deactivate steps.
+    // Activation moving out of the MDI area (to a dialog, another program)
+    // changes nothing, as in the windows' own activate and deactivate steps.
     if (!active)
         return;
-    const auto* tool = dynamic_cast<const ToolWindow*>(active->widget());
-    mnuFilePrint_->setEnabled(!(tool && tool->disablesFilePrint()));
+    mnuFilePrint_->setEnabled(allowsFilePrint(active->widget()));
 }
 
 void MainWindow::openDatasheet(const QString& fileName) {

@@ -29,6 +29,20 @@
 // shell like a tool window, see ToolRegistry; graph windows and result sheets
 // are created by their tool) are shown with PlaceToolForm() from shell_host.h.
 // A tool reaches other windows only through that header and AppState.
+//
+// File > Print follows the active child window: whenever a child window is
+// activated the shell enables Print exactly when allowsFilePrint() says so
+// for the widget it holds. An input window that must not print (the flyback
+// and forward wizards) answers true from disablesFilePrint(); its result
+// sheet, a plain QWidget shown with PlaceToolForm(), enables Print again on
+// its own activation without any code of its own.
+//
+// Enter on a focused command button (QPushButton) presses it in every tool
+// window: ToolWindow does it for the whole window, and PlaceToolForm for any
+// other window it shows (a graph window, a result sheet), so a tool writes
+// nothing for it (shell/command_button_enter.h). A tool that filters Enter for its Enter chains
+// keeps doing so; the chain's last step may move the focus to a button, where the next Enter
+// presses it.
 
 #include <QWidget>
 
@@ -36,7 +50,7 @@ namespace kelmora::shell {
 
 class ToolWindow : public QWidget {
 public:
-    using QWidget::QWidget;
+    explicit ToolWindow(QWidget* parent = nullptr);
     ~ToolWindow() override;
 
     /// The load step: defaults, lists from the catalogue. Runs once, right after creation.
@@ -50,6 +64,11 @@ public:
     /// active child window (the flyback and forward wizards).
     virtual bool disablesFilePrint() const { return false; }
 };
+
+/// Whether File > Print is enabled while the child window holding `window`
+/// is active: false only for a ToolWindow whose disablesFilePrint() is true;
+/// every other window (a result sheet, a graph window) allows it.
+bool allowsFilePrint(const QWidget* window);
 
 /// The window of a tool that is not built yet: empty, with its caption; its
 /// operations do nothing.

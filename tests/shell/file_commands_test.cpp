@@ -272,11 +272,15 @@ private slots:
         QCOMPARE(f.services.messages.shown, std::vector<platform::Message>(2, question));
     }
 
-    void printIsDisabledWhileAWizardIsTheActiveWindow() {
+    // File > Print follows every activation of a child window: off for a
+    // wizard, on for any other tool and for a result sheet, which needs no
+    // code of its own; activation leaving the MDI area changes nothing.
+    void printFollowsTheActiveChildWindow() {
         ShellFixture f;
         f.window->show();
         QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
         QAction* print = f.window->findChild<QAction*>("mnuFilePrint");
+        QMdiArea* mdi = f.window->mdiArea();
         QVERIFY(print->isEnabled());
         f.window->showTool(2);
         QVERIFY(!print->isEnabled());
@@ -284,13 +288,37 @@ private slots:
         QVERIFY(print->isEnabled());
         f.window->showTool(3);
         QVERIFY(!print->isEnabled());
+
         auto* sheet = new QWidget; // the wizard's result sheet
         shell::PlaceToolForm(sheet);
         QVERIFY(print->isEnabled());
-        f.window->mdiArea()->setActiveSubWindow(f.window->subWindow(shell::ToolSlot::Tool3));
+        mdi->setActiveSubWindow(f.window->subWindow(shell::ToolSlot::Tool3));
         QVERIFY(!print->isEnabled());
-        f.window->mdiArea()->setActiveSubWindow(f.window->subWindow(shell::ToolSlot::Tool0));
+        mdi->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(sheet->parentWidget()));
         QVERIFY(print->isEnabled());
+        mdi->setActiveSubWindow(f.window->subWindow(shell::ToolSlot::Tool3));
+
+        // A dialog taking the activation, and giving it back, leaves Print as it was.
+        {
+            QWidget dialog;
+            dialog.show();
+            dialog.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&dialog));
+            QVERIFY(!print->isEnabled());
+        }
+        f.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        QVERIFY(!print->isEnabled());
+
+        // A wizard file opened while another tool is in front.
+        f.window->showTool(0);
+        QVERIFY(print->isEnabled());
+        f.services.fileDialogs.answers.push_back(f.writeFile("fb.log", header(2)));
+        f.window->fileCommands().fileOpen();
+        QCOMPARE(shell::appState().CurrentTool, 2);
+        QVERIFY(!print->isEnabled());
+        QVERIFY(shell::allowsFilePrint(sheet = new QWidget));
+        delete sheet;
     }
 };
 

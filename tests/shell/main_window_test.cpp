@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -145,6 +146,39 @@ private slots:
                   (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
         tool0->close();
         QVERIFY(tool0->isVisible());
+    }
+
+    // Enter on a focused command button presses it in every child window, a
+    // tool's or one a tool placed; Enter elsewhere presses nothing.
+    void enterOnAFocusedCommandButtonPressesIt() {
+        ShellFixture f;
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        f.window->showTool(4);
+        auto* sheet = new QWidget;
+        shell::PlaceToolForm(sheet);
+        for (QWidget* window : {static_cast<QWidget*>(f.window->toolWindow(4)), sheet}) {
+            f.window->mdiArea()->setActiveSubWindow(
+                qobject_cast<QMdiSubWindow*>(window->parentWidget()));
+            auto* box = new QLineEdit(window);
+            auto* button = new QPushButton("&Go", window);
+            button->move(0, 40);
+            box->show();
+            button->show();
+            int pressed = 0;
+            connect(button, &QPushButton::clicked, [&] { ++pressed; });
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_Return);
+            QCOMPARE(pressed, 0);
+            button->setFocus();
+            QVERIFY(button->hasFocus());
+            QTest::keyClick(button, Qt::Key_Return);
+            QCOMPARE(pressed, 1);
+            QTest::keyClick(button, Qt::Key_Enter, Qt::KeypadModifier);
+            QCOMPARE(pressed, 2);
+            QTest::keyClick(button, Qt::Key_Space);
+            QCOMPARE(pressed, 3);
+        }
     }
 
     void buttonsLieAndTabAsTheStripPrescribes() {

@@ -2,36 +2,23 @@
 
 #include "common/codec/entry_file_error.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
 namespace kelmora::codec {
 
-namespace {
-
-QString shown(const QString& path) {
-    return QDir::toNativeSeparators(path);
-}
-
-} // namespace
-
 RecordReader readEntryFile(const QString& path, int length) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw EntryFileError(QStringLiteral("The file %1 cannot be read.").arg(shown(path)));
+    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
+        throw EntryFileError::notFound();
     // One byte more than a record tells a long file from a good one without
     // reading a large foreign file whole.
     QByteArray bytes = file.read(static_cast<qint64>(length) + 1);
     if (file.error() != QFileDevice::NoError)
-        throw EntryFileError(QStringLiteral("The file %1 cannot be read.").arg(shown(path)));
+        throw EntryFileError::notFound();
     if (bytes.size() != length)
-        throw EntryFileError(
-            QStringLiteral("The file %1 is not a valid entry file: it does not hold a record of %2 "
-                           "bytes.")
-                .arg(shown(path))
-                .arg(length));
+        throw EntryFileError::corrupted();
     return RecordReader(std::move(bytes), length);
 }
 
@@ -40,16 +27,16 @@ void writeEntryFile(const QString& path, const QByteArray& record) {
     // is refused like any file that cannot be written.
     const QFileInfo existing(path);
     if (existing.exists() && (!existing.isFile() || !existing.isWritable()))
-        throw EntryFileError(QStringLiteral("The file %1 cannot be written.").arg(shown(path)));
+        throw EntryFileError::saveFailed();
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        throw EntryFileError(QStringLiteral("The file %1 cannot be written.").arg(shown(path)));
+        throw EntryFileError::saveFailed();
     if (file.write(record) != record.size()) {
         file.cancelWriting();
-        throw EntryFileError(QStringLiteral("The file %1 cannot be written.").arg(shown(path)));
+        throw EntryFileError::saveFailed();
     }
     if (!file.commit())
-        throw EntryFileError(QStringLiteral("The file %1 cannot be written.").arg(shown(path)));
+        throw EntryFileError::saveFailed();
 }
 
 } // namespace kelmora::codec

@@ -28,10 +28,7 @@ bool allZero(std::string_view bytes) {
 
 RecordReader::RecordReader(QByteArray record, int length) : data_(std::move(record)) {
     if (data_.size() != length)
-        throw EntryFileError(
-            QStringLiteral("The file is not a valid entry file: it holds %1 bytes instead of %2.")
-                .arg(data_.size())
-                .arg(length));
+        throw EntryFileError::corrupted();
 }
 
 const char* RecordReader::take(int count) {

@@ -13,7 +13,7 @@ namespace kelmora::codec {
 
 class RecordReader {
 public:
-    /// Throws EntryFileError when `record` is not exactly `length` bytes long.
+    /// Throws EntryFileError::corrupted() when `record` is not exactly `length` bytes long.
     RecordReader(QByteArray record, int length);
 
     /// A text of `width` bytes with its trailing blanks (and zero bytes) removed,

@@ -65,17 +65,8 @@ TrafoEntries DecodeTrafoLogRecord(codec::RecordReader r, int feriteCount) {
             r.skip(4);
         e.families[static_cast<std::size_t>(i)] = r.bool16();
     }
-    if (e.typeIndex > 2)
-        throw codec::EntryFileError(QStringLiteral("The entry file names converter type %1, which "
-                                                   "does not exist. Nothing was changed.")
-                                        .arg(e.typeIndex));
-    if (e.feriteIndex >= feriteCount)
-        throw codec::EntryFileError(
-            QStringLiteral(
-                "The entry file names ferrite %1 of the list, which has only %2 entries. "
-                "Nothing was changed.")
-                .arg(e.feriteIndex + 1)
-                .arg(feriteCount));
+    if (e.typeIndex > 2 || e.feriteIndex >= feriteCount)
+        throw codec::EntryFileError::corrupted();
     return e;
 }
 

@@ -237,7 +237,7 @@ void TrafoWindow::open(const QString& path) {
                                            ferites_->count());
         } catch (const codec::EntryFileError& error) {
             shell::restoreCurrentFolder();
-            platform::showCritical(error.message());
+            platform::showCritical(error.message(), error.title());
             return;
         }
         shell::restoreCurrentFolder();

@@ -14,7 +14,7 @@ namespace {
 constexpr int kChoiceTextWidth = 10;
 
 [[noreturn]] void refuse() {
-    throw codec::EntryFileError(QString::fromUtf8(kCorruptEntryFileMessage));
+    throw codec::EntryFileError::corrupted();
 }
 
 std::int16_t int16(int v) {
@@ -63,9 +63,12 @@ QByteArray encodeALStandard(const ALStandardRecord& r) {
 }
 
 ALStandardRecord decodeALStandard(const QByteArray& bytes) {
-    if (bytes.size() != kALStandardRecordLength)
+    return decodeALStandard(codec::RecordReader(bytes, kALStandardRecordLength));
+}
+
+ALStandardRecord decodeALStandard(codec::RecordReader in) {
+    if (in.length() != kALStandardRecordLength)
         refuse();
-    codec::RecordReader in(bytes, kALStandardRecordLength);
     ALStandardRecord r;
     r.header = in.rawText(kToolHeaderWidth);
     r.shapeIndex = in.int16();
@@ -136,9 +139,12 @@ QByteArray encodeALUserDef(const ALUserDefRecord& r) {
 }
 
 ALUserDefRecord decodeALUserDef(const QByteArray& bytes) {
-    if (bytes.size() != kALUserDefRecordLength)
+    return decodeALUserDef(codec::RecordReader(bytes, kALUserDefRecordLength));
+}
+
+ALUserDefRecord decodeALUserDef(codec::RecordReader in) {
+    if (in.length() != kALUserDefRecordLength)
         refuse();
-    codec::RecordReader in(bytes, kALUserDefRecordLength);
     ALUserDefRecord r;
     r.header = in.rawText(kToolHeaderWidth);
     r.directInput = in.bool16();

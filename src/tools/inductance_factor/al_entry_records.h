@@ -3,6 +3,8 @@
 // record each, ALStandardRecord (98 bytes) and ALUserDefRecord (256 bytes),
 // written field by field in little-endian order.
 
+#include "common/codec/record_reader.h"
+
 #include <QByteArray>
 #include <array>
 #include <string>
@@ -68,12 +70,12 @@ QByteArray encodeALUserDef(const ALUserDefRecord& record);
 
 /// Reads and validates a whole record: exact length, list positions not
 /// negative, choice indexes 0 or 1, dimension count 1..6, every real that is
-/// read back finite. Throws codec::EntryFileError with one clear message;
-/// a record that is refused yields nothing.
+/// read back finite. Throws codec::EntryFileError::corrupted(); a record that
+/// is refused yields nothing.
 ALStandardRecord decodeALStandard(const QByteArray& bytes);
 ALUserDefRecord decodeALUserDef(const QByteArray& bytes);
-
-/// The message of a refused entry file.
-inline constexpr const char* kCorruptEntryFileMessage = "Wrong log file or file corrupted";
+/// The same on a record read by codec::readEntryFile.
+ALStandardRecord decodeALStandard(codec::RecordReader in);
+ALUserDefRecord decodeALUserDef(codec::RecordReader in);
 
 } // namespace kelmora::inductance_factor

@@ -17,7 +17,6 @@
 #include "shell/tool_captions.h"
 #include "tools/inductance_factor/al_chain.h"
 #include "tools/inductance_factor/al_reports.h"
-#include "tools/inductance_factor/entry_file_io.h"
 #include "tools/inductance_factor/list_helpers.h"
 #include "tools/inductance_factor/value_box.h"
 
@@ -238,22 +237,22 @@ void StandardCoreWindow::save(const QString& path) {
 void StandardCoreWindow::open(const QString& path) {
     ALStandardRecord r;
     try {
-        r = decodeALStandard(readRecordFile(path, kALStandardRecordLength));
+        r = decodeALStandard(codec::readEntryFile(path, kALStandardRecordLength));
         // Every list position must exist in the lists the record will select.
         if (r.shapeIndex >= lstShape_->count())
-            throw codec::EntryFileError(QString::fromUtf8(kCorruptEntryFileMessage));
+            throw codec::EntryFileError::corrupted();
         const QString type = lstShape_->item(r.shapeIndex)->text();
         catalogue::RecordSet sizes = catalogue::shared().openSource(
             QStringLiteral("SELECT * FROM [%1] ORDER BY Veff ASC").arg(type));
         if (r.sizeIndex >= sizes.recordCount())
-            throw codec::EntryFileError(QString::fromUtf8(kCorruptEntryFileMessage));
+            throw codec::EntryFileError::corrupted();
         sizes.setAbsolutePosition(r.sizeIndex);
         const bool ring = type.toStdString() == catalogue::kRingShapeName;
         const auto grades = catalogue::splitGradeList(sizes.field(ring ? 10 : 13).toText(), true);
         if (r.gradeIndex >= static_cast<int>(grades.size()))
-            throw codec::EntryFileError(QString::fromUtf8(kCorruptEntryFileMessage));
+            throw codec::EntryFileError::corrupted();
     } catch (const codec::EntryFileError& e) {
-        platform::showCritical(e.message(), QStringLiteral("error"));
+        platform::showCritical(e.message(), e.title());
         return;
     }
     applyRecord(r);

@@ -10,7 +10,6 @@
 #include "shell/app_state.h"
 #include "shell/tool_captions.h"
 #include "tools/inductance_factor/al_reports.h"
-#include "tools/inductance_factor/entry_file_io.h"
 #include "tools/inductance_factor/list_helpers.h"
 #include "tools/inductance_factor/value_box.h"
 
@@ -72,16 +71,16 @@ void UserCoreWindow::save(const QString& path) {
 
 void UserCoreWindow::validateRecord(const ALUserDefRecord& r) const {
     if (r.shapeIndex >= lstShape_->count() || r.gradeIndex >= lstMatGrade_->count())
-        throw codec::EntryFileError(QString::fromUtf8(kCorruptEntryFileMessage));
+        throw codec::EntryFileError::corrupted();
 }
 
 void UserCoreWindow::open(const QString& path) {
     ALUserDefRecord r;
     try {
-        r = decodeALUserDef(readRecordFile(path, kALUserDefRecordLength));
+        r = decodeALUserDef(codec::readEntryFile(path, kALUserDefRecordLength));
         validateRecord(r);
     } catch (const codec::EntryFileError& e) {
-        platform::showCritical(e.message(), QStringLiteral("error"));
+        platform::showCritical(e.message(), e.title());
         return;
     }
     LoadDataUserDef(r);

@@ -1,5 +1,6 @@
 // Guards saving and opening of entry files: exact record length on disk, a
-// rejected file that changes nothing, and a failed save that keeps old bytes.
+// rejected file that changes nothing, a failed save that keeps old bytes, and
+// the program's own texts for every refusal (one set for every tool).
 
 #include "common/codec/entry_file.h"
 #include "common/codec/entry_file_error.h"
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <optional>
 #include <unistd.h>
 
 using kelmora::codec::EntryFileError;
@@ -58,19 +60,45 @@ TEST(EntryFile, SaveOverALongerFileLeavesExactlyTheRecord) {
     EXPECT_EQ(contents(path), sampleRecord());
 }
 
-TEST(EntryFile, RejectsAFileOfAnotherLength) {
-    QTemporaryDir dir;
-    const QString path = dir.filePath("a.log");
-    for (int size : {0, 49, 51, 4096}) {
-        SCOPED_TRACE(size);
-        put(path, sampleRecord().leftJustified(size, ' ', true));
-        EXPECT_THROW(readEntryFile(path, 50), EntryFileError);
+/// The error readEntryFile throws, or none.
+std::optional<EntryFileError> readError(const QString& path, int length) {
+    try {
+        readEntryFile(path, length);
+    } catch (const EntryFileError& e) {
+        return e;
     }
+    return std::nullopt;
 }
 
-TEST(EntryFile, AMissingFileIsAnEntryFileError) {
+TEST(EntryFile, RefusalsCarryTheProgramsTexts) {
     QTemporaryDir dir;
-    EXPECT_THROW(readEntryFile(dir.filePath("none.log"), 50), EntryFileError);
+    put(dir.filePath("empty.log"), {});
+    put(dir.filePath("short.log"), sampleRecord().left(49));
+    put(dir.filePath("long.log"), sampleRecord() + 'x');
+    put(dir.filePath("big.log"), QByteArray(4096, 'x'));
+    QDir(dir.path()).mkdir("folder.log");
+    const struct {
+        const char* file;
+        const char* message;
+        const char* title;
+    } cases[] = {
+        {"none.log", "File not found", ""},
+        {"folder.log", "File not found", ""},
+        {"empty.log", "Wrong log file or file corrupted", "error"},
+        {"short.log", "Wrong log file or file corrupted", "error"},
+        {"long.log", "Wrong log file or file corrupted", "error"},
+        {"big.log", "Wrong log file or file corrupted", "error"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const auto error = readError(dir.filePath(c.file), 50);
+        ASSERT_TRUE(error.has_value());
+        EXPECT_EQ(error->message(), QString::fromUtf8(c.message));
+        EXPECT_EQ(error->title(), QString::fromUtf8(c.title));
+    }
+    // A tool refusing a decoded record says the same as a file of another length.
+    EXPECT_EQ(EntryFileError::corrupted().message(),
+              readError(dir.filePath("short.log"), 50)->message());
 }
 
 TEST(EntryFile, FailedSaveInAReadOnlyFolderKeepsTheOldBytes) {
@@ -104,7 +132,12 @@ TEST(EntryFile, UnwritablePathFailsAndKeepsWhatIsThere) {
     QTemporaryDir dir;
     // A folder where the file should be, and a file where its folder should be.
     QDir(dir.path()).mkdir("taken.log");
-    EXPECT_THROW(writeEntryFile(dir.filePath("taken.log"), sampleRecord()), EntryFileError);
+    try {
+        writeEntryFile(dir.filePath("taken.log"), sampleRecord());
+        ADD_FAILURE() << "a folder was taken for a file";
+    } catch (const EntryFileError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Error saving file ..."));
+    }
     EXPECT_TRUE(QFileInfo(dir.filePath("taken.log")).isDir());
 
     put(dir.filePath("plain"), "keep");

@@ -137,7 +137,8 @@ TEST(RecordReader, RejectsAWrongLengthWithAClearMessage) {
             RecordReader r(kGolden.left(size).leftJustified(size, '\0'), kLength);
             FAIL() << "accepted a record of " << size << " bytes";
         } catch (const EntryFileError& e) {
-            EXPECT_TRUE(e.message().contains(QString::number(kLength))) << e.what();
+            EXPECT_EQ(e.message(), QStringLiteral("Wrong log file or file corrupted"));
+            EXPECT_EQ(e.title(), QStringLiteral("error"));
         }
     }
 }

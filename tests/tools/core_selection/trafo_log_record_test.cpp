@@ -86,27 +86,26 @@ TEST(TrafoLogRecord, BadRecordsAreRefusedWithAClearMessage) {
         const char* what;
         QByteArray bytes;
         int feriteCount;
-        const char* messageStart;
     };
     QByteArray badType = good;
     badType[190] = 3;
     QByteArray badFerite = good;
     badFerite[191] = 10;
     const Case cases[] = {
-        {"type 3", badType, 10, "The entry file names converter type 3"},
-        {"ferite 10 of 0..9", badFerite, 10,
-         "The entry file names ferrite 11 of the list, which has only 10"},
-        {"short", good.left(339), 10, ""},
-        {"long", good + 'x', 10, ""},
+        {"type 3", badType, 10},
+        {"ferite 10 of 0..9", badFerite, 10},
+        {"short", good.left(339), 10},
+        {"long", good + 'x', 10},
     };
     for (const Case& c : cases) {
         try {
             DecodeTrafoLogRecord(c.bytes, c.feriteCount);
             ADD_FAILURE() << c.what << ": accepted";
         } catch (const codec::EntryFileError& error) {
-            EXPECT_TRUE(error.message().startsWith(QString::fromUtf8(c.messageStart)))
-                << c.what << ": " << error.message().toStdString();
-            EXPECT_FALSE(error.message().isEmpty());
+            // Every refusal in the program's one text, as File Open gives it.
+            EXPECT_EQ(error.message(), QStringLiteral("Wrong log file or file corrupted"))
+                << c.what;
+            EXPECT_EQ(error.title(), QStringLiteral("error")) << c.what;
         }
     }
     EXPECT_NO_THROW(DecodeTrafoLogRecord(badFerite, 11));

@@ -268,6 +268,14 @@ private slots:
         window->go();
         QCOMPARE(enterFrom(child<QCheckBox>("Ring_check")), QStringLiteral("E_check"));
         QCOMPARE(box("Power_text")->text(), QStringLiteral("0.001")); // the key is not typed
+
+        // The chain ends on Go, and Enter there presses it.
+        child<QCheckBox>("Ring_check")->setChecked(true);
+        QVERIFY(window->inputsChanged());
+        QCOMPARE(enterFrom(child<QCheckBox>("Ring_check")), QStringLiteral("Go_Command"));
+        QTest::keyClick(child<QPushButton>("Go_Command"), Qt::Key_Return);
+        QVERIFY(!window->inputsChanged());
+        QVERIFY(messages().isEmpty());
     }
 
     void graphButtonRefusals() {
@@ -382,7 +390,14 @@ private slots:
         const TrafoEntries before = other.currentEntries();
         other.open(badFile.fileName());
         QCOMPARE(messages().size(), 1);
-        QVERIFY(messages().front().startsWith(QStringLiteral("The entry file names ferrite 10")));
+        QCOMPARE(services->messages.shown.front(),
+                 (platform::Message{"Wrong log file or file corrupted", platform::Buttons::Ok,
+                                    platform::Icon::Critical, "error"}));
+        QVERIFY(other.currentEntries() == before);
+        other.open(dir->filePath(QStringLiteral("none.log")));
+        QCOMPARE(services->messages.shown.back(),
+                 (platform::Message{
+                     "File not found", platform::Buttons::Ok, platform::Icon::Critical, {}}));
         QVERIFY(other.currentEntries() == before);
     }
 };

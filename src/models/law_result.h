@@ -1,0 +1,18 @@
+#pragma once
+// Internal to kelmora_models: the check that a law's result is a number.
+
+#include "common/numbers/numeric_error.h"
+
+#include <cmath>
+#include <string>
+
+namespace kelmora::models::detail {
+
+/// x when it is finite; NumericError naming the law otherwise.
+inline double finiteResult(double x, const char* law) {
+    if (!std::isfinite(x))
+        throw NumericError(std::string(law) + ": the result is not a finite number");
+    return x;
+}
+
+} // namespace kelmora::models::detail
