@@ -31,7 +31,12 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DKELMORA_FUZZ=ON -DKELMORA_WERROR=ON >/dev/null
-cmake --build "$build" --target kelmora_fuzz -j "$jobs"
+build_targets=(kelmora_fuzz)
+if [ $# -gt 0 ]; then
+  build_targets=()
+  for name in "$@"; do build_targets+=("fuzz_$name"); done
+fi
+cmake --build "$build" --target "${build_targets[@]}" -j "$jobs"
 
 mapfile -t targets < "$build/fuzz_targets.txt"
 if [ $# -gt 0 ]; then
