@@ -1,6 +1,6 @@
 // The core selection window driven by a fuzzed sequence of typed texts and
 // actions (offscreen): no exception escapes Go, the graph, Open or Print, and
-// no box or result cell shows NaN or infinity.
+// no result cell shows NaN or infinity.
 //
 // Actions (one byte each, then their arguments):
 //   0 box text: type into the box                 1 index: choose a converter type
@@ -120,7 +120,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                             "the program ended without a message");
                 break;
             }
-            fuzz::checkNoNonFiniteShown(w);
+            // Every box is an input: what an opened file holds shows as stored.
+            // The results are the cells.
             checkCells(table);
         }
     }

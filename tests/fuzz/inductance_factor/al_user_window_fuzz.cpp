@@ -116,7 +116,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             w.open(file);
             break;
         }
-        fuzz::checkNoNonFiniteShown(w);
+        // The gap position is a text of the entry file.
+        fuzz::checkNoNonFiniteShown(w, {QStringLiteral("txtGapPos")});
         fuzz::check(w.core().allFinite() && w.rod().allFinite(), "a quantity is not finite");
     }
     return 0;

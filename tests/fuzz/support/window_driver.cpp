@@ -58,8 +58,10 @@ void typeInto(QLineEdit* box, const QString& text, bool leave, QWidget* next) {
         QTest::keyClick(box, Qt::Key_Return);
 }
 
-void checkNoNonFiniteShown(QWidget& window) {
+void checkNoNonFiniteShown(QWidget& window, const QStringList& textBoxes) {
     for (QLineEdit* b : window.findChildren<QLineEdit*>()) {
+        if (textBoxes.contains(b->objectName()))
+            continue;
         const QString t = b->text().toLower();
         if (t.contains(QLatin1String("nan")) || t.contains(QLatin1String("inf")))
             fail(qPrintable(b->objectName() + QStringLiteral(" shows ") + b->text()));

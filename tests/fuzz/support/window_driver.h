@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <algorithm>
@@ -55,7 +56,8 @@ template <class T> QList<T*> sortedChildren(QWidget& window) {
 /// or, when `leave`, moves the focus to `next`.
 void typeInto(QLineEdit* box, const QString& text, bool leave, QWidget* next);
 
-/// Fails when any box of the window shows NaN or infinity.
-void checkNoNonFiniteShown(QWidget& window);
+/// Fails when a box of the window shows NaN or infinity. Boxes named in
+/// `textBoxes` show texts from an entry file as stored and are passed over.
+void checkNoNonFiniteShown(QWidget& window, const QStringList& textBoxes = {});
 
 } // namespace kelmora::fuzz
