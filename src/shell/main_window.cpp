@@ -4,6 +4,7 @@
 #include "shell/about_box.h"
 #include "shell/app_info.h"
 #include "shell/app_state.h"
+#include "shell/child_frame.h"
 #include "shell/command_button_enter.h"
 #include "shell/datasheet_viewer.h"
 #include "shell/ini_settings.h"
@@ -20,19 +21,6 @@
 #include <QVBoxLayout>
 
 namespace kelmora::shell {
-
-namespace {
-
-/// The child window of a tool: the user cannot close it, the shell only hides it.
-class ToolSubWindow : public QMdiSubWindow {
-public:
-    using QMdiSubWindow::QMdiSubWindow;
-
-protected:
-    void closeEvent(QCloseEvent* event) override { event->ignore(); }
-};
-
-} // namespace
 
 MainWindow::MainWindow(const Volumes* volumes, QWidget* parent)
     : QMainWindow(parent), ownVolumes_(volumes ? nullptr : std::make_unique<SystemVolumes>()),
@@ -88,14 +76,9 @@ ToolWindow* MainWindow::ensureWindow(ToolSlot slot) {
     QMdiSubWindow*& sub = windows_[static_cast<size_t>(slot)];
     if (!sub) {
         std::unique_ptr<ToolWindow> window = ToolRegistry::instance().create(slot);
-        auto* child = new ToolSubWindow;
-        child->setWidget(window.release());
-        child->setAttribute(Qt::WA_DeleteOnClose, false);
-        mdi_->addSubWindow(child);
         // Tool windows have a title bar only: no minimise, maximise or close
         // button, and without the system menu no close entry either.
-        child->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-        child->setWindowFlag(Qt::WindowSystemMenuHint, false);
+        auto* child = new ChildFrame(mdi_, window.release(), ChildFrame::Kind::Tool);
         child->hide();
         sub = child;
         static_cast<ToolWindow*>(child->widget())->load();
@@ -134,14 +117,17 @@ void MainWindow::placeToolForm(QWidget* window) {
     if (!sub)
         sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
     if (!sub || sub->mdiArea() != mdi_) {
-        sub = mdi_->addSubWindow(window);
+        sub = new ChildFrame(mdi_, window, ChildFrame::Kind::Secondary);
         CommandButtonEnter::install(window);
     }
     if (sub->isMinimized() || sub->isMaximized())
         sub->showNormal();
-    sub->setGeometry(0, 0, twips(11832), twips(6982));
     sub->show();
     sub->widget()->show();
+    // The designed size, larger where the window's controls need more room
+    // (known once they are shown in their style and font).
+    sub->setGeometry(
+        QRect(QPoint(0, 0), QSize(twips(11832), twips(6982)).expandedTo(sub->minimumSizeHint())));
     sub->raise();
     mdi_->setActiveSubWindow(sub);
 }

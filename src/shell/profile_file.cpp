@@ -11,27 +11,38 @@ namespace kelmora::shell {
 namespace {
 
 /// One line of the file: its text without the line ending, and where it lies.
+/// A line ends at CR LF, LF or a bare CR, as the profile functions read it.
 struct Line {
     QByteArray text;
     qsizetype begin = 0; ///< offset of the first byte
     qsizetype end = 0;   ///< offset just past the text (before the line ending)
+    qsizetype next = 0;  ///< offset just past the line ending (end when there is none)
 };
 
 std::vector<Line> splitLines(const QByteArray& bytes) {
     std::vector<Line> lines;
     qsizetype pos = 0;
     while (pos < bytes.size()) {
-        qsizetype stop = bytes.indexOf('\n', pos);
-        const qsizetype next = stop < 0 ? bytes.size() : stop + 1;
-        if (stop < 0)
-            stop = bytes.size();
-        qsizetype textEnd = stop;
-        if (textEnd > pos && bytes[textEnd - 1] == '\r')
-            --textEnd;
-        lines.push_back({bytes.mid(pos, textEnd - pos), pos, textEnd});
+        qsizetype stop = pos;
+        while (stop < bytes.size() && bytes[stop] != '\n' && bytes[stop] != '\r')
+            ++stop;
+        qsizetype next = stop;
+        if (next < bytes.size())
+            next +=
+                bytes[next] == '\r' && next + 1 < bytes.size() && bytes[next + 1] == '\n' ? 2 : 1;
+        lines.push_back({bytes.mid(pos, stop - pos), pos, stop, next});
         pos = next;
     }
     return lines;
+}
+
+/// The file's own line ending: CR LF, a bare CR when it has no other, else LF.
+QByteArray lineEnding(const QByteArray& bytes) {
+    if (bytes.contains("\r\n"))
+        return "\r\n";
+    if (bytes.contains('\r') && !bytes.contains('\n'))
+        return "\r";
+    return "\n";
 }
 
 std::optional<QString> sectionName(const QByteArray& line) {
@@ -113,7 +124,7 @@ bool ProfileFile::setValue(const QString& section, const QString& key, const QSt
     QByteArray bytes = readAll(path_, &exists);
     if (!exists && QFile::exists(path_))
         return false;
-    const QByteArray eol = bytes.contains("\r\n") ? QByteArray("\r\n") : QByteArray("\n");
+    const QByteArray eol = lineEnding(bytes);
     const QByteArray entry = key.toUtf8() + '=' + value.toUtf8();
     const auto lines = splitLines(bytes);
 
@@ -126,14 +137,13 @@ bool ProfileFile::setValue(const QString& section, const QString& key, const QSt
             for (size_t i = range->first; i < range->second; ++i)
                 if (!lines[i].text.trimmed().isEmpty())
                     after = i;
+            // After the whole line break of that line, whatever it is.
             const Line& line = lines[after];
-            const bool hasEnding = line.end < bytes.size();
-            const qsizetype insertAt =
-                hasEnding ? line.end + (bytes[line.end] == '\r' ? 2 : 1) : bytes.size();
-            bytes.insert(insertAt, hasEnding ? entry + eol : eol + entry + eol);
+            const bool hasEnding = line.next > line.end;
+            bytes.insert(line.next, hasEnding ? entry + eol : eol + entry + eol);
         }
     } else {
-        if (!bytes.isEmpty() && !bytes.endsWith('\n'))
+        if (!bytes.isEmpty() && !bytes.endsWith('\n') && !bytes.endsWith('\r'))
             bytes += eol;
         bytes += '[' + section.toUtf8() + ']' + eol + entry + eol;
     }

@@ -5,7 +5,8 @@
 // the blanks around it (and one pair of enclosing quotes) and is cut at 255
 // characters. An update rewrites the one line of its key in place, keeps every
 // other byte of the file, and creates the file, the section or the key when
-// missing. Text is UTF-8; the file's own line ending is kept.
+// missing. A line ends at CR LF, LF or a bare CR; text is UTF-8; the file's own
+// line ending is kept.
 
 #include <QString>
 

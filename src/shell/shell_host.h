@@ -17,8 +17,11 @@ public:
     /// Hides tools 1..7, places the window of tool index in front, makes it current.
     virtual void showTool(int index) = 0;
     /// Puts window (any child window: a tool window, a graph window, a result
-    /// sheet) at 0,0 with 11832 x 6982 twips and shows it in front. A window
-    /// the MDI area does not hold yet becomes a closable child window.
+    /// sheet) at 0,0 with 11832 x 6982 twips (more where the window's layout
+    /// needs more room) and shows it in front. A window
+    /// the MDI area does not hold yet becomes a closable child window (a close
+    /// box, no minimise or maximise button); the window closing itself, with
+    /// WA_DeleteOnClose, removes it whole, and hiding itself hides it whole.
     virtual void placeToolForm(QWidget* window) = 0;
     /// The window of tool index (0..7), created and loaded on first use.
     virtual ToolWindow* toolWindow(int index) = 0;

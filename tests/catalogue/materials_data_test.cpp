@@ -1,6 +1,7 @@
 // Guards the authored grades and BH rows: names, types, saturation, loss-fit bands and densities,
 // agreement with the built-in amplitude and resistivity tables, BH curves.
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
@@ -11,6 +12,7 @@
 
 #include "built_catalogue.h"
 #include "catalogue/records.h"
+#include "tools/power_inductor/bh_loop_check.h"
 
 using namespace kelmora;
 using namespace kelmora::catalogue;
@@ -162,71 +164,53 @@ TEST(MaterialsData, LossDensitiesAreThoseOfRealPowerFerrites) {
     EXPECT_NEAR(densityKW(hk41, 1.4e6, 0.03, 100), 220, 2);
 }
 
-// The power inductor tool's BH model (ascending branch), π as that tool writes it.
-double bhModel(const BHCurveRecord& r, double h) {
-    const double pi = 3.141592654;
-    auto c = [&](int k) { return r.coefficient(k); };
-    if (h < c(14))
-        return (-2 * c(17) / pi) * std::atan(c(16) * std::pow(c(18) - h, c(15))) +
-               (h - c(6)) * c(19) + c(20);
-    if (h > c(7))
-        return (2 * c(10) / pi) * std::atan(c(9) * std::pow(h - c(11), c(8))) + (h - c(6)) * c(12) +
-               c(13);
-    return (2 * c(5) / pi) * std::atan(c(4) * (h - c(6)));
-}
-
-TEST(BHmathData, EveryOfferedGradeHasThreeMonotonicContinuousCurves) {
+// Every BHmath row gives a loop the power inductor tool can use (its own
+// model and loop check), every grade a size offers has its three rows, and
+// the loop of each grade shrinks from 25 to 100 to 140 °C.
+TEST(BHmathData, EveryRowPassesTheLoopCheck) {
     auto catalogue = test::builtCatalogue();
+    const auto all = grades();
+    RecordSet rows = catalogue->openTable(kBHmath);
+    EXPECT_EQ(rows.fieldCount(), 20);
+    const std::vector<std::string> prefixes = {"025_", "100_", "140_"};
+    std::map<std::string, std::map<std::string, power_inductor::LoopFigures>> figures;
+    int count = 0;
+    for (; !rows.eof(); rows.moveNext(), ++count) {
+        const power_inductor::BHRow row = power_inductor::readBHRow(rows);
+        const std::string prefix = row.material.substr(0, 4);
+        const std::string grade = row.material.substr(4);
+        ASSERT_NE(std::find(prefixes.begin(), prefixes.end(), prefix), prefixes.end())
+            << row.material;
+        ASSERT_TRUE(all.count(grade)) << row.material << ": no Materials row";
+        EXPECT_FALSE(figures[grade].count(prefix)) << "duplicate " << row.material;
+        EXPECT_GT(row.coefficient(2), 0) << row.material;
+        const double bsat =
+            (prefix == "025_" ? all.at(grade).bsat25 : all.at(grade).bsat100) / 1000;
+        for (const std::string& fault : power_inductor::checkBHLoop(row, bsat))
+            ADD_FAILURE() << fault;
+        figures[grade][prefix] = power_inductor::loopFigures(power_inductor::MakeBHTable(row));
+    }
+    EXPECT_GE(count, 30);
     std::set<std::string> offered;
     for (const Family& family : families()) {
         if (family.table == kRingCores)
             continue;
         RecordSet sizes = catalogue->openTable(family.table);
         for (; !sizes.eof(); sizes.moveNext())
-            for (const std::string& g : splitGradeList(sizes.field(13).toText(), false))
+            for (const std::string& g : splitGradeList(sizes.field(13).toText(), true))
                 offered.insert(g);
     }
-    const auto all = grades();
-    RecordSet rows = catalogue->openTable(kBHmath);
-    EXPECT_EQ(rows.fieldCount(), 20);
-    for (const std::string& grade : offered) {
-        struct Point {
-            double b250, br, hc;
-        };
-        std::vector<Point> byTemperature;
-        for (const char* prefix : {"025_", "100_", "140_"}) {
-            const std::string key = prefix + grade;
-            ASSERT_TRUE(rows.findFirst("Material", key)) << key;
-            const BHCurveRecord r = readBHCurve(rows);
-            EXPECT_GT(r.muInitial, 0) << key;
-            for (int h = -250; h < 250; ++h)
-                ASSERT_LT(bhModel(r, h), bhModel(r, h + 1)) << key << " at " << h << " A/m";
-            // Continuous at the joins, and the power terms' bases never negative.
-            for (double join : {r.coefficient(14), r.coefficient(7)})
-                EXPECT_NEAR(bhModel(r, join - 1e-9), bhModel(r, join + 1e-9), 1e-6)
-                    << key << " at " << join;
-            EXPECT_GE(r.coefficient(18) - r.coefficient(14), 0) << key;
-            EXPECT_LE(r.coefficient(11), r.coefficient(7)) << key;
-            const double hc = r.coefficient(6); // the ascending branch crosses 0 at +Hc
-            EXPECT_NEAR(bhModel(r, hc), 0, 1e-12) << key;
-            const double br = -bhModel(r, 0); // the descending branch at H = 0
-            const double bsat =
-                (prefix[0] == '0' ? all.at(grade).bsat25 : all.at(grade).bsat100) / 1000;
-            EXPECT_GT(hc, 0) << key;
-            EXPECT_GT(br, 0) << key;
-            EXPECT_LT(bhModel(r, 250), bsat) << key;
-            EXPECT_GT(bhModel(r, 250), 0.3 * bsat) << key;
-            EXPECT_NEAR(bhModel(r, -250), -bhModel(r, 250), 1e-8)
-                << key << ": the loop closes at its tips";
-            byTemperature.push_back({bhModel(r, 250), br, hc});
-        }
-        for (std::size_t i = 1; i < byTemperature.size(); ++i) {
-            EXPECT_LT(byTemperature[i].b250, byTemperature[i - 1].b250) << grade;
-            EXPECT_LT(byTemperature[i].br, byTemperature[i - 1].br) << grade;
-            EXPECT_LT(byTemperature[i].hc, byTemperature[i - 1].hc) << grade;
-        }
-    }
     EXPECT_GE(offered.size(), 10u);
+    for (const std::string& grade : offered)
+        for (const std::string& prefix : prefixes)
+            EXPECT_TRUE(figures[grade].count(prefix)) << prefix << grade << " is missing";
+    for (auto& [grade, byPrefix] : figures) {
+        if (byPrefix.size() != 3)
+            continue;
+        for (const std::string& fault : power_inductor::checkTemperatureOrder(
+                 grade, byPrefix["025_"], byPrefix["100_"], byPrefix["140_"]))
+            ADD_FAILURE() << fault;
+    }
 }
 
 } // namespace

@@ -136,6 +136,55 @@ private slots:
         QVERIFY(closed.isNull());
     }
 
+    // A frame goes with the window it holds: a window closing itself (a graph
+    // window's Close button) removes its frame, one hiding itself (tool 0
+    // switching windows) hides it, and the window in front is active again,
+    // File > Print following it.
+    void childFramesFollowTheirWindows() {
+        ShellFixture f;
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        QMdiArea* mdi = f.window->mdiArea();
+        QAction* print = f.window->findChild<QAction*>("mnuFilePrint");
+
+        f.window->showTool(2); // a wizard: no Print
+        auto* sheet = new QWidget;
+        sheet->setAttribute(Qt::WA_DeleteOnClose);
+        shell::PlaceToolForm(sheet);
+        QPointer<QMdiSubWindow> sheetFrame(qobject_cast<QMdiSubWindow*>(sheet->parentWidget()));
+        QVERIFY(sheetFrame);
+        QVERIFY(sheetFrame->windowFlags() & Qt::WindowCloseButtonHint);
+        QVERIFY(!(sheetFrame->windowFlags() &
+                  (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QVERIFY(print->isEnabled());
+        sheet->close(); // its own Close button
+        QVERIFY(!sheetFrame->isVisible());
+        QCOMPARE(mdi->activeSubWindow(), f.window->subWindow(shell::ToolSlot::Tool2));
+        QVERIFY(!print->isEnabled());
+        for (int pass = 0; pass < 2; ++pass) // the window, then its frame
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(sheetFrame.isNull());
+        QCOMPARE(frontName(*f.window), QStringLiteral("tool 2"));
+
+        f.window->showTool(0);
+        shell::appState().UserDefALActive = true;
+        QWidget* user = f.window->userDefinedCoreWindow();
+        f.window->placeToolForm(user);
+        QCOMPARE(frontName(*f.window), QStringLiteral("user defined"));
+        user->hide(); // the window's own button back to standard cores
+        QMdiSubWindow* userFrame = f.window->subWindow(shell::ToolSlot::UserDefinedCores);
+        QVERIFY(!userFrame->isVisible());
+        QCOMPARE(mdi->activeSubWindow(), f.window->subWindow(shell::ToolSlot::Tool0));
+        // Window switching never brings up a hidden frame.
+        for (int i = 0; i < 4; ++i) {
+            mdi->activateNextSubWindow();
+            QVERIFY(mdi->activeSubWindow() != userFrame);
+        }
+        f.window->placeToolForm(user);
+        QVERIFY(userFrame->isVisible() && user->isVisible());
+        QCOMPARE(mdi->activeSubWindow(), userFrame);
+    }
+
     void toolWindowsCannotBeClosedMinimisedOrMaximised() {
         ShellFixture f;
         f.window->show();

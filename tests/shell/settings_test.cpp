@@ -118,6 +118,38 @@ TEST_F(SettingsTest, UpdateAddsAMissingKeyAtTheEndOfItsSection) {
     EXPECT_EQ(read(), QByteArray("[ADOBEREADER]\nEXE=/r\nPDFDIR=/s/\n\n[Later]\nx=1\n"));
 }
 
+// A line ends at CR LF, LF or a bare CR alike: the new key goes after the
+// whole line break of the line before it and reads back, whatever the break.
+TEST_F(SettingsTest, UpdateInsertsAfterTheWholeLineBreak) {
+    const struct {
+        const char* what;
+        QByteArray before;
+        QByteArray after;
+    } cases[] = {
+        {"bare CR at the end", "[ADOBEREADER]\r\nEXE=/r\r",
+         "[ADOBEREADER]\r\nEXE=/r\rPDFDIR=/s/\r\n"},
+        {"bare CR lines", "[ADOBEREADER]\rEXE=/r\r[Later]\rx=1\r",
+         "[ADOBEREADER]\rEXE=/r\rPDFDIR=/s/\r[Later]\rx=1\r"},
+        {"LF", "[ADOBEREADER]\nEXE=/r\n", "[ADOBEREADER]\nEXE=/r\nPDFDIR=/s/\n"},
+        {"CR LF", "[ADOBEREADER]\r\nEXE=/r\r\n", "[ADOBEREADER]\r\nEXE=/r\r\nPDFDIR=/s/\r\n"},
+        {"no break at the end", "[ADOBEREADER]\nEXE=/r", "[ADOBEREADER]\nEXE=/r\nPDFDIR=/s/\n"},
+        {"LF CR (two breaks)", "[ADOBEREADER]\nEXE=/r\n\r",
+         "[ADOBEREADER]\nEXE=/r\nPDFDIR=/s/\n\r"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        write(c.before);
+        ASSERT_TRUE(shell::writePdfDir("/s/"));
+        EXPECT_EQ(read(), c.after);
+        EXPECT_EQ(shell::ReadIniSetting(1), QString("/s/"));
+        EXPECT_EQ(shell::ReadIniSetting(0), QString("/r"));
+        // The next start reads the same, and a second update changes only the value.
+        ASSERT_TRUE(shell::writePdfDir("/t/"));
+        EXPECT_EQ(read(), QByteArray(c.after).replace("/s/", "/t/"));
+    }
+    EXPECT_TRUE(services.messages.shown.empty());
+}
+
 TEST_F(SettingsTest, UpdateAddsAMissingSectionAndCreatesAMissingFile) {
     write("[Other]\nx=1");
     ASSERT_TRUE(shell::writePdfDir("/s/"));

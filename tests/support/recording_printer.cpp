@@ -13,6 +13,7 @@ bool RecordingPrinter::printDrawing(const std::function<void(report::Canvas&)>& 
     if (!accept)
         return false;
     report::RecordingCanvas canvas;
+    canvas.setSurfaceTwips(pageTwips);
     draw(canvas);
     drawings.push_back(std::move(canvas));
     return true;

@@ -17,6 +17,8 @@ public:
     /// False answers every print as if the user cancelled the print dialog:
     /// nothing is recorded.
     bool accept = true;
+    /// The printable area a drawing is given: A4 with margins of 10 mm.
+    QSizeF pageTwips{10772, 15704};
     std::vector<report::Report> reports;
     /// One canvas per printed drawing, with its ops.
     std::vector<report::RecordingCanvas> drawings;

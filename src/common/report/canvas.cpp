@@ -1,5 +1,6 @@
 #include "common/report/canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kelmora::report {
@@ -13,6 +14,17 @@ void Canvas::setScale(const QRectF& user, const QSizeF& surfaceTwips) {
     origin_ = user.topLeft();
     twipsPerUnit_ = QSizeF(surfaceTwips.width() / w, surfaceTwips.height() / h);
     scaleChanged();
+}
+
+void Canvas::fitToSurface(const QSizeF& extent) {
+    const QSizeF surface = surfaceTwips_;
+    if (surface.isEmpty() || !(extent.width() > 0) || !(extent.height() > 0))
+        return;
+    const double factor =
+        std::min(surface.width() / extent.width(), surface.height() / extent.height());
+    if (!std::isfinite(factor) || factor <= 0)
+        return;
+    setScale(QRectF(0, 0, surface.width() / factor, surface.height() / factor), surface);
 }
 
 void Canvas::resetScale() {

@@ -28,6 +28,14 @@ public:
     /// Scale (x1, y1)-(x2, y2): the user coordinates of the surface's top-left
     /// and bottom-right corners. `surface` is the surface's size in twips.
     void setScale(const QRectF& user, const QSizeF& surfaceTwips);
+    /// The size of the whole surface in twips (a printer's printable area);
+    /// empty when the canvas does not know it.
+    QSizeF surfaceTwips() const { return surfaceTwips_; }
+    void setSurfaceTwips(const QSizeF& size) { surfaceTwips_ = size; }
+    /// A user scale in which a drawing of `extent` user units, from (0, 0),
+    /// fills the surface as far as its proportions allow (a graph printed on
+    /// the page). Does nothing on a canvas that does not know its surface.
+    void fitToSurface(const QSizeF& extent);
     /// Back to twips from the top-left corner.
     void resetScale();
     /// Twips per user unit across and down.
@@ -56,8 +64,10 @@ public:
     double textWidth(const QString& text) const;
     double textHeight(const QString& text) const;
 
-    /// Paints a picture file into the rectangle (user units); a picture that
-    /// cannot be read paints nothing.
+    /// Paints a picture file into the rectangle (user units): scaled to fit it
+    /// with its proportions kept, from its top-left corner; a width or height
+    /// of 0 paints the picture at its own size. A picture that cannot be read
+    /// paints nothing.
     void picture(const QString& path, double x, double y, double width, double height);
 
     /// ForeColor, DrawWidth (in pixels of 15 twips), FontSize (points).
@@ -87,6 +97,7 @@ protected:
     virtual void scaleChanged() {}
 
 private:
+    QSizeF surfaceTwips_;
     QPointF origin_{0, 0}; // user coordinates of the top-left corner
     QSizeF twipsPerUnit_{1, 1};
     QPointF current_{0, 0};

@@ -1,7 +1,9 @@
 #include "common/report/painter_canvas.h"
 
+#include "common/report/picture_file.h"
 #include <QFontMetricsF>
-#include <QImageReader>
+
+#include <QImage>
 #include <QPaintDevice>
 #include <QPen>
 
@@ -58,18 +60,23 @@ QSizeF PainterCanvas::measureText(const QString& text) const {
 }
 
 void PainterCanvas::drawPicture(const QString& path, const QRectF& user) {
-    QImageReader reader(path);
-    const QImage image = reader.read();
-    if (image.isNull())
-        return;
     const QPointF topLeft = toDevice(user.topLeft());
-    QPointF bottomRight = toDevice(user.bottomRight());
+    const QPointF extent = toDevice(user.bottomRight()) - topLeft;
+    QImage image;
+    QSizeF shown;
     if (user.width() == 0 || user.height() == 0) {
         // The picture's own size, 15 twips to a pixel.
-        bottomRight = topLeft + QPointF(image.width() * kTwipsPerPixel * unitsPerTwip_.width(),
-                                        image.height() * kTwipsPerPixel * unitsPerTwip_.height());
+        image = readPictureToFit(path, {});
+        shown = QSizeF(image.width() * kTwipsPerPixel * unitsPerTwip_.width(),
+                       image.height() * kTwipsPerPixel * unitsPerTwip_.height());
+    } else {
+        // Scaled to fit the box with its proportions, from its top-left corner.
+        image = readPictureToFit(path, QSizeF(extent.x(), extent.y()).toSize());
+        shown = QSizeF(image.size()).scaled(QSizeF(extent.x(), extent.y()), Qt::KeepAspectRatio);
     }
-    painter_.drawImage(QRectF(topLeft, bottomRight), image);
+    if (image.isNull())
+        return;
+    painter_.drawImage(QRectF(topLeft, shown), image);
 }
 
 void PainterCanvas::clearSurface() {

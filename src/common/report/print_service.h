@@ -17,8 +17,10 @@ public:
     /// print dialog or nothing could be printed (the service has then said so).
     virtual bool printReport(const report::Report& report) = 0;
     /// Prints one page drawn by `draw` on a canvas in twips from the page's
-    /// printable top-left corner. The caller sets the line width it wants
-    /// (the graphs print with line width 2). False as for printReport.
+    /// printable top-left corner; the canvas's surface is the printable area,
+    /// so a drawing can fill it (Canvas::fitToSurface). The caller sets the
+    /// line width it wants (the graphs print with line width 2). False as for
+    /// printReport.
     virtual bool printDrawing(const std::function<void(report::Canvas&)>& draw) = 0;
 };
 

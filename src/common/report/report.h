@@ -74,8 +74,9 @@ struct GapOp {
     bool operator==(const GapOp&) const = default;
 };
 /// A picture file painted with its top-left corner at (CurrentX + dx,
-/// CurrentY + dy) and the given size in twips (0 × 0: the image's own size at
-/// 15 twips per pixel). It does not move the print position.
+/// CurrentY + dy) inside a box of the given size in twips: scaled to fit the
+/// box with its proportions kept, from the box's top-left corner (0 × 0: the
+/// image's own size at 15 twips per pixel). It does not move the print position.
 struct PictureOp {
     std::string path;
     double dx, dy, width, height;

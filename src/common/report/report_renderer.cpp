@@ -100,6 +100,9 @@ bool renderDrawing(const std::function<void(Canvas&)>& draw, QPagedPaintDevice& 
         return false;
     PainterCanvas canvas(painter, PainterCanvas::deviceUnitsPerTwip(device),
                          QGuiApplication::font());
+    const QSizeF perTwip = PainterCanvas::deviceUnitsPerTwip(device);
+    canvas.setSurfaceTwips(
+        QSizeF(device.width() / perTwip.width(), device.height() / perTwip.height()));
     draw(canvas);
     return painter.end();
 }

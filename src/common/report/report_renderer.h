@@ -26,8 +26,9 @@ void drawReport(const Report& report, Canvas& canvas, double pageWidthTwips, dou
 bool renderReport(const Report& report, QPagedPaintDevice& device);
 
 /// Renders one page drawn by `draw` on a PainterCanvas in twips from the
-/// printable top-left corner, texts in the application's font. False when no
-/// painter could be opened on the device.
+/// printable top-left corner, texts in the application's font; the canvas
+/// knows the printable area as its surface (Canvas::fitToSurface). False when
+/// no painter could be opened on the device.
 bool renderDrawing(const std::function<void(Canvas&)>& draw, QPagedPaintDevice& device);
 
 } // namespace kelmora::report

@@ -12,8 +12,12 @@ QStringList qtNameFilters(const QString& filter) {
         QString patterns = parts[i + 1].trimmed();
         if (patterns.isEmpty())
             continue;
-        patterns.replace(';', ' ');
-        out << QStringLiteral("%1 (%2)").arg(parts[i].trimmed(), patterns.simplified());
+        QStringList globs = patterns.replace(';', ' ').split(' ', Qt::SkipEmptyParts);
+        // "*.*" means every file, as it does on Windows; here it would need a dot.
+        for (QString& glob : globs)
+            if (glob == QStringLiteral("*.*"))
+                glob = QStringLiteral("*");
+        out << QStringLiteral("%1 (%2)").arg(parts[i].trimmed(), globs.join(' '));
     }
     return out;
 }

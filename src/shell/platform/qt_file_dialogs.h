@@ -11,8 +11,9 @@
 namespace kelmora::platform {
 
 /// "*.log|*.log|*.*|*.*" (description and pattern, in pairs) as Qt name
-/// filters: {"*.log (*.log)", "*.* (*.*)"}. A pattern may hold several
-/// globs separated by ";". A description without a pattern is dropped.
+/// filters: {"*.log (*.log)", "*.* (*)"}: the glob "*.*" lists every file,
+/// with an extension or without, as it does on Windows. A pattern may hold
+/// several globs separated by ";". A description without a pattern is dropped.
 QStringList qtNameFilters(const QString& filter);
 
 /// `path` with "." + `extension` appended when its file name has no

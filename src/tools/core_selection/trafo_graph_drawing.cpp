@@ -144,8 +144,12 @@ void DrawTrafoGraph(report::Canvas& canvas, const GraphData& data, ConverterType
     drawLegend(p);
 }
 
+QSizeF TrafoGraphExtent() {
+    return {9375 / 0.9716522, 5775 / 0.8942179};
+}
+
 void SetScreenGraphScale(report::Canvas& canvas) {
-    canvas.setScale(QRectF(0, 0, 9375 / 0.9716522, 5775 / 0.8942179), QSizeF(9375, 5775));
+    canvas.setScale(QRectF(QPointF(0, 0), TrafoGraphExtent()), QSizeF(9375, 5775));
 }
 
 } // namespace kelmora::coresel

@@ -29,4 +29,8 @@ void DrawTrafoGraph(report::Canvas& canvas, const GraphData& data, ConverterType
 /// 0.8942179 twips down, so the whole drawing fits a 9375 × 5775 twip box.
 void SetScreenGraphScale(report::Canvas& canvas);
 
+/// The extent of the whole drawing in its units, from (0, 0): what the
+/// screen's picture box shows (plot area, scales, titles, legend texts).
+QSizeF TrafoGraphExtent();
+
 } // namespace kelmora::coresel

@@ -107,6 +107,8 @@ void TrafoGraphWindow::print() {
     platform::Hourglass hourglass;
     const GraphData printed = ComputeGraphWithCatalogue(request_, range_);
     platform::printDrawing([&](report::Canvas& canvas) {
+        // The whole drawing as large as the printable area allows, in its proportions.
+        canvas.fitToSurface(TrafoGraphExtent());
         canvas.setLineWidth(2);
         DrawTrafoGraph(canvas, printed, request_.type, title_);
     });

@@ -9,7 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
-#include <QFontMetrics>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -17,15 +17,17 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
+#include <QVBoxLayout>
 
 namespace kelmora::coresel {
 
 namespace {
 
-// Designed positions are in twips; 15 twips make a pixel.
-QRect tw(int left, int top, int width, int height) {
-    return {left / 15, top / 15, width / 15, height / 15};
+// Designed sizes are in twips; 15 twips make a pixel.
+constexpr int px(int twips) {
+    return twips / 15;
 }
 
 const char* const kFamilyObjectNames[kFamilyCount] = {
@@ -35,6 +37,9 @@ const char* const kFamilyObjectNames[kFamilyCount] = {
     "PTS_check",       "PQ_check",  "RMI_check",      "RMILP_check",       "U_Check",
     "UI_check",        "Ring_check"};
 
+// Families in the left column of the family frame; the rest in the right one.
+constexpr int kLeftColumnFamilies = 11;
+
 const shell::ToolRegistration registration(1, [] { return std::make_unique<TrafoWindow>(); });
 
 } // namespace
@@ -42,7 +47,7 @@ const shell::ToolRegistration registration(1, [] { return std::make_unique<Trafo
 TrafoWindow::TrafoWindow(QWidget* parent) : shell::ToolWindow(parent) {
     setObjectName(QStringLiteral("trafo"));
     setWindowTitle(QStringLiteral("Transformer core selection"));
-    resize(11886 / 15, 6482 / 15);
+    resize(px(11886), px(6482));
     buildControls();
 }
 
@@ -51,41 +56,52 @@ TrafoWindow::~TrafoWindow() {
         graph_->close();
 }
 
+// The controls stand in layouts in the designed arrangement, in the program's
+// font: a caption as wide as its text needs, the boxes at their designed
+// widths, the grid as wide as its columns.
 void TrafoWindow::buildControls() {
     auto* data = new QGroupBox(QStringLiteral("Transformer data"), this);
-    data->setGeometry(tw(120, 240, 8415, 3135));
-    const auto row = [&](int top, int left, const char* caption, QLineEdit*& box, const char* name,
+    auto* dataGrid = new QGridLayout(data);
+    dataGrid->setContentsMargins(8, 4, 8, 6);
+    dataGrid->setVerticalSpacing(4);
+    dataGrid->setColumnMinimumWidth(3, px(180)); // between the two columns of inputs
+    const auto row = [&](int r, int group, const char* caption, QLineEdit*& box, const char* name,
                          const char* text, const char* unit) {
-        auto* label = new QLabel(QString::fromUtf8(caption), data);
-        label->setGeometry(tw(left, top, 2250, 285));
+        const int column = group * 4;
+        dataGrid->addWidget(new QLabel(QString::fromUtf8(caption), data), r, column);
         box = new QLineEdit(QString::fromUtf8(text), data);
         box->setObjectName(QString::fromLatin1(name));
         box->setAlignment(Qt::AlignRight);
-        box->setGeometry(tw(left + 2280, top, 1095, 285));
+        box->setFixedWidth(px(1095));
+        dataGrid->addWidget(box, r, column + 1);
         auto* unitLabel = new QLabel(QString::fromUtf8(unit), data);
-        unitLabel->setGeometry(tw(left + 3480, top, 600, 285));
+        dataGrid->addWidget(unitLabel, r, column + 2);
         connect(box, &QLineEdit::textChanged, this, &TrafoWindow::markChanged);
         box->installEventFilter(this);
         return unitLabel;
     };
-    row(600, 240, "Minimum throughput power:", power_, "Power_text", "", "W");
-    row(1080, 240, "Maximum throughput power:", maxPower_, "maxpower_text", "1000000", "W");
-    row(1560, 240, "Converter operating frequency:", frequency_, "frequency_text", "", "kHz");
-    row(2040, 240, "Ambient temperature:", temperature_, "temperature_text", "60", "\u00B0C");
-    row(2520, 240, "Allowed temperature rise:", tempRise_, "temprise_text", "40", "\u00B0C");
-    row(1080, 4440, "Total creepage distance:", creepage_, "creepage_text", "1.5", "mm");
-    row(1560, 4440, "Copper fill factor:", copperFill_, "Copperfill_text", "0.5", "");
-    row(2040, 4440, "Effective duty factor:", duty_, "duty_text", "0.4", "");
-    airgapUnit_ = row(2520, 4440, "Preferred airgap length:", airgap_, "Airgap_text", "MAX", "");
+    row(0, 0, "Minimum throughput power:", power_, "Power_text", "", "W");
+    row(1, 0, "Maximum throughput power:", maxPower_, "maxpower_text", "1000000", "W");
+    row(2, 0, "Converter operating frequency:", frequency_, "frequency_text", "", "kHz");
+    row(3, 0, "Ambient temperature:", temperature_, "temperature_text", "60", "\u00B0C");
+    row(4, 0, "Allowed temperature rise:", tempRise_, "temprise_text", "40", "\u00B0C");
+    row(1, 1, "Total creepage distance:", creepage_, "creepage_text", "1.5", "mm");
+    row(2, 1, "Copper fill factor:", copperFill_, "Copperfill_text", "0.5", "");
+    row(3, 1, "Effective duty factor:", duty_, "duty_text", "0.4", "");
+    airgapUnit_ = row(4, 1, "Preferred airgap length:", airgap_, "Airgap_text", "MAX", "");
     airgapUnit_->setObjectName(QStringLiteral("Label13"));
+    // The unit column holds "µm" whatever the load step has written yet.
+    airgapUnit_->setMinimumWidth(
+        airgapUnit_->fontMetrics().horizontalAdvance(QStringLiteral("\u00B5m")));
 
-    auto* typeLabel = new QLabel(QStringLiteral("Converter type:"), data);
-    typeLabel->setGeometry(tw(4440, 600, 2250, 285));
+    dataGrid->addWidget(new QLabel(QStringLiteral("Converter type:"), data), 0, 4);
     type_ = new QComboBox(data);
     type_->setObjectName(QStringLiteral("type_combo"));
     type_->addItems(
         {QStringLiteral("Flyback"), QStringLiteral("Forward"), QStringLiteral("Push-Pull")});
-    type_->setGeometry(tw(6720, 600, 1095, 315));
+    type_->setMinimumWidth(px(1095));
+    type_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    dataGrid->addWidget(type_, 0, 5);
     type_->installEventFilter(this);
     connect(type_, &QComboBox::currentIndexChanged, this, [this] {
         markChanged();
@@ -93,25 +109,27 @@ void TrafoWindow::buildControls() {
     });
 
     auto* feriteBox = new QGroupBox(QStringLiteral("Ferrite"), this);
-    feriteBox->setGeometry(tw(8760, 240, 1575, 3135));
+    auto* feriteLayout = new QVBoxLayout(feriteBox);
+    feriteLayout->setContentsMargins(6, 4, 6, 6);
     ferites_ = new QListWidget(feriteBox);
     ferites_->setObjectName(QStringLiteral("ferite_list"));
-    ferites_->setGeometry(tw(240, 360, 1095, 2240));
+    ferites_->setFixedWidth(px(1095));
+    feriteLayout->addWidget(ferites_);
     ferites_->installEventFilter(this);
     connect(ferites_, &QListWidget::currentRowChanged, this, &TrafoWindow::markChanged);
 
     auto* familyBox = new QGroupBox(QStringLiteral("Core families"), this);
     familyBox->setObjectName(QStringLiteral("CoreFamilyBox"));
-    familyBox->setGeometry(tw(120, 3480, 3495, 3015));
+    auto* familyGrid = new QGridLayout(familyBox);
+    familyGrid->setContentsMargins(6, 2, 6, 4);
+    familyGrid->setHorizontalSpacing(4);
+    familyGrid->setVerticalSpacing(0);
     for (int i = 0; i < kFamilyCount; ++i) {
+        const std::string_view caption = kCoreFamilies[static_cast<std::size_t>(i)].caption;
         auto* box = new QCheckBox(
-            QString::fromUtf8(
-                kCoreFamilies[static_cast<std::size_t>(i)].caption.data(),
-                static_cast<int>(kCoreFamilies[static_cast<std::size_t>(i)].caption.size())),
-            familyBox);
+            QString::fromUtf8(caption.data(), static_cast<int>(caption.size())), familyBox);
         box->setObjectName(QString::fromLatin1(kFamilyObjectNames[i]));
-        const int column = i < 11 ? 0 : 1;
-        box->setGeometry(tw(column == 0 ? 240 : 1800, 240 + 240 * (i % 11), 1500, 240));
+        familyGrid->addWidget(box, i % kLeftColumnFamilies, i / kLeftColumnFamilies);
         box->installEventFilter(this);
         connect(box, &QCheckBox::toggled, this, &TrafoWindow::markChanged);
         families_[static_cast<std::size_t>(i)] = box;
@@ -119,66 +137,71 @@ void TrafoWindow::buildControls() {
 
     auto* results = new QGroupBox(
         QStringLiteral("Suitable cores to design a transformer for the requested power"), this);
-    results->setGeometry(tw(3840, 3600, 7815, 2775));
+    auto* resultsLayout = new QVBoxLayout(results);
+    resultsLayout->setContentsMargins(6, 2, 6, 6);
     table_ = new QTableWidget(results);
     table_->setObjectName(QStringLiteral("Resultaat_grid"));
-    table_->setGeometry(tw(120, 240, 7575, 2415));
+    resultsLayout->addWidget(table_, 0, Qt::AlignLeft);
     table_->setToolTip(QStringLiteral("select core"));
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table_->verticalHeader()->hide();
     // Rows of one text line, as the grid is designed; headers stay plain when
     // a row is selected.
-    table_->verticalHeader()->setDefaultSectionSize(255 / 15);
+    table_->verticalHeader()->setDefaultSectionSize(
+        std::max(px(255), table_->fontMetrics().height() + 4));
     table_->horizontalHeader()->setHighlightSections(false);
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     connect(table_, &QTableWidget::currentCellChanged, this, [this](int row, int, int, int) {
         if (row >= 0)
             currentRow_ = row + 1;
     });
 
-    const auto button = [&](const char* name, const char* caption, int top) {
+    const auto button = [&](const char* name, const char* caption) {
         auto* b = new QPushButton(QString::fromUtf8(caption), this);
         b->setObjectName(QString::fromLatin1(name));
-        b->setGeometry(tw(10680, top, 855, 735));
+        b->setFixedSize(px(855), px(735));
         return b;
     };
-    goButton_ = button("Go_Command", "&Go", 480);
-    graphButton_ = button("calc_command", "Graph &Pthr(f)", 1440);
-    datasheetButton_ = button("Datasheet_button", "&Data sheet", 2400);
+    goButton_ = button("Go_Command", "&Go");
+    graphButton_ = button("calc_command", "Graph &Pthr(f)");
+    datasheetButton_ = button("Datasheet_button", "&Data sheet");
     connect(goButton_, &QPushButton::clicked, this, &TrafoWindow::go);
     connect(graphButton_, &QPushButton::clicked, this, &TrafoWindow::showGraph);
     connect(datasheetButton_, &QPushButton::clicked, this, &TrafoWindow::showDatasheet);
-    fitCaptionFont();
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(goButton_);
+    buttons->addWidget(graphButton_);
+    buttons->addWidget(datasheetButton_);
+    buttons->addStretch(1);
+
+    auto* top = new QGridLayout(this);
+    top->setContentsMargins(6, 4, 6, 6);
+    top->setSpacing(6);
+    top->addWidget(data, 0, 0, 1, 2);
+    top->addWidget(feriteBox, 0, 2);
+    top->addLayout(buttons, 0, 3);
+    top->addWidget(familyBox, 1, 0);
+    top->addWidget(results, 1, 1, 1, 3);
+    top->setColumnStretch(1, 1);
+    top->setRowStretch(1, 1);
+    breakTallButtonCaptions();
     refreshTable();
 }
 
-void TrafoWindow::fitCaptionFont() {
-    // The controls keep their designed places and sizes; the texts take the
-    // largest font, up to the window's own, in which every caption fits, and a
-    // button caption too wide for one line breaks at its blank, as the tall
-    // buttons are designed for two lines.
-    QFont f = font();
-    for (qreal size = f.pointSizeF(); size >= 6.5; size -= 0.5) {
-        f.setPointSizeF(size);
-        const QFontMetrics m(f);
-        bool fits = true;
-        for (const QLabel* l : findChildren<QLabel*>())
-            fits = fits && m.horizontalAdvance(l->text()) <= l->width();
-        for (const QCheckBox* c : findChildren<QCheckBox*>())
-            fits = fits && m.horizontalAdvance(c->text()) + 22 <= c->width();
-        for (int i = 0; i < type_->count(); ++i)
-            fits = fits && m.horizontalAdvance(type_->itemText(i)) + 26 <= type_->width();
-        if (fits)
-            break;
-    }
-    setFont(f);
-    const QFontMetrics m(f);
+void TrafoWindow::breakTallButtonCaptions() {
+    // The tall buttons are designed for captions of two lines: one too wide
+    // for a line breaks at its last blank.
     for (QPushButton* b : {goButton_, graphButton_, datasheetButton_}) {
         QString text = b->text();
         const qsizetype blank = text.lastIndexOf(QLatin1Char(' '));
+        const int room = b->width() - b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b) -
+                         2 * b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
         if (blank > 0 &&
-            m.horizontalAdvance(QString(text).remove(QLatin1Char('&'))) + 8 > b->width())
+            b->fontMetrics().horizontalAdvance(QString(text).remove(QLatin1Char('&'))) > room)
             b->setText(text.replace(blank, 1, QLatin1Char('\n')));
     }
 }
@@ -201,6 +224,12 @@ void TrafoWindow::typeChanged() {
     const bool flyback = type_->currentIndex() == static_cast<int>(ConverterType::Flyback);
     duty_->setEnabled(!flyback);
     airgap_->setEnabled(flyback);
+    // A grid without results shows the headers of the type chosen, never a
+    // blank header row.
+    if (grid_.resultCount() == 0) {
+        grid_.reset(static_cast<ConverterType>(GetCurrentTransformerType()));
+        refreshTable();
+    }
 }
 
 bool TrafoWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -257,23 +286,44 @@ void TrafoWindow::refreshTable() {
     for (int c = 0; c < columns; ++c)
         headers << QString::fromStdString(grid_.cell(0, c));
     table_->setHorizontalHeaderLabels(headers);
+    // Each column at its designed width, wider where its header or a value
+    // needs it; the grid exactly as wide as its 6 or 8 columns.
     const std::vector<int> widths = grid_.columnWidthsTwips();
+    const int headerMargin =
+        2 * table_->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, table_);
+    const int cellMargin =
+        2 * (table_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table_) + 1);
+    int total = 0;
     for (int c = 0; c < columns; ++c) {
-        table_->setColumnWidth(c, widths[static_cast<std::size_t>(c)] / 15);
+        int width = std::max(
+            px(widths[static_cast<std::size_t>(c)]),
+            table_->horizontalHeader()->fontMetrics().horizontalAdvance(headers[c]) + headerMargin);
         for (int r = 1; r < grid_.rowCount(); ++r) {
-            auto* item = new QTableWidgetItem(QString::fromStdString(grid_.cell(r, c)));
-            if (c <= ColBmax)
-                item->setTextAlignment(Qt::AlignLeft | Qt::AlignBottom);
+            const QString text = QString::fromStdString(grid_.cell(r, c));
+            auto* item = new QTableWidgetItem(text);
+            item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             table_->setItem(r - 1, c, item);
+            width = std::max(width, table_->fontMetrics().horizontalAdvance(text) + cellMargin);
         }
+        table_->setColumnWidth(c, width);
+        total += width;
     }
+    table_->setFixedWidth(
+        total + 2 * table_->frameWidth() +
+        table_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table_));
     setCurrentRow(currentRow_);
 }
 
 void TrafoWindow::setCurrentRow(int row) {
     currentRow_ = std::clamp(row, 1, std::max(1, grid_.rowCount() - 1));
     QSignalBlocker block(table_);
-    table_->setCurrentCell(currentRow_ - 1, ColShape);
+    // Only a listed core shows as selected; without one no row is highlighted.
+    if (grid_.isResultRow(currentRow_)) {
+        table_->setCurrentCell(currentRow_ - 1, ColShape);
+    } else {
+        table_->setCurrentCell(-1, -1);
+        table_->clearSelection();
+    }
 }
 
 } // namespace kelmora::coresel

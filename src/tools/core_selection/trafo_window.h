@@ -74,7 +74,7 @@ protected:
 
 private:
     void buildControls();
-    void fitCaptionFont();
+    void breakTallButtonCaptions();
     void markChanged() { inputsChanged_ = true; }
     void typeChanged();
     void focusNextInChain(QWidget* from);

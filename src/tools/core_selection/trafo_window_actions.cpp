@@ -23,7 +23,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMdiSubWindow>
 #include <QTableWidget>
 
 #include <cmath>
@@ -177,23 +176,22 @@ void TrafoWindow::showGraph() {
     platform::Hourglass hourglass;
     // The empty row after the last result counts as no selection: the first row.
     setCurrentRow(grid_.isResultRow(remembered) ? remembered : 1);
+    // Set before a graph already open comes to the front, so that File Print
+    // prints the graph in front whichever way it got there.
+    shell::appState().TrafoGraphShown = true;
     if (graph_) {
         shell::PlaceToolForm(graph_);
         return;
     }
     TrafoGraphWindow* graph = nullptr;
     guardedCalculation([&] { graph = TrafoGraphWindow::create(*this); });
-    if (graph == nullptr)
+    if (graph == nullptr) {
+        shell::appState().TrafoGraphShown = false;
         return;
-    graph_ = graph;
-    shell::appState().TrafoGraphShown = true;
-    shell::PlaceToolForm(graph);
-    // The graph window has its close box but no minimise or maximise button.
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(graph->parentWidget())) {
-        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-        sub->show();
     }
+    graph_ = graph;
+    // Placed as a closable child window: its close box, no minimise or maximise button.
+    shell::PlaceToolForm(graph);
 }
 
 void TrafoWindow::showDatasheet() {

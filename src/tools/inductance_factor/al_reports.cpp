@@ -118,7 +118,8 @@ report::Report BuildUserDefinedReport(const UserDefinedReportInput& in) {
         r.print({Tab{3}, "Core dimensions:"});
         r.newLine();
         if (!in.picturePath.isEmpty())
-            r.picture(in.picturePath, kPictureLeftTwips, -kPictureRaiseTwips, 0, 0);
+            r.picture(in.picturePath, kPictureLeftTwips, -kPictureRaiseTwips, in.pictureWidthTwips,
+                      in.pictureHeightTwips);
         r.gap(in.pictureHeightTwips + kPictureGapTwips);
         for (int k = 0; k < in.dimCount; ++k) {
             const std::string name = std::string("Dimension ") + static_cast<char>('A' + k);

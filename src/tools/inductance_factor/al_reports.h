@@ -37,8 +37,11 @@ struct UserDefinedReportInput {
     std::string shapeTypeText, gapTypeText, gapPositionChoice;
     // Dimension input.
     std::string shapeName;
-    QString picturePath;           ///< "" when the shape shows no drawing
-    double pictureHeightTwips = 0; ///< height of the picture box
+    QString picturePath; ///< "" when the shape shows no drawing
+    /// The picture box: the drawing prints scaled into a box of this size,
+    /// its proportions kept, and the lines that follow start below it.
+    double pictureWidthTwips = 0;
+    double pictureHeightTwips = 0;
     int dimCount = 0;
     CoreDimensions dimensions;
     // Both.

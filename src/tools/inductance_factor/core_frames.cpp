@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 
 namespace kelmora::inductance_factor {
@@ -26,7 +27,13 @@ CalculationFrame buildCalculationFrame(QWidget* window, const QString& caption) 
     c.frame = new QGroupBox(caption, window);
     c.frame->setObjectName(QStringLiteral("frmCalculation"));
     auto* grid = new QGridLayout(c.frame);
-    auto box = [&](const char* name) { return new ValueBox(QString::fromLatin1(name), false); };
+    grid->setContentsMargins(9, 4, 9, 4);
+    grid->setVerticalSpacing(3);
+    auto box = [&](const char* name) {
+        auto* b = new ValueBox(QString::fromLatin1(name), false);
+        b->setMinimumWidth(valueBoxWidth(b));
+        return b;
+    };
     c.txtAL = box("txtAL");
     c.txtGapTot = box("txtGapTot");
     c.txtL = box("txtL");
@@ -45,19 +52,25 @@ CalculationFrame buildCalculationFrame(QWidget* window, const QString& caption) 
         c.txtGapTot);
     addRow(grid, 0, 1, QStringLiteral("L"), c.txtL, QString::fromUtf8("µH"));
     addRow(grid, 1, 1, QStringLiteral("N"), c.txtN);
-    // The unit column of N is free: the fix box stands beside N, its label beneath.
+    // N has no unit: its fix box stands there, with its caption right beside it.
     c.chkNFix = new QCheckBox(c.frame);
     c.chkNFix->setObjectName(QStringLiteral("chkNFix"));
     c.lblFix = new QLabel(QStringLiteral("fix"), c.frame);
     c.lblFix->setObjectName(QStringLiteral("lblFix"));
-    grid->addWidget(c.chkNFix, 1, 5);
-    grid->addWidget(c.lblFix, 2, 5);
+    auto* fix = new QHBoxLayout;
+    fix->setSpacing(2);
+    fix->addWidget(c.chkNFix);
+    fix->addWidget(c.lblFix);
+    fix->addStretch(1);
+    grid->addLayout(fix, 1, 5);
+    // The inductance grows fastest with N: its box holds two digits more.
+    c.txtL->setMinimumWidth(valueBoxWidth(c.txtL, 12));
     addRow(grid, 0, 2, QStringLiteral("Vrms"), c.txtvrms, QStringLiteral("V"));
     addRow(grid, 1, 2, QStringLiteral("Frequency"), c.txtFreq, QStringLiteral("kHz"));
-    addRow(grid, 0, 3, QStringLiteral("Bpeak"), c.txtBpeak, QStringLiteral("mT"));
-    addRow(grid, 0, 4, QStringLiteral("Idc"), c.txtIdc, QStringLiteral("A"));
-    addRow(grid, 1, 4, QStringLiteral("Hbias"), c.txtHbias, QStringLiteral("A/m"));
-    addRow(grid, 2, 4, QStringLiteral("Bbias"), c.txtBbias, QStringLiteral("mT"));
+    addRow(grid, 2, 2, QStringLiteral("Bpeak"), c.txtBpeak, QStringLiteral("mT"));
+    addRow(grid, 0, 3, QStringLiteral("Idc"), c.txtIdc, QStringLiteral("A"));
+    addRow(grid, 1, 3, QStringLiteral("Hbias"), c.txtHbias, QStringLiteral("A/m"));
+    addRow(grid, 2, 3, QStringLiteral("Bbias"), c.txtBbias, QStringLiteral("mT"));
     c.chkNFix->hide();
     c.lblFix->hide();
     return c;

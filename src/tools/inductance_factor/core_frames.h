@@ -18,7 +18,7 @@ namespace kelmora::inductance_factor {
 class ValueBox;
 
 /// "Input/output - Calculations": the ten boxes of the chain, the "fix" box
-/// beside N with its label beneath it.
+/// beside N with its caption right beside it.
 struct CalculationFrame {
     QGroupBox* frame = nullptr;
     ValueBox *txtAL = nullptr, *txtGapTot = nullptr, *txtL = nullptr, *txtN = nullptr,

@@ -8,6 +8,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <cmath>
 
 #include "tools/inductance_factor/value_box.h"
@@ -94,6 +95,17 @@ bool FocusInFilter::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn)
         onFocus_();
     return QObject::eventFilter(watched, event);
+}
+
+void widenToEntries(QListWidget* list) {
+    int widest = 0;
+    for (int i = 0; i < list->count(); ++i)
+        widest = std::max(widest, list->fontMetrics().horizontalAdvance(list->item(i)->text()));
+    const QStyle* style = list->style();
+    const int itemMargin =
+        2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+    list->setMinimumWidth(widest + itemMargin + 2 * list->frameWidth() +
+                          style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list) + 2);
 }
 
 QString turnsText(double N) {

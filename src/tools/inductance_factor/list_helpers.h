@@ -25,6 +25,9 @@ void addSorted(QListWidget* list, const QString& text);
 /// When `rows` is empty, `emptyText` is put into the list and the program ends.
 void fillList(QListWidget* list, catalogue::RecordSet& rows, int field, bool sorted,
               const QString& emptyText);
+/// Makes `list` at least as wide as its widest entry needs, beside its
+/// vertical scroll bar, so that no entry is cut.
+void widenToEntries(QListWidget* list);
 /// Makes the first row whose `field` equals `value` current; when there is
 /// none, shows `message` (critical icon, `title`) and ends the program.
 void findOrEnd(catalogue::RecordSet& rows, std::string_view field, const std::string& value,

@@ -31,7 +31,7 @@ const shell::ToolRegistration registration(0,
 StandardCoreWindow::StandardCoreWindow(QWidget* parent) : shell::ToolWindow(parent) {
     setObjectName(QStringLiteral("frmALStndrdCore"));
     setWindowTitle(kStandardCaption);
-    setFixedSize(px(11844), px(6440));
+    resize(px(11844), px(6440));
     buildControls();
     connectControls();
 }

@@ -21,7 +21,8 @@
 namespace kelmora::inductance_factor {
 namespace {
 
-/// Height of the picture box imgShape, twips.
+/// Size of the picture box imgShape, twips.
+constexpr double kPictureBoxWidthTwips = 2295;
 constexpr double kPictureBoxHeightTwips = 1335;
 
 std::string withoutBlanks(std::string s) {
@@ -123,8 +124,9 @@ void UserCoreWindow::applyRecord(const ALUserDefRecord& r) {
         d_.le = leIn_ = r.leIn;
         d_.Ae = AeIn_ = r.AeIn;
     } else {
+        // The boxes show the dimensions to three digits; the geometry keeps the
+        // saved ones, so the design reopens as it was saved.
         LoadUdShape();
-        ReadDimensions(false); // the geometry starts from the dimensions as shown
     }
     selectRowQuietly(lstMatGrade_, r.gradeIndex);
     LoadMaterialData();
@@ -157,6 +159,7 @@ void UserCoreWindow::print() {
     in.shapeName = shapeName_;
     if (!imgShape_->isHidden()) // the shape shows its drawing
         in.picturePath = shell::appState().AppPath + QString::fromStdString(pictureFile_);
+    in.pictureWidthTwips = kPictureBoxWidthTwips;
     in.pictureHeightTwips = kPictureBoxHeightTwips;
     in.dimCount = dimCount_;
     in.dimensions = dims_;

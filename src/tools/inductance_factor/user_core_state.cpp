@@ -7,6 +7,7 @@
 #include "common/numbers/format_mask.h"
 #include "common/numbers/leading_number.h"
 #include "common/platform/services.h"
+#include "common/report/picture_file.h"
 #include "shell/app_state.h"
 #include "tools/inductance_factor/al_chain.h"
 #include "tools/inductance_factor/list_helpers.h"
@@ -44,13 +45,17 @@ void UserCoreWindow::load() {
     catalogue::Catalogue& cat = catalogue::shared();
     shapes_ = cat.openUserShapes();
     fillList(lstShape_, *shapes_, 0, false, QStringLiteral("No shapes available"));
+    widenToEntries(lstShape_);
     pictureNames_.clear();
     pictures_.clear();
     for (shapes_->moveFirst(); !shapes_->eof(); shapes_->moveNext())
         pictureNames_.push_back(QString::fromStdString(shapes_->field(2).toTrimmedText()));
     for (QString& name : pictureNames_) {
-        QPixmap picture;
-        if (!picture.load(shell::appState().AppPath + name)) {
+        // Drawn at the size of the picture box, its proportions kept.
+        const QImage image =
+            report::readPictureToFit(shell::appState().AppPath + name, imgShape_->size());
+        const QPixmap picture = QPixmap::fromImage(image);
+        if (image.isNull()) {
             platform::showCritical(QStringLiteral("Picture ") + name + QStringLiteral(" not found"),
                                    QStringLiteral("Error"));
             name.clear();

@@ -10,11 +10,12 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <algorithm>
+#include <QVBoxLayout>
 
 namespace kelmora::inductance_factor {
 
@@ -22,14 +23,15 @@ namespace {
 const shell::ToolRegistration registration(shell::ToolSlot::UserDefinedCores,
                                            [] { return std::make_unique<UserCoreWindow>(); });
 
-constexpr int kLabelHeight = 255;
-constexpr int kBoxHeight = 300;
-constexpr int kComboHeight = 315;
+// The picture box imgShape, twips: the drawings are made for its proportions.
+constexpr int kPictureBoxWidthTwips = 2295;
+constexpr int kPictureBoxHeightTwips = 1335;
 
 QComboBox* combo(const char* name, const QStringList& items, QWidget* parent) {
     auto* c = new QComboBox(parent);
     c->setObjectName(QString::fromLatin1(name));
     c->addItems(items);
+    c->setSizeAdjustPolicy(QComboBox::AdjustToContents); // as wide as its longest entry
     return c;
 }
 
@@ -38,7 +40,7 @@ QComboBox* combo(const char* name, const QStringList& items, QWidget* parent) {
 UserCoreWindow::UserCoreWindow(QWidget* parent) : shell::ToolWindow(parent) {
     setObjectName(QStringLiteral("frmALUserdefCore"));
     setWindowTitle(kUserDefinedCaption);
-    setFixedSize(px(11844), px(6440));
+    resize(px(11844), px(6440));
     buildControls();
     connectControls();
 }
@@ -49,160 +51,211 @@ ValueBox* UserCoreWindow::valueBox(const QString& name, bool result, QWidget* pa
     return new ValueBox(name, result, parent ? parent : this);
 }
 
+// The frames stand in layouts in the designed arrangement, sized by the
+// program's font, so that no caption, list entry or choice is cut.
 void UserCoreWindow::buildControls() {
     auto* fraShape = new QGroupBox(QStringLiteral("Input - Shape"), this);
     fraShape->setObjectName(QStringLiteral("fraShapeInputs"));
-    fraShape->setGeometry(px(120), px(0), px(8895), px(3375));
     buildShapeFrame(fraShape);
 
     auto* fraMat = new QGroupBox(QStringLiteral("Input - Material"), this);
     fraMat->setObjectName(QStringLiteral("FraMatInputs"));
-    fraMat->setGeometry(px(9120), px(0), px(2535), px(3375));
     buildMaterialFrame(fraMat);
 
     buildCalculationFrames();
 
     cmdGo_ = new QPushButton(QStringLiteral("&Go"), this);
     cmdGo_->setObjectName(QStringLiteral("cmdGo"));
-    cmdGo_->setGeometry(px(9360), px(5520), px(1800), px(310));
     cmdGoStandard_ = new QPushButton(QStringLiteral("Standard &Orvantix cores"), this);
     cmdGoStandard_->setObjectName(QStringLiteral("cmdGoStandard"));
-    cmdGoStandard_->setGeometry(px(9360), px(5880), px(2160), px(315));
+    auto* buttons = new QVBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(cmdGo_);
+    buttons->addWidget(cmdGoStandard_);
+
+    auto* top = new QGridLayout(this);
+    top->setContentsMargins(6, 4, 6, 6);
+    top->setSpacing(6);
+    top->addWidget(fraShape, 0, 0);
+    top->addWidget(fraMat, 0, 1);
+    // The core and the rod frames share their places; one of each pair shows.
+    top->addWidget(calc_.frame, 1, 0, 1, 2);
+    top->addWidget(frmCalcRod_, 1, 0, 1, 2);
+    top->addWidget(out_.frame, 2, 0);
+    top->addWidget(frmOutputRod_, 2, 0);
+    top->addLayout(buttons, 2, 1);
+    top->setRowStretch(0, 1);
 }
 
 namespace {
 
-// Places a control inside its frame at left, top, width x height in twips.
-template <class W> W* place(W* w, int left, int top, int width, int height) {
-    w->setGeometry(px(left), px(top), px(width), px(height));
-    return w;
-}
-
-// A caption at its place, at least `width` twips wide and as wide as its text.
-QLabel* label(const QString& text, QWidget* frame, int left, int top, int width) {
-    auto* l = place(new QLabel(text, frame), left, top, width, kLabelHeight);
-    l->resize(std::max(l->width(), l->sizeHint().width()), l->height());
-    return l;
+QLabel* caption(const QString& text, QWidget* frame) {
+    return new QLabel(text, frame);
 }
 
 } // namespace
 
 void UserCoreWindow::buildShapeFrame(QGroupBox* frame) {
-    optDimensions_ = place(new QRadioButton(QStringLiteral("Input core dimensions"), frame), 360,
-                           240, 2600, kLabelHeight);
+    auto* grid = new QGridLayout(frame);
+    grid->setContentsMargins(6, 4, 6, 6);
+    grid->setHorizontalSpacing(5);
+    grid->setVerticalSpacing(3);
+
+    optDimensions_ = new QRadioButton(QStringLiteral("Input core dimensions"), frame);
     optDimensions_->setObjectName(QStringLiteral("optInputtype_0"));
     optDimensions_->setChecked(true);
-    optDimensions_->resize(optDimensions_->sizeHint().width(), optDimensions_->height());
-    lblShape_ = label(QStringLiteral("Core type"), frame, 360, 570, 2295);
+    optDirect_ = new QRadioButton(QStringLiteral("Direct input"), frame);
+    optDirect_->setObjectName(QStringLiteral("optInputtype_1"));
+    grid->addWidget(optDimensions_, 0, 0, 1, 2);
+    grid->addWidget(optDirect_, 0, 3);
+
+    // The core type: its drawing over the list of shapes.
+    auto* shape = new QVBoxLayout;
+    shape->setSpacing(2);
+    lblShape_ = caption(QStringLiteral("Core type"), frame);
     lblShape_->setObjectName(QStringLiteral("lblShape"));
-    imgShape_ = place(new QLabel(frame), 360, 840, 2295, 1335);
+    imgShape_ = new QLabel(frame);
     imgShape_->setObjectName(QStringLiteral("imgShape"));
-    imgShape_->setScaledContents(true);
-    lstShape_ = place(new QListWidget(frame), 360, 2160, 2295, 784);
+    imgShape_->setFixedSize(px(kPictureBoxWidthTwips), px(kPictureBoxHeightTwips));
+    imgShape_->setAlignment(Qt::AlignCenter);
+    QSizePolicy keep = imgShape_->sizePolicy();
+    keep.setRetainSizeWhenHidden(true); // a shape without drawing leaves the place empty
+    imgShape_->setSizePolicy(keep);
+    lstShape_ = new QListWidget(frame);
     lstShape_->setObjectName(QStringLiteral("lstShape"));
     lstShape_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lstShape_->setMinimumHeight(px(784));
+    shape->addWidget(lblShape_);
+    shape->addWidget(imgShape_, 0, Qt::AlignHCenter);
+    shape->addWidget(lstShape_, 1);
+    grid->addLayout(shape, 1, 0);
 
-    lblDims_ = label(QStringLiteral("Dimensions [mm]"), frame, 3000, 360, 1400);
+    // The dimensions A to F.
+    auto* dims = new QGridLayout;
+    dims->setVerticalSpacing(3);
+    lblDims_ = caption(QStringLiteral("Dimensions [mm]"), frame);
     lblDims_->setObjectName(QStringLiteral("lblDims"));
+    dims->addWidget(lblDims_, 0, 0, 1, 2);
     for (int i = 0; i < 6; ++i) {
-        const int top = 720 + 360 * i;
-        lblDimensions_[i] = label(QString(QChar('A' + i)), frame, 3120, top, 240);
+        lblDimensions_[i] = caption(QString(QChar('A' + i)), frame);
         lblDimensions_[i]->setObjectName(QStringLiteral("lblDimensions_%1").arg(i));
-        txtDimensions_[i] = place(valueBox(QStringLiteral("txtDimensions_%1").arg(i), false, frame),
-                                  3360, top, 975, kBoxHeight);
+        txtDimensions_[i] = valueBox(QStringLiteral("txtDimensions_%1").arg(i), false, frame);
+        txtDimensions_[i]->setFixedWidth(px(975));
+        dims->addWidget(lblDimensions_[i], i + 1, 0, Qt::AlignRight);
+        dims->addWidget(txtDimensions_[i], i + 1, 1);
     }
-    // The line between the two modes starts below the dimension caption, which
-    // is wider here than the space before the line.
-    auto* line = place(new QFrame(frame), 4410, 720, 60, 2400);
-    line->setFrameShape(QFrame::VLine);
+    dims->setRowStretch(7, 1);
+    grid->addLayout(dims, 1, 1);
 
-    optDirect_ = place(new QRadioButton(QStringLiteral("Direct input"), frame), 4680, 240, 2000,
-                       kLabelHeight);
-    optDirect_->setObjectName(QStringLiteral("optInputtype_1"));
-    auto inputRow = [&](const char* name, const QString& caption, int top, const QString& unit) {
-        auto* box =
-            place(valueBox(QString::fromLatin1(name), false, frame), 5160, top, 975, kBoxHeight);
-        return QList<QWidget*>{label(caption, frame, 4680, top, 450), box,
-                               label(unit, frame, 6180, top, 600)};
+    // The line between the two modes.
+    auto* line = new QFrame(frame);
+    line->setFrameShape(QFrame::VLine);
+    grid->addWidget(line, 1, 2);
+
+    // Direct input: le and Ae with the core's build.
+    auto* direct = new QGridLayout;
+    direct->setHorizontalSpacing(4);
+    direct->setVerticalSpacing(3);
+    auto inputRow = [&](int row, const char* name, const QString& text, const QString& unit) {
+        ValueBox* box = valueBox(QString::fromLatin1(name), false, frame);
+        box->setFixedWidth(px(975));
+        QList<QWidget*> controls{caption(text, frame), box, caption(unit, frame)};
+        direct->addWidget(controls[0], row, 0);
+        direct->addWidget(controls[1], row, 1);
+        direct->addWidget(controls[2], row, 2);
+        return controls;
     };
-    leInControls_ = inputRow("txtleIn", QStringLiteral("le"), 720, QStringLiteral("mm"));
-    AeInControls_ = inputRow("txtAeIn", QStringLiteral("Ae"), 1080, QString::fromUtf8("mm²"));
+    leInControls_ = inputRow(0, "txtleIn", QStringLiteral("le"), QStringLiteral("mm"));
+    AeInControls_ = inputRow(1, "txtAeIn", QStringLiteral("Ae"), QString::fromUtf8("mm²"));
     txtleIn_ = static_cast<ValueBox*>(leInControls_[1]);
     txtAeIn_ = static_cast<ValueBox*>(AeInControls_[1]);
-    cboShapeType_ =
-        place(combo("cboShapeType",
-                    {QStringLiteral("Closed core"), QStringLiteral("Two core halves")}, frame),
-              4680, 1800, 1800, kComboHeight);
-    cboGapType_ =
-        place(combo("cboGapType",
-                    {QStringLiteral("Ground (single gap)"), QStringLiteral("Spacer (double gap)")},
-                    frame),
-              6840, 1080, 1935, kComboHeight);
-    cboGapPosIn_ =
-        place(combo("cboGapPosIn", {QStringLiteral("middle"), QStringLiteral("end")}, frame), 6840,
-              1800, 1935, kComboHeight);
-    shapeTypeControls_ = {label(QStringLiteral("Core shape"), frame, 4680, 1530, 1800),
-                          cboShapeType_};
-    gapTypeControls_ = {label(QStringLiteral("Gap type"), frame, 6840, 810, 1935), cboGapType_};
-    gapPosInControls_ = {label(QStringLiteral("Gap position"), frame, 6840, 1530, 1935),
-                         cboGapPosIn_};
-    txtWinHeightIn_ = place(valueBox(QStringLiteral("txtWinHeightIn"), false, frame), 7440, 2640,
-                            975, kBoxHeight);
-    windowHeightControls_ = {label(QStringLiteral("Core window height:"), frame, 4680, 2640, 2700),
-                             txtWinHeightIn_, label(QStringLiteral("mm"), frame, 8460, 2640, 400)};
+    cboShapeType_ = combo(
+        "cboShapeType", {QStringLiteral("Closed core"), QStringLiteral("Two core halves")}, frame);
+    cboGapType_ = combo(
+        "cboGapType",
+        {QStringLiteral("Ground (single gap)"), QStringLiteral("Spacer (double gap)")}, frame);
+    cboGapPosIn_ = combo("cboGapPosIn", {QStringLiteral("middle"), QStringLiteral("end")}, frame);
+    shapeTypeControls_ = {caption(QStringLiteral("Core shape"), frame), cboShapeType_};
+    gapTypeControls_ = {caption(QStringLiteral("Gap type"), frame), cboGapType_};
+    gapPosInControls_ = {caption(QStringLiteral("Gap position"), frame), cboGapPosIn_};
+    direct->addWidget(shapeTypeControls_[0], 2, 0, 1, 3);
+    direct->addWidget(cboShapeType_, 3, 0, 1, 3);
+    direct->addWidget(gapTypeControls_[0], 0, 4);
+    direct->addWidget(cboGapType_, 1, 4);
+    direct->addWidget(gapPosInControls_[0], 2, 4);
+    direct->addWidget(cboGapPosIn_, 3, 4);
+    direct->setRowStretch(4, 1);
+    txtWinHeightIn_ = valueBox(QStringLiteral("txtWinHeightIn"), false, frame);
+    txtWinHeightIn_->setFixedWidth(px(975));
+    windowHeightControls_ = {caption(QStringLiteral("Core window height:"), frame), txtWinHeightIn_,
+                             caption(QStringLiteral("mm"), frame)};
+    auto* height = new QHBoxLayout;
+    height->addWidget(windowHeightControls_[0]);
+    height->addStretch(1);
+    height->addWidget(txtWinHeightIn_);
+    height->addWidget(windowHeightControls_[2]);
+    direct->addLayout(height, 5, 0, 1, 5);
+    grid->addLayout(direct, 1, 3);
 }
 
 void UserCoreWindow::buildMaterialFrame(QGroupBox* frame) {
-    label(QStringLiteral("Material "), frame, 480, 450, 1575);
-    lstMatGrade_ = place(new QListWidget(frame), 480, 720, 1575, 784);
+    auto* grid = new QGridLayout(frame);
+    grid->setContentsMargins(6, 4, 6, 6);
+    grid->setVerticalSpacing(3);
+    grid->addWidget(caption(QStringLiteral("Material "), frame), 0, 0, 1, 2);
+    lstMatGrade_ = new QListWidget(frame);
     lstMatGrade_->setObjectName(QStringLiteral("lstMatGrade"));
-    label(QString::fromUtf8("µi"), frame, 480, 1680, 700);
-    txtMui_ = place(valueBox(QStringLiteral("txtMui"), false, frame), 1320, 1680, 975, kBoxHeight);
+    lstMatGrade_->setMinimumHeight(px(784));
+    grid->addWidget(lstMatGrade_, 1, 0, 1, 2);
+    grid->addWidget(caption(QString::fromUtf8("µi"), frame), 2, 0);
+    txtMui_ = valueBox(QStringLiteral("txtMui"), false, frame);
+    txtMui_->setFixedWidth(px(975));
+    grid->addWidget(txtMui_, 2, 1, Qt::AlignRight);
     cboMatFaceIn_ =
-        place(combo("cboMatFaceIn", {QStringLiteral("polished"), QStringLiteral("ground")}, frame),
-              480, 2280, 1575, kComboHeight);
-    faceControls_ = {label(QStringLiteral("Mating face quality"), frame, 480, 2010, 1950),
-                     cboMatFaceIn_};
+        combo("cboMatFaceIn", {QStringLiteral("polished"), QStringLiteral("ground")}, frame);
+    faceControls_ = {caption(QStringLiteral("Mating face quality"), frame), cboMatFaceIn_};
+    grid->addWidget(faceControls_[0], 3, 0, 1, 2);
+    grid->addWidget(cboMatFaceIn_, 4, 0, 1, 2);
+    grid->setRowStretch(1, 1);
 }
 
 void UserCoreWindow::buildCalculationFrames() {
-    const QRect calcPlace(px(120), px(3480), px(11535), px(1455));
-    // The output frames end a little above 1455 twips so that their lower edge
-    // stays inside the window.
-    const QRect outPlace(px(120), px(5040), px(9135), px(6440 - 5040 - 45));
-
     calc_ = buildCalculationFrame(this, QStringLiteral("Input/output - Calculations"));
-    calc_.frame->setGeometry(calcPlace);
 
     frmCalcRod_ = new QGroupBox(QStringLiteral("Input/Output - Calculations"), this);
     frmCalcRod_->setObjectName(QStringLiteral("frmCalcRod"));
-    frmCalcRod_->setGeometry(calcPlace);
     auto* rod = new QGridLayout(frmCalcRod_);
     txtlcoil_ = valueBox(QStringLiteral("txtlcoil"), false);
     txtLRod_ = valueBox(QStringLiteral("txtLRod"), false);
     txtNRod_ = valueBox(QStringLiteral("txtNRod"), false);
+    for (ValueBox* box : {txtlcoil_, txtLRod_, txtNRod_})
+        box->setMinimumWidth(valueBoxWidth(box));
     addRow(rod, 0, 0, QStringLiteral("Coil Length"), txtlcoil_, QStringLiteral("mm"));
     addRow(rod, 0, 1, QStringLiteral("L"), txtLRod_, QString::fromUtf8("µH"));
     addRow(rod, 0, 2, QStringLiteral("N"), txtNRod_);
+    // The fix box of the rod's N, with its caption right beside it.
     chkNFixRod_ = new QCheckBox(frmCalcRod_);
     chkNFixRod_->setObjectName(QStringLiteral("chkNFixRod"));
-    rod->addWidget(chkNFixRod_, 0, 8);
-    rod->addWidget(new QLabel(QStringLiteral("fix"), frmCalcRod_), 1, 8);
+    auto* fix = new QHBoxLayout;
+    fix->setSpacing(2);
+    fix->addWidget(chkNFixRod_);
+    fix->addWidget(new QLabel(QStringLiteral("fix"), frmCalcRod_));
+    rod->addLayout(fix, 0, 8);
     rod->setColumnStretch(9, 1);
+    rod->setRowStretch(1, 1);
     frmCalcRod_->hide();
 
     out_ = buildOutputFrame(this);
-    out_.frame->setGeometry(outPlace);
 
     frmOutputRod_ = new QGroupBox(QStringLiteral("Output - Overview"), this);
     frmOutputRod_->setObjectName(QStringLiteral("frmOutputRod"));
-    frmOutputRod_->setGeometry(outPlace);
     auto* rodOut = new QGridLayout(frmOutputRod_);
     txtMueRod_ = valueBox(QStringLiteral("txtMueRod"), true);
     txtAeRod_ = valueBox(QStringLiteral("txtAeRod"), true);
     addRow(rodOut, 0, 0, QString::fromUtf8("µrod"), txtMueRod_);
     addRow(rodOut, 0, 1, QStringLiteral("Arod"), txtAeRod_, QString::fromUtf8("mm²"));
     rodOut->setColumnStretch(6, 1);
+    rodOut->setRowStretch(1, 1);
     frmOutputRod_->hide();
 }
 

@@ -1,8 +1,18 @@
 #include "tools/inductance_factor/value_box.h"
 
 #include <QKeyEvent>
+#include <QStyle>
 
 namespace kelmora::inductance_factor {
+
+int valueBoxWidth(const QLineEdit* box, int characters) {
+    // The text, the line edit's own margin of 2 pixels a side, its frame and
+    // text margins, and a pixel for the cursor.
+    const QMargins m = box->textMargins();
+    const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
+    return box->fontMetrics().horizontalAdvance(QString(characters, QLatin1Char('0'))) + 2 * 2 +
+           2 * frame + m.left() + m.right() + 1;
+}
 
 bool focusLossIgnored(Qt::FocusReason reason) {
     return reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason;

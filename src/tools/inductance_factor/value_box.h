@@ -40,6 +40,10 @@ private:
     QString programText_;
 };
 
+/// The width a box needs to show a value of `characters` digits whole in its
+/// own font (the calculation boxes: L at N = 100000 has ten).
+int valueBoxWidth(const QLineEdit* box, int characters = 10);
+
 /// True for a focus change that a handler on leaving a box should ignore:
 /// focus lost to a popup or to a message box of the window.
 bool focusLossIgnored(Qt::FocusReason reason);

@@ -85,6 +85,20 @@ TEST(Canvas, OffsetScaleWithYUpwards) {
     EXPECT_EQ(c.toTwips({40, 50}), QPointF(500, 1000));
 }
 
+// A drawing fills the surface as far as its proportions allow, whichever
+// side limits it; a canvas that does not know its surface stays in twips.
+TEST(Canvas, FitToSurfaceKeepsTheProportions) {
+    RecordingCanvas c;
+    c.fitToSurface({100, 400});
+    EXPECT_EQ(c.toTwips({100, 400}), QPointF(100, 400));
+    c.setSurfaceTwips({1000, 1000});
+    c.fitToSurface({100, 400}); // tall: the height limits
+    EXPECT_EQ(c.toTwips({100, 400}), QPointF(250, 1000));
+    c.fitToSurface({500, 250}); // wide: the width limits
+    EXPECT_EQ(c.toTwips({500, 250}), QPointF(1000, 500));
+    EXPECT_EQ(c.twipsPerUnit(), QSizeF(2, 2));
+}
+
 TEST(Canvas, ClearRecordsAndHomesThePosition) {
     RecordingCanvas c;
     c.moveTo(5, 5);

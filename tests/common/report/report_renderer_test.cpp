@@ -2,12 +2,16 @@
 // gaps, pictures beside the print position, page breaks, and (through a PDF
 // read back as text) that the real renderer puts the texts where the model says.
 
+#include "common/report/painter_canvas.h"
 #include "common/report/recording_canvas.h"
 #include "common/report/report_renderer.h"
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -125,6 +129,41 @@ std::vector<PdfWord> readWords(const QString& pdftotext, const QString& pdf) {
                          m.captured(3).toDouble(), m.captured(4)});
     }
     return words;
+}
+
+// A picture fills its box with its proportions kept, from the top-left
+// corner: a wide picture leaves the lower part of a square box empty, and a
+// drawing is rendered at the size shown.
+TEST(PainterCanvas, PictureFitsItsBoxKeepingItsProportions) {
+    app();
+    QTemporaryDir dir;
+    QImage wide(200, 100, QImage::Format_RGB32);
+    wide.fill(Qt::red);
+    ASSERT_TRUE(wide.save(dir.filePath("wide.png")));
+    QFile svg(dir.filePath("tall.svg"));
+    ASSERT_TRUE(svg.open(QIODevice::WriteOnly));
+    svg.write("<svg xmlns='http://www.w3.org/2000/svg' width='10' height='40'>"
+              "<rect width='10' height='40' fill='blue'/></svg>");
+    svg.close();
+
+    const auto paint = [&](const QString& file) {
+        QImage page(120, 120, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        QPainter painter(&page);
+        PainterCanvas canvas(painter, PainterCanvas::screenUnitsPerTwip(), QFont());
+        canvas.picture(dir.filePath(file), 150, 150, 1500, 1500); // 100 x 100 px at 10, 10
+        painter.end();
+        return page;
+    };
+    const QImage a = paint("wide.png");
+    EXPECT_EQ(a.pixelColor(12, 12), QColor(Qt::red));
+    EXPECT_EQ(a.pixelColor(105, 55), QColor(Qt::red));
+    EXPECT_EQ(a.pixelColor(50, 65), QColor(Qt::white)); // below the picture, inside the box
+    EXPECT_EQ(a.pixelColor(5, 5), QColor(Qt::white));
+
+    const QImage b = paint("tall.svg"); // 25 x 100 px
+    EXPECT_EQ(b.pixelColor(20, 100), QColor(Qt::blue));
+    EXPECT_EQ(b.pixelColor(40, 50), QColor(Qt::white));
 }
 
 TEST(RenderReport, PdfPutsEveryWordAtItsColumnAndLine) {

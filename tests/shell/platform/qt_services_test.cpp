@@ -13,6 +13,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -25,15 +26,31 @@ using kelmora::test::app;
 
 TEST(QtFileDialogs, TranslatesFilterPairs) {
     const std::vector<std::pair<QString, QStringList>> cases{
-        {"*.log|*.log|*.*|*.*", {"*.log (*.log)", "*.* (*.*)"}},
+        {"*.log|*.log|*.*|*.*", {"*.log (*.log)", "*.* (*)"}},
         {"*.log|*.log", {"*.log (*.log)"}},
         {"Workbook|*.xls;*.xlsx", {"Workbook (*.xls *.xlsx)"}},
+        {"Mixed|*.*;*.log", {"Mixed (* *.log)"}},
         {"", {}},
         {"no pattern|", {}},
         {"odd", {}},
     };
     for (const auto& [filter, expected] : cases)
         EXPECT_EQ(qtNameFilters(filter), expected) << filter.toStdString();
+}
+
+// The dialog lists the files whose names match a filter's globs (the glob
+// rules of QDir::match): "*.*" lists every file, also one without extension.
+TEST(QtFileDialogs, TheAllFilesFilterListsEveryFile) {
+    const QStringList filters = qtNameFilters("*.log|*.log|*.*|*.*");
+    ASSERT_EQ(filters.size(), 2);
+    const auto globs = [](const QString& filter) {
+        const qsizetype open = filter.lastIndexOf('(');
+        return filter.mid(open + 1, filter.size() - open - 2).split(' ');
+    };
+    for (const char* name : {"README", "design.log", "notes.txt", "a.b.c"})
+        EXPECT_TRUE(QDir::match(globs(filters[1]), name)) << name;
+    EXPECT_TRUE(QDir::match(globs(filters[0]), "design.log"));
+    EXPECT_FALSE(QDir::match(globs(filters[0]), "README"));
 }
 
 TEST(QtFileDialogs, AppendsTheDefaultExtensionOnlyToANameWithout) {

@@ -96,8 +96,8 @@ private slots:
     }
 
     // The family boxes in their order (left column, then right), each with its
-    // caption and slot; and every caption fits its control, the tall buttons
-    // breaking theirs onto two lines.
+    // caption; and every caption fits its control, the tall buttons breaking
+    // theirs onto two lines.
     void familyBoxesInOrderAndCaptionsFit() {
         const char* const names[] = {
             "E_check",         "EI_Check",  "EPlannar_check", "EplannarPLT_check", "EC_check",
@@ -121,9 +121,16 @@ private slots:
             QVERIFY2(box, names[i]);
             QCOMPARE(box->text(), QString::fromUtf8(captions[i]));
             QVERIFY(!box->isChecked());
-            QCOMPARE(box->pos(), QPoint((i < 11 ? 240 : 1800) / 15, (240 + 240 * (i % 11)) / 15));
             QCOMPARE(box->parentWidget()->objectName(), QStringLiteral("CoreFamilyBox"));
+            // Two columns of eleven, top to bottom.
+            const QCheckBox* first = child<QCheckBox>(names[i < 11 ? 0 : 11]);
+            QCOMPARE(box->x(), first->x());
+            if (i % 11 > 0)
+                QVERIFY(box->y() > child<QCheckBox>(names[i - 1])->y());
         }
+        QVERIFY(child<QCheckBox>(names[11])->x() >
+                child<QCheckBox>(names[0])->x() + child<QCheckBox>(names[3])->width() - 1);
+        QCOMPARE(child<QCheckBox>(names[11])->y(), child<QCheckBox>(names[0])->y());
         for (const QLabel* label : window->findChildren<QLabel*>())
             QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
                      qPrintable(label->text()));
@@ -346,6 +353,21 @@ private slots:
         const QStringList first = services->printer.drawings.front().texts();
         QVERIFY(first.contains(QStringLiteral("Core: E1    Ferrite: P1")));
         QCOMPARE(services->printer.drawings.front().ops.front().lineWidth, 2);
+        // The drawing fills the printable width in its own proportions: the
+        // plot area (1000, 1000)-(6500, 5500) of a 9648.6 x 6458.1 unit drawing.
+        const report::RecordingCanvas& paper = services->printer.drawings.front();
+        const double factor = 10772 / (9375 / 0.9716522);
+        QRectF frame;
+        for (const report::CanvasOp& op : paper.opsOf(report::CanvasOp::Kind::Line))
+            if (op.color == QColor(Qt::black))
+                frame |= QRectF(op.fromTwips, op.toTwips).normalized();
+        QVERIFY2(std::abs(frame.left() - 1000 * factor) < 0.5,
+                 qPrintable(QString::number(frame.left())));
+        QVERIFY(std::abs(frame.right() - 6500 * factor) < 0.5);
+        QVERIFY(std::abs(frame.top() - 1000 * factor) < 0.5);
+        QVERIFY(std::abs(frame.bottom() - 5500 * factor) < 0.5);
+        for (const report::CanvasOp& op : paper.ops)
+            QCOMPARE(op.lineWidth, 2); // legend lines as wide as the curves
         // The list changes under the open graph: the print-out stays the graph shown.
         child<QComboBox>("type_combo")->setCurrentIndex(0);
         child<QListWidget>("ferite_list")->setCurrentRow(4); // P2

@@ -2,12 +2,14 @@
 // the saturation rule at its limits, the gap block and the dimension picture.
 #include "tools/inductance_factor/al_reports.h"
 
+#include "common/report/recording_canvas.h"
 #include "common/report/report_renderer.h"
 
 #include <QGuiApplication>
 #include <QPdfWriter>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace kelmora::inductance_factor {
@@ -125,6 +127,7 @@ UserDefinedReportInput dimensionInput() {
     in.when = kWhen;
     in.shapeName = "Toroid";
     in.picturePath = "/pics/torrec.png";
+    in.pictureWidthTwips = 2295;
     in.pictureHeightTwips = 1335;
     in.dimCount = 3;
     in.dimensions[0] = 20;
@@ -146,16 +149,31 @@ TEST(ALReports, DimensionReportPlacesThePictureAndListsTheDimensions) {
     EXPECT_EQ(lines[8], line("Dimension C", ":", 15) + std::string(13, ' ') + "5.00 mm");
     EXPECT_EQ(lines[15], line("Minimum area Amin:", "24.0 mm²", 29));
     EXPECT_EQ(lines[17], line("Core factor C1:", "1.00 mm-1", 29));
-    // The drawing: 500 twips right, 50 up, own size; then 1335 + 500 down.
+    // The drawing: 500 twips right, 50 up, in the picture box's size; then
+    // 1335 + 500 down.
     bool sawPicture = false;
     for (std::size_t i = 0; i + 1 < r.ops().size(); ++i) {
         if (const auto* p = std::get_if<report::PictureOp>(&r.ops()[i])) {
             sawPicture = true;
-            EXPECT_EQ(*p, (report::PictureOp{"/pics/torrec.png", 500, -50, 0, 0}));
+            EXPECT_EQ(*p, (report::PictureOp{"/pics/torrec.png", 500, -50, 2295, 1335}));
             EXPECT_EQ(std::get<report::GapOp>(r.ops()[i + 1]).dy, 1835);
         }
     }
     EXPECT_TRUE(sawPicture);
+
+    // On paper the lines after the drawing start below its box: none overlaps it.
+    report::RecordingCanvas paper;
+    report::drawReport(r, paper, 16000, {});
+    const auto picture = std::find_if(paper.ops.begin(), paper.ops.end(), [](const auto& op) {
+        return op.kind == report::CanvasOp::Kind::Picture;
+    });
+    ASSERT_NE(picture, paper.ops.end());
+    const QRectF box(picture->from, QSizeF(picture->to.x(), picture->to.y()));
+    for (const report::CanvasOp& op : paper.ops) {
+        if (op.kind == report::CanvasOp::Kind::Text && op.from.y() > picture->from.y()) {
+            EXPECT_GE(op.from.y(), box.bottom()) << op.text.toStdString();
+        }
+    }
 }
 
 TEST(ALReports, RodReportPrintsTheRodQuantities) {

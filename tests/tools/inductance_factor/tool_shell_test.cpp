@@ -1,6 +1,7 @@
 // Guards tool 0 inside the main window: File Open of a user-defined entry file
 // brings the user-defined-core window to the front and File Save then writes a
-// user-defined record; the real catalogue and shape drawings load cleanly.
+// user-defined record; switching between the two windows shows and hides whole
+// child windows; the real catalogue and shape drawings load cleanly.
 #include "tools/inductance_factor/al_entry_records.h"
 #include "tools/inductance_factor/standard_core_window.h"
 #include "tools/inductance_factor/user_core_window.h"
@@ -17,6 +18,7 @@
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QtTest>
 
 using namespace kelmora;
@@ -72,6 +74,43 @@ private slots:
             QCOMPARE(bytes.size(), 256);
             QCOMPARE(bytes.mid(38, 2), QByteArray("Ud"));
             QCOMPARE(decodeALUserDef(bytes).dimensions[0], 20.0);
+            shell::setShellHost(nullptr);
+        }
+        QDir::setCurrent(saved);
+    }
+
+    // The two windows of tool 0 replace each other whole: the frame of the one
+    // left goes out of sight with it, and the one shown is the active window.
+    void switchingBetweenTheTwoWindowsShowsAndHidesWholeWindows() {
+        test::InductanceFactorFixture fixture;
+        test::ScopedRecordingServices services;
+        const QString saved = QDir::currentPath();
+        QDir::setCurrent(fixture.dir().path());
+        {
+            shell::MainWindow main;
+            main.startUp();
+            main.show();
+            QVERIFY(QTest::qWaitForWindowActive(&main));
+            QMdiArea* mdi = main.mdiArea();
+            QMdiSubWindow* standard = main.subWindow(shell::ToolSlot::Tool0);
+            main.toolWindow(0)->findChild<QPushButton*>("cmdGoUserdef")->click();
+            QMdiSubWindow* user = main.subWindow(shell::ToolSlot::UserDefinedCores);
+            QVERIFY(user && user->isVisible());
+            QCOMPARE(mdi->activeSubWindow(), user);
+            QVERIFY(shell::appState().UserDefALActive);
+
+            user->widget()->findChild<QPushButton*>("cmdGoStandard")->click();
+            QVERIFY(!user->isVisible());
+            QCOMPARE(mdi->activeSubWindow(), standard);
+            QVERIFY(!shell::appState().UserDefALActive);
+            for (int i = 0; i < 3; ++i) { // Ctrl+Tab and the like never reach it
+                mdi->activateNextSubWindow();
+                QVERIFY(mdi->activeSubWindow() != user);
+            }
+
+            main.toolWindow(0)->findChild<QPushButton*>("cmdGoUserdef")->click();
+            QVERIFY(user->isVisible() && user->widget()->isVisible());
+            QCOMPARE(mdi->activeSubWindow(), user);
             shell::setShellHost(nullptr);
         }
         QDir::setCurrent(saved);

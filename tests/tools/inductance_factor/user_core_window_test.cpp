@@ -251,7 +251,8 @@ private slots:
                 std::string::npos);
     }
 
-    void entryFileRoundTripRoundsDimensionsAsShown() {
+    // Reopening gives back the design saved, not its three-digit display.
+    void entryFileRoundTripGivesBackTheSavedDesign() {
         test::InductanceFactorFixture fixture;
         test::ScopedRecordingServices services;
         UserCoreWindow w;
@@ -273,8 +274,18 @@ private slots:
         UserCoreWindow other;
         other.load();
         other.open(file);
-        QCOMPARE(other.dimensions()[1], 12.3);
-        QVERIFY(std::abs(other.core().le - w.core().le) < 0.5);
+        QCOMPARE(other.dimensions()[1], 12.345);
+        QCOMPARE(dim(other, 1)->text(), QStringLiteral("12.3")); // shown as ever
+        QCOMPARE(other.core().le, w.core().le);
+        QCOMPARE(other.core().AL, w.core().AL);
+        const QString again = fixture.path("again.log");
+        other.save(again);
+        QFile g(again);
+        QVERIFY(g.open(QIODevice::ReadOnly));
+        QCOMPARE(g.readAll(), bytes);
+        // Going on from the reopened design does not fall back to the display.
+        enter(dim(other, 0), "20");
+        QCOMPARE(other.dimensions()[1], 12.345);
 
         QByteArray bad = bytes;
         bad[64] = 7; // seven dimensions

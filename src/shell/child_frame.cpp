@@ -1,0 +1,68 @@
+#include "shell/child_frame.h"
+
+#include <QChildEvent>
+#include <QCloseEvent>
+#include <QMdiArea>
+
+namespace kelmora::shell {
+
+ChildFrame::ChildFrame(QMdiArea* area, QWidget* widget, Kind kind) : kind_(kind), held_(widget) {
+    setWidget(widget);
+    setAttribute(Qt::WA_DeleteOnClose, kind == Kind::Secondary);
+    area->addSubWindow(this);
+    Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (kind == Kind::Secondary)
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    setWindowFlags(flags);
+    widget->installEventFilter(this);
+}
+
+bool ChildFrame::eventFilter(QObject* watched, QEvent* event) {
+    // HideToParent: the widget was hidden on its own (hide(), close()), not
+    // with its frame; an empty frame must not stay on screen.
+    if (watched == held_ && event->type() == QEvent::HideToParent && !isHidden())
+        hide();
+    return QMdiSubWindow::eventFilter(watched, event);
+}
+
+void ChildFrame::childEvent(QChildEvent* event) {
+    QMdiSubWindow::childEvent(event);
+    if (event->type() == QEvent::ChildRemoved && event->child() == held_) {
+        held_ = nullptr;
+        // A window that deleted itself leaves nothing to show.
+        if (kind_ == Kind::Secondary) {
+            hide();
+            deleteLater();
+        }
+    }
+}
+
+void ChildFrame::closeEvent(QCloseEvent* event) {
+    if (kind_ == Kind::Tool)
+        event->ignore();
+    else
+        QMdiSubWindow::closeEvent(event);
+}
+
+void ChildFrame::hideEvent(QHideEvent* event) {
+    QMdiSubWindow::hideEvent(event);
+    // Only a frame hidden on its own: one going out of sight with the main
+    // window leaves the activation where it is.
+    if (isHidden())
+        activateFront();
+}
+
+void ChildFrame::activateFront() {
+    QMdiArea* area = mdiArea();
+    if (!area)
+        return;
+    const QList<QMdiSubWindow*> frames = area->subWindowList(QMdiArea::StackingOrder);
+    for (auto it = frames.rbegin(); it != frames.rend(); ++it) {
+        if (*it != this && !(*it)->isHidden()) {
+            area->setActiveSubWindow(*it);
+            return;
+        }
+    }
+}
+
+} // namespace kelmora::shell

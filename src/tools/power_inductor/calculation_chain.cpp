@@ -1,0 +1,140 @@
+#include "tools/power_inductor/power_inductor_state.h"
+
+#include "catalogue/catalogue.h"
+#include "common/numbers/numeric_error.h"
+#include "common/platform/guard.h"
+#include "common/platform/services.h"
+
+#include <cmath>
+
+namespace kelmora::power_inductor {
+
+namespace {
+
+void requireFinite(double x) {
+    if (!std::isfinite(x))
+        throw NumericError("Overflow");
+}
+
+void exclamation(const QString& text) {
+    platform::showMessage(text, platform::Buttons::Ok, platform::Icon::Exclamation);
+}
+
+} // namespace
+
+QString permeabilityMaximumMessage() {
+    return QStringLiteral("The effective permeability exceeds maximum\r\n"
+                          "in case of minimum parasitic gap of %1 \u00B5m!!\r\n\n"
+                          "The effective permeability is set to maximum !!")
+        .arg(QString::fromLatin1(kMinGapText));
+}
+
+QString gapLimitedMessage() {
+    return QStringLiteral("The effective permeability cannot be reached:\r\n"
+                          "its gap would be longer than the total leg length.\r\n\n"
+                          "The gap is limited to the total leg length !!");
+}
+
+QString noCurveMessage() {
+    return QStringLiteral("The curves cannot be calculated:\r\n"
+                          "the BH data of this grade or the core dimensions\r\n"
+                          "give values out of range.");
+}
+
+QString noCurveNote() {
+    return QStringLiteral("No curves: the BH data of this grade or the core dimensions give "
+                          "values out of range");
+}
+
+void PowerInductorState::clickGrade(int row) {
+    if (row < 0 || row >= grades_.items.size())
+        return;
+    grades_.current = row;
+    gradeName_ = grades_.currentText();
+    bhKey_ = tempPrefix() + gradeName_;
+    runChain();
+}
+
+void PowerInductorState::runChain() {
+    ++calculations_;
+    // Computed in place and put back whole when a value turns out not finite,
+    // so that no box and no chart shows a value of a failed calculation.
+    const Design savedDesign = design_;
+    const std::array<QString, kBoxCount> savedTexts = texts_;
+    const bool done = platform::guarded(
+        [this] {
+            catalogue::RecordSet rows = catalogue::shared().openTable(catalogue::kBHmath);
+            if (!rows.findFirst("Material", bhKey_.toStdString()))
+                throw NumericError("no BH row " + bhKey_.toStdString());
+            design_.table = MakeBHTable(readBHRow(rows));
+            // With AL held, µe follows AL over the new dimensions before its limits apply.
+            if (!fixPermeability_ && loadDone_)
+                design_.effPerm = PermeabilityFromAL(design_.indFactor, design_.dims);
+            const bool clamped = SetPermeabilityLimits();
+            if (fixPermeability_ || clamped) {
+                design_.indFactor = ALFromPermeability(design_.effPerm, design_.dims);
+                requireFinite(design_.indFactor);
+                setBox(Box::Al, design_.indFactor);
+            } else {
+                setBox(Box::Mue, design_.effPerm);
+            }
+            CalcGapFromPermeability();
+            design_.curves = CalcGappedCurves(design_.table, {design_.effPerm, design_.initialPerm,
+                                                              design_.dims.effLength,
+                                                              design_.dims.effArea, corrected_});
+            design_.hasCurve = true;
+        },
+        noCurveMessage());
+    if (!done) {
+        design_ = savedDesign;
+        texts_ = savedTexts;
+        dropCurve(noCurveNote());
+        return;
+    }
+    curveNote_.clear();
+    ShowGraph(currentTab_);
+}
+
+bool PowerInductorState::SetPermeabilityLimits() {
+    Design& d = design_;
+    d.initialPerm = d.table.initialPerm;
+    setBox(Box::Mui, d.initialPerm);
+    d.effPermMax = static_cast<float>(PermeabilityOfGap(minGap(), d.initialPerm, d.dims));
+    requireFinite(d.effPermMax);
+    d.indFactorMax = ALFromPermeability(d.effPermMax, d.dims);
+    if (!loadDone_) {
+        d.effPerm = static_cast<float>(0.5 * d.effPermMax);
+        setBox(Box::Mue, d.effPerm);
+    }
+    if (d.effPerm < 0 || d.effPerm > d.effPermMax) {
+        exclamation(permeabilityMaximumMessage());
+        d.effPerm = d.effPermMax;
+        setBox(Box::Mue, d.effPerm);
+        return true;
+    }
+    return false;
+}
+
+void PowerInductorState::CalcGapFromPermeability() {
+    Design& d = design_;
+    const float ideal = IdealGap(d.effPerm, d.initialPerm, d.dims);
+    requireFinite(ideal);
+    if (SolveFringedGap(d.gapLength, ideal, d.dims) == GapSolve::LimitedByLeg) {
+        // The gap cannot be longer than its leg: µe and AL become what that gap gives.
+        exclamation(gapLimitedMessage());
+        d.effPerm = static_cast<float>(PermeabilityOfGap(d.gapLength, d.initialPerm, d.dims));
+        requireFinite(d.effPerm);
+        d.indFactor = ALFromPermeability(d.effPerm, d.dims);
+        setBox(Box::Mue, d.effPerm);
+        setBox(Box::Al, d.indFactor);
+    }
+    setBox(Box::Lg, d.gapLength);
+}
+
+void PowerInductorState::dropCurve(const QString& note) {
+    design_.hasCurve = false;
+    curveNote_ = note;
+    ShowGraph(currentTab_);
+}
+
+} // namespace kelmora::power_inductor

@@ -1,0 +1,216 @@
+#include "tools/power_inductor/power_inductor_state.h"
+
+#include "catalogue/catalogue.h"
+#include "catalogue/records.h"
+#include "common/platform/guard.h"
+#include "common/platform/services.h"
+
+#include <QDir>
+
+#include <algorithm>
+
+namespace kelmora::power_inductor {
+
+QString notAvailableMessage() {
+    return QStringLiteral("This core is not available\r\nin calculable grades !!");
+}
+
+QString noGradeNote() {
+    return QStringLiteral("No curves: this core is not available in calculable grades at this "
+                          "temperature");
+}
+
+QString noCoreNote() {
+    return QStringLiteral("No curves: no core size is chosen");
+}
+
+PowerInductorState::PowerInductorState() {
+    // The design texts, replaced by the load.
+    const char* const designTexts[kBoxCount] = {"Leff", "Aeff", "Amin", "Lleg",
+                                                "Mui",  "Mue",  "Al",   "lg"};
+    for (int b = 0; b < kBoxCount; ++b)
+        texts_[static_cast<std::size_t>(b)] = QString::fromLatin1(designTexts[b]);
+    // Catalogue cores: the dimension boxes and µi are outputs; until the first
+    // click of a "fix" box both µe and AL take input, the gap box none.
+    enabled_.fill(false);
+    enabled_[index(Box::Mue)] = true;
+    enabled_[index(Box::Al)] = true;
+    sizes_.visible = true;
+}
+
+QString PowerInductorState::tempPrefix() const {
+    switch (temperature_) {
+    case Temperature::C25:
+        return QStringLiteral("025_");
+    case Temperature::C100:
+        return QStringLiteral("100_");
+    case Temperature::C140:
+        break;
+    }
+    return QStringLiteral("140_");
+}
+
+void PowerInductorState::load() {
+    currentTab_ = 0;
+    dbFolder_ = QDir::currentPath();
+    if (dbFolder_.endsWith(QLatin1Char('/')))
+        dbFolder_.chop(1);
+    corrected_ = true;
+    ListShapes();
+    if (shapes_.items.isEmpty())
+        dropCurve(noCoreNote());
+    else
+        clickShape(0);
+    loadDone_ = true;
+    // The window opens with no stored curve and an empty parameter frame.
+    clickClear();
+}
+
+void PowerInductorState::ListShapes() {
+    shapes_.items.clear();
+    shapes_.current = -1;
+    for (const std::string& name : catalogue::shared().tableNames()) {
+        const QString table = QString::fromStdString(name);
+        const qsizetype at = table.indexOf(QStringLiteral("cores"));
+        // A family table is named "<family> cores"; the ring cores have no gap.
+        if (at < 2 || table == QLatin1String(catalogue::kRingCores))
+            continue;
+        shapes_.items << table.left(at - 1);
+    }
+}
+
+void PowerInductorState::clickShape(int row) {
+    if (row < 0 || row >= shapes_.items.size())
+        return;
+    shapes_.current = row;
+    shapeTable_ = shapes_.currentText() + QStringLiteral(" cores");
+    ListSizes();
+    if (sizes_.items.isEmpty()) {
+        grades_ = {};
+        dropCurve(noCoreNote());
+        return;
+    }
+    clickSize(0);
+}
+
+void PowerInductorState::ListSizes() {
+    catalogue::RecordSet rows = catalogue::shared().openTable(shapeTable_.toStdString());
+    sizes_.items.clear();
+    sizes_.current = -1;
+    for (; !rows.eof(); rows.moveNext())
+        sizes_.items << rows.field("Size").toQString();
+}
+
+void PowerInductorState::clickSize(int row) {
+    if (row < 0 || row >= sizes_.items.size())
+        return;
+    sizes_.current = row;
+    sizeName_ = sizes_.currentText();
+    if (!readDimensionsGuarded())
+        return;
+    ReadBHMaterials();
+    ListGrades();
+}
+
+void PowerInductorState::ReadCoreDimensions() {
+    catalogue::RecordSet rows = catalogue::shared().openTable(shapeTable_.toStdString());
+    if (!rows.findFirst("Size", sizeName_.toStdString()))
+        return; // the name came from this table
+    // The calculation takes the dimensions as the boxes show them, to 0.01 mm
+    // or mm²; nothing changes unless all four can be shown.
+    std::array<QString, kBoxCount> texts = texts_;
+    CoreDimensions dims;
+    const auto take = [&](Box box, int field, float& value) {
+        texts[index(box)] = roundedText(rows.field(field).toReal(), 2);
+        value = static_cast<float>(readBox(box, texts[index(box)]).value);
+    };
+    take(Box::Leff, 2, dims.effLength);
+    take(Box::Aeff, 3, dims.effArea);
+    take(Box::Amin, 4, dims.minArea);
+    take(Box::Lleg, 6, dims.legLength);
+    texts_ = texts;
+    design_.dims = dims;
+    sizeGrades_ = rows.field(13).toQString();
+    datasheetName_ = rows.field(14).toQString();
+}
+
+bool PowerInductorState::readDimensionsGuarded() {
+    if (platform::guarded([this] { ReadCoreDimensions(); }, noCurveMessage()))
+        return true;
+    grades_.items.clear();
+    grades_.current = -1;
+    dropCurve(noCurveNote());
+    return false;
+}
+
+void PowerInductorState::ReadBHMaterials() {
+    catalogue::RecordSet rows = catalogue::shared().openTable(catalogue::kBHmath);
+    bhMaterialNames_.clear();
+    for (; !rows.eof(); rows.moveNext())
+        bhMaterialNames_ << rows.field("Material").toQString();
+}
+
+void PowerInductorState::ListGrades() {
+    const QString prefix = tempPrefix();
+    // Read as the catalogue module reads a grade list for every tool: items
+    // between commas, trimmed, each compared whole.
+    std::vector<std::string> sizeList = catalogue::splitGradeList(sizeGrades_.toStdString(), true);
+    grades_.items.clear();
+    grades_.current = -1;
+    for (const QString& name : bhMaterialNames_) {
+        if (name.left(3) != prefix.left(3))
+            continue;
+        const QString grade = name.mid(4);
+        if (!userDefined() &&
+            std::find(sizeList.begin(), sizeList.end(), grade.toStdString()) == sizeList.end())
+            continue;
+        grades_.items << grade;
+    }
+    if (grades_.items.isEmpty()) {
+        platform::showMessage(notAvailableMessage(), platform::Buttons::Ok,
+                              platform::Icon::Exclamation);
+        dropCurve(noGradeNote());
+        return;
+    }
+    // The grade chosen before stays chosen wherever it is listed.
+    clickGrade(std::max<int>(0, static_cast<int>(grades_.items.indexOf(gradeName_))));
+}
+
+void PowerInductorState::chooseTemperature(Temperature t) {
+    temperature_ = t;
+    ListGrades();
+}
+
+void PowerInductorState::chooseCoreSource(CoreSource source) {
+    source_ = source;
+    const bool own = source == CoreSource::UserDefined;
+    for (Box b : {Box::Leff, Box::Aeff, Box::Amin, Box::Lleg})
+        enabled_[index(b)] = own;
+    shapes_.visible = !own;
+    sizes_.visible = !own;
+    if (!own && sizes_.current >= 0 && !readDimensionsGuarded())
+        return;
+    ListGrades();
+}
+
+void PowerInductorState::clickFixPermeability(bool ticked) {
+    fixPermeability_ = ticked;
+    fixInductance_ = !ticked;
+    enabled_[index(Box::Al)] = ticked;
+    enabled_[index(Box::Mue)] = !ticked;
+}
+
+void PowerInductorState::clickFixInductance(bool ticked) {
+    clickFixPermeability(!ticked);
+}
+
+void PowerInductorState::clickEnableGap(bool ticked) {
+    enableGap_ = ticked;
+    enabled_[index(Box::Lg)] = ticked;
+}
+
+void PowerInductorState::clickCorrected(bool ticked) {
+    corrected_ = ticked;
+}
+
+} // namespace kelmora::power_inductor

@@ -1,0 +1,202 @@
+#pragma once
+// The state of the power inductor window without its widgets: the shape, size
+// and grade lists, the temperature and core options, the value boxes, the
+// three "fix" boxes, the calculation chain every choice ends in, the charts'
+// tables and the stored comparison curve with its parameter labels.
+//
+// The window calls one action per user event and then shows what the state
+// holds; every action runs to its end without letting other events in, so a
+// chart is never filled from two calculations. Messages go through the
+// platform services.
+
+#include "tools/power_inductor/bh_model.h"
+#include "tools/power_inductor/chart_data.h"
+#include "tools/power_inductor/gap_laws.h"
+#include "tools/power_inductor/gapped_curves.h"
+#include "tools/power_inductor/value_boxes.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+namespace kelmora::power_inductor {
+
+enum class Temperature { C25, C100, C140 };
+enum class CoreSource { Catalogue, UserDefined };
+
+/// A list box: its items, the selected row (-1 none) and whether it shows.
+struct ListState {
+    QStringList items;
+    int current = -1;
+    bool visible = true;
+    QString currentText() const {
+        return current >= 0 && current < items.size() ? items[current] : QString();
+    }
+};
+
+/// The values the calculation works with (SI units, 32-bit where the laws hold
+/// them so) and what it produced.
+struct Design {
+    CoreDimensions dims;
+    float initialPerm = 0;  ///< µi of the grade at the temperature
+    float effPerm = 0;      ///< µe
+    float effPermMax = 0;   ///< µe at the minimum gap
+    float indFactor = 0;    ///< AL, H
+    float indFactorMax = 0; ///< AL at µe max, H (the input limits use it)
+    double gapLength = 0;   ///< m
+    BHTable table;
+    GappedCurves curves;
+    bool hasCurve = false; ///< the curves belong to the present choices
+};
+
+/// The two label columns of the frame "parameters of stored graph".
+struct StoredParameters {
+    std::array<QString, 12> captions; ///< Label1(0..11)
+    std::array<QString, 12> values;   ///< value(0..11)
+};
+
+class PowerInductorState {
+public:
+    PowerInductorState();
+
+    /// The load step: the shape list from the catalogue, the first shape, size
+    /// and grade chosen and calculated (µe at half its maximum), no stored curve.
+    void load();
+
+    // User actions, one per event of the window.
+    void clickShape(int row);
+    void clickSize(int row);
+    /// The calculation chain for the grade in that row.
+    void clickGrade(int row);
+    void chooseTemperature(Temperature t);
+    void chooseCoreSource(CoreSource source);
+    /// "fix" beside µe (modfixper2) and beside AL (modfixind2): exactly one is ticked after a
+    /// click.
+    void clickFixPermeability(bool ticked);
+    void clickFixInductance(bool ticked);
+    /// "fix" beside the gap (modenbgap2): enables the gap box.
+    void clickEnableGap(bool ticked);
+    /// The hidden "Corrected" box: the low-field correction on or off (used from the next
+    /// calculation).
+    void clickCorrected(bool ticked);
+    /// A tab of the chart container chosen.
+    void clickTab(int tab);
+    void clickStore();
+    void clickClear();
+    /// Point `point` of series `series` (0 current, 1 stored) of the chart on `tab` selected.
+    void selectPoint(int tab, int series, int point);
+    /// The chart on `tab` pressed away from its curves: its read-out is blanked.
+    void blankPoint(int tab);
+
+    /// A box text as the user types it; nothing is recalculated.
+    void typeBoxText(Box box, const QString& text) { texts_[index(box)] = text; }
+
+    // What the window shows.
+    const ListState& shapes() const { return shapes_; }
+    const ListState& sizes() const { return sizes_; }
+    const ListState& grades() const { return grades_; }
+    QString boxText(Box box) const { return texts_[index(box)]; }
+    bool boxEnabled(Box box) const { return enabled_[index(box)]; }
+    Temperature temperature() const { return temperature_; }
+    CoreSource coreSource() const { return source_; }
+    bool userDefined() const { return source_ == CoreSource::UserDefined; }
+    bool fixPermeability() const { return fixPermeability_; }
+    bool fixInductance() const { return fixInductance_; }
+    bool enableGap() const { return enableGap_; }
+    bool corrected() const { return corrected_; }
+    /// The data-sheet button shows with the catalogue lists.
+    bool datasheetVisible() const { return source_ == CoreSource::Catalogue; }
+    const QString& datasheetName() const { return datasheetName_; }
+    int currentTab() const { return currentTab_; }
+    /// What the chart on `tab` draws since its last fill, and a count of its fills.
+    const ChartTable& chart(int tab) const { return charts_[static_cast<std::size_t>(tab)]; }
+    int chartFills(int tab) const { return fills_[static_cast<std::size_t>(tab)]; }
+    /// The read-out label of each tab (BHselected, Muselected, ALselected, I2Lselected).
+    const QString& pointText(int tab) const { return pointTexts_[static_cast<std::size_t>(tab)]; }
+    /// Why no current curve is drawn ("" while there is one).
+    const QString& curveNote() const { return curveNote_; }
+    const StoredParameters& storedParameters() const { return parameters_; }
+    const StoredCurve& storedCurve() const { return stored_; }
+
+    // The calculation's state, for the input limits, the entry file and the export.
+    const Design& design() const { return design_; }
+    QString tempPrefix() const;
+    const QString& bhKey() const { return bhKey_; }
+    const QString& gradeName() const { return gradeName_; }
+    const QString& sizeGrades() const { return sizeGrades_; }
+    const QString& dbFolder() const { return dbFolder_; }
+    bool loadDone() const { return loadDone_; }
+    /// How many times the calculation chain ran (once per change).
+    int calculations() const { return calculations_; }
+
+    /// Makes tab n the shown one and fills its chart from the current and the
+    /// stored curve.
+    void ShowGraph(int tab);
+
+private:
+    static std::size_t index(Box box) { return static_cast<std::size_t>(box); }
+    void ListShapes();
+    void ListSizes();
+    void ReadCoreDimensions();
+    /// ReadCoreDimensions; a dimension that no box can show leaves no curve.
+    bool readDimensionsGuarded();
+    void ReadBHMaterials();
+    void ListGrades();
+    /// The chain after the grade is chosen: table, limits, AL, gap, curves.
+    void runChain();
+    /// µi and µe max of the grade; µe clamped to its maximum (true when it was).
+    bool SetPermeabilityLimits();
+    /// The gap for µe, shown in the gap box; limited to the leg length.
+    void CalcGapFromPermeability();
+    void setBox(Box box, double value) { texts_[index(box)] = power_inductor::boxText(box, value); }
+    /// No curve for the present choices: the charts lose their current curve.
+    void dropCurve(const QString& note);
+    void ShowStoredParameters();
+    void ClearStoredParameters();
+
+    ListState shapes_, sizes_, grades_;
+    std::array<QString, kBoxCount> texts_;
+    std::array<bool, kBoxCount> enabled_{};
+    Temperature temperature_ = Temperature::C25;
+    CoreSource source_ = CoreSource::Catalogue;
+    bool fixPermeability_ = true;
+    bool fixInductance_ = false;
+    bool enableGap_ = false;
+    bool corrected_ = true;
+    bool loadDone_ = false;
+
+    QString dbFolder_;
+    QString shapeTable_;
+    QString sizeName_;
+    QString sizeGrades_;
+    QString datasheetName_;
+    QStringList bhMaterialNames_;
+    QString gradeName_;
+    QString bhKey_;
+
+    Design design_;
+    int calculations_ = 0;
+    int currentTab_ = 0;
+    std::array<ChartTable, kTabCount> charts_;
+    std::array<int, kTabCount> fills_{};
+    std::array<QString, kTabCount> pointTexts_;
+    QString curveNote_;
+    StoredCurve stored_;
+    StoredParameters parameters_;
+};
+
+/// Messages of the window (empty title, exclamation icon unless said otherwise).
+QString notAvailableMessage();
+QString permeabilityMaximumMessage();
+QString gapLimitedMessage();
+/// Critical icon: a value of the calculation was not finite.
+QString noCurveMessage();
+QString nothingToStoreMessage();
+
+/// Notes shown on the charts when they have no current curve.
+QString noGradeNote();
+QString noCurveNote();
+QString noCoreNote();
+
+} // namespace kelmora::power_inductor

@@ -1,0 +1,70 @@
+#pragma once
+// frmBHcalc, the window of tool 7 "Power inductor properties": thin widgets
+// over PowerInductorState. Each user event calls one action of the state and
+// then shows the state again; the four charts are refilled only when the
+// state has filled their tables anew.
+
+#include "shell/tool_window.h"
+#include "tools/power_inductor/power_inductor_state.h"
+
+#include <array>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+
+namespace kelmora::power_inductor {
+
+class ChartTabs;
+
+class PowerInductorWindow : public shell::ToolWindow {
+    Q_OBJECT
+public:
+    explicit PowerInductorWindow(QWidget* parent = nullptr);
+    ~PowerInductorWindow() override;
+
+    /// The load step: lists from the catalogue, the first core calculated.
+    void load() override;
+    // The entry file and the print-out come with the entry record and the export.
+    void open(const QString&) override {}
+    void save(const QString&) override {}
+    void print() override {}
+
+    const PowerInductorState& state() const { return state_; }
+    ChartTabs* charts() const { return charts_; }
+
+private:
+    void buildControls();
+    void connectControls();
+    void fitFont();
+    /// Runs one action of the state, then shows the state.
+    template <class Action> void act(Action&& action) {
+        if (syncing_)
+            return;
+        action();
+        sync();
+    }
+    void sync();
+
+    PowerInductorState state_;
+    bool syncing_ = false;
+
+    QListWidget *lstShapes_ = nullptr, *lstSizes_ = nullptr, *lstMat_ = nullptr;
+    QRadioButton *opt25_ = nullptr, *opt100_ = nullptr, *opt140_ = nullptr;
+    QRadioButton *optBrevandel_ = nullptr, *optUserdef_ = nullptr;
+    std::array<QLineEdit*, kBoxCount> boxes_{};
+    QCheckBox *modfixper2_ = nullptr, *modfixind2_ = nullptr, *modenbgap2_ = nullptr;
+    QCheckBox* check1_ = nullptr;
+    QPushButton *cmdShowpdf_ = nullptr, *cmdstore_ = nullptr, *cmdexport_ = nullptr,
+                *cmdclear_ = nullptr;
+    std::array<QLabel*, 12> label1_{};
+    std::array<QLabel*, 12> value_{};
+    ChartTabs* charts_ = nullptr;
+    std::array<int, kTabCount> drawnFills_{};
+};
+
+} // namespace kelmora::power_inductor

@@ -1,0 +1,234 @@
+#include "layout_checks.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTableWidget>
+#include <QTextDocument>
+
+namespace kelmora::test {
+
+namespace {
+
+QString name(const QWidget* w) {
+    return QStringLiteral("%1 %2").arg(QString::fromLatin1(w->metaObject()->className()),
+                                       w->objectName());
+}
+
+bool shown(const QWidget* w, const QWidget* window) {
+    return w->isVisibleTo(window) && !w->size().isEmpty();
+}
+
+QString fault(const QWidget* w, const QString& text, int needed, int width) {
+    return QStringLiteral("%1: '%2' needs %3 px, has %4").arg(name(w), text).arg(needed).arg(width);
+}
+
+int advance(const QWidget* w, const QString& text) {
+    int widest = 0;
+    for (const QString& line : QString(text).remove(QLatin1Char('&')).split(QLatin1Char('\n')))
+        widest = std::max(widest, w->fontMetrics().horizontalAdvance(line));
+    return widest;
+}
+
+void checkLabel(const QLabel* l, QStringList& out) {
+    if (l->text().isEmpty() || l->wordWrap())
+        return;
+    int needed = 0;
+    if (Qt::mightBeRichText(l->text())) {
+        QTextDocument doc;
+        doc.setDefaultFont(l->font());
+        doc.setDocumentMargin(0);
+        doc.setHtml(l->text());
+        needed = static_cast<int>(std::ceil(doc.idealWidth()));
+    } else {
+        needed = advance(l, l->text());
+    }
+    const int width =
+        l->contentsRect().width() - 2 * std::max(0, l->margin()) - std::max(0, l->indent());
+    if (needed > width)
+        out << fault(l, l->text(), needed, width);
+}
+
+void checkButton(const QAbstractButton* b, QStringList& out) {
+    if (b->text().isEmpty())
+        return;
+    int needed = 0;
+    if (qobject_cast<const QCheckBox*>(b) || qobject_cast<const QRadioButton*>(b)) {
+        needed = b->sizeHint().width();
+    } else {
+        const QStyle* s = b->style();
+        needed = advance(b, b->text()) + s->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b) +
+                 2 * s->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
+    }
+    if (needed > b->width())
+        out << fault(b, b->text(), needed, b->width());
+}
+
+void checkCombo(const QComboBox* c, QStringList& out) {
+    QStyleOptionComboBox opt;
+    opt.initFrom(c);
+    opt.editable = c->isEditable();
+    opt.frame = c->hasFrame();
+    const int field =
+        c->style()
+            ->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c)
+            .width();
+    for (int i = 0; i < c->count(); ++i)
+        if (advance(c, c->itemText(i)) > field)
+            out << fault(c, c->itemText(i), advance(c, c->itemText(i)), field);
+}
+
+void checkGroupBox(const QGroupBox* g, const QWidget* window, QStringList& out) {
+    QStyleOptionGroupBox opt;
+    opt.initFrom(g);
+    opt.text = g->title();
+    opt.lineWidth = 1;
+    opt.textAlignment = g->alignment();
+    opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    const QStyle* s = g->style();
+    const QRect label = s->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g);
+    const QRect contents =
+        s->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxContents, g);
+    if (!g->title().isEmpty() && label.right() > g->width() - 8)
+        out << fault(g, g->title(), label.right() + 8, g->width());
+    // Inside the frame, below its caption: never on its border line.
+    const QRect inside =
+        contents.adjusted(0, std::max(0, label.bottom() + 1 - contents.top()), 0, 0);
+    for (const QWidget* c : g->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!shown(c, window))
+            continue;
+        if (!inside.contains(c->geometry()))
+            out << QStringLiteral("%1 in '%2': %3,%4 %5x%6 not inside the frame's %7,%8 %9x%10")
+                       .arg(name(c), g->title())
+                       .arg(c->x())
+                       .arg(c->y())
+                       .arg(c->width())
+                       .arg(c->height())
+                       .arg(inside.x())
+                       .arg(inside.y())
+                       .arg(inside.width())
+                       .arg(inside.height());
+    }
+}
+
+void checkLineEdit(const QLineEdit* e, QStringList& out) {
+    if (e->text().isEmpty())
+        return;
+    QStyleOptionFrame opt;
+    opt.initFrom(e);
+    opt.lineWidth =
+        e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
+    const QMargins m = e->textMargins();
+    constexpr int kInnerMargin = 2; // the line edit's own margin on each side
+    const int width = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e).width() -
+                      m.left() - m.right() - 2 * kInnerMargin;
+    const int needed = e->fontMetrics().horizontalAdvance(e->text());
+    if (needed > width)
+        out << fault(e, e->text(), needed, width);
+}
+
+int itemMargin(const QWidget* view) {
+    return 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+}
+
+void checkList(const QListWidget* l, QStringList& out) {
+    const int width = l->viewport()->width();
+    for (int i = 0; i < l->count(); ++i) {
+        const QString text = l->item(i)->text();
+        const int needed = advance(l, text) + itemMargin(l);
+        if (needed > width)
+            out << fault(l, text, needed, width);
+    }
+}
+
+void checkTable(const QTableWidget* t, QStringList& out) {
+    const QHeaderView* header = t->horizontalHeader();
+    const int headerMargin = 2 * t->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    int columns = 0;
+    for (int c = 0; c < t->columnCount(); ++c) {
+        if (t->isColumnHidden(c))
+            continue;
+        columns += t->columnWidth(c);
+        if (const QTableWidgetItem* h = t->horizontalHeaderItem(c)) {
+            const int needed = header->fontMetrics().horizontalAdvance(h->text()) + headerMargin;
+            if (needed > t->columnWidth(c))
+                out << fault(t, h->text(), needed, t->columnWidth(c));
+        }
+        for (int r = 0; r < t->rowCount(); ++r) {
+            const QTableWidgetItem* item = t->item(r, c);
+            if (!item)
+                continue;
+            const int needed = advance(t, item->text()) + itemMargin(t);
+            if (needed > t->columnWidth(c))
+                out << fault(t, item->text(), needed, t->columnWidth(c));
+        }
+    }
+    // The grid is as wide as its columns: no blank stretch, no hidden column.
+    if (t->columnCount() > 0 && columns != t->viewport()->width())
+        out << QStringLiteral("%1: columns %2 px in a grid of %3 px")
+                   .arg(name(t))
+                   .arg(columns)
+                   .arg(t->viewport()->width());
+}
+
+/// Visible controls of one container must not cover each other.
+void checkOverlaps(const QWidget* container, const QWidget* window, QStringList& out) {
+    QList<const QWidget*> controls;
+    for (const QWidget* c : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (shown(c, window) && !c->isWindow())
+            controls << c;
+    for (int i = 0; i < controls.size(); ++i)
+        for (int j = i + 1; j < controls.size(); ++j)
+            if (controls[i]->geometry().intersects(controls[j]->geometry()))
+                out << QStringLiteral("%1 and %2 cover each other in %3")
+                           .arg(name(controls[i]), name(controls[j]), name(container));
+}
+
+} // namespace
+
+QStringList captionFaults(const QWidget* window) {
+    QStringList out;
+    for (const QWidget* w : window->findChildren<QWidget*>()) {
+        if (!shown(w, window))
+            continue;
+        if (const auto* l = qobject_cast<const QLabel*>(w))
+            checkLabel(l, out);
+        else if (const auto* b = qobject_cast<const QAbstractButton*>(w))
+            checkButton(b, out);
+        else if (const auto* c = qobject_cast<const QComboBox*>(w))
+            checkCombo(c, out);
+        else if (const auto* e = qobject_cast<const QLineEdit*>(w))
+            checkLineEdit(e, out);
+        else if (const auto* lw = qobject_cast<const QListWidget*>(w))
+            checkList(lw, out);
+        else if (const auto* t = qobject_cast<const QTableWidget*>(w))
+            checkTable(t, out);
+    }
+    return out;
+}
+
+QStringList layoutFaults(const QWidget* window) {
+    QStringList out = captionFaults(window);
+    QList<const QWidget*> containers{window};
+    for (const QWidget* w : window->findChildren<QWidget*>())
+        if (shown(w, window) && (qobject_cast<const QGroupBox*>(w)))
+            containers << w;
+    for (const QWidget* c : containers) {
+        checkOverlaps(c, window, out);
+        if (const auto* g = qobject_cast<const QGroupBox*>(c))
+            checkGroupBox(g, window, out);
+    }
+    return out;
+}
+
+} // namespace kelmora::test

@@ -1,0 +1,20 @@
+#pragma once
+// What a user sees first when a window is laid out badly, as checks over the
+// visible controls of a window: a caption wider than the control that shows it,
+// a value longer than its box, controls covering each other, a control on the
+// border or title of its frame, a grid column narrower than its header.
+
+#include <QStringList>
+
+class QWidget;
+
+namespace kelmora::test {
+
+/// One line per fault found among the controls `window` shows, naming the
+/// control, its text and the widths.
+QStringList layoutFaults(const QWidget* window);
+
+/// The caption faults alone (texts wider than their controls).
+QStringList captionFaults(const QWidget* window);
+
+} // namespace kelmora::test

@@ -1,0 +1,235 @@
+// Guards the layout a user sees in tools 0 and 1: each window at the
+// program's default size, kept as a screenshot, with no caption wider than
+// its control, no value cut in its box (L at N = 100000), no control covering
+// another or the border of its frame, the "fix" caption beside its box, the
+// result grid as wide as its columns with one alignment and its headers
+// before the first Go, the shape drawings' letters readable; and the
+// print-outs rendered as pictures.
+#include "layout_checks.h"
+#include "program_fixture.h"
+
+#include "common/report/painter_canvas.h"
+#include "common/report/report_font.h"
+#include "common/report/report_renderer.h"
+#include "shell/app_state.h"
+#include "tools/core_selection/trafo_window.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSvgRenderer>
+#include <QTableWidget>
+#include <QtTest>
+
+#include <list>
+
+using namespace kelmora;
+
+namespace {
+
+// The printable area the recording printer gives a drawing, as on A4 paper.
+constexpr double kPageWidthTwips = 10772;
+constexpr double kPageHeightTwips = 15704;
+
+QImage blankPage() {
+    QImage page(static_cast<int>(kPageWidthTwips / 15), static_cast<int>(kPageHeightTwips / 15),
+                QImage::Format_RGB32);
+    page.fill(Qt::white);
+    return page;
+}
+
+/// A report as it comes out, page by page, at 96 dots per inch.
+std::list<QImage> renderedReport(const report::Report& r) {
+    std::list<QImage> pages{blankPage()};
+    QPainter painter(&pages.back());
+    report::PainterCanvas canvas(painter, report::PainterCanvas::screenUnitsPerTwip(),
+                                 report::reportFont());
+    report::drawReport(r, canvas, kPageWidthTwips, kPageHeightTwips, [&] {
+        painter.end();
+        pages.push_back(blankPage());
+        painter.begin(&pages.back());
+        canvas.setFontSize(canvas.fontSize()); // the pen and font again on the new page
+    });
+    return pages;
+}
+
+void keepReport(const QString& name, const report::Report& r) {
+    int page = 0;
+    for (const QImage& image : renderedReport(r))
+        test::ProgramFixture::keep(page++ == 0 ? name : name + QStringLiteral("-page%1").arg(page),
+                                   image);
+}
+
+/// A printed drawing replayed onto a page.
+QImage renderedDrawing(const report::RecordingCanvas& recorded) {
+    QImage page = blankPage();
+    QPainter painter(&page);
+    report::PainterCanvas canvas(painter, report::PainterCanvas::screenUnitsPerTwip(),
+                                 QGuiApplication::font());
+    recorded.replay(canvas);
+    return page;
+}
+
+template <typename T> T* child(const QWidget* window, const char* name) {
+    T* found = window->findChild<T*>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("no control %s", name);
+    return found;
+}
+
+void enter(QWidget* window, const char* name, const QString& text) {
+    auto* box = child<QLineEdit>(window, name);
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
+} // namespace
+
+class WindowScreenshotsTest : public QObject {
+    Q_OBJECT
+
+private:
+    /// Keeps the main window as it shows `window` and returns its layout faults.
+    static QStringList shoot(test::ProgramFixture& f, const QString& name, const QWidget* window) {
+        QCoreApplication::processEvents();
+        test::ProgramFixture::keep(name, f.main().grab().toImage());
+        QStringList faults;
+        for (const QString& fault : test::layoutFaults(window))
+            faults << name + ": " + fault;
+        return faults;
+    }
+
+private slots:
+    void inductanceFactorWindows() {
+        test::ProgramFixture f;
+        QStringList faults;
+        QWidget* standard = f.main().toolWindow(0);
+        QCOMPARE(f.main().size(), QSize(802, 580)); // the program's default size
+        faults << shoot(f, "tool0-standard", standard);
+        // A gapped core: the fix box and its caption side by side.
+        const auto* fixBox = child<QCheckBox>(standard, "chkNFix");
+        const auto* fix = child<QLabel>(standard, "lblFix");
+        QVERIFY(fixBox->isVisible() && fix->isVisible());
+        const QRect a = fixBox->geometry(), b = fix->geometry();
+        QVERIFY2(std::abs(a.center().y() - b.center().y()) <= 2 && b.left() >= a.right() &&
+                     b.left() - a.right() <= 8,
+                 "the fix caption stands beside its box");
+        // The largest values the tool shows in its boxes: L at N = 100000.
+        enter(standard, "txtN", "100000");
+        QVERIFY(child<QLineEdit>(standard, "txtL")->text().size() >= 10);
+        faults << shoot(f, "tool0-standard-large-values", standard);
+        f.main().fileCommands().filePrint();
+        QCOMPARE(f.services().printer.reports.size(), std::size_t(1));
+        keepReport("print-tool0-standard", f.services().printer.reports.back());
+
+        child<QPushButton>(standard, "cmdGoUserdef")->click();
+        QWidget* user = f.main().userDefinedCoreWindow();
+        enter(user, "txtDimensions_0", "20");
+        enter(user, "txtDimensions_1", "10");
+        enter(user, "txtDimensions_2", "5");
+        faults << shoot(f, "tool0-user-dimensions", user);
+        f.main().fileCommands().filePrint();
+        QCOMPARE(f.services().printer.reports.size(), std::size_t(2));
+        keepReport("print-tool0-user", f.services().printer.reports.back());
+        auto* shapes = child<QListWidget>(user, "lstShape");
+        for (int i = 0; i < shapes->count(); ++i) { // every drawing, rods included
+            shapes->setCurrentRow(i);
+            faults << shoot(f, QStringLiteral("tool0-user-shape-%1").arg(i), user);
+        }
+        child<QRadioButton>(user, "optInputtype_1")->click();
+        auto* build = child<QComboBox>(user, "cboShapeType");
+        build->setCurrentIndex(1); // two core halves: the gap choices come in
+        emit build->activated(1);
+        faults << shoot(f, "tool0-user-direct", user);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
+    // The dimension letters of every shape drawing are at least 10 pixels
+    // high in the picture box that shows them (153 x 89 pixels).
+    void shapeDrawingsHaveReadableLetters() {
+        test::ProgramFixture f;
+        auto* user = f.main().userDefinedCoreWindow();
+        const QSize box = child<QLabel>(user, "imgShape")->size();
+        QCOMPARE(box, QSize(153, 89));
+        const QDir folder(shell::appState().AppPath);
+        QStringList drawings = folder.entryList({"*.svg"});
+        drawings.removeAll("sk61.svg"); // the regulator's drawing
+        QVERIFY(drawings.size() >= 10);
+        const QRegularExpression fontSize(QStringLiteral("font-size=\"([0-9.]+)\""));
+        for (const QString& name : drawings) {
+            QSvgRenderer svg(folder.filePath(name));
+            QVERIFY2(svg.isValid(), qPrintable(name));
+            const QSizeF view = svg.viewBoxF().size();
+            const double scale = std::min(box.width() / view.width(), box.height() / view.height());
+            QFile file(folder.filePath(name));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QString text = QString::fromUtf8(file.readAll());
+            int sizes = 0;
+            for (const QRegularExpressionMatch& m : fontSize.globalMatch(text)) {
+                ++sizes;
+                const double pixels = m.captured(1).toDouble() * scale;
+                QVERIFY2(pixels >= 10,
+                         qPrintable(QStringLiteral("%1: letters of %2 px").arg(name).arg(pixels)));
+            }
+            QVERIFY2(sizes > 0, qPrintable(name));
+        }
+    }
+
+    void coreSelectionWindows() {
+        test::ProgramFixture f;
+        QStringList faults;
+        f.main().showTool(1);
+        auto* trafo = qobject_cast<coresel::TrafoWindow*>(f.main().toolWindow(1));
+        QVERIFY(trafo);
+        QCOMPARE(trafo->font(), QApplication::font()); // the program's one font
+        faults << shoot(f, "tool1-before-go", trafo);
+        auto* grid = child<QTableWidget>(trafo, "Resultaat_grid");
+        // Before the first Go: the headers of the type, no highlighted empty row.
+        QCOMPARE(grid->horizontalHeaderItem(5)->text(), QStringLiteral("Bmax (mT)"));
+        QVERIFY(grid->selectedItems().isEmpty());
+
+        child<QLineEdit>(trafo, "Power_text")->setText("10");
+        child<QLineEdit>(trafo, "frequency_text")->setText("100");
+        child<QCheckBox>(trafo, "E_check")->setChecked(true);
+        child<QCheckBox>(trafo, "ETD_check")->setChecked(true);
+        for (int type : {1, 0}) { // Forward with 6 columns, Flyback with 8
+            child<QComboBox>(trafo, "type_combo")->setCurrentIndex(type);
+            trafo->go();
+            QVERIFY(trafo->grid().resultCount() > 0);
+            QCOMPARE(grid->columnCount(), type == 0 ? 8 : 6);
+            for (int c = 0; c < grid->columnCount(); ++c) // one alignment in every column
+                QCOMPARE(grid->item(0, c)->textAlignment(), grid->item(0, 0)->textAlignment());
+            const QString name = type == 0 ? "flyback" : "forward";
+            faults << shoot(f, "tool1-" + name, trafo);
+            child<QPushButton>(trafo, "calc_command")->click();
+            QVERIFY(trafo->graphWindow());
+            faults << shoot(f, "graph-" + name, trafo->graphWindow());
+            f.main().fileCommands().filePrint();
+            QCOMPARE(f.services().printer.drawings.size(), std::size_t(type == 0 ? 2 : 1));
+            test::ProgramFixture::keep("print-graph-" + name,
+                                       renderedDrawing(f.services().printer.drawings.back()));
+            child<QPushButton>(trafo->graphWindow(), "CloseGraph_button")->click();
+            for (int pass = 0; pass < 2; ++pass) // the window, then its frame
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(!trafo->graphWindow());
+        }
+        f.main().fileCommands().filePrint();
+        QCOMPARE(f.services().printer.reports.size(), std::size_t(1));
+        keepReport("print-tool1-list", f.services().printer.reports.back());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+};
+
+QTEST_MAIN(WindowScreenshotsTest)
+#include "window_screenshots_test.moc"
