@@ -42,7 +42,7 @@ std::string magnitude(const DecimalDigits& d, bool leadingZero) {
         return exponentForm(d);
     std::string out = d.integerDigits();
     if (out.empty() && leadingZero)
-        out = "0";
+        out.push_back('0');
     const int decimals = static_cast<int>(d.digits.size()) - d.pointPos;
     if (decimals > 0) {
         out += '.';
