@@ -1,4 +1,4 @@
-// Guards the layout a user sees in tools 0 and 1: each window at the
+// Guards the layout a user sees in tools 0, 1, 3, 4, 5 and 6: each window at the
 // program's default size, kept as a screenshot, with no caption wider than
 // its control, no value cut in its box (L at N = 100000), no control covering
 // another or the border of its frame, the "fix" caption beside its box, the
@@ -13,6 +13,12 @@
 #include "common/report/report_renderer.h"
 #include "shell/app_state.h"
 #include "tools/core_selection/trafo_window.h"
+#include "tools/forward/forward_window.h"
+#include "tools/forward/fwd_result_window.h"
+#include "tools/inductor/choke_window.h"
+#include "tools/magnetic_regulator/regulator_window.h"
+#include "tools/power_loss/power_loss_window.h"
+#include "tools/power_loss/wave_window.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -184,6 +190,173 @@ private slots:
             }
             QVERIFY2(sizes > 0, qPrintable(name));
         }
+    }
+
+    void inductorWindow() {
+        test::ProgramFixture f;
+        QStringList faults;
+        f.main().showTool(4);
+        auto* choke = qobject_cast<inductor::ChokeWindow*>(f.main().toolWindow(4));
+        QVERIFY(choke);
+        faults << shoot(f, "tool4-load", choke);
+        enter(choke, "txtL", "1");
+        enter(choke, "txtCurrent", "2");
+        child<QPushButton>(choke, "cmdGo")->click();
+        QVERIFY(child<QComboBox>(choke, "cboSize")->count() > 0);
+        faults << shoot(f, "tool4-gapped", choke);
+        f.main().fileCommands().filePrint();
+        QCOMPARE(f.services().printer.reports.size(), std::size_t(1));
+        keepReport("print-tool4-inductor", f.services().printer.reports.back());
+        // A fully wound ring as a common mode choke, designed hotter than its limit.
+        auto* shapes = child<QListWidget>(choke, "lstShape");
+        shapes->setCurrentItem(shapes->findItems("RING cores", Qt::MatchExactly).value(0));
+        auto* type = child<QComboBox>(choke, "cboChokeType");
+        type->setCurrentIndex(1);
+        emit type->activated(1);
+        auto* winding = child<QComboBox>(choke, "cboWindingCritToroid");
+        winding->setCurrentIndex(1);
+        emit winding->activated(1);
+        child<QPushButton>(choke, "cmdGo")->click();
+        child<QCheckBox>(choke, "chkSizeFix")->click();
+        enter(choke, "txtTmax", "61");
+        child<QPushButton>(choke, "cmdGo")->click();
+        faults << shoot(f, "tool4-ring-choke", choke);
+        f.main().fileCommands().filePrint();
+        keepReport("print-tool4-choke", f.services().printer.reports.back());
+        const QString print =
+            QStringLiteral("Do you want to print this calculation, selection or design?");
+        QCOMPARE(f.services().messages.texts(), (QStringList{print, print}));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
+    void magneticRegulatorWindow() {
+        test::ProgramFixture f;
+        QStringList faults;
+        f.main().showTool(5);
+        auto* regulator = qobject_cast<regulator::RegulatorWindow*>(f.main().toolWindow(5));
+        QVERIFY(regulator);
+        faults << shoot(f, "tool5-load", regulator);
+        // The worked example on the catalogue's 10/6/4 ring.
+        auto* sizes = child<QListWidget>(regulator, "lstSize");
+        sizes->setCurrentItem(sizes->findItems("T10/6/4", Qt::MatchExactly).value(0));
+        const std::pair<const char*, const char*> inputs[] = {{"txtVoltage", "20"},
+                                                              {"txtVoltageOut", "5"},
+                                                              {"txtCurrent", "2"},
+                                                              {"txtFreq", "100"},
+                                                              {"txtduty", "0.45"}};
+        for (const auto& [name, text] : inputs)
+            enter(regulator, name, QString::fromLatin1(text));
+        QVERIFY(regulator->state().design() != nullptr);
+        faults << shoot(f, "tool5-design", regulator);
+        enter(regulator, "txtduty", "0.25");
+        faults << shoot(f, "tool5-duty-warning", regulator);
+        enter(regulator, "txtduty", "0.45");
+        f.main().fileCommands().filePrint();
+        QCOMPARE(f.services().printer.reports.size(), std::size_t(1));
+        keepReport("print-tool5-regulator", f.services().printer.reports.back());
+        // The ring drawing's letters at the size of its picture box.
+        const QSize box = child<QLabel>(regulator, "Picture1")->size();
+        QSvgRenderer svg(shell::appState().AppPath + "sk61.svg");
+        QVERIFY(svg.isValid());
+        const double scale =
+            std::min(box.width() / svg.viewBoxF().width(), box.height() / svg.viewBoxF().height());
+        QFile file(shell::appState().AppPath + "sk61.svg");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QRegularExpression fontSize(QStringLiteral("font-size=\"([0-9.]+)\""));
+        for (const QRegularExpressionMatch& m :
+             fontSize.globalMatch(QString::fromUtf8(file.readAll())))
+            QVERIFY(m.captured(1).toDouble() * scale >= 10);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
+    void powerLossWindows() {
+        test::ProgramFixture f;
+        QStringList faults;
+        f.main().showTool(6);
+        auto* loss = qobject_cast<power_loss::PowerLossWindow*>(f.main().toolWindow(6));
+        QVERIFY(loss);
+        QCOMPARE(loss->font(), QApplication::font());
+        faults << shoot(f, "tool6-load", loss);
+        enter(loss, "frequency_text", "100");
+        enter(loss, "ACFlux_text", "100");
+        enter(loss, "DCFlux_text", "50");
+        child<QPushButton>(loss, "Draw_button")->click();
+        QCOMPARE(loss->model().graphs().graphCount, 1);
+        // A custom wave typed into the entry window, shown before it completes.
+        child<QComboBox>(loss, "Waveform_Combo")->setCurrentIndex(1);
+        child<QPushButton>(loss, "Draw_button")->click();
+        power_loss::WaveWindow* wave = loss->waveWindow();
+        QVERIFY(wave);
+        const std::pair<const char*, const char*> steps[] = {
+            {"PeriodTime_text", "10"}, {"B0_text(0)", "-50"}, {"t1_text(0)", ".3"},
+            {"B0_text(1)", "250"},     {"t1_text(1)", ".6"},  {"B0_text(2)", "100"}};
+        for (const auto& [name, text] : steps)
+            enter(wave, name, QString::fromLatin1(text));
+        QCoreApplication::processEvents();
+        test::ProgramFixture::keep("tool6-custom-waveform", wave->grab().toImage());
+        for (const QString& fault : test::layoutFaults(wave))
+            faults << "tool6-custom-waveform: " + fault;
+        enter(wave, "t1_text(2)", "1");
+        enter(wave, "B0_text(3)", "-50");
+        QCOMPARE(loss->model().graphs().graphCount, 2);
+        faults << shoot(f, "tool6-two-graphs", loss);
+        f.main().fileCommands().filePrint();
+        QCOMPARE(f.services().printer.drawings.size(), std::size_t(1));
+        test::ProgramFixture::keep("print-tool6-loss-density",
+                                   renderedDrawing(f.services().printer.drawings.back()));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
+    void forwardWindows() {
+        test::ProgramFixture f;
+        QStringList faults;
+        f.main().showTool(3);
+        auto* window = dynamic_cast<forward::ForwardWindow*>(f.main().toolWindow(3));
+        QVERIFY(window);
+        faults << shoot(f, "tool3-load", window);
+        // ETD34/17/11 in MK22, 48 V to 5 V at 100 kHz, split, with a supply
+        // and two auxiliary outputs, through all seven steps.
+        using forward::Ctl;
+        forward::ForwardWizard& w = window->wizard();
+        const auto index = [&](Ctl list, const std::string& item) {
+            const auto& items = w.form().items(list);
+            return static_cast<int>(std::find(items.begin(), items.end(), item) - items.begin());
+        };
+        w.chooseEntry(Ctl::FeriteCombo, index(Ctl::FeriteCombo, "MK22"));
+        w.chooseEntry(Ctl::CorefamilyCombo, index(Ctl::CorefamilyCombo, "ETD"));
+        w.chooseEntry(Ctl::CoretypeList, index(Ctl::CoretypeList, "ETD34/17/11"));
+        w.chooseOption(Ctl::SplitOption);
+        const char* const inputs[9] = {"100", "48", "5", "0.5", "0.7", "0.4", "60", "40", "1"};
+        for (int i = 0; i < 9; ++i)
+            w.type(forward::Nth(Ctl::Input0, i), inputs[i]);
+        w.clickContinue();
+        w.type(Ctl::FluxText, "200");
+        for (int step = 2; step <= 4; ++step)
+            w.clickContinue();
+        w.tick(Ctl::RequiredSupplyCheck, true);
+        w.type(Ctl::SupplyText, "12");
+        w.type(Ctl::SupplyNrOfLayersText, "1");
+        w.tick(Ctl::RequiredOutputsCheck, true);
+        w.chooseEntry(Ctl::NrOfOutputsCombo, 1);
+        w.type(Ctl::Output0, "12");
+        w.type(Ctl::Output1, "15");
+        w.type(Ctl::OutputNrOfLayersText, "1");
+        w.clickContinue();
+        for (Ctl wire :
+             {Ctl::WireDiam1, Ctl::SecondaryWireDiamCombo, Ctl::WireDiam2, Ctl::WireDiam3})
+            w.type(wire, "0.2");
+        w.clickContinue();
+        QCOMPARE(w.designStep(), 7);
+        f.main().placeToolForm(window); // the input window in front, every frame shown
+        faults << shoot(f, "tool3-step7", window);
+        w.clickContinue();
+        forward::FwdResultWindow* sheet = window->resultSheet();
+        QVERIFY(sheet);
+        faults << shoot(f, "tool3-sheet", sheet);
+        f.main().fileCommands().filePrint();
+        QCOMPARE(f.services().printer.reports.size(), std::size_t(1));
+        keepReport("print-tool3-forward", f.services().printer.reports.back());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 
     void coreSelectionWindows() {

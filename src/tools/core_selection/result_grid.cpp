@@ -40,32 +40,33 @@ const char* const kHeaders[] = {"Nr.",      "Shape",     "Core type",  "Ferrite"
                                 "Pthr (W)", "Bmax (mT)", "G(\u00B5m)", "Gmax(\u00B5m)"};
 } // namespace
 
-ResultGrid::ResultGrid() : cells_(2, std::vector<std::string>(6)), tables_(2) {}
+ResultGrid::ResultGrid() : cells_(2, 6), tables_(2) {}
 
 void ResultGrid::reset(ConverterType type) {
-    columns_ = type == ConverterType::Flyback ? 8 : 6;
+    const int columns = type == ConverterType::Flyback ? 8 : 6;
     results_ = 0;
-    cells_.assign(2, std::vector<std::string>(static_cast<std::size_t>(columns_)));
+    cells_ = grid::TextGrid(2, columns);
     tables_.assign(2, std::string{});
-    for (int c = 0; c < columns_; ++c)
-        cells_[0][static_cast<std::size_t>(c)] = kHeaders[c];
+    for (int c = 0; c < columns; ++c)
+        cells_.setText(0, c, kHeaders[c]);
 }
 
 void ResultGrid::append(const CoreCandidate& candidate, ConverterType type) {
     ++results_;
-    std::vector<std::string>& row = cells_[static_cast<std::size_t>(results_)];
-    row[ColNr] = std::to_string(results_);
-    row[ColShape] = candidate.shapeCode;
-    row[ColCore] = candidate.size;
-    row[ColFerrite] = candidate.grade;
-    row[ColPthr] = std::to_string(RoundToStep(candidate.pthrW));
-    row[ColBmax] = std::to_string(RoundToStep(1000 * candidate.bacT));
-    if (type == ConverterType::Flyback && columns_ == 8) {
-        row[ColGap] = PlainNumber(1000 * candidate.gapMm);
-        row[ColGmax] = PlainNumber(std::floor(candidate.gmaxM * 1000 * 100 + 0.5) * 1000 / 100);
+    const int row = results_;
+    cells_.setText(row, ColNr, std::to_string(results_));
+    cells_.setText(row, ColShape, candidate.shapeCode);
+    cells_.setText(row, ColCore, candidate.size);
+    cells_.setText(row, ColFerrite, candidate.grade);
+    cells_.setText(row, ColPthr, std::to_string(RoundToStep(candidate.pthrW)));
+    cells_.setText(row, ColBmax, std::to_string(RoundToStep(1000 * candidate.bacT)));
+    if (type == ConverterType::Flyback && columnCount() == 8) {
+        cells_.setText(row, ColGap, PlainNumber(1000 * candidate.gapMm));
+        cells_.setText(row, ColGmax,
+                       PlainNumber(std::floor(candidate.gmaxM * 1000 * 100 + 0.5) * 1000 / 100));
     }
     tables_[static_cast<std::size_t>(results_)] = candidate.table;
-    cells_.emplace_back(static_cast<std::size_t>(columns_));
+    cells_.setRows(cells_.rows() + 1);
     tables_.emplace_back();
 }
 
@@ -75,15 +76,9 @@ const std::string& ResultGrid::sizeTable(int row) const {
     return tables_[static_cast<std::size_t>(row)];
 }
 
-const std::string& ResultGrid::cell(int row, int column) const {
-    if (row < 0 || row >= rowCount() || column < 0 || column >= columns_)
-        return kEmpty;
-    return cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
-}
-
 std::vector<int> ResultGrid::columnWidthsTwips() const {
     std::vector<int> widths{400, 1000, 1000, 900, 1050, 700};
-    if (columns_ == 8)
+    if (columnCount() == 8)
         widths.insert(widths.end(), {750, 950});
     return widths;
 }

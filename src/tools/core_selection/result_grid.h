@@ -3,6 +3,7 @@
 // headers, one row per candidate, one empty row after the last. The window
 // shows it, the accessors, the report and the graph read it.
 
+#include "common/grid/text_grid.h"
 #include "tools/core_selection/core_search.h"
 #include "tools/core_selection/core_selection_inputs.h"
 
@@ -34,10 +35,10 @@ public:
     /// Appends a candidate in the row that was empty, and a new empty row.
     void append(const CoreCandidate& candidate, ConverterType type);
 
-    int rowCount() const { return static_cast<int>(cells_.size()); }
-    int columnCount() const { return columns_; }
+    int rowCount() const { return cells_.rows(); }
+    int columnCount() const { return cells_.columns(); }
     /// The text of a cell; "" outside the grid.
-    const std::string& cell(int row, int column) const;
+    const std::string& cell(int row, int column) const { return cells_.text(row, column); }
     /// Number of listed candidates (rows between the header and the empty row).
     int resultCount() const { return results_; }
     /// True when row is a listed result (not the header, not the trailing empty row).
@@ -48,12 +49,11 @@ public:
 
     /// Column widths and the whole grid's width in twips.
     std::vector<int> columnWidthsTwips() const;
-    int widthTwips() const { return columns_ == 8 ? 7052 : 5470; }
+    int widthTwips() const { return columnCount() == 8 ? 7052 : 5470; }
 
 private:
-    int columns_ = 6;
     int results_ = 0;
-    std::vector<std::vector<std::string>> cells_;
+    grid::TextGrid cells_;
     std::vector<std::string> tables_; ///< per row, "" for the header and the empty row
 };
 

@@ -3,6 +3,7 @@
 // with the same boxes, captions and units, built in one place.
 
 #include "tools/inductance_factor/al_core_data.h"
+#include "tools/inductance_factor/value_box.h"
 #include "tools/inductance_factor/window_layout.h"
 
 #include <QList>
@@ -14,8 +15,6 @@ class QLabel;
 class QWidget;
 
 namespace kelmora::inductance_factor {
-
-class ValueBox;
 
 /// "Input/output - Calculations": the ten boxes of the chain, the "fix" box
 /// beside N with its caption right beside it.

@@ -4,6 +4,7 @@
 // and focus loss of lists and combo boxes, and the displays of turns and flux.
 
 #include "catalogue/record_set.h"
+#include "shell/widgets/event_filters.h"
 #include "tools/inductance_factor/al_core_data.h"
 
 #include <QListWidget>
@@ -33,40 +34,14 @@ void widenToEntries(QListWidget* list);
 void findOrEnd(catalogue::RecordSet& rows, std::string_view field, const std::string& value,
                const QString& message, const QString& title);
 
-/// Selects row `row` of the list (-1: none) without emitting signals.
-void selectRowQuietly(QListWidget* list, int row);
-/// Selects entry `index` of the combo box without emitting signals.
-void selectIndexQuietly(QComboBox* combo, int index);
-
 /// Selects mating-face entry `index` of `combo` (without signals) and sets the
 /// parasitic gap per face from its text; returns the text.
 std::string selectMatingFace(QComboBox* combo, int index, ALCoreData& d);
 
-/// Calls `onEnter` for Enter in `target` and `onLeave` when it loses the focus
-/// (not to a popup or a message box). Either may be empty.
-class KeyFocusFilter : public QObject {
-public:
-    KeyFocusFilter(QObject* target, std::function<void()> onEnter, std::function<void()> onLeave);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    std::function<void()> onEnter_;
-    std::function<void()> onLeave_;
-};
-
-/// Calls `onFocus` when `target` receives the focus.
-class FocusInFilter : public QObject {
-public:
-    FocusInFilter(QObject* target, std::function<void()> onFocus);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    std::function<void()> onFocus_;
-};
+using widgets::FocusInFilter;
+using widgets::KeyFocusFilter;
+using widgets::selectIndexQuietly;
+using widgets::selectRowQuietly;
 
 /// N as a whole number, halves to the even neighbour, as plain digits. Any
 /// finite value shows (no 16-bit limit).

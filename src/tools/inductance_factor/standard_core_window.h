@@ -9,6 +9,7 @@
 #include "tools/inductance_factor/al_core_data.h"
 #include "tools/inductance_factor/al_entry_records.h"
 #include "tools/inductance_factor/core_frames.h"
+#include "tools/inductance_factor/value_box.h"
 
 #include <functional>
 #include <optional>
@@ -21,8 +22,6 @@ class QListWidget;
 class QPushButton;
 
 namespace kelmora::inductance_factor {
-
-class ValueBox;
 
 class StandardCoreWindow : public shell::ToolWindow {
     Q_OBJECT

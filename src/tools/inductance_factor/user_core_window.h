@@ -29,8 +29,6 @@ class QRadioButton;
 
 namespace kelmora::inductance_factor {
 
-class ValueBox;
-
 class UserCoreWindow : public shell::ToolWindow {
     Q_OBJECT
 public:

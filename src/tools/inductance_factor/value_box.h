@@ -1,51 +1,13 @@
 #pragma once
-// A text box of the inductance factor windows: right-aligned, white for input
-// or locked and grey for results, acting on Enter and on losing the focus.
+// The inductance factor windows use the tool windows' shared value box.
 
-#include <QLineEdit>
+#include "shell/widgets/value_box.h"
 
 namespace kelmora::inductance_factor {
 
-/// The grey of result boxes and locked inputs (&H00C0C0C0&).
-inline constexpr unsigned kResultGrey = 0xC0C0C0;
-
-class ValueBox : public QLineEdit {
-    Q_OBJECT
-public:
-    explicit ValueBox(const QString& objectName, bool result, QWidget* parent = nullptr);
-
-    /// Writes a text as the program: the box counts as unchanged until the user edits it.
-    void setProgramText(const QString& text);
-    /// True when the text differs from what the program wrote last.
-    bool userEdited() const { return text() != programText_; }
-
-    /// Locked, grey and out of the tab order, or unlocked, white and in it.
-    void setLockedGrey(bool locked);
-    /// White or grey background without changing the lock.
-    void setGrey(bool grey);
-
-signals:
-    /// Enter (key code 13) was pressed in the box.
-    void enterPressed();
-    /// The box lost the focus to another control of the window after the user
-    /// changed its text. Leaving a box that still shows what the program wrote
-    /// does nothing, so tabbing through boxes never re-reads a rounded display.
-    void leftEdited();
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
-
-private:
-    QString programText_;
-};
-
-/// The width a box needs to show a value of `characters` digits whole in its
-/// own font (the calculation boxes: L at N = 100000 has ten).
-int valueBoxWidth(const QLineEdit* box, int characters = 10);
-
-/// True for a focus change that a handler on leaving a box should ignore:
-/// focus lost to a popup or to a message box of the window.
-bool focusLossIgnored(Qt::FocusReason reason);
+using widgets::focusLossIgnored;
+using widgets::kResultGrey;
+using widgets::ValueBox;
+using widgets::valueBoxWidth;
 
 } // namespace kelmora::inductance_factor

@@ -1,9 +1,9 @@
-#include "tools/inductance_factor/value_box.h"
+#include "shell/widgets/value_box.h"
 
 #include <QKeyEvent>
 #include <QStyle>
 
-namespace kelmora::inductance_factor {
+namespace kelmora::widgets {
 
 int valueBoxWidth(const QLineEdit* box, int characters) {
     // The text, the line edit's own margin of 2 pixels a side, its frame and
@@ -58,4 +58,4 @@ void ValueBox::focusOutEvent(QFocusEvent* event) {
         emit leftEdited();
 }
 
-} // namespace kelmora::inductance_factor
+} // namespace kelmora::widgets

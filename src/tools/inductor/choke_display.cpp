@@ -1,0 +1,79 @@
+#include "tools/inductor/choke_display.h"
+
+#include "common/numbers/format_mask.h"
+#include "common/numbers/format_significant.h"
+
+namespace kelmora::inductor {
+
+namespace {
+
+std::string fs(double x, int digits) {
+    return FormatSignificant(x, digits);
+}
+
+const char* gapTypeText(int gapMode) {
+    if (gapMode == 0)
+        return "No airgaps";
+    if (gapMode == 1)
+        return "Single airgap in center leg";
+    return "Spacer airgap in both legs";
+}
+
+} // namespace
+
+const char* boxName(Box box) {
+    static const char* const names[kBoxCount] = {
+        "txtL",          "txtCurrent",   "txtTempAmb",      "txtTmax", "txtRdcMax", "txtWindFactor",
+        "txtInsSpacing", "txtMui",       "txtle",           "txtAe",   "txtVe",     "txtGapType",
+        "txtGapTot",     "txtParGap",    "txtMue",          "txtAL",   "txtN",      "txtRdc",
+        "txtDiamCopper", "txtTempChoke", "txtDissipCopper", "txtB"};
+    return names[static_cast<int>(box)];
+}
+
+GapText TotalGapText(const ChokeDesign& d) {
+    if (d.parasiticGap() >= d.totalGap || !d.gappable)
+        return {"", "\u00B5m"};
+    if (d.totalGap < 1e-3)
+        return {fs(1e6 * d.totalGap, 2), "\u00B5m"};
+    return {fs(1e3 * d.totalGap, 2), "mm"};
+}
+
+ResultTexts ShowTexts(const ChokeDesign& d, bool fillEnabled) {
+    ResultTexts r;
+    const auto set = [&r](Box b, std::string text) {
+        r.texts[static_cast<std::size_t>(b)] = std::move(text);
+    };
+    set(Box::L, fs(1e3 * d.inductance, 3));
+    set(Box::Current, fs(d.ratedCurrent, 3));
+    set(Box::Mui, fs(d.mui, 3));
+    set(Box::TempAmb, Format(d.tamb, "####0"));
+    set(Box::Tmax, Format(d.tmax, "####0"));
+    set(Box::InsSpacing, d.chokeType < 1 ? std::string() : Format(1e3 * d.insulSpacing, "####0.0"));
+    // Only the value that stands for "no limit" shows as an empty box, so that
+    // leaving the box never removes a limit the user typed.
+    set(Box::RdcMax, d.rdcMax == kNoResistanceLimit ? std::string() : fs(d.rdcMax, 3));
+    set(Box::WindFactor, fillEnabled ? Format(100 * d.fillFactor, "####0") : std::string());
+    set(Box::GapType, gapTypeText(d.gapMode));
+    set(Box::AL, Format(1e9 * d.alValue, "###0"));
+    r.keepParGap = !d.gappable;
+    if (d.gappable)
+        set(Box::ParGap, Format(1e6 * d.parGap, "####0.0"));
+    set(Box::Le, fs(1e3 * d.coreLe, 3));
+    set(Box::Ae, fs(1e6 * d.coreAe, 3));
+    set(Box::Ve, fs(1e9 * d.coreVe, 3));
+    set(Box::Mue, d.gappable ? Format(d.mue, "####0") : std::string());
+    GapText gap = TotalGapText(d);
+    r.gapUnit = gap.unit;
+    set(Box::GapTot, std::move(gap.text));
+    set(Box::N, Format(d.turns, "###0"));
+    set(Box::DiamCopper, Format(1e3 * d.wireCopper, "###0.000"));
+    r.rdcRed = d.rdc > d.rdcMax;
+    set(Box::Rdc, fs(d.rdc, 2));
+    set(Box::DissipCopper, fs(d.dissipation, 2));
+    r.tempRed = d.tempOper > d.tmax;
+    set(Box::TempChoke, Format(d.tempOper, "###0"));
+    set(Box::B, d.bbias > 0.4 ? std::string("Satur.") : fs(1e3 * d.bbias, 3));
+    return r;
+}
+
+} // namespace kelmora::inductor

@@ -1,0 +1,65 @@
+#pragma once
+// What the inductor window's boxes show of a design: every text of the
+// result display, the unit of the total gap and the red marks of the values
+// over their limits.
+
+#include "tools/inductor/choke_design.h"
+
+#include <array>
+#include <string>
+
+namespace kelmora::inductor {
+
+/// The text boxes of the window: the eight inputs, then the results.
+enum class Box {
+    L,
+    Current,
+    TempAmb,
+    Tmax,
+    RdcMax,
+    WindFactor,
+    InsSpacing,
+    Mui,
+    Le,
+    Ae,
+    Ve,
+    GapType,
+    GapTot,
+    ParGap,
+    Mue,
+    AL,
+    N,
+    Rdc,
+    DiamCopper,
+    TempChoke,
+    DissipCopper,
+    B,
+};
+inline constexpr int kBoxCount = static_cast<int>(Box::B) + 1;
+
+/// The object name of a box ("txtL", "txtCurrent", ...).
+const char* boxName(Box box);
+
+/// The total gap as the window shows it: its number and the unit of that
+/// number. µm below 1 mm, mm from there; empty (unit µm) when the core has no
+/// gap beyond its mating faces.
+struct GapText {
+    std::string text;
+    std::string unit;
+};
+GapText TotalGapText(const ChokeDesign& d);
+
+/// The texts of the result display, one per box. The parasitic-gap box of a
+/// core without mating faces keeps what it shows (`keepParGap`).
+struct ResultTexts {
+    std::array<std::string, kBoxCount> texts{};
+    bool keepParGap = false;
+    std::string gapUnit;
+    bool rdcRed = false;  ///< Rdc above RdcMax
+    bool tempRed = false; ///< operating temperature above Tmax
+    const std::string& operator[](Box b) const { return texts[static_cast<std::size_t>(b)]; }
+};
+/// `fillEnabled`: whether the fill-factor box is enabled (it is empty otherwise).
+ResultTexts ShowTexts(const ChokeDesign& d, bool fillEnabled);
+
+} // namespace kelmora::inductor

@@ -1,0 +1,194 @@
+// The inputs of the inductor window: the box checks, the choice lists, "fix",
+// Go and the data-sheet button.
+#include "tools/inductor/choke_model.h"
+
+#include "common/numbers/check_range.h"
+#include "common/numbers/leading_number.h"
+#include "common/platform/services.h"
+#include "tools/inductor/size_design.h"
+
+namespace kelmora::inductor {
+
+namespace {
+
+bool isBlank(const std::string& text) {
+    return text.find_first_not_of(" \t") == std::string::npos;
+}
+
+bool inputBox(Box box) {
+    return static_cast<int>(box) <= static_cast<int>(Box::Mui);
+}
+
+} // namespace
+
+void ChokeWindowModel::typed(Box box, const std::string& text) {
+    BoxState& b = boxState(box);
+    b.text = text;
+    b.edited = true;
+}
+
+bool ChokeWindowModel::enterPressed(Box box) {
+    if (!inputBox(box))
+        return true;
+    bool accepted = false;
+    guard([&] { accepted = runCheck(box); });
+    return accepted;
+}
+
+bool ChokeWindowModel::leftBox(Box box) {
+    if (!inputBox(box) || !this->box(box).edited)
+        return true;
+    return enterPressed(box);
+}
+
+bool ChokeWindowModel::runCheck(Box box) {
+    ChokeDesign& d = s_.design;
+    const std::string text = this->box(box).text;
+    boxState(box).edited = false;
+    const double value = Val(text);
+    // A refused value keeps the old one; most boxes get the focus back.
+    const auto refused = [&](const char* name, int mode, double low, double high, bool refocus) {
+        if (!CheckRange(name, mode, value, low, high))
+            return false;
+        if (refocus)
+            s_.focus = box;
+        return true;
+    };
+    bool accepted = true;
+    switch (box) {
+    case Box::L:
+        if ((accepted = !refused("Inductance", 0, 0, 0, false)))
+            d.inductance = value / 1e3;
+        break;
+    case Box::Current:
+        if ((accepted = !refused("Current", 0, 0, 0, false)))
+            d.ratedCurrent = value;
+        break;
+    case Box::TempAmb:
+        if ((accepted = !refused("", 2, -20, d.tmax, true)))
+            d.tamb = value;
+        break;
+    case Box::Tmax:
+        if ((accepted = !refused("Tmax", 3, d.tamb, HighestTmax(d), true)))
+            d.tmax = value;
+        break;
+    case Box::RdcMax:
+        // An empty box takes away the limit; nothing is shown again.
+        if (isBlank(text))
+            d.rdcMax = kNoResistanceLimit;
+        else if ((accepted = !refused("", 0, 0, 0, true)))
+            d.rdcMax = value;
+        return accepted;
+    case Box::WindFactor:
+        if ((accepted = !refused("", 0, 0, 0, true)))
+            d.fillFactor = value / 100;
+        break;
+    case Box::InsSpacing:
+        if ((accepted = !refused("", 0, 0, 0, true)))
+            d.insulSpacing = d.insulSpacingStored = value / 1e3;
+        break;
+    case Box::Mui:
+        if ((accepted = !refused("", 0, 1, 0, true)))
+            d.mui = value;
+        break;
+    default:
+        return true;
+    }
+    ShowChokeResults();
+    return accepted;
+}
+
+void ChokeWindowModel::chokeTypeClicked(int index) {
+    if (index != kInductor && index != kCommonModeChoke)
+        return;
+    guard([&] {
+        ChokeDesign& d = s_.design;
+        s_.chokeTypeSel = index;
+        d.chokeType = static_cast<std::int16_t>(index);
+        s_.currentLabel = index == kCommonModeChoke ? "Irms" : "Idc";
+        d.insulSpacing = index == kCommonModeChoke ? d.insulSpacingStored : 0;
+        EnableDisableObjects();
+        ShowChokeResults();
+    });
+}
+
+void ChokeWindowModel::windingClicked(int index) {
+    if (index != 0 && index != 1)
+        return;
+    guard([&] {
+        s_.windingSel = index;
+        s_.design.windingType = static_cast<std::int16_t>(index);
+        EnableDisableObjects();
+    });
+}
+
+void ChokeWindowModel::windingToroidClicked(int index) {
+    if (index != 0 && index != 1)
+        return;
+    guard([&] {
+        s_.windingToroidSel = index;
+        s_.design.windingType = static_cast<std::int16_t>(index);
+        EnableDisableObjects();
+        ShowChokeResults();
+    });
+}
+
+void ChokeWindowModel::optimClicked(int index) {
+    if (index != kWithAirgap && index != kWithoutAirgap)
+        return;
+    guard([&] {
+        ChokeDesign& d = s_.design;
+        s_.optimSel = index;
+        d.optimChoice = static_cast<std::int16_t>(index);
+        d.gapMode = index == kWithoutAirgap ? std::int16_t{0} : d.gapCount;
+        EnableDisableObjects();
+        ShowChokeResults();
+    });
+}
+
+void ChokeWindowModel::fixClicked(bool ticked) {
+    s_.fixTicked = ticked;
+    s_.design.sizeFixed = ticked;
+}
+
+void ChokeWindowModel::go() {
+    guard([this] { runGo(); });
+}
+
+void ChokeWindowModel::runGo() {
+    ChokeDesign& d = s_.design;
+    if (CheckRange("Induction", 0, d.inductance, 0)) {
+        s_.focus = Box::L;
+        return;
+    }
+    if (CheckRange("Current ", 0, d.ratedCurrent, 0)) {
+        s_.focus = Box::Current;
+        return;
+    }
+    const bool search = !d.sizeFixed;
+    finishDesign(search ? SearchCoreSize(d, s_.wires) : DesignFixedSize(d, s_.wires), search);
+}
+
+void ChokeWindowModel::finishDesign(const DesignOutcome& outcome, bool search) {
+    if (outcome.stop != DesignStop::None) {
+        platform::showCritical(QString::fromStdString(outcome.message), QStringLiteral("warning"));
+        ClearChokeResults();
+        ShowChokeResults();
+    } else if (search) {
+        FillChokeSizeList();
+    }
+    if (outcome.status == 0)
+        ShowChokeResults();
+}
+
+std::optional<std::string> ChokeWindowModel::datasheetToOpen() {
+    if (s_.sizeSel >= 0)
+        if (const SizeRow* row =
+                s_.design.sizes.find(s_.sizeList[static_cast<std::size_t>(s_.sizeSel)]))
+            return row->datasheetFile;
+    platform::showMessage(QStringLiteral("No size selected yet, click Go button"),
+                          platform::Buttons::Ok, platform::Icon::None, QStringLiteral("Datasheet"));
+    return std::nullopt;
+}
+
+} // namespace kelmora::inductor

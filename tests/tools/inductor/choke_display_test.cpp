@@ -1,0 +1,115 @@
+// Guards the result display: saturation above 0.4 T, the total gap's number
+// and unit shown together (the faulty µm label beside mm), the resistance
+// limit shown as stored, red only above a limit, and the boxes that empty.
+#include "tools/inductor/choke_display.h"
+
+#include <gtest/gtest.h>
+
+namespace kelmora::inductor {
+namespace {
+
+ChokeDesign gappedCore() {
+    ChokeDesign d;
+    d.faceCount = 2;
+    d.gappable = true;
+    d.gapMode = 1;
+    d.parGap = kPolishedFaceGap;
+    d.tmax = 100;
+    d.rdcMax = 1;
+    return d;
+}
+
+TEST(ChokeDisplay, TotalGapShowsItsNumberWithItsUnit) {
+    struct Row {
+        double gap;
+        bool gappable;
+        const char* text;
+        const char* unit;
+    } const rows[] = {
+        {0.35e-3, true, "350", "\u00B5m"}, {0.99e-3, true, "990", "\u00B5m"},
+        {1e-3, true, "1.0", "mm"},         {1.2e-3, true, "1.2", "mm"},
+        {1.2e-6, true, "", "\u00B5m"}, // the mating faces' gap only
+        {1.0e-6, true, "", "\u00B5m"},     {0.5e-3, false, "", "\u00B5m"}, // a ring has no gap
+    };
+    for (const Row& r : rows) {
+        ChokeDesign d = gappedCore();
+        d.gappable = r.gappable;
+        d.totalGap = r.gap;
+        const GapText g = TotalGapText(d);
+        EXPECT_EQ(g.text, r.text) << r.gap;
+        EXPECT_EQ(g.unit, r.unit) << r.gap;
+        const ResultTexts shown = ShowTexts(d, true);
+        EXPECT_EQ(shown[Box::GapTot], r.text);
+        EXPECT_EQ(shown.gapUnit, r.unit);
+    }
+}
+
+TEST(ChokeDisplay, FluxSaturatesAboveFourTenthsOfATesla) {
+    ChokeDesign d = gappedCore();
+    d.bbias = 0.4;
+    EXPECT_EQ(ShowTexts(d, true)[Box::B], "400");
+    d.bbias = 0.40001;
+    EXPECT_EQ(ShowTexts(d, true)[Box::B], "Satur.");
+    d.bbias = 0.0123;
+    EXPECT_EQ(ShowTexts(d, true)[Box::B], "12.3");
+}
+
+TEST(ChokeDisplay, ResistanceLimitAndRedValues) {
+    ChokeDesign d = gappedCore();
+    struct Row {
+        double limit;
+        const char* shown;
+    } const limits[] = {{1e9, ""}, {20000, "20000"}, {1e5, "100000"}, {5, "5.00"}, {0.25, "0.250"}};
+    for (const Row& r : limits) {
+        d.rdcMax = r.limit;
+        EXPECT_EQ(ShowTexts(d, true)[Box::RdcMax], r.shown) << r.limit;
+    }
+    d.rdcMax = 0.5;
+    d.rdc = 0.5;
+    d.tempOper = 100;
+    ResultTexts shown = ShowTexts(d, true);
+    EXPECT_FALSE(shown.rdcRed) << "equal is not above";
+    EXPECT_FALSE(shown.tempRed);
+    EXPECT_EQ(shown[Box::Rdc], "0.50");
+    EXPECT_EQ(shown[Box::TempChoke], "100");
+    d.rdc = 0.5000001;
+    d.tempOper = 100.4;
+    shown = ShowTexts(d, true);
+    EXPECT_TRUE(shown.rdcRed);
+    EXPECT_TRUE(shown.tempRed);
+    EXPECT_EQ(shown[Box::TempChoke], "100");
+}
+
+TEST(ChokeDisplay, BoxesThatDependOnTheCoreAndChoke) {
+    ChokeDesign d = gappedCore();
+    d.fillFactor = 0.45;
+    d.insulSpacing = 0.003;
+    d.mue = 123.6;
+    d.alValue = 160.4e-9;
+    d.turns = 55;
+    d.wireCopper = 0.45e-3;
+    ResultTexts shown = ShowTexts(d, true);
+    EXPECT_EQ(shown[Box::WindFactor], "45");
+    EXPECT_EQ(shown[Box::InsSpacing], "") << "an inductor has no spacing";
+    EXPECT_EQ(shown[Box::ParGap], "0.6");
+    EXPECT_EQ(shown[Box::Mue], "124");
+    EXPECT_EQ(shown[Box::AL], "160");
+    EXPECT_EQ(shown[Box::N], "55");
+    EXPECT_EQ(shown[Box::DiamCopper], "0.450");
+    EXPECT_EQ(shown[Box::GapType], "Single airgap in center leg");
+    EXPECT_FALSE(shown.keepParGap);
+    EXPECT_EQ(ShowTexts(d, false)[Box::WindFactor], "") << "disabled fill factor";
+    d.chokeType = kCommonModeChoke;
+    EXPECT_EQ(ShowTexts(d, true)[Box::InsSpacing], "3.0");
+    d.gapMode = 2;
+    EXPECT_EQ(ShowTexts(d, true)[Box::GapType], "Spacer airgap in both legs");
+    d.gapMode = 0;
+    EXPECT_EQ(ShowTexts(d, true)[Box::GapType], "No airgaps");
+    d.gappable = false;
+    shown = ShowTexts(d, true);
+    EXPECT_EQ(shown[Box::Mue], "");
+    EXPECT_TRUE(shown.keepParGap) << "a closed core leaves the parasitic-gap box as it is";
+}
+
+} // namespace
+} // namespace kelmora::inductor
