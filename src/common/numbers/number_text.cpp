@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
 
 namespace kelmora {
 
@@ -18,13 +19,17 @@ constexpr int kHighestPlainExponent = 14;
 
 std::string exponentForm(const DecimalDigits& d) {
     std::string out(1, d.digits[0]);
-    if (d.digits.size() > 1)
-        out += '.' + d.digits.substr(1);
+    if (d.digits.size() > 1) {
+        out += '.';
+        out.append(d.digits, 1);
+    }
     const int e = d.pointPos - 1;
-    std::string exponent = std::to_string(std::abs(e));
-    if (exponent.size() < 2)
-        exponent.insert(0, 1, '0');
-    return out + 'E' + (e < 0 ? '-' : '+') + exponent;
+    out += 'E';
+    out += e < 0 ? '-' : '+';
+    if (std::abs(e) < 10)
+        out += '0';
+    out += std::to_string(std::abs(e));
+    return out;
 }
 
 /// The magnitude of x; a value below 1 gets "0" before the point only when
@@ -37,10 +42,23 @@ std::string magnitude(const DecimalDigits& d, bool leadingZero) {
         return exponentForm(d);
     std::string out = d.integerDigits();
     if (out.empty() && leadingZero)
-        out = "0";
+        out += '0';
     const int decimals = static_cast<int>(d.digits.size()) - d.pointPos;
-    if (decimals > 0)
-        out += '.' + d.fractionDigits(decimals);
+    if (decimals > 0) {
+        out += '.';
+        out += d.fractionDigits(decimals);
+    }
+    return out;
+}
+
+// The sign is appended to an empty text and the digits after it, rather than
+// inserted in front of a temporary: GCC 12 at -O2 sees a possible overlap in
+// the insert that cannot happen and fails a -Werror build with -Wrestrict.
+std::string signedText(std::string_view sign, const std::string& digits) {
+    std::string out;
+    out.reserve(sign.size() + digits.size());
+    out.append(sign);
+    out.append(digits);
     return out;
 }
 
@@ -54,17 +72,17 @@ DecimalDigits digitsOf(double x) {
 
 std::string BlankLed(double x) {
     const DecimalDigits d = digitsOf(x);
-    return (d.negative ? "-" : " ") + magnitude(d, false);
+    return signedText(d.negative ? "-" : " ", magnitude(d, false));
 }
 
 std::string PlainTrimmed(double x) {
     const DecimalDigits d = digitsOf(x);
-    return (d.negative ? "-" : "") + magnitude(d, false);
+    return signedText(d.negative ? "-" : "", magnitude(d, false));
 }
 
 std::string GeneralNumber(double x) {
     const DecimalDigits d = digitsOf(x);
-    return (d.negative ? "-" : "") + magnitude(d, true);
+    return signedText(d.negative ? "-" : "", magnitude(d, true));
 }
 
 } // namespace kelmora
