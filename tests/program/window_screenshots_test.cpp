@@ -353,6 +353,11 @@ private slots:
         auto* window = qobject_cast<flyback::FlybackWindow*>(f.main().toolWindow(2));
         QVERIFY(window);
         faults << shoot(f, "tool2-load", window);
+        // The wizard and its sheet need more width than the tool area in the
+        // program's font (the area scrolls), but no more height: the buttons
+        // and every row stay in sight.
+        const int areaHeight = 6982 / 15;
+        QVERIFY(window->parentWidget()->minimumSizeHint().height() <= areaHeight);
         const auto choose = [window](const char* name, const char* item) {
             auto* combo = child<QComboBox>(window, name);
             const int i = combo->findText(QString::fromLatin1(item));
@@ -403,10 +408,16 @@ private slots:
         next();
         QCOMPARE(window->wizard().DesignStep(), 7);
         faults << shoot(f, "tool2-step7", window);
+        // The whole wizard, also what lies beyond the area's right edge.
+        test::ProgramFixture::keep("tool2-step7-window", window->grab().toImage());
         type("Airgap_text", "0.1");
         next();
         QVERIFY(window->resultSheet());
         faults << shoot(f, "tool2-result-sheet", window->resultSheet());
+        QVERIFY(window->parentWidget()->minimumSizeHint().height() <= areaHeight);
+        QVERIFY(window->resultSheet()->parentWidget()->minimumSizeHint().height() <= areaHeight);
+        test::ProgramFixture::keep("tool2-result-sheet-window",
+                                   window->resultSheet()->grab().toImage());
         f.main().fileCommands().filePrint();
         QCOMPARE(f.services().printer.reports.size(), std::size_t(1));
         keepReport("print-tool2-flyback", f.services().printer.reports.back());
