@@ -14,10 +14,14 @@ QLabel* caption(QWidget* parent, const QString& text) {
     return new QLabel(text, parent);
 }
 
+int rowHeight(const QWidget* w) {
+    return w->fontMetrics().height() + 6;
+}
+
 QLineEdit* box(QWidget* parent, const QString& name, int widthTwips) {
     auto* b = make<QLineEdit>(parent, name);
     b->setAlignment(Qt::AlignRight);
-    b->setFixedWidth(px(widthTwips));
+    b->setFixedSize(px(widthTwips), rowHeight(b));
     return b;
 }
 
@@ -26,14 +30,18 @@ QComboBox* combo(QWidget* parent, const QString& name, bool editable, int widthT
     c->setEditable(editable);
     c->setInsertPolicy(QComboBox::NoInsert);
     c->setMinimumWidth(px(widthTwips));
+    c->setFixedHeight(rowHeight(c));
     c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     return c;
 }
 
-QLabel* wrapped(QWidget* parent, const QString& name, int minimumWidthTwips) {
+QLabel* wrapped(QWidget* parent, const QString& name, const QStringList& lines) {
     auto* l = make<QLabel>(parent, name);
     l->setWordWrap(true);
-    l->setMinimumWidth(px(minimumWidthTwips));
+    int widest = 0;
+    for (const QString& line : lines)
+        widest = std::max(widest, l->fontMetrics().horizontalAdvance(line) + 1);
+    l->setMinimumWidth(widest);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return l;
 }

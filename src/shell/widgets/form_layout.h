@@ -35,21 +35,28 @@ template <typename T> T* make(QWidget* parent, const QString& name) {
 /// A fixed caption without a name.
 QLabel* caption(QWidget* parent, const QString& text);
 
-/// A right-aligned text box of the designed width.
+/// The height of a compact row: a line of text in a box's frame.
+int rowHeight(const QWidget* w);
+
+/// A right-aligned text box of the designed width, one compact row high.
 QLineEdit* box(QWidget* parent, const QString& name, int widthTwips = 660);
 
-/// A list at least the designed width, as wide as its longest entry; typed
-/// texts are never added to its entries (the window's model keeps them).
+/// A list at least the designed width, as wide as its longest entry, one
+/// compact row high; typed texts are never added to its entries (the
+/// window's model keeps them).
 QComboBox* combo(QWidget* parent, const QString& name, bool editable, int widthTwips = 1035);
 
-/// A computed caption that breaks onto more lines where it needs to.
-QLabel* wrapped(QWidget* parent, const QString& name, int minimumWidthTwips);
+/// A computed caption that breaks onto more lines where it needs to, at least
+/// as wide as the widest of `lines` (the longest lines it can show), so that
+/// it takes no more lines than the room the window keeps for it.
+QLabel* wrapped(QWidget* parent, const QString& name, const QStringList& lines);
 
 /// A frame (group box); a frame the window never names has an empty name.
 QGroupBox* frame(QWidget* parent, const QString& name, const QString& title);
 
-/// The grid inside a frame. A negative spacing keeps the style's own.
-QGridLayout* grid(QGroupBox* frame, const QMargins& margins = {6, 4, 6, 6}, int vertical = 4,
+/// The grid inside a frame, its rows close together. A negative spacing
+/// keeps the style's own.
+QGridLayout* grid(QGroupBox* frame, const QMargins& margins = {5, 2, 5, 4}, int vertical = 2,
                   int horizontal = 4);
 
 /// Caption, box and unit (when there is one) in row r of a frame's grid.

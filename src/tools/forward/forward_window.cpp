@@ -49,19 +49,16 @@ QComboBox* list(QWidget* parent, Ctl c, bool editable, int widthTwips) {
     return widgets::combo(parent, qname(c), editable, widthTwips);
 }
 
-QLabel* wrapped(QWidget* parent, Ctl c, int minimumWidthTwips) {
-    return widgets::wrapped(parent, qname(c), minimumWidthTwips);
+QLabel* wrapped(QWidget* parent, Ctl c, const QStringList& lines) {
+    return widgets::wrapped(parent, qname(c), lines);
 }
 
 QGroupBox* frame(QWidget* parent, Ctl c) {
     return widgets::frame(parent, qname(c), {});
 }
 
-/// The grid of a step's frame: its rows close together, so that the window
-/// keeps to the height of the tool area.
-QGridLayout* grid(QGroupBox* frame) {
-    return widgets::grid(frame, {6, 4, 6, 6}, 2);
-}
+using widgets::grid;
+using widgets::rowHeight;
 
 /// A caption the wizard writes, in a row of a frame's grid.
 QLabel* named(QGridLayout* g, int r, Ctl c) {
@@ -117,6 +114,10 @@ void ForwardWindow::buildControls() {
     const ForwardForm& form = wizard_.form();
     const auto text = [&form](Ctl c) { return QString::fromStdString(form.text(c)); };
     const int lineHeight = fontMetrics().lineSpacing();
+    // The widest lines of a wire's diameters in the two lines kept for them
+    // (an occupation takes three lines of its frame's width).
+    const QStringList kDiameterLines = {QStringLiteral("Supply voltage:"),
+                                        QStringLiteral("(max=00.000, opt.=0.000)")};
 
     // Step 1: transformer data: the boxes with the option pairs below them,
     // beside them the lists and the custom core's boxes.
@@ -145,11 +146,12 @@ void ForwardWindow::buildControls() {
     for (int k = 0; k < 4; ++k) {
         QGroupBox* pair = frame(data, pairs[k][0]);
         auto* options = new QVBoxLayout(pair);
-        options->setContentsMargins(6, 2, 6, 4);
-        options->setSpacing(2);
+        options->setContentsMargins(5, 0, 5, 2);
+        options->setSpacing(0);
         for (int o = 1; o <= 2; ++o) {
             auto* option = make<QRadioButton>(pair, pairs[k][o]);
             option->setText(text(pairs[k][o]));
+            option->setFixedHeight(rowHeight(option) - 2);
             options->addWidget(option);
         }
         choices->addWidget(pair, k / 2, k % 2);
@@ -183,7 +185,9 @@ void ForwardWindow::buildControls() {
     // Step 2: flux, interleaving and screen.
     auto* flux = frame(this, Ctl::FluxFrame);
     QGridLayout* fg = grid(flux);
-    fg->addWidget(wrapped(flux, Ctl::FluxLabel, 2280), 0, 0);
+    fg->addWidget(
+        wrapped(flux, Ctl::FluxLabel, {"Max. peak flux density:", "(max.:000.0, opt:000.0)"}), 0,
+        0);
     fg->setRowMinimumHeight(0, 2 * lineHeight);
     boxAndUnit(fg, 0, Ctl::FluxText, "mT", 780);
     fg->addWidget(widgets::caption(flux, "Interleaving thickness:"), 1, 0);
@@ -206,7 +210,7 @@ void ForwardWindow::buildControls() {
     other->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     other->setFixedWidth(px(780));
     g1->addWidget(other, 3, 1);
-    g1->addWidget(wrapped(w1, Ctl::SecOccupationLabel, 3450), 4, 0, 1, 3);
+    g1->addWidget(wrapped(w1, Ctl::SecOccupationLabel, {}), 4, 0, 1, 3);
     g1->setRowMinimumHeight(4, 3 * lineHeight);
 
     // Step 4: the primary and the demagnetising winding.
@@ -223,7 +227,7 @@ void ForwardWindow::buildControls() {
     auto* same = make<QRadioButton>(w2, Ctl::DemagPrimaryOption);
     same->setText(QStringLiteral("Demagnetization on same layers\nas primary winding."));
     g2->addWidget(same, 3, 0, 1, 3);
-    g2->addWidget(wrapped(w2, Ctl::PrimOccupationLabel, 3450), 4, 0, 1, 3);
+    g2->addWidget(wrapped(w2, Ctl::PrimOccupationLabel, {}), 4, 0, 1, 3);
     g2->setRowMinimumHeight(4, 3 * lineHeight);
 
     // Step 5: options; each check box above the rows it opens.
@@ -259,7 +263,7 @@ void ForwardWindow::buildControls() {
                                 {Ctl::SupplyLabel, Ctl::WireDiam2},
                                 {Ctl::AuxOutputsLabel, Ctl::WireDiam3}};
     for (int r = 0; r < 4; ++r) {
-        wg->addWidget(wrapped(wires, wireRows[r][0], 2475), r, 0);
+        wg->addWidget(wrapped(wires, wireRows[r][0], kDiameterLines), r, 0);
         wg->setRowMinimumHeight(r, 2 * lineHeight);
         wg->addWidget(list(wires, wireRows[r][1], true, 960), r, 1, Qt::AlignTop);
         wg->addWidget(widgets::caption(wires, "mm"), r, 2, Qt::AlignTop);
@@ -269,7 +273,7 @@ void ForwardWindow::buildControls() {
     // Step 7: the demagnetising wire.
     auto* demag = frame(this, Ctl::DemagFrame);
     QGridLayout* mg = grid(demag);
-    mg->addWidget(wrapped(demag, Ctl::DemagWireDiamLabel, 2475), 0, 0);
+    mg->addWidget(wrapped(demag, Ctl::DemagWireDiamLabel, kDiameterLines), 0, 0);
     mg->setRowMinimumHeight(0, 2 * lineHeight);
     mg->addWidget(list(demag, Ctl::DemagWireDiamCombo, true, 960), 0, 1, Qt::AlignTop);
     mg->addWidget(widgets::caption(demag, "mm"), 0, 2, Qt::AlignTop);
@@ -293,7 +297,8 @@ void ForwardWindow::buildControls() {
     };
     auto* top = new QGridLayout(this);
     top->setContentsMargins(px(60), px(60), px(60), px(60));
-    top->setHorizontalSpacing(px(105));
+    top->setHorizontalSpacing(px(60));
+    top->setVerticalSpacing(px(60));
     top->addWidget(data, 0, 0);
     top->addLayout(buttons, 1, 0);
     top->addLayout(column({flux, w1, w2}), 0, 1, 2, 1);
