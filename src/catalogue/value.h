@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include <QString>
@@ -31,6 +32,11 @@ public:
     std::string toText() const;
     /// As toText, without leading and trailing blanks.
     std::string toTrimmedText() const;
+    /// The stored text itself; empty for a number or an empty field.
+    std::string_view textView() const {
+        const std::string* text = std::get_if<std::string>(&data_);
+        return text ? std::string_view(*text) : std::string_view{};
+    }
     QString toQString() const { return QString::fromStdString(toText()); }
 
     bool operator==(const Value&) const = default;

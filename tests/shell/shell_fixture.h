@@ -24,7 +24,8 @@ public:
 
 struct ShellFixture {
     /// withIni: write a settings file with both keys before start-up.
-    explicit ShellFixture(bool withIni = true) {
+    explicit ShellFixture(bool withIni = true,
+                          shell::StartUpLoads loads = shell::StartUpLoads::BeforeFirstPaint) {
         shell::appState() = shell::AppState{};
         installFakeTools();
         QDir::setCurrent(programDir.path());
@@ -33,7 +34,7 @@ struct ShellFixture {
                       "[ADOBEREADER]\nEXE=/usr/bin/reader\nPDFDIR=" + programDir.path().toUtf8() +
                           "/sheets/\n");
         window = std::make_unique<shell::MainWindow>(&volumes);
-        window->startUp();
+        window->startUp(loads);
     }
     ~ShellFixture() {
         window.reset();

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kelmora::coresel {
@@ -31,10 +32,17 @@ public:
     /// Cuts the grid back to the header row and one empty row, with the
     /// columns of the converter type (6, or 8 for flyback).
     void reset(ConverterType type);
+    /// Makes room for `results` candidates in all, so that appending them
+    /// allocates no rows. The room stays through reset(), so a grid that is
+    /// searched into again grows only past its largest list.
+    void reserve(std::size_t results);
     /// Appends a candidate in the row that was empty, and a new empty row.
     void append(const CoreCandidate& candidate, ConverterType type);
+    /// The same from the search's own pieces (the texts are copied into the grid).
+    void append(std::string_view table, std::string_view shapeCode, std::string_view size,
+                std::string_view grade, const CoreResult& result, ConverterType type);
 
-    int rowCount() const { return static_cast<int>(cells_.size()); }
+    int rowCount() const { return static_cast<int>(tableOf_.size()); }
     int columnCount() const { return columns_; }
     /// The text of a cell; "" outside the grid.
     const std::string& cell(int row, int column) const;
@@ -51,10 +59,16 @@ public:
     int widthTwips() const { return columns_ == 8 ? 7052 : 5470; }
 
 private:
+    std::string& at(int row, int column) {
+        return cells_[static_cast<std::size_t>(row * columns_ + column)];
+    }
+
     int columns_ = 6;
     int results_ = 0;
-    std::vector<std::vector<std::string>> cells_;
-    std::vector<std::string> tables_; ///< per row, "" for the header and the empty row
+    std::vector<std::string> cells_;      ///< row by row, columns_ cells each
+    std::vector<std::string> tableNames_; ///< the distinct size tables of the rows
+    std::vector<int>
+        tableOf_; ///< per row an index into tableNames_, -1 for the header and empty row
 };
 
 } // namespace kelmora::coresel

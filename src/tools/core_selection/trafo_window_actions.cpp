@@ -102,8 +102,12 @@ void TrafoWindow::go() {
     catalogue::Catalogue& cat = catalogue::shared();
     // Every family rewrites the same pair: keep it in memory and store it once.
     CatalogueSearchSource source(cat, catalogue::Persist::Later);
-    for (const CoreCandidate& c : SearchCores(in, source, GetMuAmplitude))
-        grid_.append(c, in.type);
+    SearchCores(in, source, GetMuAmplitude,
+                [this, &in](const CoreFamily& family, const CoreRow& core, const GradeRow& grade,
+                            const CoreResult& result) {
+                    grid_.append(family.table, core.shapeCode, core.size, grade.name, result,
+                                 in.type);
+                });
     cat.storeFitExponents();
     refreshTable();
     table_->show();
