@@ -1,8 +1,8 @@
 # Calculation code links no Qt Widgets: the shared module, the catalogue, the
 # models, every tool's calculation library (*_calc) and window model (*_model)
-# must build without them. This
-# walks each one's link closure at configure time and stops the configure when
-# Widgets (or PrintSupport, which pulls Widgets in) shows up.
+# must build without them. This walks each one's link closure at configure
+# time and stops the configure when Widgets (or PrintSupport, which pulls
+# Widgets in) shows up.
 function(_kelmora_collect_links target out)
     set(seen ${${out}})
     if(NOT TARGET ${target})
@@ -43,9 +43,10 @@ endfunction()
 function(kelmora_check_no_widgets)
     get_property(all DIRECTORY ${PROJECT_SOURCE_DIR} PROPERTY BUILDSYSTEM_TARGETS)
     set(checked kelmora_common kelmora_numbers kelmora_codec kelmora_report kelmora_platform_api
-                kelmora_catalogue kelmora_models)
+                kelmora_catalogue kelmora_models kelmora_form kelmora_grid)
     _kelmora_all_targets(${PROJECT_SOURCE_DIR} every)
     foreach(t ${every})
+        # A tool's calculation and its widget-free window models.
         if(t MATCHES "_calc$|_model$")
             list(APPEND checked ${t})
         endif()

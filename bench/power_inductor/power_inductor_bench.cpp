@@ -2,12 +2,14 @@
 // limits, gap, curves), the whole chain of a grade choice over the program's
 // catalogue with its chart table, and the chain with the chart refilled (the
 // 1002-point loop or a 249-point curve). All must stay well under one frame
-// (16 ms). The catalogue is only read.
+// (16 ms). The catalogue is only read. Last, the workbook export of a stored
+// and a current curve, which must stay under 300 ms.
 #include "catalogue/catalogue.h"
 #include "tools/power_inductor/bh_model.h"
 #include "tools/power_inductor/chart_tabs.h"
 #include "tools/power_inductor/gap_laws.h"
 #include "tools/power_inductor/gapped_curves.h"
+#include "tools/power_inductor/graph_workbook.h"
 #include "tools/power_inductor/power_inductor_state.h"
 
 #include <benchmark/benchmark.h>
@@ -15,6 +17,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLineSeries>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -89,6 +92,22 @@ void ChainWithChartRefill(benchmark::State& state) {
     }
 }
 BENCHMARK(ChainWithChartRefill)->Arg(0)->Arg(1)->ArgNames({"tab"})->Unit(benchmark::kMicrosecond);
+
+// The workbook export of a stored and a current curve: the sheet taken from
+// the window's state, the workbook with its four charts written and put in
+// place (goal: under 300 ms).
+void Export(benchmark::State& state) {
+    auto s = loadedState(state);
+    if (!s)
+        return;
+    s->clickStore();
+    s->clickGrade(1);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("graphs.xlsx"));
+    for (auto _ : state)
+        writeGraphWorkbook(graphSheet(*s), path);
+}
+BENCHMARK(Export)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -21,11 +21,16 @@ bool HasFrequencyDependentGrade(const catalogue::Catalogue& catalogue) {
 }
 
 catalogue::RewriteStatus UpdateFitExponents(catalogue::Catalogue& catalogue, double fKHz,
-                                            catalogue::Persist persist) {
+                                            catalogue::Persist persist,
+                                            catalogue::RecordSet* current) {
     if (!HasFrequencyDependentGrade(catalogue))
         return catalogue::RewriteStatus::Stored;
+    const int position = current ? current->absolutePosition() : -1;
     const FitExponents e = Hk41FitExponents(fKHz);
-    return catalogue.updateFitExponents(e.x, e.y, persist);
+    const catalogue::RewriteStatus status = catalogue.updateFitExponents(e.x, e.y, persist);
+    if (current && position >= 0)
+        current->setAbsolutePosition(position);
+    return status;
 }
 
 } // namespace kelmora::models

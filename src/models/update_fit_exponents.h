@@ -17,8 +17,14 @@ LossFit LossFitOf(const catalogue::MaterialRecord& record);
 /// pair in memory for a loop that rewrites many times in a row; the caller
 /// stores the last pair with catalogue.storeFitExponents(). A catalogue
 /// without an HK41 row has nothing to rewrite and is left alone.
+///
+/// `current`: a materials record set the caller reads its grade from. It
+/// ends on the row it stood on (its position is remembered and restored), and
+/// reads the new pair when that row is HK41's, so a caller positioned on its
+/// grade reads the fit of the frequency just written.
 catalogue::RewriteStatus UpdateFitExponents(catalogue::Catalogue& catalogue, double fKHz,
-                                            catalogue::Persist persist = catalogue::Persist::Now);
+                                            catalogue::Persist persist = catalogue::Persist::Now,
+                                            catalogue::RecordSet* current = nullptr);
 
 /// Whether the catalogue holds a materials row of the frequency-dependent grade.
 bool HasFrequencyDependentGrade(const catalogue::Catalogue& catalogue);

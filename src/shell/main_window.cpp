@@ -69,6 +69,10 @@ MainWindow::MainWindow(const Volumes* volumes, QWidget* parent)
     panMainMenu_->setStyleSheet(QStringLiteral("QPushButton { padding: 0px 2px; }"));
     mdi_ = new QMdiArea(central);
     mdi_->setObjectName(QStringLiteral("mdiArea"));
+    // A child window that needs more room than the area shows (the flyback
+    // wizard and its result sheet in the program's font) stays reachable.
+    mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     layout->addWidget(panMainMenu_);
     layout->addWidget(mdi_, 1);
     setCentralWidget(central);

@@ -1,5 +1,6 @@
 // Guards the HK41 rewrite through the catalogue: the pair of the frequency in
-// the six exponent fields, nothing else of the row, and the loss fit read back.
+// the six exponent fields, nothing else of the row, the loss fit read back, and
+// a caller's record set left on its own row.
 #include "fixture_catalogue.h"
 #include "models/update_fit_exponents.h"
 #include "recording_services.h"
@@ -41,6 +42,25 @@ TEST(UpdateFitExponents, StoresThePairOfTheFrequency) {
     ASSERT_TRUE(rows.findFirst("Matname", "P1"));
     EXPECT_EQ(LossFitOf(catalogue::readMaterial(rows)).bands[0].x, 1.3);
     EXPECT_TRUE(services.messages.shown.empty());
+}
+
+// A caller reading its grade from a record set keeps its row: on another grade
+// it reads that grade unchanged, on HK41 itself the pair just written.
+TEST(UpdateFitExponents, LeavesTheCallersRecordSetOnItsRow) {
+    kelmora::test::ScopedRecordingServices services;
+    QTemporaryDir dir;
+    auto cat = coresel::test::OpenFixtureCatalogue(dir);
+    for (const char* grade : {"P2", "HK41"}) {
+        catalogue::RecordSet rows = cat->openTable("materials");
+        ASSERT_TRUE(rows.findFirst(QStringLiteral("matname= '%1'").arg(grade)));
+        const int position = rows.absolutePosition();
+        UpdateFitExponents(*cat, 250, catalogue::Persist::Later, &rows);
+        EXPECT_EQ(rows.absolutePosition(), position) << grade;
+        EXPECT_EQ(rows.field(0).toText(), grade);
+        const double x = LossFitOf(catalogue::readMaterial(rows)).bands[1].x;
+        EXPECT_DOUBLE_EQ(x, std::string(grade) == "HK41" ? 1000 * (1e-9 * 64 * 250) : 1.3) << grade;
+    }
+    EXPECT_EQ(cat->storeFitExponents(), catalogue::RewriteStatus::Stored);
 }
 
 } // namespace

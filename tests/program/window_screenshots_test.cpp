@@ -1,4 +1,4 @@
-// Guards the layout a user sees in tools 0, 1 and 4: each window at the
+// Guards the layout a user sees in tools 0, 1, 4, 5 and 6: each window at the
 // program's default size, kept as a screenshot, with no caption wider than
 // its control, no value cut in its box (L at N = 100000), no control covering
 // another or the border of its frame, the "fix" caption beside its box, the
@@ -14,6 +14,9 @@
 #include "shell/app_state.h"
 #include "tools/core_selection/trafo_window.h"
 #include "tools/inductor/choke_window.h"
+#include "tools/magnetic_regulator/regulator_window.h"
+#include "tools/power_loss/power_loss_window.h"
+#include "tools/power_loss/wave_window.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -221,6 +224,84 @@ private slots:
         const QString print =
             QStringLiteral("Do you want to print this calculation, selection or design?");
         QCOMPARE(f.services().messages.texts(), (QStringList{print, print}));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
+    void magneticRegulatorWindow() {
+        test::ProgramFixture f;
+        QStringList faults;
+        f.main().showTool(5);
+        auto* regulator = qobject_cast<regulator::RegulatorWindow*>(f.main().toolWindow(5));
+        QVERIFY(regulator);
+        faults << shoot(f, "tool5-load", regulator);
+        // The worked example on the catalogue's 10/6/4 ring.
+        auto* sizes = child<QListWidget>(regulator, "lstSize");
+        sizes->setCurrentItem(sizes->findItems("T10/6/4", Qt::MatchExactly).value(0));
+        const std::pair<const char*, const char*> inputs[] = {{"txtVoltage", "20"},
+                                                              {"txtVoltageOut", "5"},
+                                                              {"txtCurrent", "2"},
+                                                              {"txtFreq", "100"},
+                                                              {"txtduty", "0.45"}};
+        for (const auto& [name, text] : inputs)
+            enter(regulator, name, QString::fromLatin1(text));
+        QVERIFY(regulator->state().design() != nullptr);
+        faults << shoot(f, "tool5-design", regulator);
+        enter(regulator, "txtduty", "0.25");
+        faults << shoot(f, "tool5-duty-warning", regulator);
+        enter(regulator, "txtduty", "0.45");
+        f.main().fileCommands().filePrint();
+        QCOMPARE(f.services().printer.reports.size(), std::size_t(1));
+        keepReport("print-tool5-regulator", f.services().printer.reports.back());
+        // The ring drawing's letters at the size of its picture box.
+        const QSize box = child<QLabel>(regulator, "Picture1")->size();
+        QSvgRenderer svg(shell::appState().AppPath + "sk61.svg");
+        QVERIFY(svg.isValid());
+        const double scale =
+            std::min(box.width() / svg.viewBoxF().width(), box.height() / svg.viewBoxF().height());
+        QFile file(shell::appState().AppPath + "sk61.svg");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QRegularExpression fontSize(QStringLiteral("font-size=\"([0-9.]+)\""));
+        for (const QRegularExpressionMatch& m :
+             fontSize.globalMatch(QString::fromUtf8(file.readAll())))
+            QVERIFY(m.captured(1).toDouble() * scale >= 10);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
+    void powerLossWindows() {
+        test::ProgramFixture f;
+        QStringList faults;
+        f.main().showTool(6);
+        auto* loss = qobject_cast<power_loss::PowerLossWindow*>(f.main().toolWindow(6));
+        QVERIFY(loss);
+        QCOMPARE(loss->font(), QApplication::font());
+        faults << shoot(f, "tool6-load", loss);
+        enter(loss, "frequency_text", "100");
+        enter(loss, "ACFlux_text", "100");
+        enter(loss, "DCFlux_text", "50");
+        child<QPushButton>(loss, "Draw_button")->click();
+        QCOMPARE(loss->model().graphs().graphCount, 1);
+        // A custom wave typed into the entry window, shown before it completes.
+        child<QComboBox>(loss, "Waveform_Combo")->setCurrentIndex(1);
+        child<QPushButton>(loss, "Draw_button")->click();
+        power_loss::WaveWindow* wave = loss->waveWindow();
+        QVERIFY(wave);
+        const std::pair<const char*, const char*> steps[] = {
+            {"PeriodTime_text", "10"}, {"B0_text(0)", "-50"}, {"t1_text(0)", ".3"},
+            {"B0_text(1)", "250"},     {"t1_text(1)", ".6"},  {"B0_text(2)", "100"}};
+        for (const auto& [name, text] : steps)
+            enter(wave, name, QString::fromLatin1(text));
+        QCoreApplication::processEvents();
+        test::ProgramFixture::keep("tool6-custom-waveform", wave->grab().toImage());
+        for (const QString& fault : test::layoutFaults(wave))
+            faults << "tool6-custom-waveform: " + fault;
+        enter(wave, "t1_text(2)", "1");
+        enter(wave, "B0_text(3)", "-50");
+        QCOMPARE(loss->model().graphs().graphCount, 2);
+        faults << shoot(f, "tool6-two-graphs", loss);
+        f.main().fileCommands().filePrint();
+        QCOMPARE(f.services().printer.drawings.size(), std::size_t(1));
+        test::ProgramFixture::keep("print-tool6-loss-density",
+                                   renderedDrawing(f.services().printer.drawings.back()));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 

@@ -1,5 +1,7 @@
 #include "shell/platform/qt_message_service.h"
 
+#include <QApplication>
+
 namespace kelmora::platform {
 
 QMessageBox::StandardButtons standardButtons(Buttons buttons) {
@@ -78,9 +80,17 @@ QString displayedText(const QString& text) {
     return shown;
 }
 
+QWidget* QtMessageService::owner() const {
+    // A box belongs to the window the user is in, so that it comes up over
+    // that window and gives the activation back to it when it closes.
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    return parent_;
+}
+
 Answer QtMessageService::show(const Message& message) {
     QMessageBox box(messageIcon(message.icon), message.shownTitle(), displayedText(message.text),
-                    standardButtons(message.buttons), parent_);
+                    standardButtons(message.buttons), owner());
     box.setDefaultButton(defaultButton(message.buttons));
     box.setTextFormat(Qt::PlainText); // texts keep their blanks and line breaks
     const int result = box.exec();

@@ -30,6 +30,9 @@ public:
     explicit QtMessageService(QWidget* parent = nullptr) : parent_(parent) {}
     void setParentWidget(QWidget* parent) { parent_ = parent; }
     Answer show(const Message& message) override;
+    /// The box's parent: the active window, or the parent widget when no
+    /// window of the program is active.
+    QWidget* owner() const;
 
 private:
     QPointer<QWidget> parent_;

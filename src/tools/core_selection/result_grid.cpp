@@ -1,5 +1,6 @@
 #include "tools/core_selection/result_grid.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -43,30 +44,26 @@ namespace {
 const std::string kEmpty;
 const char* const kHeaders[] = {"Nr.",      "Shape",     "Core type",  "Ferrite",
                                 "Pthr (W)", "Bmax (mT)", "G(\u00B5m)", "Gmax(\u00B5m)"};
-
-void assignNumber(std::string& to, std::int64_t v) {
-    char buffer[24];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, v).ptr;
-    to.assign(buffer, end);
-}
 } // namespace
 
-ResultGrid::ResultGrid() : cells_(12), tableOf_(2, -1) {}
+ResultGrid::ResultGrid() : cells_(2, 6), tableOf_(2, -1) {}
 
 void ResultGrid::reset(ConverterType type) {
-    columns_ = type == ConverterType::Flyback ? 8 : 6;
+    const int columns = type == ConverterType::Flyback ? 8 : 6;
     results_ = 0;
-    cells_.clear();
-    cells_.resize(static_cast<std::size_t>(2 * columns_));
+    // The cells keep their room from one search to the next.
+    cells_.setRows(0);
+    cells_.setColumns(columns);
+    cells_.setRows(2);
     tableOf_.assign(2, -1);
     tableNames_.clear();
-    for (int c = 0; c < columns_; ++c)
-        at(0, c) = kHeaders[c];
+    for (int c = 0; c < columns; ++c)
+        cells_.setText(0, c, kHeaders[c]);
 }
 
-void ResultGrid::reserve(std::size_t results) {
-    cells_.reserve((results + 2) * static_cast<std::size_t>(columns_));
-    tableOf_.reserve(results + 2);
+void ResultGrid::reserve(int results) {
+    cells_.reserveRows(results + 2);
+    tableOf_.reserve(static_cast<std::size_t>(std::max(0, results)) + 2);
 }
 
 void ResultGrid::append(const CoreCandidate& candidate, ConverterType type) {
@@ -77,15 +74,20 @@ void ResultGrid::append(const CoreCandidate& candidate, ConverterType type) {
 void ResultGrid::append(std::string_view table, std::string_view shapeCode, std::string_view size,
                         std::string_view grade, const CoreResult& result, ConverterType type) {
     const int row = ++results_;
-    assignNumber(at(row, ColNr), row);
-    at(row, ColShape).assign(shapeCode);
-    at(row, ColCore).assign(size);
-    at(row, ColFerrite).assign(grade);
-    assignNumber(at(row, ColPthr), RoundToStep(result.pthrW));
-    assignNumber(at(row, ColBmax), RoundToStep(1000 * result.bacT));
-    if (type == ConverterType::Flyback && columns_ == 8) {
-        at(row, ColGap) = PlainNumber(1000 * result.gapMm);
-        at(row, ColGmax) = PlainNumber(std::floor(result.gmaxM * 1000 * 100 + 0.5) * 1000 / 100);
+    char digits[24];
+    const auto number = [&](std::int64_t v) {
+        return std::string_view(digits, std::to_chars(digits, digits + sizeof digits, v).ptr);
+    };
+    cells_.setText(row, ColNr, number(row));
+    cells_.setText(row, ColShape, shapeCode);
+    cells_.setText(row, ColCore, size);
+    cells_.setText(row, ColFerrite, grade);
+    cells_.setText(row, ColPthr, number(RoundToStep(result.pthrW)));
+    cells_.setText(row, ColBmax, number(RoundToStep(1000 * result.bacT)));
+    if (type == ConverterType::Flyback && columnCount() == 8) {
+        cells_.setText(row, ColGap, PlainNumber(1000 * result.gapMm));
+        cells_.setText(row, ColGmax,
+                       PlainNumber(std::floor(result.gmaxM * 1000 * 100 + 0.5) * 1000 / 100));
     }
     // Rows come family by family: the last table is nearly always the one.
     int t = static_cast<int>(tableNames_.size()) - 1;
@@ -96,7 +98,7 @@ void ResultGrid::append(std::string_view table, std::string_view shapeCode, std:
         t = static_cast<int>(tableNames_.size()) - 1;
     }
     tableOf_[static_cast<std::size_t>(row)] = t;
-    cells_.resize(cells_.size() + static_cast<std::size_t>(columns_));
+    cells_.setRows(cells_.rows() + 1);
     tableOf_.push_back(-1);
 }
 
@@ -106,15 +108,9 @@ const std::string& ResultGrid::sizeTable(int row) const {
     return tableNames_[static_cast<std::size_t>(tableOf_[static_cast<std::size_t>(row)])];
 }
 
-const std::string& ResultGrid::cell(int row, int column) const {
-    if (row < 0 || row >= rowCount() || column < 0 || column >= columns_)
-        return kEmpty;
-    return cells_[static_cast<std::size_t>(row * columns_ + column)];
-}
-
 std::vector<int> ResultGrid::columnWidthsTwips() const {
     std::vector<int> widths{400, 1000, 1000, 900, 1050, 700};
-    if (columns_ == 8)
+    if (columnCount() == 8)
         widths.insert(widths.end(), {750, 950});
     return widths;
 }

@@ -3,6 +3,7 @@
 // headers, one row per candidate, one empty row after the last. The window
 // shows it, the accessors, the report and the graph read it.
 
+#include "common/grid/text_grid.h"
 #include "tools/core_selection/core_search.h"
 #include "tools/core_selection/core_selection_inputs.h"
 
@@ -35,17 +36,17 @@ public:
     /// Makes room for `results` candidates in all, so that appending them
     /// allocates no rows. The room stays through reset(), so a grid that is
     /// searched into again grows only past its largest list.
-    void reserve(std::size_t results);
+    void reserve(int results);
     /// Appends a candidate in the row that was empty, and a new empty row.
     void append(const CoreCandidate& candidate, ConverterType type);
     /// The same from the search's own pieces (the texts are copied into the grid).
     void append(std::string_view table, std::string_view shapeCode, std::string_view size,
                 std::string_view grade, const CoreResult& result, ConverterType type);
 
-    int rowCount() const { return static_cast<int>(tableOf_.size()); }
-    int columnCount() const { return columns_; }
+    int rowCount() const { return cells_.rows(); }
+    int columnCount() const { return cells_.columns(); }
     /// The text of a cell; "" outside the grid.
-    const std::string& cell(int row, int column) const;
+    const std::string& cell(int row, int column) const { return cells_.text(row, column); }
     /// Number of listed candidates (rows between the header and the empty row).
     int resultCount() const { return results_; }
     /// True when row is a listed result (not the header, not the trailing empty row).
@@ -56,19 +57,14 @@ public:
 
     /// Column widths and the whole grid's width in twips.
     std::vector<int> columnWidthsTwips() const;
-    int widthTwips() const { return columns_ == 8 ? 7052 : 5470; }
+    int widthTwips() const { return columnCount() == 8 ? 7052 : 5470; }
 
 private:
-    std::string& at(int row, int column) {
-        return cells_[static_cast<std::size_t>(row * columns_ + column)];
-    }
-
-    int columns_ = 6;
     int results_ = 0;
-    std::vector<std::string> cells_;      ///< row by row, columns_ cells each
+    grid::TextGrid cells_;
     std::vector<std::string> tableNames_; ///< the distinct size tables of the rows
-    std::vector<int>
-        tableOf_; ///< per row an index into tableNames_, -1 for the header and empty row
+    /// Per row an index into tableNames_; -1 for the header and the empty row.
+    std::vector<int> tableOf_;
 };
 
 } // namespace kelmora::coresel

@@ -55,18 +55,19 @@ void PowerInductorState::clickGrade(int row) {
     runChain();
 }
 
-void PowerInductorState::runChain() {
+void PowerInductorState::runChain(bool solveGap) {
     ++calculations_;
     // Computed in place and put back whole when a value turns out not finite,
     // so that no box and no chart shows a value of a failed calculation.
     const Design savedDesign = design_;
     const std::array<QString, kBoxCount> savedTexts = texts_;
     const bool done = platform::guarded(
-        [this] {
+        [&] {
             catalogue::RecordSet rows = catalogue::shared().openTable(catalogue::kBHmath);
             if (!rows.findFirst("Material", bhKey_.toStdString()))
                 throw NumericError("no BH row " + bhKey_.toStdString());
             design_.table = MakeBHTable(readBHRow(rows));
+            design_.tableKey = bhKey_;
             // With AL held, µe follows AL over the new dimensions before its limits apply.
             if (!fixPermeability_ && loadDone_)
                 design_.effPerm = PermeabilityFromAL(design_.indFactor, design_.dims);
@@ -78,19 +79,27 @@ void PowerInductorState::runChain() {
             } else {
                 setBox(Box::Mue, design_.effPerm);
             }
-            CalcGapFromPermeability();
-            design_.curves = CalcGappedCurves(design_.table, {design_.effPerm, design_.initialPerm,
-                                                              design_.dims.effLength,
-                                                              design_.dims.effArea, corrected_});
-            design_.hasCurve = true;
+            recalculate(solveGap || clamped);
         },
         noCurveMessage());
     if (!done) {
         design_ = savedDesign;
         texts_ = savedTexts;
         dropCurve(noCurveNote());
-        return;
     }
+}
+
+void PowerInductorState::recalculate(bool solveGap) {
+    if (solveGap)
+        CalcGapFromPermeability();
+    // The values follow a typed box while no grade is listed; the curves wait
+    // for a grade and its table.
+    if (grades_.current < 0 || design_.tableKey != bhKey_)
+        return;
+    design_.curves =
+        CalcGappedCurves(design_.table, {design_.effPerm, design_.initialPerm,
+                                         design_.dims.effLength, design_.dims.effArea, corrected_});
+    design_.hasCurve = true;
     curveNote_.clear();
     ShowGraph(currentTab_);
 }

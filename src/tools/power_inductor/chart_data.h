@@ -41,6 +41,7 @@ struct StoredCurve {
     bool stored = false; ///< CurveStored
     LoopArray loopH{}, loopB{};
     CurveArray curveH{}, curveMu{}, curveAL{}, curveI2L{}, curveNI{};
+    bool operator==(const StoredCurve&) const = default;
 };
 
 /// The copy of the current curves that "store graph" makes.

@@ -4,6 +4,7 @@
 #include "catalogue/records.h"
 #include "common/platform/guard.h"
 #include "common/platform/services.h"
+#include "tools/power_inductor/size_rows.h"
 
 #include <QDir>
 
@@ -39,7 +40,11 @@ PowerInductorState::PowerInductorState() {
 }
 
 QString PowerInductorState::tempPrefix() const {
-    switch (temperature_) {
+    return power_inductor::tempPrefix(temperature_);
+}
+
+QString tempPrefix(Temperature t) {
+    switch (t) {
     case Temperature::C25:
         return QStringLiteral("025_");
     case Temperature::C100:
@@ -94,11 +99,8 @@ void PowerInductorState::clickShape(int row) {
 }
 
 void PowerInductorState::ListSizes() {
-    catalogue::RecordSet rows = catalogue::shared().openTable(shapeTable_.toStdString());
-    sizes_.items.clear();
+    sizes_.items = readSizeNames(shapeTable_);
     sizes_.current = -1;
-    for (; !rows.eof(); rows.moveNext())
-        sizes_.items << rows.field("Size").toQString();
 }
 
 void PowerInductorState::clickSize(int row) {
@@ -113,25 +115,16 @@ void PowerInductorState::clickSize(int row) {
 }
 
 void PowerInductorState::ReadCoreDimensions() {
-    catalogue::RecordSet rows = catalogue::shared().openTable(shapeTable_.toStdString());
-    if (!rows.findFirst("Size", sizeName_.toStdString()))
-        return; // the name came from this table
     // The calculation takes the dimensions as the boxes show them, to 0.01 mm
     // or mm²; nothing changes unless all four can be shown.
-    std::array<QString, kBoxCount> texts = texts_;
-    CoreDimensions dims;
-    const auto take = [&](Box box, int field, float& value) {
-        texts[index(box)] = roundedText(rows.field(field).toReal(), 2);
-        value = static_cast<float>(readBox(box, texts[index(box)]).value);
-    };
-    take(Box::Leff, 2, dims.effLength);
-    take(Box::Aeff, 3, dims.effArea);
-    take(Box::Amin, 4, dims.minArea);
-    take(Box::Lleg, 6, dims.legLength);
-    texts_ = texts;
-    design_.dims = dims;
-    sizeGrades_ = rows.field(13).toQString();
-    datasheetName_ = rows.field(14).toQString();
+    const std::optional<SizeRow> row = readSizeRow(shapeTable_, sizeName_);
+    if (!row)
+        return; // the name came from this table
+    for (std::size_t k = 0; k < row->texts.size(); ++k)
+        texts_[k] = row->texts[k];
+    design_.dims = row->dims;
+    sizeGrades_ = row->grades;
+    datasheetName_ = row->datasheet;
 }
 
 bool PowerInductorState::readDimensionsGuarded() {
@@ -144,28 +137,32 @@ bool PowerInductorState::readDimensionsGuarded() {
 }
 
 void PowerInductorState::ReadBHMaterials() {
-    catalogue::RecordSet rows = catalogue::shared().openTable(catalogue::kBHmath);
-    bhMaterialNames_.clear();
-    for (; !rows.eof(); rows.moveNext())
-        bhMaterialNames_ << rows.field("Material").toQString();
+    bhMaterialNames_ = readBHMaterialNames();
 }
 
-void PowerInductorState::ListGrades() {
-    const QString prefix = tempPrefix();
+QStringList calculableGrades(const QStringList& bhMaterialNames, Temperature t,
+                             const QString& sizeGrades, bool userDefined) {
+    const QString prefix = tempPrefix(t);
     // Read as the catalogue module reads a grade list for every tool: items
     // between commas, trimmed, each compared whole.
-    std::vector<std::string> sizeList = catalogue::splitGradeList(sizeGrades_.toStdString(), true);
-    grades_.items.clear();
-    grades_.current = -1;
-    for (const QString& name : bhMaterialNames_) {
+    const std::vector<std::string> sizeList =
+        catalogue::splitGradeList(sizeGrades.toStdString(), true);
+    QStringList grades;
+    for (const QString& name : bhMaterialNames) {
         if (name.left(3) != prefix.left(3))
             continue;
         const QString grade = name.mid(4);
-        if (!userDefined() &&
+        if (!userDefined &&
             std::find(sizeList.begin(), sizeList.end(), grade.toStdString()) == sizeList.end())
             continue;
-        grades_.items << grade;
+        grades << grade;
     }
+    return grades;
+}
+
+void PowerInductorState::ListGrades() {
+    grades_.items = calculableGrades(bhMaterialNames_, temperature_, sizeGrades_, userDefined());
+    grades_.current = -1;
     if (grades_.items.isEmpty()) {
         platform::showMessage(notAvailableMessage(), platform::Buttons::Ok,
                               platform::Icon::Exclamation);

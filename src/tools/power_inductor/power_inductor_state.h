@@ -9,6 +9,7 @@
 // chart is never filled from two calculations. Messages go through the
 // platform services.
 
+#include "tools/power_inductor/bh_entries.h"
 #include "tools/power_inductor/bh_model.h"
 #include "tools/power_inductor/chart_data.h"
 #include "tools/power_inductor/gap_laws.h"
@@ -21,9 +22,6 @@
 #include <array>
 
 namespace kelmora::power_inductor {
-
-enum class Temperature { C25, C100, C140 };
-enum class CoreSource { Catalogue, UserDefined };
 
 /// A list box: its items, the selected row (-1 none) and whether it shows.
 struct ListState {
@@ -48,6 +46,7 @@ struct Design {
     BHTable table;
     GappedCurves curves;
     bool hasCurve = false; ///< the curves belong to the present choices
+    QString tableKey;      ///< the BHmath key `table` was built from
 };
 
 /// The two label columns of the frame "parameters of stored graph".
@@ -91,6 +90,21 @@ public:
 
     /// A box text as the user types it; nothing is recalculated.
     void typeBoxText(Box box, const QString& text) { texts_[index(box)] = text; }
+    /// The user leaves an input box (Enter or the focus moved on): its text is read and
+    /// held against the box's limits, a question for each limit passed (OK takes the
+    /// limit, Cancel the value the box had), then the values that follow from the box,
+    /// the gap, the curves and the chart are calculated again. Every value shown
+    /// afterwards belongs to one design. A disabled box, and the µi box, do nothing.
+    void leaveBox(Box box);
+
+    /// What the entry file keeps of the window.
+    BHEntries entries() const;
+    /// Puts a saved design back: the choices with what their reactions give, the box
+    /// texts as the design's inputs, the fix boxes, the tab, the stored curve and its
+    /// titles, then the chain once. Throws codec::EntryFileError::corrupted(), before
+    /// anything changes, for entries that do not fit the catalogue's lists or give no
+    /// design (a user-defined dimension beyond its limits, no usable µe).
+    void restore(const BHEntries& entries);
 
     // What the window shows.
     const ListState& shapes() const { return shapes_; }
@@ -143,8 +157,35 @@ private:
     bool readDimensionsGuarded();
     void ReadBHMaterials();
     void ListGrades();
-    /// The chain after the grade is chosen: table, limits, AL, gap, curves.
-    void runChain();
+    /// The chain after the grade is chosen: table, limits, AL, gap, curves. With
+    /// `solveGap` false the gap in the design stays (a typed gap put back by a load),
+    /// unless the limits changed µe.
+    void runChain(bool solveGap = true);
+    /// The end of every calculation: the gap for µe (when `solveGap`), the curves and
+    /// the chart. No curve while no grade is chosen or the table is another grade's.
+    void recalculate(bool solveGap);
+    // The checks of the input boxes (input_limits.cpp). `before` is the state
+    // the run started from, which a Cancel puts back.
+    struct Snapshot {
+        Design design;
+        std::array<QString, kBoxCount> texts;
+    };
+    void checkDimension(Box box, double typed, const Snapshot& before);
+    void checkLegLength(double typed, double previous);
+    void checkPermeability(double typed, double previous);
+    void checkInductanceFactor(double typed, const Snapshot& before);
+    void checkGap(double typed, double previous);
+    /// The held µe or AL against its maximum after a dimension changed.
+    void heldValueCheck(Box box, const Snapshot& before);
+    /// OK on the held-value question: the dimension at which the held value just
+    /// reaches its maximum; false when there is none between the typed and the
+    /// previous dimension.
+    bool limitDimension(Box box, double previous);
+    /// A Cancel of a dimension: the dimension and what follows from it as before.
+    void cancelDimension(Box box, const Snapshot& before);
+    /// µe max (and AL max) for the present dimensions.
+    void updateMaxima();
+
     /// µi and µe max of the grade; µe clamped to its maximum (true when it was).
     bool SetPermeabilityLimits();
     /// The gap for µe, shown in the gap box; limited to the leg length.
@@ -185,6 +226,16 @@ private:
     StoredCurve stored_;
     StoredParameters parameters_;
 };
+
+/// The title Label1(k) of row k of the stored-graph frame ("shape: ", ..., "Gap Length: ").
+QString storedCaption(int k);
+
+/// "025_", "100_" or "140_": the BHmath key prefix of a temperature.
+QString tempPrefix(Temperature t);
+/// The grades the list offers: the `BHmath` names with the temperature's prefix, and
+/// for a catalogue core only those the size's grade list holds, in `BHmath` order.
+QStringList calculableGrades(const QStringList& bhMaterialNames, Temperature t,
+                             const QString& sizeGrades, bool userDefined);
 
 /// Messages of the window (empty title, exclamation icon unless said otherwise).
 QString notAvailableMessage();

@@ -1,10 +1,19 @@
 #include "tools/power_inductor/power_inductor_window.h"
 
+#include "common/codec/entry_file.h"
+#include "common/codec/entry_file_error.h"
+#include "common/platform/services.h"
+#include "shell/app_state.h"
 #include "shell/shell_host.h"
+#include "shell/tool_captions.h"
 #include "shell/tool_registry.h"
+#include "shell/widgets/event_filters.h"
+#include "tools/power_inductor/bh_log_record.h"
 #include "tools/power_inductor/chart_tabs.h"
+#include "tools/power_inductor/graph_export.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -66,7 +75,12 @@ PowerInductorWindow::PowerInductorWindow(QWidget* parent) : shell::ToolWindow(pa
     connectControls();
 }
 
-PowerInductorWindow::~PowerInductorWindow() = default;
+PowerInductorWindow::~PowerInductorWindow() {
+    // A box that has the focus loses it while the widgets are destroyed; by
+    // then the state is gone, so its check must not run.
+    for (QObject* filter : leaveFilters_)
+        delete filter;
+}
 
 void PowerInductorWindow::buildControls() {
     label(QStringLiteral("Shape"), this, tw(480, 0, 1000, 240), "Label2");
@@ -104,8 +118,16 @@ void PowerInductorWindow::buildControls() {
         e->setGeometry(place);
         boxes_[static_cast<std::size_t>(b)] = e;
     };
+    // Combo1 takes the focus after Enter in an input box, so that the box's
+    // check on leaving runs; it lies under the dimensions frame, out of sight.
+    combo1_ = new QComboBox(this);
+    combo1_->setObjectName(QStringLiteral("Combo1"));
+    combo1_->setEditable(true);
+    combo1_->setEditText(QStringLiteral("Combo1"));
+    combo1_->setGeometry(tw(5880, 600, 690, 294));
     auto* dims = new QGroupBox(QStringLiteral("dimensions"), this);
     dims->setGeometry(tw(5400, 0, 2535, 1935));
+    dims->setAutoFillBackground(true);
     const struct {
         Box box;
         const char* caption;
@@ -178,8 +200,6 @@ void PowerInductorWindow::buildControls() {
     cmdstore_ = button("store graph", "cmdstore", tw(120, 5760, 1335, 375));
     cmdexport_ = button("export graph", "cmdexport", tw(1560, 5760, 1215, 375));
     cmdclear_ = button("clear stored graph", "cmdclear", tw(120, 6200, 1335, 375));
-    // The workbook export comes with the printing: until then the button waits.
-    cmdexport_->setEnabled(false);
 
     check1_ = new QCheckBox(QStringLiteral("Corrected"), this);
     check1_->setObjectName(QStringLiteral("Check1"));
@@ -240,19 +260,54 @@ void PowerInductorWindow::connectControls() {
             [this](bool on) { act([&] { state_.clickEnableGap(on); }); });
     connect(check1_, &QCheckBox::clicked, this,
             [this](bool on) { act([&] { state_.clickCorrected(on); }); });
-    for (int b = 0; b < kBoxCount; ++b)
-        connect(boxes_[static_cast<std::size_t>(b)], &QLineEdit::textEdited, this,
+    for (int b = 0; b < kBoxCount; ++b) {
+        QLineEdit* e = boxes_[static_cast<std::size_t>(b)];
+        connect(e, &QLineEdit::textEdited, this,
                 [this, b](const QString& text) { state_.typeBoxText(static_cast<Box>(b), text); });
+        if (static_cast<Box>(b) != Box::Mui)
+            // Enter sends the focus on to Combo1, so that leaving the box runs its
+            // check, as leaving it by Tab or a click does.
+            leaveFilters_.push_back(new widgets::KeyFocusFilter(
+                e, [this] { combo1_->setFocus(Qt::OtherFocusReason); },
+                [this, b] { act([&] { state_.leaveBox(static_cast<Box>(b)); }); }));
+    }
     connect(cmdShowpdf_, &QPushButton::clicked, this,
             [this] { shell::OpenDatasheet(state_.datasheetName()); });
     connect(cmdstore_, &QPushButton::clicked, this, [this] { act([&] { state_.clickStore(); }); });
     connect(cmdclear_, &QPushButton::clicked, this, [this] { act([&] { state_.clickClear(); }); });
+    connect(cmdexport_, &QPushButton::clicked, this,
+            [this] { act([&] { exportGraphs(state_); }); });
     connect(charts_, &QTabWidget::currentChanged, this,
             [this](int tab) { act([&] { state_.clickTab(tab); }); });
     charts_->onPointSelected = [this](int tab, int series, int point) {
         act([&] { state_.selectPoint(tab, series, point); });
     };
     charts_->onChartPressed = [this](int tab) { act([&] { state_.blankPoint(tab); }); };
+}
+
+void PowerInductorWindow::open(const QString& path) {
+    act([&] {
+        platform::Hourglass busy;
+        try {
+            const BHEntries entries =
+                DecodeBHLogRecord(codec::readEntryFile(path, kBHLogRecordLength));
+            shell::restoreCurrentFolder();
+            state_.restore(entries);
+        } catch (const codec::EntryFileError& error) {
+            shell::restoreCurrentFolder();
+            platform::showCritical(error.message(), error.title());
+        }
+    });
+}
+
+void PowerInductorWindow::save(const QString& path) {
+    platform::Hourglass busy;
+    codec::writeEntryFile(path, EncodeBHLogRecord(state_.entries(), shell::toolHeader()));
+    shell::restoreCurrentFolder();
+}
+
+void PowerInductorWindow::print() {
+    printGraphs(state_);
 }
 
 void PowerInductorWindow::load() {

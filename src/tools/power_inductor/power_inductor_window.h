@@ -8,8 +8,10 @@
 #include "tools/power_inductor/power_inductor_state.h"
 
 #include <array>
+#include <vector>
 
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -29,10 +31,13 @@ public:
 
     /// The load step: lists from the catalogue, the first core calculated.
     void load() override;
-    // The entry file and the print-out come with the entry record and the export.
-    void open(const QString&) override {}
-    void save(const QString&) override {}
-    void print() override {}
+    /// BHload: the design of an entry file, with the busy pointer; a file that is
+    /// not one, or does not fit the catalogue, gives one message and changes nothing.
+    void open(const QString& path) override;
+    /// BHsave: the entry record of the window, written atomically.
+    void save(const QString& path) override;
+    /// BHprint: the "Graphs" page, the core block and the four charts.
+    void print() override;
 
     const PowerInductorState& state() const { return state_; }
     ChartTabs* charts() const { return charts_; }
@@ -59,6 +64,8 @@ private:
     std::array<QLineEdit*, kBoxCount> boxes_{};
     QCheckBox *modfixper2_ = nullptr, *modfixind2_ = nullptr, *modenbgap2_ = nullptr;
     QCheckBox* check1_ = nullptr;
+    QComboBox* combo1_ = nullptr;
+    std::vector<QObject*> leaveFilters_;
     QPushButton *cmdShowpdf_ = nullptr, *cmdstore_ = nullptr, *cmdexport_ = nullptr,
                 *cmdclear_ = nullptr;
     std::array<QLabel*, 12> label1_{};

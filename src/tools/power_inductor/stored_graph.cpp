@@ -15,6 +15,22 @@ QString formatted(double x, const char* mask) {
 
 } // namespace
 
+QString storedCaption(int k) {
+    static const char* const captions[12] = {"shape: ",
+                                             "size: ",
+                                             "material grade: ",
+                                             "temperature: ",
+                                             "effective length: ",
+                                             "effective area: ",
+                                             "minimum area: ",
+                                             "window heigth: ",
+                                             "initial permeability: ",
+                                             "eff. permeability: ",
+                                             "inductance factor: ",
+                                             "Gap Length: "};
+    return k >= 0 && k < 12 ? QString::fromLatin1(captions[k]) : QString();
+}
+
 QString nothingToStoreMessage() {
     return QStringLiteral("There is no graph to store !!");
 }
@@ -73,23 +89,23 @@ void PowerInductorState::ShowStoredParameters() {
     const QString mm = QStringLiteral(" mm");
     const QString mm2 = QStringLiteral(" mm\u00B2");
     const double k3 = std::pow(10.0, 3), k6 = std::pow(10.0, 6), k9 = std::pow(10.0, 9);
-    const std::pair<const char*, QString> rows[12] = {
-        {"shape: ", userDefined() ? own : shapes_.currentText()},
-        {"size: ", userDefined() ? own : sizes_.currentText()},
-        {"material grade: ", bhKey_.mid(4)},
-        {"temperature: ", QString::fromUtf8(temperatures[static_cast<int>(temperature_)])},
-        {"effective length: ", formatted(k3 * d.dims.effLength, "###0.00") + mm},
-        {"effective area: ", formatted(k6 * d.dims.effArea, "###0.00") + mm2},
-        {"minimum area: ", formatted(k6 * d.dims.minArea, "###0.00") + mm2},
-        {"window heigth: ", formatted(k3 * d.dims.legLength, "###0.00") + mm},
-        {"initial permeability: ", formatted(d.initialPerm, "####0")},
-        {"eff. permeability: ", formatted(d.effPerm, "####0")},
-        {"inductance factor: ", formatted(k9 * d.indFactor, "####0.0") + QStringLiteral(" nH")},
-        {"Gap Length: ", formatted(k6 * d.gapLength, "####0.0") + QStringLiteral(" \u00B5m")},
+    const QString values[12] = {
+        userDefined() ? own : shapes_.currentText(),
+        userDefined() ? own : sizes_.currentText(),
+        bhKey_.mid(4),
+        QString::fromUtf8(temperatures[static_cast<int>(temperature_)]),
+        formatted(k3 * d.dims.effLength, "###0.00") + mm,
+        formatted(k6 * d.dims.effArea, "###0.00") + mm2,
+        formatted(k6 * d.dims.minArea, "###0.00") + mm2,
+        formatted(k3 * d.dims.legLength, "###0.00") + mm,
+        formatted(d.initialPerm, "####0"),
+        formatted(d.effPerm, "####0"),
+        formatted(k9 * d.indFactor, "####0.0") + QStringLiteral(" nH"),
+        formatted(k6 * d.gapLength, "####0.0") + QStringLiteral(" \u00B5m"),
     };
     for (std::size_t k = 0; k < 12; ++k) {
-        parameters_.captions[k] = QString::fromLatin1(rows[k].first);
-        parameters_.values[k] = rows[k].second;
+        parameters_.captions[k] = storedCaption(static_cast<int>(k));
+        parameters_.values[k] = values[k];
     }
 }
 

@@ -1,7 +1,7 @@
 // Guards the production platform services: the translation of dialog filters
-// and default extensions, the message-box buttons, icons, caption and answers,
-// carriage returns shown as line breaks, the nesting of the hourglass, and
-// installing and restoring the services.
+// and default extensions, the message-box buttons, icons, caption, answers and
+// parent window, carriage returns shown as line breaks, the nesting of the
+// hourglass, and installing and restoring the services.
 
 #include "shell/platform/qt_services.h"
 
@@ -109,6 +109,7 @@ struct BoxSeen {
     QString title, text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    QWidget* parent = nullptr;
 };
 
 // Clicks `button` of the box that is about to open, recording what it showed.
@@ -122,7 +123,7 @@ public:
             if (!box)
                 return; // the watchdog reports it
             seen = {box->windowTitle(), box->text(), box->icon(),
-                    box->standardButton(box->defaultButton())};
+                    box->standardButton(box->defaultButton()), box->parentWidget()};
             clicked_ = true;
             box->button(button)->click();
         });
@@ -169,6 +170,29 @@ TEST(QtMessageService, ShowsTheBoxAndReturnsTheClickedAnswer) {
     }
     EXPECT_EQ(seen.title, "error");
     EXPECT_EQ(seen.icon, QMessageBox::Critical);
+}
+
+// A box comes up over the window the user is in (a top-level window of a
+// tool, say), so that it returns the activation to that window when it closes.
+TEST(QtMessageService, BoxBelongsToTheActiveWindow) {
+    app();
+    QWidget frame;
+    QWidget tool;
+    QtMessageService service(&frame);
+    BoxSeen seen;
+    {
+        BoxClicker clicker(QMessageBox::Ok, seen);
+        service.show({"No window active", Buttons::Ok, Icon::None, ""});
+    }
+    EXPECT_EQ(seen.parent, &frame);
+    QApplication::setActiveWindow(&tool);
+    ASSERT_EQ(QApplication::activeWindow(), &tool);
+    {
+        BoxClicker clicker(QMessageBox::Ok, seen);
+        service.show({"Over the tool", Buttons::Ok, Icon::None, ""});
+    }
+    EXPECT_EQ(seen.parent, &tool);
+    QApplication::setActiveWindow(nullptr);
 }
 
 TEST(QtHourglass, NestsAndNeverPopsAForeignCursor) {

@@ -63,6 +63,7 @@ QString FixtureSql() {
     sql += size("E cores", "E5", "124, 353, 345, 43772, 30", "MK21");
     sql += size("E cores", "E6", "5, 10, 10, 50, 3", "MK21");
     sql += size("E cores", "E7", "100, 1, 1, 100, 30", "MK21");
+    sql += size("E cores", "E8", "10, 0.5, 0.5, 5, 5", "MK21");
     sql += createTable(QStringLiteral("Planar E cores"), catalogue::coreSizeColumns());
     sql += size("Planar E cores", "PE1", "20.3, 60, 60, 1218, 2.2", "MK23,MK21");
     sql += size("Planar E cores", "PE2", "9e999, 60, 60, 1218, 2.2", "MK21");

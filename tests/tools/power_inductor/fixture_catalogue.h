@@ -13,6 +13,7 @@
 //   E5 "MK21"       le 124 mm, Ae 353 mm², leg 30 mm
 //   E6 "MK21"       le 5 mm, Ae 10 mm²: a low maximum µe
 //   E7 "MK21"       le 100 mm, Ae 1 mm²: a small AL
+//   E8 "MK21"       le 10 mm, Ae 0.5 mm², Amin 0.5 mm², leg 5 mm: areas below the typed limit
 // "Planar E cores": PE1 "MK23,MK21", PE2 "MK21" with an infinite le (no box can
 // show it). "Ring cores": R1 "MK21".
 

@@ -43,7 +43,7 @@ protected:
 TEST_F(PowerInductorStateTest, LoadListsShapesSizesAndGradesAndCalculatesOnce) {
     EXPECT_EQ(state.shapes().items, (QStringList{"E", "Planar E"})) << "not Ring, not Shapes";
     EXPECT_EQ(state.shapes().current, 0);
-    EXPECT_EQ(state.sizes().items, (QStringList{"E1", "E2", "E3", "E4", "E5", "E6", "E7"}));
+    EXPECT_EQ(state.sizes().items, (QStringList{"E1", "E2", "E3", "E4", "E5", "E6", "E7", "E8"}));
     EXPECT_EQ(state.sizes().current, 0);
     EXPECT_EQ(state.grades().items, (QStringList{"MK21", "MK22"}));
     EXPECT_EQ(state.grades().current, 0);

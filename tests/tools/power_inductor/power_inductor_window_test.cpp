@@ -2,11 +2,18 @@
 // options it shows from the catalogue, one calculation per click, the grade
 // list at a temperature without grades (message, charts without a curve), the
 // "fix" boxes, Store and Clear with the twelve labels, the point read-out from
-// a click on a curve, the data-sheet button, and captions that fit.
+// a click on a curve, the data-sheet button, captions that fit, and the input
+// boxes' checks on Enter (focus to Combo1) and on leaving by a click or Tab.
+#include "shell/app_state.h"
+#include "tools/power_inductor/limit_messages.h"
 #include "window_fixture.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <QAbstractAxis>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -35,7 +42,8 @@ private slots:
     void showsTheCatalogueAndTheFirstCalculation() {
         QCOMPARE(f->window->windowTitle(), QStringLiteral("Power inductor properties"));
         QCOMPARE(f->items("lstShapes"), (QStringList{"E", "Planar E"}));
-        QCOMPARE(f->items("lstSizes"), (QStringList{"E1", "E2", "E3", "E4", "E5", "E6", "E7"}));
+        QCOMPARE(f->items("lstSizes"),
+                 (QStringList{"E1", "E2", "E3", "E4", "E5", "E6", "E7", "E8"}));
         QCOMPARE(f->items("lstMat"), (QStringList{"MK21", "MK22"}));
         QCOMPARE(f->child<QListWidget>("lstMat")->currentRow(), 0);
         const std::pair<const char*, const char*> boxes[] = {
@@ -51,7 +59,7 @@ private slots:
         QVERIFY(!f->child<QCheckBox>("modfixind2")->isChecked());
         QVERIFY(!f->child<QCheckBox>("Check1")->isVisible());
         QVERIFY(f->child<QCheckBox>("Check1")->isChecked());
-        QVERIFY(!f->child<QPushButton>("cmdexport")->isEnabled());
+        QVERIFY(f->child<QPushButton>("cmdexport")->isEnabled());
         QCOMPARE(state().calculations(), 1);
 
         auto* tabs = f->window->charts();
@@ -210,6 +218,118 @@ private slots:
             QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(3, 3));
             QCOMPARE(text(labels[tab]), QString());
         }
+    }
+
+    void enterSendsTheFocusToCombo1AndRunsTheCheck() {
+        auto* mue = f->child<QLineEdit>("cboMue");
+        mue->setFocus();
+        mue->selectAll();
+        QTest::keyClicks(mue, "4.9");
+        QTest::keyClick(mue, Qt::Key_Return);
+        QVERIFY(f->child<QComboBox>("Combo1")->hasFocus());
+        QCOMPARE(f->services.messages.texts(), QStringList{limitMessage(12)});
+        QCOMPARE(mue->text(), QStringLiteral("5"));
+        QCOMPARE(text("cboAl"), boxText(Box::Al, state().design().indFactor));
+    }
+
+    void leavingByAClickRunsTheSameCheck() {
+        f->click("optUserdef");
+        auto* length = f->child<QLineEdit>("cboLeff");
+        length->setFocus();
+        length->selectAll();
+        QTest::keyClicks(length, "0.99");
+        f->services.messages.script = {platform::Answer::Cancel};
+        QTest::mouseClick(f->child<QLineEdit>("cboAeff"), Qt::LeftButton);
+        QCOMPARE(f->services.messages.texts(), QStringList{limitMessage(1)});
+        QCOMPARE(length->text(), QStringLiteral("24.02"));
+        // Tabbing on from a box that is left as it stands checks it again and asks nothing.
+        f->services.messages.clear();
+        const int fills = state().chartFills(0);
+        QTest::keyClick(f->child<QLineEdit>("cboAeff"), Qt::Key_Tab);
+        QVERIFY(f->services.messages.shown.empty());
+        QCOMPARE(state().chartFills(0), fills + 1);
+    }
+
+    void typedGapMovesTheOtherBoxes() {
+        f->click("modenbgap2");
+        auto* gap = f->child<QLineEdit>("cboLg");
+        gap->setFocus();
+        gap->selectAll();
+        QTest::keyClicks(gap, "25");
+        QTest::keyClick(gap, Qt::Key_Enter);
+        QCOMPARE(gap->text(), QStringLiteral("25"));
+        QCOMPARE(text("cboMue"), boxText(Box::Mue, state().design().effPerm));
+        QVERIFY(text("cboMue") != QStringLiteral("979"));
+        QCOMPARE(state().design().gapLength, 25e-6);
+    }
+
+    void savedDesignOpensAgain() {
+        shell::appState().CurrentTool = 7;
+        f->click("optUserdef");
+        auto* length = f->child<QLineEdit>("cboLeff");
+        length->setFocus();
+        length->selectAll();
+        QTest::keyClicks(length, "30");
+        QTest::keyClick(length, Qt::Key_Return);
+        f->click("cmdstore");
+        f->clickTab(2);
+        const QString path = f->dir.filePath("design.log");
+        f->window->save(path);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QCOMPARE(bytes.size(), 26764);
+        QVERIFY(bytes.startsWith(QByteArray("Power inductor properties") + QByteArray(15, ' ')));
+
+        f->click("optBrevandel");
+        f->click("cmdclear");
+        f->clickTab(0);
+        f->services.hourglass.begun = 0;
+        f->window->open(path);
+        QCOMPARE(f->services.hourglass.begun, 1);
+        QCOMPARE(f->services.hourglass.depth, 0);
+        QVERIFY(f->child<QRadioButton>("optUserdef")->isChecked());
+        QCOMPARE(text("cboLeff"), QStringLiteral("30"));
+        QCOMPARE(f->window->charts()->currentIndex(), 2);
+        QCOMPARE(f->window->charts()->series(2, 1)->count(), 249);
+        QCOMPARE(text("Label1_0"), QStringLiteral("shape: "));
+        QCOMPARE(text("value_0"), QString());
+    }
+
+    void badFileGivesOneMessageAndChangesNothing() {
+        const QString path = f->dir.filePath("short.log");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("Power inductor properties") + QByteArray(100, ' '));
+        file.close();
+        f->clickRow("lstSizes", 4);
+        const QString length = text("cboLeff");
+        f->services.messages.clear();
+        f->window->open(path);
+        QCOMPARE(f->services.messages.shown.size(), std::size_t(1));
+        QCOMPARE(f->services.messages.shown[0].text,
+                 QStringLiteral("Wrong log file or file corrupted"));
+        QCOMPARE(f->services.messages.shown[0].title, QStringLiteral("error"));
+        QCOMPARE(f->services.messages.shown[0].icon, platform::Icon::Critical);
+        QCOMPARE(text("cboLeff"), length);
+        QCOMPARE(f->child<QListWidget>("lstSizes")->currentRow(), 4);
+        f->services.messages.clear();
+        f->window->open(f->dir.filePath("missing.log"));
+        QCOMPARE(f->services.messages.texts(), QStringList{"File not found"});
+        QCOMPARE(f->services.hourglass.depth, 0);
+    }
+
+    void exportButtonAndFilePrint() {
+        f->services.fileDialogs.answers = {f->dir.filePath("curves")};
+        QTest::mouseClick(f->child<QPushButton>("cmdexport"), Qt::LeftButton);
+        QVERIFY(QFile::exists(f->dir.filePath("curves.xlsx")));
+        QCOMPARE(f->services.messages.texts(), QStringList{"Data export complete"});
+        f->window->print();
+        QCOMPARE(f->services.printer.drawings.size(), std::size_t(1));
+        QVERIFY(f->services.printer.drawings[0].texts().contains("B = f (H)"));
+        // Printing writes no workbook.
+        QCOMPARE(QDir(f->dir.path()).entryList({"*.xls*"}, QDir::Files),
+                 QStringList{"curves.xlsx"});
     }
 
     void datasheetButtonOpensTheSizesSheet() {

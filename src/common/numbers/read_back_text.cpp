@@ -1,0 +1,24 @@
+#include "read_back_text.h"
+
+#include "format_mask.h"
+#include "leading_number.h"
+#include "numeric_error.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace kelmora {
+
+std::string ReadBackText(double x, std::string_view mask) {
+    if (!std::isfinite(x))
+        throw NumericError("Overflow");
+    std::string masked = Format(x, mask);
+    if (Val(masked) == x)
+        return masked;
+    // The shortest text from which the double reads back exactly.
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, x);
+    return std::string(buffer, result.ptr);
+}
+
+} // namespace kelmora

@@ -1,0 +1,211 @@
+#include "shell/form_binding.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QWidget>
+
+namespace kelmora::shell {
+
+namespace {
+
+QString qtext(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+/// A carriage return breaks a caption's line, as it does in the classic labels.
+QString caption(const std::string& s) {
+    QString text = qtext(s);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+QStringList qitems(const std::vector<std::string>& items) {
+    QStringList list;
+    for (const std::string& s : items)
+        list << qtext(s);
+    return list;
+}
+
+} // namespace
+
+FormBinding::FormBinding(form::FormState& form, QWidget* root, QObject* parent)
+    : QObject(parent), form_(form) {
+    for (const std::string& name : form_.names())
+        if (auto* w = root->findChild<QWidget*>(qtext(name)))
+            bind(name, w);
+    observer_ = form_.observe([this](const std::string& name) {
+        if (widgets_.count(name) != 0)
+            refresh(name);
+    });
+    form_.observeFocus([this](const std::string& name) {
+        if (syncing_)
+            return;
+        if (QWidget* w = widget(name))
+            w->setFocus(Qt::OtherFocusReason);
+    });
+    refreshAll();
+}
+
+FormBinding::~FormBinding() {
+    form_.unobserve(observer_);
+    form_.observeFocus(nullptr);
+}
+
+QWidget* FormBinding::widget(const std::string& name) const {
+    const auto it = widgets_.find(name);
+    return it == widgets_.end() ? nullptr : it->second;
+}
+
+void FormBinding::refreshAll() {
+    for (const auto& [name, w] : widgets_)
+        refresh(name);
+}
+
+void FormBinding::focusModel(const std::string& name) {
+    const bool was = syncing_;
+    syncing_ = true;
+    form_.setFocus(name);
+    syncing_ = was;
+}
+
+void FormBinding::bind(const std::string& name, QWidget* w) {
+    widgets_[name] = w;
+    names_[w] = name;
+    w->installEventFilter(this);
+    switch (form_.control(name).kind) {
+    case form::Kind::TextBox:
+        if (auto* edit = qobject_cast<QLineEdit*>(w))
+            connect(edit, &QLineEdit::textEdited, this,
+                    [this, name](const QString& text) { form_.type(name, text.toStdString()); });
+        break;
+    case form::Kind::Button:
+        if (auto* button = qobject_cast<QAbstractButton*>(w))
+            connect(button, &QAbstractButton::clicked, this, [this, name] { form_.click(name); });
+        break;
+    case form::Kind::CheckBox:
+        if (auto* box = qobject_cast<QAbstractButton*>(w))
+            connect(box, &QAbstractButton::clicked, this, [this, name](bool on) {
+                form_.setChecked(name, on);
+                refresh(name);
+            });
+        break;
+    case form::Kind::Option:
+        if (auto* option = qobject_cast<QAbstractButton*>(w)) {
+            option->setAutoExclusive(false);
+            connect(option, &QAbstractButton::clicked, this, [this, name] {
+                form_.setChecked(name, true);
+                refresh(name);
+            });
+        }
+        break;
+    case form::Kind::ComboBox:
+        if (auto* combo = qobject_cast<QComboBox*>(w)) {
+            connect(combo, &QComboBox::activated, this, [this, name](int i) {
+                if (!syncing_)
+                    form_.setIndex(name, i);
+                refresh(name);
+            });
+            if (QLineEdit* edit = combo->lineEdit()) {
+                edit->installEventFilter(this);
+                names_[edit] = name;
+                connect(edit, &QLineEdit::textEdited, this, [this, name](const QString& text) {
+                    form_.type(name, text.toStdString());
+                });
+            }
+        }
+        break;
+    case form::Kind::ListBox:
+        if (auto* list = qobject_cast<QListWidget*>(w))
+            connect(list, &QListWidget::currentRowChanged, this, [this, name](int row) {
+                if (!syncing_)
+                    form_.setIndex(name, row);
+            });
+        break;
+    case form::Kind::Frame:
+    case form::Kind::Label:
+        break;
+    }
+}
+
+void FormBinding::refresh(const std::string& name) {
+    QWidget* w = widget(name);
+    const form::Control& c = form_.control(name);
+    const bool was = syncing_;
+    syncing_ = true;
+    w->setEnabled(c.enabled);
+    w->setHidden(!c.visible);
+    switch (c.kind) {
+    case form::Kind::TextBox:
+        if (auto* edit = qobject_cast<QLineEdit*>(w); edit && edit->text() != qtext(c.text))
+            edit->setText(qtext(c.text));
+        break;
+    case form::Kind::Label:
+        if (auto* label = qobject_cast<QLabel*>(w))
+            label->setText(caption(c.text));
+        break;
+    case form::Kind::CheckBox:
+    case form::Kind::Option:
+        if (auto* button = qobject_cast<QAbstractButton*>(w))
+            button->setChecked(c.checked);
+        break;
+    case form::Kind::ComboBox:
+        if (auto* combo = qobject_cast<QComboBox*>(w)) {
+            const QStringList items = qitems(c.items);
+            QStringList shown;
+            for (int i = 0; i < combo->count(); ++i)
+                shown << combo->itemText(i);
+            if (shown != items) {
+                combo->clear();
+                combo->addItems(items);
+            }
+            combo->setCurrentIndex(c.index);
+            if (combo->isEditable() && combo->currentText() != qtext(c.text))
+                combo->setEditText(qtext(c.text));
+        }
+        break;
+    case form::Kind::ListBox:
+        if (auto* list = qobject_cast<QListWidget*>(w)) {
+            QStringList shown;
+            for (int i = 0; i < list->count(); ++i)
+                shown << list->item(i)->text();
+            const QStringList items = qitems(c.items);
+            if (shown != items) {
+                list->clear();
+                list->addItems(items);
+            }
+            list->setCurrentRow(c.index);
+        }
+        break;
+    case form::Kind::Button:
+    case form::Kind::Frame:
+        break;
+    }
+    syncing_ = was;
+}
+
+bool FormBinding::eventFilter(QObject* watched, QEvent* event) {
+    const auto it = names_.find(watched);
+    if (it != names_.end()) {
+        const std::string name = it->second;
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                form_.enter(name);
+                return true;
+            }
+        } else if (event->type() == QEvent::FocusIn) {
+            focusModel(name);
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace kelmora::shell

@@ -1,0 +1,290 @@
+// The wizard's entry file: the entries it stores, the refusal before step 7,
+// and Open, which checks the whole record on a scratch wizard (nothing
+// written, no question asked) before it restores the entries into this one
+// and replays the calculations of the steps.
+#include "tools/flyback/flyback_wizard.h"
+
+#include "common/numbers/format_mask.h"
+#include "common/numbers/leading_number.h"
+#include "common/numbers/number_text.h"
+#include "common/numbers/numeric_error.h"
+#include "common/numbers/whole_numbers.h"
+#include "models/update_fit_exponents.h"
+#include "models/wire_laws.h"
+
+namespace kelmora::flyback {
+
+namespace {
+
+constexpr char kCR = '\r';
+
+std::string indexed(const char* name, int i) {
+    return std::string(name) + "_" + std::to_string(i);
+}
+
+std::int16_t flag(bool on) {
+    return on ? -1 : 0;
+}
+
+std::string f3(double x) {
+    return Format(x, "0.000");
+}
+
+const char* const kPrefix = "This entry file cannot be opened: ";
+const char* const kSuffix = " Nothing was changed.";
+
+} // namespace
+
+FBEntries FlybackWizard::entries() const {
+    const form::FormState& f = form_;
+    FBEntries e;
+    for (int i = 0; i < 9; ++i)
+        e.inputs[static_cast<std::size_t>(i)] = f.text(indexed("input_text", i));
+    e.standardCore = flag(f.checked("Existing_option"));
+    e.fullyWound = flag(f.checked("Full_option"));
+    e.wire = flag(f.checked("wire_option"));
+    e.simple = flag(f.checked("Simple_option"));
+    e.grade = static_cast<std::int16_t>(f.index("Ferite_combo"));
+    e.family = static_cast<std::int16_t>(f.index("Corefamily_combo"));
+    e.size = static_cast<std::int16_t>(f.index("Coretype_list"));
+    for (int i = 0; i < 7; ++i)
+        e.custom[static_cast<std::size_t>(i)] = f.text(indexed("CustomInput_text", i));
+    e.flux = f.text("Flux_text");
+    e.interleaving = f.text("Interleaving_text");
+    e.screen = f.text("Screen_text");
+    e.primTurns = f.text("PrimWindings_text");
+    e.primLayers = f.text("PrimLayers_text");
+    e.primStrands = f.text("PrimStrands_text");
+    e.secTurns = f.text("secondaryWinding_label");
+    e.secLayers = f.text("SecLayer_text");
+    e.secStrands = f.text("SecStrands_text");
+    e.supply = flag(f.checked("RequiredSupply_check"));
+    e.supplyVoltage = f.text("Supply_text");
+    e.supplyLayers = f.text("SupplyNrOfLayers_text");
+    e.outputs = flag(f.checked("RequiredOutputs_check"));
+    e.outputPosition = static_cast<std::int16_t>(f.index("NrOfOutputs_combo"));
+    for (int i = 0; i < 3; ++i)
+        e.outputVoltages[static_cast<std::size_t>(i)] = f.text(indexed("Output_text", i));
+    e.outputLayers = f.text("OutputNrOfLayers_text");
+    e.foil = f.text("foil_text");
+    e.primWire = f.text("PrimaryWireDiameter_combo");
+    for (int i = 0; i < 3; ++i)
+        e.wires[static_cast<std::size_t>(i)] = f.text(indexed("WireDiameter_combo", i + 1));
+    e.airgap = f.text("Airgap_text");
+    return e;
+}
+
+std::optional<QByteArray> FlybackWizard::FBSave(const QString& header) {
+    if (step_ != 7) {
+        show({QStringLiteral("Please enter all data before saving."),
+              platform::Buttons::Ok,
+              platform::Icon::Critical,
+              {}});
+        return std::nullopt;
+    }
+    if (!CheckCurrentDataSet())
+        return std::nullopt;
+    return EncodeFBLogRecord(entries(), header);
+}
+
+void FlybackWizard::restore(const FBEntries& e) {
+    form::FormState& f = form_;
+    f.setEnabled("Transformerdata_frame", false);
+    for (const char* frame : {"Flux_frame", "PrimWindingdata_frame", "SecWindingdata_frame",
+                              "Option_frame", "Wiredata_frame"}) {
+        f.setVisible(frame, true);
+        f.setEnabled(frame, false);
+    }
+    f.setVisible("Airgap_frame", true);
+    f.setEnabled("Airgap_frame", true);
+
+    for (int i = 0; i < 9; ++i)
+        f.setText(indexed("input_text", i), e.inputs[static_cast<std::size_t>(i)]);
+    f.setChecked(e.standardCore == -1 ? "Existing_option" : "Custom_option", true);
+    f.setChecked(e.wire == -1 ? "wire_option" : "foil_option", true);
+    f.setChecked(e.fullyWound == -1 ? "Full_option" : "IEC_option", true);
+    f.setChecked(e.simple == -1 ? "Simple_option" : "Split_option", true);
+    if (e.grade != -1)
+        f.setIndex("Ferite_combo", e.grade);
+    if (e.family != -1)
+        f.setIndex("Corefamily_combo", e.family);
+    if (e.size != -1)
+        f.setIndex("Coretype_list", e.size);
+    if (f.checked("Custom_option"))
+        for (int i = 0; i < 7; ++i)
+            f.setText(indexed("CustomInput_text", i), e.custom[static_cast<std::size_t>(i)]);
+
+    if (!dryRun_)
+        models::UpdateFitExponents(catalogue_, Val(f.text("input_text_0")));
+    refreshGrade();
+    design_.ReadCoreParameters(inputs(), coreValues());
+
+    f.setText("Flux_text", e.flux);
+    f.setText("Interleaving_text", e.interleaving);
+    f.setText("Screen_text", e.screen);
+    f.setText("PrimWindings_text", e.primTurns);
+    f.setText("PrimStrands_text", e.primStrands);
+    f.setText("PrimLayers_text", e.primLayers);
+    f.setText("secondaryWinding_label", e.secTurns);
+    f.setText("SecLayer_text", e.secLayers);
+    f.setText("SecStrands_text", e.secStrands);
+    f.setChecked("RequiredSupply_check", e.supply == -1);
+    if (f.checked("RequiredSupply_check")) {
+        f.setText("Supply_text", e.supplyVoltage);
+        f.setText("SupplyNrOfLayers_text", e.supplyLayers);
+    }
+    f.setChecked("RequiredOutputs_check", e.outputs == -1);
+    if (f.checked("RequiredOutputs_check")) {
+        f.setIndex("NrOfOutputs_combo", e.outputPosition);
+        for (int i = 0; i <= f.index("NrOfOutputs_combo") && i < 3; ++i)
+            f.setText(indexed("Output_text", i), e.outputVoltages[static_cast<std::size_t>(i)]);
+        f.setText("OutputNrOfLayers_text", e.outputLayers);
+    }
+    f.setText("PrimaryWireDiameter_combo", e.primWire);
+    f.setText("foil_text", e.foil);
+    for (int i = 0; i < 3; ++i)
+        f.setText(indexed("WireDiameter_combo", i + 1), e.wires[static_cast<std::size_t>(i)]);
+    f.setText("Airgap_text", e.airgap);
+}
+
+void FlybackWizard::replay() {
+    form::FormState& f = form_;
+    FlybackDesignState& s = design_.state();
+    const FlybackInputs in = inputs();
+    const double opt = models::CalcAuxOptdiam(in.fKHz);
+    auxOptdiam_ = opt;
+    s.Bpeakused = design_.CalcB(in);
+    if (in.outputs) {
+        design_.CalcAuxMaxdiam(in);
+        f.setText("auxoutputs_label",
+                  "Aux. outputs: (max.=" + f3(s.AuxMaxdiam) + ", opt.=" + f3(opt) + ")");
+    } else {
+        f.setText("auxoutputs_label", "Aux. outputs:");
+    }
+    if (in.supply) {
+        design_.CalcSupplyMaxdiam(in);
+        f.setText("supply_label",
+                  "Supply voltage: (max.=" + f3(s.SupplyMaxdiam) + ", opt.=" + f3(opt) + ")");
+    } else {
+        f.setText("supply_label", "Supply voltage:");
+    }
+    s.AirgapMax = design_.CalcMaxAirgap(in);
+    f.setText("Airgap_label",
+              std::string("The airgap widht:") + kCR + "(max. and opt.=" + f3(s.AirgapMax) + ")");
+    const auto band = design_.SelectLossBand(in);
+    if (!band)
+        throw NumericError("The frequency lies outside the grade's loss fit");
+    s.Bpeakopt = design_.CalcBpeakOpt(in, *band);
+    design_.CalcPrimDiameters(in);
+    f.setText("PrimDiam_label",
+              "Prim. winding: (max.=" + f3(s.PrimMaxdiam) + ", opt.=" + f3(s.PrimOptdiam) + ")");
+    if (in.foil) {
+        design_.CalcFoilThickness(in);
+        f.setText("SecFoilDiam_label", std::string("Foil thickness:") + kCR +
+                                           " (max. and opt.=" + f3(s.SecOptdiam) + ")");
+        f.setVisible("foil_text", true);
+        f.setVisible("WireDiameter_combo_1", false);
+    } else {
+        design_.CalcSecDiameters(in);
+        f.setText("SecOccupation_label",
+                  occupationText("secondary",
+                                 design_.CalcOccupation(in, in.secLayers, in.secStrands, 2)));
+        f.setText("SecFoilDiam_label",
+                  "Sec. winding: (max.=" + f3(s.SecMaxdiam) + ", opt.=" + f3(s.SecOptdiam) + ")");
+        f.setVisible("foil_text", false);
+        f.setVisible("WireDiameter_combo_1", true);
+    }
+    f.setText("flux_label", std::string("Peak flux density:") + kCR +
+                                "(max.=" + Format(design_.grade().bsatLimitMt(), "#0.0###") +
+                                ", opt=" + Format(s.Bpeakopt, "#0.0###") + ")");
+    f.setText(
+        "PrimOccupation_label",
+        occupationText("primary", design_.CalcOccupation(in, in.primLayers, in.primStrands, 1)));
+    step_ = 7;
+    design_.CalcWindingLosses(in);
+    design_.CalcTempRiseAndCoreLoss(in);
+    hasDesign_ = true;
+}
+
+std::optional<std::string> FlybackWizard::validate(const FBEntries& e) {
+    const int grades = static_cast<int>(form_.items("Ferite_combo").size());
+    if (e.grade < 0 || e.grade >= grades)
+        return "The entry file names ferrite " + std::to_string(e.grade + 1) +
+               " of the list, which has " + std::to_string(grades) + " entries.";
+    const bool standard = e.standardCore == -1;
+    if (e.family != -1 || standard) {
+        if (e.family < 0 || e.family >= 15)
+            return "The entry file names core family " + std::to_string(e.family + 1) +
+                   " of the list, which has 15 entries.";
+    }
+    if (e.size != -1 || standard) {
+        const int sizes =
+            e.family < 0 ? 0
+                         : catalogue_.openTable(std::string(kFlybackFamilies[e.family]) + " cores")
+                               .recordCount();
+        if (e.size < 0 || e.size >= sizes)
+            return "The entry file names core size " + std::to_string(e.size + 1) +
+                   " of the list, which has " + std::to_string(sizes) + " entries.";
+    }
+    if (e.outputs == -1 && (e.outputPosition < 0 || e.outputPosition > 2))
+        return "The entry file names " + std::to_string(e.outputPosition + 1) +
+               " auxiliary outputs; there can be 1 to 3.";
+
+    // The design itself: the step checks and every calculation of the steps,
+    // on a wizard of its own, so that this one and the catalogue stay as they are.
+    FlybackWizard scratch(catalogue_);
+    scratch.dryRun_ = true;
+    std::string first;
+    scratch.hooks_.show = [&first](const platform::Message& m) {
+        if (m.buttons == platform::Buttons::YesNo)
+            return platform::Answer::No;
+        if (first.empty())
+            first = m.text.toStdString();
+        return platform::Answer::Ok;
+    };
+    scratch.load();
+    try {
+        scratch.replaying_ = true;
+        scratch.restore(e);
+        for (int step = 1; step <= 5; ++step) {
+            scratch.step_ = step;
+            if (!scratch.CheckCurrentDataSet())
+                return first;
+        }
+        scratch.replay();
+        for (int step = 6; step <= 7; ++step) {
+            scratch.step_ = step;
+            if (!scratch.CheckCurrentDataSet())
+                return first;
+        }
+    } catch (const NumericError&) {
+        return std::string(kNumericErrorMessage);
+    }
+    return std::nullopt;
+}
+
+bool FlybackWizard::FBLoad(const FBEntries& e) {
+    if (const auto problem = validate(e)) {
+        show({QString::fromStdString(kPrefix + *problem + kSuffix),
+              platform::Buttons::Ok,
+              platform::Icon::Critical,
+              {}});
+        return false;
+    }
+    bool opened = false;
+    guardedRun([&] {
+        replaying_ = true;
+        struct Done {
+            bool& flag;
+            ~Done() { flag = false; }
+        } done{replaying_};
+        restore(e);
+        replay();
+        opened = true;
+    });
+    if (opened && hooks_.showResultSheet)
+        hooks_.showResultSheet();
+    return opened;
+}
+
+} // namespace kelmora::flyback

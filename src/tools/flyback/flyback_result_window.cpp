@@ -1,0 +1,225 @@
+#include "tools/flyback/flyback_result_window.h"
+
+#include "tools/flyback/flyback_wizard.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QPushButton>
+
+#include <vector>
+
+namespace kelmora::flyback {
+
+namespace {
+
+// Designed sizes are in twips; 15 twips make a pixel.
+constexpr int px(int twips) {
+    return twips / 15;
+}
+
+QGroupBox* frame(QWidget* parent, const QString& title, QGridLayout*& grid) {
+    auto* g = new QGroupBox(title, parent);
+    grid = new QGridLayout(g);
+    grid->setContentsMargins(8, 4, 8, 6);
+    grid->setVerticalSpacing(3);
+    return g;
+}
+
+/// A bordered white value label, right-aligned, at its designed width.
+QLabel* valueLabel(QWidget* parent, const char* name, int widthTwips) {
+    auto* v = new QLabel(parent);
+    v->setObjectName(QString::fromLatin1(name));
+    v->setFixedWidth(px(widthTwips));
+    v->setFrameShape(QFrame::Box);
+    v->setAutoFillBackground(true);
+    v->setStyleSheet(QStringLiteral("background: white;"));
+    v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return v;
+}
+
+/// Caption, value and unit in row r from column c of a grid; a named unit
+/// label is written by the sheet itself.
+void valueRow(QGridLayout* g, int r, int c, const QString& text, const char* name,
+              const QString& unit, int widthTwips = 900, const char* unitName = nullptr) {
+    QWidget* parent = g->parentWidget();
+    g->addWidget(new QLabel(text, parent), r, c);
+    g->addWidget(valueLabel(parent, name, widthTwips), r, c + 1);
+    auto* u = new QLabel(unit, parent);
+    if (unitName)
+        u->setObjectName(QString::fromLatin1(unitName));
+    g->addWidget(u, r, c + 2);
+}
+
+} // namespace
+
+FlybackResultWindow::FlybackResultWindow(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("FBResult_form"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    resize(px(11832), px(6982));
+    buildControls();
+    binding_ = std::make_unique<shell::FormBinding>(sheet_.form(), this);
+}
+
+FlybackResultWindow::~FlybackResultWindow() {
+    binding_.reset();
+}
+
+// The frames stand in the designed arrangement (user input, winding
+// construction, transformer and core parameters above; the transformer
+// parameters below) in layouts in the program's font.
+void FlybackResultWindow::buildControls() {
+    QGridLayout* ig = nullptr;
+    auto* input = frame(this, "User input", ig);
+    const char* const inputs[12][3] = {{"V in:", "Vi_label", "V"},
+                                       {"V out:", "Vo_label", "V"},
+                                       {"Duty fact prim:", "Dutyfactor_label", ""},
+                                       {"Frequency:", "Frequency_label", "kHz"},
+                                       {"V int. supply.:", "Visup_label", "V"},
+                                       {"V out aux. (0):", "Voaux0_label", "V"},
+                                       {"V out aux. (1):", "Voaux1_label", "V"},
+                                       {"V out aux. (2):", "Voaux2_label", "V"},
+                                       {"V in drop:", "Vidrop_label", "V"},
+                                       {"V out drop:", "Vodrop_label", "V"},
+                                       {"B peak opt.:", "Bopt_label", "mT"},
+                                       {"B peak used:", "Bused_label", "mT"}};
+    for (int i = 0; i < 12; ++i)
+        valueRow(ig, i, 0, inputs[i][0], inputs[i][1], inputs[i][2], 780);
+
+    QGridLayout* cg = nullptr;
+    auto* construction = frame(this, "Construction and properties of winding design", cg);
+    valueRow(cg, 0, 0, "Thickness interleaving:", "Interleaving_label", "mm", 780);
+    valueRow(cg, 1, 0, "Thickness screens:", "Screen_label", "mm", 780);
+    cg->addWidget(new QLabel("Output:", construction), 2, 0);
+    auto* output = new QComboBox(construction);
+    output->setObjectName("Output_combo");
+    output->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    cg->addWidget(output, 2, 1, 1, 2);
+    const char* const rows[8][3] = {
+        {"Voltage:", "Voltage_label", "V"},     {"Turns:", "Turns_label", ""},
+        {"Layers:", "Layers_label", ""},        {"Opt. diam.:", "Optdiam_label", "mm"},
+        {"Max. diam.:", "Maxdiam_label", "mm"}, {"Sel. diam.:", "Seldiam_label", "mm"},
+        {"Strands:", "Strands_label", ""},      {"Height:", "Height_label", "mm"}};
+    for (int i = 0; i < 8; ++i)
+        valueRow(cg, 3 + i, 0, rows[i][0], rows[i][1], rows[i][2], 780);
+
+    QGridLayout* tg = nullptr;
+    auto* transformer = frame(this, "Flyback transformer", tg);
+    const char* const kinds[3][2] = {{"Secondary winding:", "SecWinding_label"},
+                                     {"Configuration:", "Config_label"},
+                                     {"Winding type:", "WindingType_label"}};
+    for (int i = 0; i < 3; ++i) {
+        tg->addWidget(new QLabel(kinds[i][0], transformer), i, 0);
+        auto* v = new QLabel(transformer);
+        v->setObjectName(kinds[i][1]);
+        v->setMinimumWidth(px(1200));
+        tg->addWidget(v, i, 1);
+    }
+
+    QGridLayout* kg = nullptr;
+    auto* core = frame(this, "Core parameters", kg);
+    const char* const cores[8][4] = {{"Ve:", "Ve_label", "", "VeUnit_label"},
+                                     {"le:", "le_label", "mm", nullptr},
+                                     {"Ae:", "Ae_label", "", "AeUnit_label"},
+                                     {"Amin:", "Acp_label", "", "AcpUnit_label"},
+                                     {"Average turn length:", "lav_label", "mm", nullptr},
+                                     {"Length centre-pole leg:", "lcl_label", "mm", nullptr},
+                                     {"Winding width:", "bw_label", "mm", nullptr},
+                                     {"Creepage length:", "cl_label", "mm", nullptr}};
+    for (int i = 0; i < 8; ++i)
+        valueRow(kg, i, 0, cores[i][0], cores[i][1], cores[i][2], 780, cores[i][3]);
+
+    QGridLayout* pg = nullptr;
+    auto* params = frame(this, "Transformer parameters", pg);
+    // The heights and the height warning in a row of their own above the columns.
+    auto* heights = new QGridLayout;
+    heights->setHorizontalSpacing(6);
+    valueRow(heights, 0, 0, "Total available height for windings:", "HeightAvail_label", "mm", 720);
+    heights->setColumnMinimumWidth(3, px(240));
+    valueRow(heights, 0, 4, "Total height used by windings:", "HeightUsed_label", "mm", 720);
+    auto* message = new QLabel(params);
+    message->setObjectName("Message_label");
+    message->setWordWrap(true);
+    message->setMinimumWidth(px(2400));
+    message->setStyleSheet(QStringLiteral("color: red;"));
+    heights->setColumnMinimumWidth(7, px(240));
+    heights->addWidget(message, 0, 8);
+    heights->setColumnStretch(8, 1);
+    pg->addLayout(heights, 0, 0, 1, 12);
+    pg->setRowMinimumHeight(1, px(120));
+    struct Entry {
+        const char* caption;
+        const char* name;
+        const char* unit;
+        const char* unitName;
+    };
+    const std::vector<std::vector<Entry>> columns = {
+        {{"Selected airgap:", "AirgapLength_label", "mm", nullptr},
+         {"Maximum airgap:", "MaxAirgap_label", "mm", nullptr},
+         {"Material:", "Material_label", "", nullptr},
+         {"B peak used", "Bpeak_label", "mT", nullptr},
+         {"Ambient temperature:", "Tamb_label", "", "TambUnit_label"},
+         {"Temperature rise:", "Trise_label", "", "TriseUnit_label"}},
+        {{"Total allowable loss:", "AllowLoss_label", "W", nullptr},
+         {"Thermal resistance:", "Thermres_label", "K/W", nullptr},
+         {"Hysteresis loss:", "HystResloss_label", "W", nullptr},
+         {"Eddy current loss:", "Eddyloss_label", "W", nullptr},
+         {"Total core loss:", "TotalCoreLoss_label", "W", nullptr},
+         {"Core loss/total loss:", "Ratio_label", "", nullptr}},
+        {{"Primary winding loss:", "PrimaryLoss_label", "W", nullptr},
+         {"Primary Rac:", "PrimaryRac_label", "\u03A9", nullptr},
+         {"Primary FR:", "PrimaryFR_label", "", nullptr},
+         {"Primary Inductance:", "PrimL_label", "mH", nullptr},
+         {"Throughput power:", "Pthrough_label", "W", nullptr}},
+        {{"Secondary winding loss:", "SecondaryLoss_label", "W", nullptr},
+         {"Secondary Rac:", "SecRac_label", "\u03A9", nullptr},
+         {"Secondary FR:", "SecFR_label", "", nullptr},
+         {"Output power:", "Pout_label", "W", nullptr}}};
+    for (std::size_t c = 0; c < columns.size(); ++c)
+        for (std::size_t i = 0; i < columns[c].size(); ++i) {
+            const Entry& e = columns[c][i];
+            valueRow(pg, 2 + static_cast<int>(i), 3 * static_cast<int>(c),
+                     QString::fromUtf8(e.caption), e.name, QString::fromUtf8(e.unit),
+                     c >= 2 ? 840 : 720, e.unitName);
+        }
+    auto* power = new QLabel(params);
+    power->setObjectName("Power_label");
+    power->setStyleSheet(QStringLiteral("color: red;"));
+    pg->addWidget(power, 8, 0, 1, 12);
+
+    auto* close = new QPushButton("&Close", this);
+    close->setObjectName("CloseFBResult_button");
+    close->setMinimumWidth(px(975));
+    sheet_.form().onClick("CloseFBResult_button", [this] {
+        // Closed and destroyed, with the child window that holds it.
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            sub->close();
+        else
+            this->close();
+    });
+
+    auto* layout = new QGridLayout(this);
+    layout->setContentsMargins(px(120), px(120), px(120), px(120));
+    layout->addWidget(input, 0, 0, 2, 1);
+    layout->addWidget(construction, 0, 1, 2, 1);
+    layout->addWidget(transformer, 0, 2, 1, 2);
+    layout->addWidget(core, 1, 2);
+    layout->addWidget(close, 1, 3, Qt::AlignBottom);
+    layout->addWidget(params, 2, 0, 1, 4);
+    layout->setRowStretch(3, 1);
+    layout->setColumnStretch(4, 1);
+    for (QWidget* w : findChildren<QWidget*>()) {
+        QSizePolicy policy = w->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(policy);
+    }
+}
+
+void FlybackResultWindow::refill(const FlybackWizard& wizard) {
+    sheet_.fill(wizard);
+    setWindowTitle(QString::fromStdString(sheet_.caption()));
+}
+
+} // namespace kelmora::flyback

@@ -1,0 +1,34 @@
+#pragma once
+// FBResult_form: the result sheet of the flyback design, a thin view over
+// FlybackSheet. A child window that can be closed; File > Print is enabled
+// while it is the active window (it is no input window).
+
+#include "shell/form_binding.h"
+#include "tools/flyback/flyback_sheet.h"
+
+#include <QWidget>
+
+#include <memory>
+
+namespace kelmora::flyback {
+
+class FlybackWizard;
+
+class FlybackResultWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit FlybackResultWindow(QWidget* parent = nullptr);
+    ~FlybackResultWindow() override;
+
+    /// Fills the sheet from the wizard's design and takes its caption.
+    void refill(const FlybackWizard& wizard);
+    FlybackSheet& sheet() { return sheet_; }
+
+private:
+    void buildControls();
+
+    FlybackSheet sheet_;
+    std::unique_ptr<shell::FormBinding> binding_;
+};
+
+} // namespace kelmora::flyback

@@ -1,0 +1,362 @@
+#include "tools/magnetic_regulator/regulator_state.h"
+
+#include "common/numbers/format_mask.h"
+#include "common/numbers/format_significant.h"
+#include "common/numbers/leading_number.h"
+#include "common/numbers/number_text.h"
+#include "common/numbers/read_back_text.h"
+#include "common/platform/services.h"
+#include "tools/magnetic_regulator/regulator_grid.h"
+
+#include <stdexcept>
+#include <utility>
+
+namespace kelmora::regulator {
+
+namespace {
+
+const char* const kBoxNames[kBoxCount] = {
+    "txtVoltage", "txtVoltageOut", "txtCurrent",      "txtFreq", "txtperiod", "txtton",
+    "txtduty",    "txtTa",         "txtdT",           "txtT",    "txttdtb",   "txtNmin",
+    "txtNmax",    "txtdcu",        "txtFluxSwingMax", "txtHc"};
+
+std::string significant(double x, int digits) {
+    return FormatSignificant(x, digits);
+}
+
+// Clears a flag when the scope ends, also when an event throws.
+class FlagScope {
+public:
+    explicit FlagScope(bool& flag) : flag_(flag) { flag_ = true; }
+    ~FlagScope() { flag_ = false; }
+    FlagScope(const FlagScope&) = delete;
+    FlagScope& operator=(const FlagScope&) = delete;
+
+private:
+    bool& flag_;
+};
+
+} // namespace
+
+const char* BoxName(Box box) {
+    return kBoxNames[static_cast<std::size_t>(box)];
+}
+
+bool IsInputBox(Box box) {
+    return static_cast<int>(box) <= static_cast<int>(Box::T);
+}
+
+RegulatorState::RegulatorState()
+    : grid_(std::make_shared<const grid::TextGrid>(regulator::InitRegulatorGrid())),
+      rings_(std::make_shared<const std::vector<RingEntry>>()) {
+    texts_[index(Box::Ta)] = "60";
+    texts_[index(Box::DeltaTmax)] = "40";
+    texts_[index(Box::FluxSwingMax)] = "400";
+    texts_[index(Box::Hc)] = "25";
+}
+
+template <typename Action> void RegulatorState::transact(Action&& action) {
+    RegulatorState before = *this;
+    try {
+        std::forward<Action>(action)();
+    } catch (...) {
+        *this = std::move(before);
+        throw;
+    }
+}
+
+void RegulatorState::Load(std::vector<RingEntry> rings) {
+    if (rings.empty())
+        throw std::invalid_argument("the ring list is empty");
+    transact([&] {
+        rings_ = std::make_shared<const std::vector<RingEntry>>(std::move(rings));
+        SelectSizeQuietly(0);
+        RegulatorToroidChanged();
+        InitRegulatorGrid();
+        in_.Tamb = 60;
+        in_.DeltaTmax = 40;
+        write(Box::Ta, "60");
+        write(Box::DeltaTmax, "40");
+        CalcCoreTemp();
+        CalcRegulator();
+    });
+}
+
+void RegulatorState::SelectSize(int index) {
+    transact([&] {
+        SelectSizeQuietly(index);
+        RegulatorToroidChanged();
+    });
+}
+
+void RegulatorState::Type(Box box, std::string text) {
+    transact([&] { write(box, std::move(text)); });
+}
+
+void RegulatorState::ApplyRegulatorRecord(int toroidIndex, const RegulatorInputs& inputs) {
+    transact([&] {
+        // Selecting another entry is a click on the list, as in the window.
+        if (toroidIndex != toroidIndex_) {
+            SelectSizeQuietly(toroidIndex);
+            RegulatorToroidChanged();
+        }
+        in_ = inputs;
+        // TdTb is recomputed from these inputs by RegulatorToroidChanged; the
+        // events of the unguarded boxes that run before it find no design.
+        tdTbCurrent_ = false;
+        ShowRegulatorInputs();
+    });
+}
+
+void RegulatorState::SelectSizeQuietly(int index) {
+    if (index < 0 || index >= static_cast<int>(rings_->size()))
+        throw std::out_of_range("ring list index outside the list");
+    toroidIndex_ = index;
+}
+
+void RegulatorState::write(Box box, std::string text) {
+    std::string& current = texts_[index(box)];
+    if (current == text)
+        return;
+    current = std::move(text);
+    changed(box);
+}
+
+double RegulatorState::value(Box box) const {
+    return Val(text(box));
+}
+
+template <typename Event> void RegulatorState::guardedEvent(Event&& event) {
+    if (updating_)
+        return;
+    FlagScope busy(updating_);
+    std::forward<Event>(event)();
+}
+
+void RegulatorState::changed(Box box) {
+    switch (box) {
+    case Box::Voltage:
+        guardedEvent([this] {
+            in_.Vin = value(Box::Voltage);
+            CalcBlockingTime();
+            CalcRegulator();
+            SetRegulatorTips();
+        });
+        break;
+    case Box::VoltageOut:
+        guardedEvent([this] {
+            in_.Vout = value(Box::VoltageOut);
+            CalcBlockingTime();
+            CalcRegulator();
+            SetRegulatorTips();
+        });
+        break;
+    case Box::Current:
+        in_.Iout = value(Box::Current);
+        CalcRegulator();
+        break;
+    case Box::Freq:
+        guardedEvent([this] {
+            in_.FreqHz = value(Box::Freq) * 1000;
+            CalcPeriodFromFreq();
+            CalcDutyFromTon();
+            CalcBlockingTime();
+            CalcRegulator();
+            SetRegulatorTips();
+        });
+        break;
+    case Box::Period:
+        guardedEvent([this] {
+            in_.CyclePeriod = value(Box::Period) * 1e-6;
+            CalcFreqFromPeriod();
+            CalcDutyFromTon();
+            CalcBlockingTime();
+            CalcRegulator();
+            SetRegulatorTips();
+        });
+        break;
+    case Box::Ton:
+        guardedEvent([this] {
+            in_.OnTime = value(Box::Ton) * 1e-6;
+            CalcDutyFromTon();
+            CalcBlockingTime();
+            CalcRegulator();
+        });
+        break;
+    case Box::Duty:
+        guardedEvent([this] {
+            in_.DutyFactor = value(Box::Duty);
+            CalcTonFromDuty();
+            CalcBlockingTime();
+            CalcRegulator();
+        });
+        break;
+    case Box::Ta:
+        in_.Tamb = value(Box::Ta);
+        CalcCoreTemp();
+        break;
+    case Box::DeltaTmax:
+        in_.DeltaTmax = value(Box::DeltaTmax);
+        CalcCoreTemp();
+        break;
+    case Box::T:
+        CalcRegulator();
+        break;
+    default:
+        break; // result boxes have no events
+    }
+}
+
+void RegulatorState::RegulatorToroidChanged() {
+    const RingEntry& entry = (*rings_)[static_cast<std::size_t>(toroidIndex_)];
+    toroidSize_ = entry.size;
+    if (!entry.data) {
+        platform::showCritical(QStringLiteral("Database Error"), QStringLiteral("Error"));
+        platform::endProgram(QStringLiteral("Database Error"));
+    }
+    ring_ = *entry.data;
+    CalcCoreTemp();
+    CalcBlockingTime();
+    CalcRegulator();
+}
+
+void RegulatorState::CalcRegulator() {
+    const RegulatorDesign d = regulator::CalcRegulator(in_, tdTb_, tdTbCurrent_, ring_);
+    switch (d.outcome) {
+    case DesignOutcome::Invalid:
+        nmin_ = nmax_ = 0;
+        nWarning_ = {};
+        write(Box::Nmin, "");
+        write(Box::Nmax, "");
+        InitRegulatorGrid();
+        design_.reset();
+        return;
+    case DesignOutcome::NoAdmissibleN:
+        write(Box::Dcu, significant(1000 * d.DcuMin, 3));
+        nmin_ = nmax_ = 0;
+        write(Box::Nmin, "");
+        write(Box::Nmax, "");
+        write(Box::FluxSwingMax, "");
+        nWarning_ = {kNoTurnsWarning, true};
+        InitRegulatorGrid();
+        design_.reset();
+        return;
+    case DesignOutcome::Designed:
+        break;
+    }
+    write(Box::Dcu, significant(1000 * d.DcuMin, 3));
+    nmin_ = d.Nmin;
+    nmax_ = d.Nmax;
+    write(Box::Nmin, std::to_string(d.Nmin));
+    write(Box::Nmax, std::to_string(d.Nmax));
+    nWarning_ = {};
+    write(Box::FluxSwingMax, significant(d.FluxSwingMax, 3));
+    grid_ = std::make_shared<const grid::TextGrid>(RegulatorGrid(d, toroidSize_));
+    design_ = std::make_shared<const RegulatorDesign>(d);
+}
+
+void RegulatorState::CalcBlockingTime() {
+    const std::optional<double> t = regulator::CalcBlockingTime(in_);
+    if (!t) {
+        // TdTb and the warning keep their state; the design takes no TdTb
+        // from inputs that are missing now.
+        write(Box::TdTb, "");
+        tdTbCurrent_ = false;
+        return;
+    }
+    tdTb_ = *t;
+    tdTbCurrent_ = true;
+    if (tdTb_ > kDutyWarningTdTb) {
+        write(Box::TdTb, significant(1e6 * tdTb_, 3));
+        dutyWarning_ = {};
+    } else {
+        write(Box::TdTb, "");
+        dutyWarning_ = {"condition: Vout/Vin < duty factor < 1 does not apply (Vout/Vin=" +
+                            significant(in_.Vout / in_.Vin, 2) + ")",
+                        true};
+    }
+}
+
+void RegulatorState::CalcTonFromDuty() {
+    if (const std::optional<double> t = regulator::CalcTonFromDuty(in_)) {
+        in_.OnTime = *t;
+        write(Box::Ton, significant(1e6 * in_.OnTime, 3));
+    } else {
+        write(Box::Ton, "");
+    }
+}
+
+void RegulatorState::CalcDutyFromTon() {
+    if (const std::optional<double> d = regulator::CalcDutyFromTon(in_)) {
+        in_.DutyFactor = *d;
+        // One significant digit: the box shows a rounded figure, the design
+        // keeps the exact product.
+        write(Box::Duty, significant(in_.DutyFactor, 1));
+    } else {
+        write(Box::Duty, "");
+    }
+}
+
+void RegulatorState::CalcPeriodFromFreq() {
+    if (const std::optional<double> p = regulator::CalcPeriodFromFreq(in_)) {
+        in_.CyclePeriod = *p;
+        write(Box::Period, significant(1e6 / in_.FreqHz, 3));
+    } else {
+        write(Box::Period, "");
+    }
+}
+
+void RegulatorState::CalcFreqFromPeriod() {
+    if (const std::optional<double> f = regulator::CalcFreqFromPeriod(in_)) {
+        in_.FreqHz = *f;
+        write(Box::Freq, significant(1 / in_.CyclePeriod / 1000, 3));
+    } else {
+        write(Box::Freq, "");
+    }
+}
+
+void RegulatorState::CalcCoreTemp() {
+    const double t = regulator::CalcCoreTemp(in_);
+    const std::string shown = GeneralNumber(t);
+    tcore_ = t;
+    // txtT is unguarded: its change event reruns the design.
+    write(Box::T, shown);
+}
+
+void RegulatorState::SetRegulatorTips() {
+    if (!(in_.Vin > 0))
+        return;
+    tips_[index(Box::VoltageOut)] = "V out < " + significant(in_.Vin, 2);
+    if (!(in_.Vout > 0))
+        return;
+    tips_[index(Box::Duty)] = significant(in_.Vout / in_.Vin, 2) + " < duty factor < 1";
+    if (!(in_.FreqHz > 0))
+        return;
+    tips_[index(Box::Ton)] = significant(1e6 * in_.CyclePeriod * in_.Vout / in_.Vin, 2) +
+                             " < t on < " + significant(1e6 * in_.CyclePeriod, 2);
+}
+
+void RegulatorState::InitRegulatorGrid() {
+    grid_ = std::make_shared<const grid::TextGrid>(regulator::InitRegulatorGrid());
+}
+
+void RegulatorState::ShowRegulatorInputs() {
+    {
+        FlagScope busy(updating_);
+        // The guarded boxes ignore these writes and keep the inputs' full
+        // precision; the unguarded ones read their text back, so they get a
+        // text that gives the stored value back exactly.
+        write(Box::Voltage, Format(in_.Vin, "###0.0"));
+        write(Box::VoltageOut, Format(in_.Vout, "###0.0"));
+        write(Box::Current, ReadBackText(in_.Iout, "###0.0"));
+        write(Box::Freq, Format(in_.FreqHz / 1000, "###0.0"));
+        write(Box::Period, Format(1e6 * in_.CyclePeriod, "###0.0"));
+        write(Box::Ton, Format(1e6 * in_.OnTime, "###0.0"));
+        write(Box::Duty, Format(in_.DutyFactor, "###0.0"));
+        write(Box::Ta, ReadBackText(in_.Tamb, "###0.0"));
+        write(Box::DeltaTmax, ReadBackText(in_.DeltaTmax, "###0.0"));
+    }
+    RegulatorToroidChanged();
+}
+
+} // namespace kelmora::regulator

@@ -1,0 +1,162 @@
+#pragma once
+// The window state of the magnetic regulator, without widgets: the texts of
+// its boxes, the tool tips, the two warning labels, the ring list and the
+// result grid, with the change events that store each input and rerun the
+// design after every edit.
+//
+// A write into an input box runs that box's change event when the text
+// changes, whoever writes it (the user or the program), as the boxes of the
+// window do. The guarded events do nothing while `Updating` is set; they set
+// it themselves while they rewrite other boxes, which is what keeps a
+// frequency written from the period from coming back as a period. The
+// unguarded boxes (output current, the two temperatures and the core
+// temperature) always run.
+//
+// Every public action is all or nothing: when a law gives a value that
+// cannot be shown (NumericError), the state is put back as it was before the
+// action and the error goes on to the caller.
+
+#include "common/grid/text_grid.h"
+#include "tools/magnetic_regulator/regulator_design.h"
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kelmora::regulator {
+
+/// The text boxes of the window: the ten with change events first, then the
+/// locked result boxes and the fixed Hc box.
+enum class Box : int {
+    Voltage,
+    VoltageOut,
+    Current,
+    Freq,
+    Period,
+    Ton,
+    Duty,
+    Ta,
+    DeltaTmax,
+    T,
+    TdTb,
+    Nmin,
+    Nmax,
+    Dcu,
+    FluxSwingMax,
+    Hc,
+};
+inline constexpr int kBoxCount = 16;
+
+/// The object name of a box ("txtVoltage", ...).
+const char* BoxName(Box box);
+/// True for the ten boxes that have a change event.
+bool IsInputBox(Box box);
+
+/// A warning label: its caption and whether it shows the yellow background
+/// (otherwise the button face).
+struct WarningLabel {
+    std::string caption;
+    bool yellow = false;
+    bool operator==(const WarningLabel&) const = default;
+};
+
+/// The caption of the N warning.
+inline constexpr const char* kNoTurnsWarning = "no value for N under given conditions";
+
+/// One entry of the ring list.
+struct RingEntry {
+    std::string size;             ///< the list text: the row's Size, trimmed
+    std::optional<RingData> data; ///< of the first row of that Size; none: no such row
+    bool operator==(const RingEntry&) const = default;
+};
+
+class RegulatorState {
+public:
+    /// The boxes as the window is designed: "60", "40", "25" and a maximum
+    /// flux swing of "400"; every other box empty; all inputs 0.
+    RegulatorState();
+
+    /// The load step after the list is filled with `rings` (at least one):
+    /// selects the first size, resets the grid, sets T ambient 60 and ΔTmax
+    /// 40, and runs the core temperature and the design.
+    void Load(std::vector<RingEntry> rings);
+
+    /// A click on ring `index` of the list: RegulatorToroidChanged. A ring
+    /// that is not in the table shows "Database Error" and ends the program.
+    void SelectSize(int index);
+    /// The user's text in an input box (its change event runs when the text changes).
+    void Type(Box box, std::string text);
+    /// ApplyRegulatorRecord: selects ring `toroidIndex`, takes the nine
+    /// inputs and shows them (ShowRegulatorInputs), which reruns the design.
+    void ApplyRegulatorRecord(int toroidIndex, const RegulatorInputs& inputs);
+
+    const std::string& text(Box box) const { return texts_[index(box)]; }
+    /// The tool tip of a box ("" until one is set).
+    const std::string& toolTip(Box box) const { return tips_[index(box)]; }
+    const WarningLabel& dutyWarning() const { return dutyWarning_; }
+    const WarningLabel& nWarning() const { return nWarning_; }
+    const grid::TextGrid& grid() const { return *grid_; }
+    /// The grid as shared data, for a view that keeps it until the next one.
+    const std::shared_ptr<const grid::TextGrid>& sharedGrid() const { return grid_; }
+
+    const std::vector<RingEntry>& rings() const { return *rings_; }
+    int ToroidIndex() const { return toroidIndex_; }
+    const std::string& ToroidSize() const { return toroidSize_; }
+
+    const RegulatorInputs& inputs() const { return in_; }
+    double Tcore() const { return tcore_; }
+    double TdTb() const { return tdTb_; }
+    int Nmin() const { return nmin_; }
+    int Nmax() const { return nmax_; }
+    /// The last design that found admissible N, whose rows the grid shows;
+    /// nullptr when the grid shows none.
+    const RegulatorDesign* design() const { return design_.get(); }
+    bool Updating() const { return updating_; }
+
+private:
+    static std::size_t index(Box box) { return static_cast<std::size_t>(box); }
+    template <typename Action> void transact(Action&& action);
+
+    /// A write into a box; its change event runs when the text changes.
+    void write(Box box, std::string text);
+    void changed(Box box);
+    template <typename Event> void guardedEvent(Event&& event);
+    double value(Box box) const;
+
+    void SelectSizeQuietly(int index);
+    void RegulatorToroidChanged();
+    void CalcRegulator();
+    void CalcBlockingTime();
+    void CalcTonFromDuty();
+    void CalcDutyFromTon();
+    void CalcPeriodFromFreq();
+    void CalcFreqFromPeriod();
+    void CalcCoreTemp();
+    void SetRegulatorTips();
+    void InitRegulatorGrid();
+    void ShowRegulatorInputs();
+
+    std::array<std::string, kBoxCount> texts_;
+    std::array<std::string, kBoxCount> tips_;
+    WarningLabel dutyWarning_;
+    WarningLabel nWarning_;
+    std::shared_ptr<const grid::TextGrid> grid_;
+    std::shared_ptr<const std::vector<RingEntry>> rings_;
+    int toroidIndex_ = -1;
+    std::string toroidSize_;
+    RingData ring_;
+
+    RegulatorInputs in_;
+    double tcore_ = 0;
+    double tdTb_ = 0;
+    /// TdTb was computed from the inputs as they are now.
+    bool tdTbCurrent_ = false;
+    int nmin_ = 0;
+    int nmax_ = 0;
+    std::shared_ptr<const RegulatorDesign> design_;
+    bool updating_ = false;
+};
+
+} // namespace kelmora::regulator

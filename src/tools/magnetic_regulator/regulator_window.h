@@ -1,0 +1,66 @@
+#pragma once
+// frmMagneticRegulator, the window of tool 5 "Magnetic regulator": the ring
+// list, the input boxes, the ring drawing, the result boxes and the grid. It
+// shows a RegulatorState and hands it every edit; the state reruns the
+// design after each one. The window is the one place that shows messages
+// for these actions.
+
+#include "shell/tool_window.h"
+#include "tools/magnetic_regulator/regulator_state.h"
+
+#include <array>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QTableView;
+
+namespace kelmora::grid {
+class TextGridModel;
+}
+
+namespace kelmora::regulator {
+
+/// The message of a value that the laws cannot turn into a result.
+inline constexpr const char* kCalculationErrorMessage = "Calculation error";
+
+class RegulatorWindow : public shell::ToolWindow {
+    Q_OBJECT
+public:
+    explicit RegulatorWindow(QWidget* parent = nullptr);
+    ~RegulatorWindow() override;
+
+    /// The drawing, the ring list from the catalogue, the defaults and the
+    /// first (empty) design.
+    void load() override;
+    /// OpenMagnetic: a file that is refused changes nothing.
+    void open(const QString& path) override;
+    /// SaveMagnetic: the stored inputs, not the box texts.
+    void save(const QString& path) override;
+    /// PrintMagnetic.
+    void print() override;
+
+    const RegulatorState& state() const { return state_; }
+    /// The drawing's file in the program folder.
+    static QString pictureFile();
+
+private:
+    void buildControls();
+    /// Runs an action on the state; a numeric error shows the message and
+    /// leaves the state as it was. The controls then show the state.
+    template <typename Action> void act(Action&& action);
+    /// Puts the state into the controls, without running their events.
+    void showState();
+    void showWarning(QLabel* label, const WarningLabel& warning);
+
+    RegulatorState state_;
+    std::array<QLineEdit*, kBoxCount> boxes_{};
+    QListWidget* lstSize_ = nullptr;
+    QLabel* lblDutyWarning_ = nullptr;
+    QLabel* lblNWarning_ = nullptr;
+    QLabel* picture_ = nullptr;
+    QTableView* grdOutput_ = nullptr;
+    grid::TextGridModel* gridModel_ = nullptr;
+};
+
+} // namespace kelmora::regulator

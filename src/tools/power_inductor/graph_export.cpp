@@ -1,0 +1,78 @@
+#include "tools/power_inductor/graph_export.h"
+
+#include "common/codec/entry_file_error.h"
+#include "common/platform/services.h"
+#include "common/report/print_service.h"
+#include "tools/power_inductor/graph_sheet.h"
+#include "tools/power_inductor/graph_workbook.h"
+#include "tools/power_inductor/graphs_page.h"
+
+#include <QFileInfo>
+
+namespace kelmora::power_inductor {
+
+QString exportMessageTitle() {
+    return QStringLiteral("Excel Export Example");
+}
+
+QString exportCompleteMessage() {
+    return QStringLiteral("Data export complete");
+}
+
+QString exportFailedMessage(const QString& description, int number) {
+    return QStringLiteral("%1 (%2)").arg(description).arg(number);
+}
+
+QString nothingToExportMessage() {
+    return QStringLiteral("There is no graph to export !!");
+}
+
+QString nothingToPrintMessage() {
+    return QStringLiteral("There is no graph to print !!");
+}
+
+void exportGraphs(const PowerInductorState& state) {
+    if (!state.design().hasCurve) {
+        platform::showMessage(nothingToExportMessage(), platform::Buttons::Ok,
+                              platform::Icon::Exclamation);
+        return;
+    }
+    platform::FileDialogService* dialogs = platform::services().fileDialogs;
+    if (!dialogs)
+        return;
+    // The workbook is the modern format, so its name ends in ".xlsx".
+    const QString pattern = QStringLiteral("*.xlsx");
+    QString path =
+        dialogs->saveFileName({state.dbFolder(), pattern, QStringLiteral("Export results"),
+                               QStringLiteral("xlsx"), QStringLiteral("*.xlsx|*.xlsx")});
+    if (path.isEmpty() || QFileInfo(path).fileName() == pattern)
+        return;
+    if (!path.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive))
+        path += QStringLiteral(".xlsx");
+    try {
+        platform::Hourglass busy;
+        writeGraphWorkbook(graphSheet(state), path);
+    } catch (const ExportError& error) {
+        platform::showMessage(exportFailedMessage(error.description(), error.number()),
+                              platform::Buttons::Ok, platform::Icon::Exclamation,
+                              exportMessageTitle());
+        return;
+    } catch (const std::exception&) {
+        platform::showCritical(codec::kSaveFailedMessage);
+        return;
+    }
+    platform::showMessage(exportCompleteMessage(), platform::Buttons::Ok,
+                          platform::Icon::Information, exportMessageTitle());
+}
+
+void printGraphs(const PowerInductorState& state) {
+    if (!state.design().hasCurve) {
+        platform::showMessage(nothingToPrintMessage(), platform::Buttons::Ok,
+                              platform::Icon::Exclamation);
+        return;
+    }
+    const GraphSheet sheet = graphSheet(state);
+    platform::printDrawing([&sheet](report::Canvas& canvas) { drawGraphsPage(canvas, sheet); });
+}
+
+} // namespace kelmora::power_inductor

@@ -1,0 +1,33 @@
+// Guards ReadBackText: a box text that its change handler reads back must give
+// the stored number back (a current of 0.04 A shown with "###0.0" would read 0).
+#include "common/numbers/leading_number.h"
+#include "common/numbers/numeric_error.h"
+#include "common/numbers/read_back_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace kelmora {
+namespace {
+
+TEST(ReadBackText, MaskWhenItReadsBackElseTheShortestExactText) {
+    const struct {
+        double x;
+        const char* text;
+    } cases[] = {
+        {20, "20.0"},     {60.5, "60.5"},  {0, "0.0"},
+        {-3, "-3.0"},     {0.04, "0.04"},  {0.27, "0.27"},
+        {61.25, "61.25"}, {1e-5, "1e-05"}, {0.1 + 0.2, "0.30000000000000004"},
+    };
+    for (const auto& c : cases) {
+        const std::string text = ReadBackText(c.x, "###0.0");
+        EXPECT_EQ(text, c.text) << c.x;
+        EXPECT_EQ(Val(text), c.x) << c.x;
+    }
+    EXPECT_THROW(ReadBackText(std::nan(""), "###0.0"), NumericError);
+    EXPECT_THROW(ReadBackText(INFINITY, "###0.0"), NumericError);
+}
+
+} // namespace
+} // namespace kelmora

@@ -1,0 +1,106 @@
+// Guards the Qt view of the widget-free window state: what the user types,
+// clicks and chooses reaches the model with its handlers, what the model sets
+// reaches the widgets without echoing back, Enter goes to the model, and the
+// focus follows the model.
+#include "common/form/form_state.h"
+#include "shell/form_binding.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+using namespace kelmora;
+
+class FormBindingTest : public QObject {
+    Q_OBJECT
+
+private:
+    template <typename T> T* make(QWidget* parent, const char* name) {
+        auto* w = new T(parent);
+        w->setObjectName(QString::fromLatin1(name));
+        return w;
+    }
+
+private slots:
+    void mirrorsBothWays() {
+        form::FormState f;
+        f.add("frame", form::Kind::Frame);
+        f.add("box", form::Kind::TextBox, "frame");
+        f.add("label", form::Kind::Label);
+        f.add("a", form::Kind::Option).checked = true;
+        f.add("b", form::Kind::Option);
+        f.add("combo", form::Kind::ComboBox).editable = true;
+        f.add("list", form::Kind::ListBox);
+        f.add("go", form::Kind::Button);
+        f.add("modelOnly", form::Kind::Label);
+        QStringList events;
+        f.onChange("box", [&] { events << QString::fromStdString("box " + f.text("box")); });
+        f.onClick("b", [&] { events << "b"; });
+        f.onClick("combo", [&] { events << "combo"; });
+        f.onClick("list", [&] { events << "list"; });
+        f.onEnter("box", [&] {
+            events << "enter";
+            f.setFocus("combo");
+        });
+        f.onClick("go", [&] {
+            events << "go";
+            f.setText("box", "from model");
+            f.setText("label", "two\rlines");
+        });
+        f.addItem("combo", "1");
+        f.addItem("combo", "2");
+        f.addItem("list", "x");
+        f.addItem("list", "y");
+
+        QWidget root;
+        auto* frame = make<QGroupBox>(&root, "frame");
+        auto* box = make<QLineEdit>(frame, "box");
+        auto* label = make<QLabel>(&root, "label");
+        make<QRadioButton>(&root, "a");
+        auto* b = make<QRadioButton>(&root, "b");
+        auto* combo = make<QComboBox>(&root, "combo");
+        combo->setEditable(true);
+        auto* list = make<QListWidget>(&root, "list");
+        auto* go = make<QPushButton>(&root, "go");
+        shell::FormBinding binding(f, &root);
+        root.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&root));
+        QCOMPARE(combo->count(), 2);
+        QVERIFY(binding.widget("modelOnly") == nullptr);
+
+        QTest::keyClicks(box, "12");
+        QCOMPARE(f.text("box"), std::string("12"));
+        b->click();
+        QVERIFY(f.checked("b") && !f.checked("a"));
+        combo->setFocus();
+        QTest::keyClicks(combo->lineEdit(), "7");
+        QCOMPARE(f.text("combo"), std::string("7"));
+        emit combo->activated(1);
+        QCOMPARE(f.index("combo"), 1);
+        list->setCurrentRow(1);
+        QCOMPARE(f.index("list"), 1);
+        go->click();
+        QCOMPARE(box->text(), QStringLiteral("from model"));
+        QCOMPARE(label->text(), QStringLiteral("two\nlines"));
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(f.focus(), std::string("combo"));
+        QVERIFY(combo->hasFocus());
+        f.setEnabled("frame", false);
+        QVERIFY(!box->isEnabled());
+
+        // Model-set texts did not come back as typing: one change per keystroke
+        // and one for the button's text.
+        QCOMPARE(events, (QStringList{"box 1", "box 12", "b", "combo", "list", "go",
+                                      "box from model", "enter"}));
+    }
+};
+
+QTEST_MAIN(FormBindingTest)
+#include "form_binding_test.moc"

@@ -1,0 +1,381 @@
+// Guards the window state of the regulator: the load step's texts, the worked
+// example typed box by box, the edit cascade (which boxes each edit rewrites,
+// the warnings, whether a design results), the busy flag that keeps rewritten
+// boxes from firing back, the tool tips, the ring choice, the replay of an
+// entry file (a small current keeps its design), "Database Error", and an
+// edit that the laws cannot show leaving the state as it was.
+#include "recording_services.h"
+#include "regulator_fixture.h"
+#include "tools/magnetic_regulator/regulator_state.h"
+
+#include "common/numbers/numeric_error.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace kelmora::regulator {
+namespace {
+
+using test::ExampleRing;
+
+struct Edit {
+    Box box;
+    const char* text;
+};
+
+// The example ring and a second one (OD 20, ID 12, height 8 mm).
+RegulatorState Loaded() {
+    RegulatorState s;
+    s.Load({{"T10", ExampleRing()}, {"T20", RingDataFromMillimetres(50, 32, 1600, 20, 12, 8)}});
+    return s;
+}
+
+void TypeAll(RegulatorState& s, const std::vector<Edit>& edits) {
+    for (const Edit& e : edits)
+        s.Type(e.box, e.text);
+}
+
+// The worked example as a user types it.
+const std::vector<Edit> kExample = {{Box::Voltage, "20"},
+                                    {Box::VoltageOut, "5"},
+                                    {Box::Current, "2"},
+                                    {Box::Freq, "100"},
+                                    {Box::Duty, "0.45"}};
+
+RegulatorState Example() {
+    RegulatorState s = Loaded();
+    TypeAll(s, kExample);
+    return s;
+}
+
+enum class Result { Invalid, NoN, Designed };
+
+Result ResultOf(const RegulatorState& s) {
+    if (s.design() != nullptr)
+        return Result::Designed;
+    return s.nWarning().yellow ? Result::NoN : Result::Invalid;
+}
+
+const char* const kDutyCondition =
+    "condition: Vout/Vin < duty factor < 1 does not apply (Vout/Vin=0.25)";
+
+TEST(RegulatorState, LoadStep) {
+    const RegulatorState s = Loaded();
+    EXPECT_EQ(s.ToroidIndex(), 0);
+    EXPECT_EQ(s.ToroidSize(), "T10");
+    const std::map<Box, std::string> texts = {{Box::Ta, "60"},
+                                              {Box::DeltaTmax, "40"},
+                                              {Box::T, "100"},
+                                              {Box::FluxSwingMax, "400"},
+                                              {Box::Hc, "25"}};
+    for (int i = 0; i < kBoxCount; ++i) {
+        const Box box = static_cast<Box>(i);
+        const auto found = texts.find(box);
+        EXPECT_EQ(s.text(box), found == texts.end() ? "" : found->second) << BoxName(box);
+    }
+    EXPECT_EQ(s.inputs().Tamb, 60);
+    EXPECT_EQ(s.inputs().DeltaTmax, 40);
+    EXPECT_EQ(s.Tcore(), 100);
+    EXPECT_EQ(s.grid().rows(), 5);
+    EXPECT_EQ(ResultOf(s), Result::Invalid);
+    EXPECT_EQ(s.nWarning(), WarningLabel{});
+    EXPECT_EQ(s.dutyWarning(), WarningLabel{});
+}
+
+TEST(RegulatorState, WorkedExampleTyped) {
+    const RegulatorState s = Example();
+    EXPECT_EQ(s.text(Box::Ton), "4.50");
+    EXPECT_EQ(s.text(Box::Period), "10.0");
+    EXPECT_EQ(s.text(Box::TdTb), "2.00");
+    EXPECT_EQ(s.text(Box::Dcu), "0.707");
+    EXPECT_EQ(s.text(Box::Nmin), "14");
+    EXPECT_EQ(s.text(Box::Nmax), "23");
+    EXPECT_EQ(s.text(Box::FluxSwingMax), "357");
+    ASSERT_EQ(s.grid().rows(), 11);
+    const std::vector<std::string> first = {"T10",   "14",   "357",  "1.10", "43",
+                                            "0.321", "1.68", "2.00", "39.0"};
+    const std::vector<std::string> last = {"T10",   "23",   "217",  "0.721", "13",
+                                           "0.592", "1.41", "2.00", "21.7"};
+    for (int c = 0; c < 9; ++c) {
+        EXPECT_EQ(s.grid().text(1, c), first[static_cast<std::size_t>(c)]);
+        EXPECT_EQ(s.grid().text(10, c), last[static_cast<std::size_t>(c)]);
+    }
+}
+
+// Each row starts from the worked example, types `before` and then `edit`.
+TEST(RegulatorState, EditCascade) {
+    struct Case {
+        const char* what;
+        std::vector<Edit> before;
+        Edit edit;
+        std::map<Box, std::string> boxes; ///< texts after the edit
+        std::string dutyWarning;          ///< "" : the label is empty, not yellow
+        Result result;
+        std::vector<std::tuple<int, int, std::string>> cells; ///< grid row, column, text
+    };
+    const Case cases[] = {
+        {"250 kHz: the period follows, the on-time stays, the duty factor follows it",
+         {},
+         {Box::Freq, "250"},
+         {{Box::Freq, "250"},
+          {Box::Period, "4.00"},
+          {Box::Ton, "4.50"},
+          {Box::Duty, "1"},
+          {Box::TdTb, ""},
+          {Box::Nmin, ""},
+          {Box::Nmax, ""}},
+         "",
+         Result::Invalid,
+         {}},
+        {"a period of 4 µs writes 250 kHz",
+         {},
+         {Box::Period, "4"},
+         {{Box::Freq, "250"}, {Box::Period, "4"}, {Box::Duty, "1"}},
+         "",
+         Result::Invalid,
+         {}},
+        {"the frequency written from the period does not come back as a period",
+         {},
+         {Box::Freq, "100.5"},
+         {{Box::Freq, "100.5"},
+          {Box::Period, "9.95"},
+          {Box::Duty, "0.5"},
+          {Box::TdTb, "2.01"},
+          {Box::Nmin, "14"}},
+         "",
+         Result::Designed,
+         {}},
+        {"an on-time of 4.2 µs at 100 kHz shows duty 0.4 and designs with 0.42",
+         {},
+         {Box::Ton, "4.2"},
+         {{Box::Duty, "0.4"}, {Box::TdTb, "1.70"}, {Box::Nmin, "12"}, {Box::FluxSwingMax, "354"}},
+         "",
+         Result::Designed,
+         {}},
+        {"a duty factor of 0.42 writes the on-time 4.20 µs",
+         {},
+         {Box::Duty, "0.42"},
+         {{Box::Ton, "4.20"}, {Box::TdTb, "1.70"}, {Box::Nmin, "12"}},
+         "",
+         Result::Designed,
+         {}},
+        {"an empty frequency empties period, duty factor, td + tb, Nmin and Nmax",
+         {},
+         {Box::Freq, ""},
+         {{Box::Period, ""},
+          {Box::Ton, "4.50"},
+          {Box::Duty, ""},
+          {Box::TdTb, ""},
+          {Box::Nmin, ""},
+          {Box::Nmax, ""},
+          {Box::Dcu, "0.707"},
+          {Box::FluxSwingMax, "357"}},
+         "",
+         Result::Invalid,
+         {{1, 0, ""}}},
+        {"a duty factor equal to Vout/Vin: warning, no design and no N warning",
+         {},
+         {Box::Duty, "0.25"},
+         {{Box::Ton, "2.50"}, {Box::TdTb, ""}, {Box::Nmin, ""}, {Box::Nmax, ""}},
+         kDutyCondition,
+         Result::Invalid,
+         {}},
+        {"td + tb of 1e-10 s: warning, and the design runs and finds no N",
+         {},
+         {Box::Duty, "0.25001"},
+         {{Box::TdTb, ""}, {Box::Nmin, ""}, {Box::Nmax, ""}, {Box::FluxSwingMax, ""}},
+         kDutyCondition,
+         Result::NoN,
+         {}},
+        {"620 mT at Nmin = 8 in the row and the maximum; dCumax a quarter of ID up to N = 9",
+         {{Box::Freq, "50"}},
+         {Box::Duty, "0.35"},
+         {{Box::Ton, "7.00"},
+          {Box::TdTb, "2.00"},
+          {Box::Nmin, "8"},
+          {Box::Nmax, "23"},
+          {Box::FluxSwingMax, "620"}},
+         "",
+         Result::Designed,
+         {{1, 2, "620"}, {2, 2, "556"}, {1, 3, "1.50"}, {2, 3, "1.50"}, {3, 3, "1.43"}}},
+        {"Nmin = Nmax: one row",
+         {},
+         {Box::Current, "4.5"},
+         {{Box::Nmin, "15"}, {Box::Nmax, "15"}, {Box::TdTb, "2.00"}},
+         "",
+         Result::Designed,
+         {{1, 1, "15"}, {1, 8, "38.0"}}},
+        {"no admissible N: warning, the wire stays",
+         {},
+         {Box::Current, "5"},
+         {{Box::Nmin, ""}, {Box::Nmax, ""}, {Box::FluxSwingMax, ""}, {Box::Dcu, "1.08"}},
+         "",
+         Result::NoN,
+         {{1, 0, ""}}},
+        {"an empty output voltage: no design from the td + tb of 5 V",
+         {},
+         {Box::VoltageOut, ""},
+         {{Box::TdTb, ""}, {Box::Nmin, ""}, {Box::Nmax, ""}},
+         "",
+         Result::Invalid,
+         {{1, 0, ""}}},
+        {"an empty on-time: no design with the duty factor it leaves",
+         {},
+         {Box::Ton, ""},
+         {{Box::Duty, ""}, {Box::TdTb, "2.00"}, {Box::Nmin, ""}},
+         "",
+         Result::Invalid,
+         {}},
+        {"the output current alone reruns the rows",
+         {},
+         {Box::Current, "3"},
+         {{Box::TdTb, "2.00"}, {Box::Nmin, "14"}, {Box::Nmax, "18"}},
+         "",
+         Result::Designed,
+         {{5, 1, "18"}}},
+        {"T ambient reaches the design through the core temperature",
+         {},
+         {Box::Ta, "70"},
+         {{Box::T, "110"}, {Box::Nmin, "13"}, {Box::FluxSwingMax, "385"}},
+         "",
+         Result::Designed,
+         {}},
+        {"the allowed rise reaches the design through the core temperature",
+         {},
+         {Box::DeltaTmax, "30"},
+         {{Box::T, "90"}, {Box::Nmin, "18"}},
+         "",
+         Result::Designed,
+         {}},
+    };
+    for (const Case& c : cases) {
+        RegulatorState s = Example();
+        TypeAll(s, c.before);
+        s.Type(c.edit.box, c.edit.text);
+        for (const auto& [box, text] : c.boxes)
+            EXPECT_EQ(s.text(box), text) << c.what << ": " << BoxName(box);
+        EXPECT_EQ(s.dutyWarning(), (WarningLabel{c.dutyWarning, !c.dutyWarning.empty()})) << c.what;
+        EXPECT_EQ(ResultOf(s), c.result) << c.what;
+        const WarningLabel nWarning =
+            c.result == Result::NoN ? WarningLabel{kNoTurnsWarning, true} : WarningLabel{};
+        EXPECT_EQ(s.nWarning(), nWarning) << c.what;
+        EXPECT_EQ(s.grid().rows(), c.result == Result::Designed ? s.Nmax() - s.Nmin() + 2 : 5)
+            << c.what;
+        for (const auto& [row, column, text] : c.cells)
+            EXPECT_EQ(s.grid().text(row, column), text) << c.what << ": " << row << "," << column;
+        EXPECT_FALSE(s.Updating()) << c.what;
+    }
+}
+
+// What the boxes show is rounded; what the design uses is not, and emptied
+// boxes keep their stored values.
+TEST(RegulatorState, StoredValuesBehindTheBoxes) {
+    RegulatorState s = Example();
+    s.Type(Box::Ton, "4.2");
+    EXPECT_NEAR(s.inputs().DutyFactor, 0.42, 1e-15);
+    s.Type(Box::Freq, "");
+    EXPECT_EQ(s.inputs().FreqHz, 0);
+    EXPECT_NEAR(s.inputs().CyclePeriod, 1e-5, 1e-20);
+    EXPECT_NEAR(s.inputs().OnTime, 4.2e-6, 1e-20);
+    EXPECT_NEAR(s.inputs().DutyFactor, 0.42, 1e-15);
+}
+
+TEST(RegulatorState, ToolTips) {
+    RegulatorState s = Example();
+    EXPECT_EQ(s.toolTip(Box::VoltageOut), "V out < 20");
+    EXPECT_EQ(s.toolTip(Box::Duty), "0.25 < duty factor < 1");
+    EXPECT_EQ(s.toolTip(Box::Ton), "2.5 < t on < 10");
+    // The output current does not touch them; without Vin they keep their texts.
+    s.Type(Box::Current, "3");
+    s.Type(Box::Voltage, "0");
+    EXPECT_EQ(s.toolTip(Box::VoltageOut), "V out < 20");
+    EXPECT_EQ(s.toolTip(Box::Duty), "0.25 < duty factor < 1");
+    EXPECT_EQ(s.toolTip(Box::Ton), "2.5 < t on < 10");
+    // Each step only after the one before: Vin alone sets the first tip.
+    RegulatorState fresh = Loaded();
+    fresh.Type(Box::Voltage, "24");
+    EXPECT_EQ(fresh.toolTip(Box::VoltageOut), "V out < 24");
+    EXPECT_EQ(fresh.toolTip(Box::Duty), "");
+    EXPECT_EQ(fresh.toolTip(Box::Ton), "");
+}
+
+TEST(RegulatorState, AnotherRingKeepsTheInputs) {
+    RegulatorState s = Example();
+    const RegulatorInputs before = s.inputs();
+    s.SelectSize(1);
+    EXPECT_EQ(s.ToroidSize(), "T20");
+    EXPECT_EQ(s.inputs(), before);
+    ASSERT_NE(s.design(), nullptr);
+    for (int row = 1; row < s.grid().rows(); ++row)
+        EXPECT_EQ(s.grid().text(row, 0), "T20");
+    EXPECT_NE(s.text(Box::Nmax), "23");
+}
+
+TEST(RegulatorState, RingMissingFromTheTableEndsTheProgram) {
+    kelmora::test::ScopedRecordingServices services;
+    RegulatorState s;
+    s.Load({{"T10", ExampleRing()}, {"T11", std::nullopt}});
+    EXPECT_THROW(s.SelectSize(1), platform::ProgramEnded);
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    EXPECT_EQ(services.messages.shown[0],
+              (platform::Message{"Database Error", platform::Buttons::Ok, platform::Icon::Critical,
+                                 "Error"}));
+}
+
+// An entry file's inputs: the six guarded boxes show one decimal and keep
+// the stored values; the current and the two temperatures show texts that
+// read back exactly, so a current of 0.04 A keeps its design.
+TEST(RegulatorState, ReplayedInputsKeepTheirDesign) {
+    RegulatorInputs in = test::ExampleInputs();
+    in.Iout = 0.04;
+    in.Tamb = 61.25;
+    in.DeltaTmax = 38.125;
+    in.DutyFactor = 0.45;
+    RegulatorState s = Loaded();
+    s.SelectSize(1);
+    s.ApplyRegulatorRecord(0, in);
+    EXPECT_EQ(s.ToroidIndex(), 0);
+    EXPECT_EQ(s.inputs(), in);
+    EXPECT_EQ(s.text(Box::Current), "0.04");
+    EXPECT_EQ(s.text(Box::Ta), "61.25");
+    EXPECT_EQ(s.text(Box::DeltaTmax), "38.125");
+    EXPECT_EQ(s.text(Box::Duty), "0.5");
+    EXPECT_EQ(s.text(Box::Voltage), "20.0");
+    EXPECT_EQ(s.text(Box::Freq), "100.0");
+    EXPECT_EQ(s.text(Box::Period), "10.0");
+    EXPECT_EQ(s.text(Box::Ton), "4.5");
+    EXPECT_EQ(s.text(Box::T), "99.375");
+    EXPECT_FALSE(s.Updating());
+
+    // The same inputs typed give the same design.
+    RegulatorState typed = Loaded();
+    TypeAll(typed, {{Box::Voltage, "20"},
+                    {Box::VoltageOut, "5"},
+                    {Box::Current, "0.04"},
+                    {Box::Freq, "100"},
+                    {Box::Duty, "0.45"},
+                    {Box::Ta, "61.25"},
+                    {Box::DeltaTmax, "38.125"}});
+    ASSERT_NE(typed.design(), nullptr);
+    ASSERT_NE(s.design(), nullptr);
+    EXPECT_EQ(s.design()->rows, typed.design()->rows);
+    EXPECT_EQ(s.grid(), typed.grid());
+}
+
+// Tcore of 1e308 + 1e308 K is no number: the edit is undone whole.
+TEST(RegulatorState, AnEditThatCannotBeShownChangesNothing) {
+    RegulatorState s = Loaded();
+    s.Type(Box::DeltaTmax, "1e308");
+    const RegulatorState before = s;
+    EXPECT_THROW(s.Type(Box::Ta, "1e308"), NumericError);
+    EXPECT_EQ(s.text(Box::Ta), "60");
+    EXPECT_EQ(s.inputs(), before.inputs());
+    EXPECT_EQ(s.text(Box::T), before.text(Box::T));
+    EXPECT_FALSE(s.Updating());
+}
+
+} // namespace
+} // namespace kelmora::regulator

@@ -1,0 +1,191 @@
+// Guards the power inductor design put back from its entry file: saving what
+// was reopened gives the same bytes, a user-defined core reopens with its own
+// dimensions (not the catalogue size's), a typed gap and a stored curve come
+// back as saved, the stored values stand empty rather than stale, and a file
+// that does not fit the catalogue's lists changes nothing.
+#include "common/codec/entry_file_error.h"
+#include "fixture_catalogue.h"
+#include "recording_services.h"
+#include "tools/power_inductor/bh_log_record.h"
+#include "tools/power_inductor/power_inductor_state.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace kelmora;
+using namespace kelmora::power_inductor;
+
+namespace {
+
+const QString kHeader = QStringLiteral("Power inductor properties               ");
+
+class EntryStateTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        catalogue::installShared(power_inductor::test::OpenFixtureCatalogue(dir));
+        saved.load();
+        reopened.load();
+    }
+    void TearDown() override { catalogue::installShared(nullptr); }
+
+    static void leave(PowerInductorState& s, Box box, const char* text) {
+        s.typeBoxText(box, QString::fromUtf8(text));
+        s.leaveBox(box);
+    }
+    QByteArray record(const PowerInductorState& s) const {
+        return EncodeBHLogRecord(s.entries(), kHeader);
+    }
+    /// Reopens what `saved` holds into `reopened` and checks that saving it again gives
+    /// the same bytes.
+    void reopen() {
+        const QByteArray bytes = record(saved);
+        services.messages.clear();
+        const int before = reopened.calculations();
+        reopened.restore(DecodeBHLogRecord(bytes));
+        EXPECT_EQ(reopened.calculations() - before, 1) << "the chain runs once";
+        EXPECT_EQ(record(reopened), bytes) << "Open, then Save, gives the same file";
+    }
+
+    kelmora::test::ScopedRecordingServices services;
+    QTemporaryDir dir;
+    PowerInductorState saved, reopened;
+};
+
+void expectSameDesign(const Design& a, const Design& b) {
+    EXPECT_EQ(a.dims.effLength, b.dims.effLength);
+    EXPECT_EQ(a.dims.effArea, b.dims.effArea);
+    EXPECT_EQ(a.dims.minArea, b.dims.minArea);
+    EXPECT_EQ(a.dims.legLength, b.dims.legLength);
+    EXPECT_EQ(a.initialPerm, b.initialPerm);
+    EXPECT_NEAR(a.effPerm, b.effPerm, 1e-4 * a.effPerm);
+    EXPECT_NEAR(a.gapLength, b.gapLength, 1e-4 * a.gapLength);
+    EXPECT_TRUE(b.hasCurve);
+}
+
+TEST_F(EntryStateTest, CatalogueDesignReopensAsSaved) {
+    saved.clickShape(1); // Planar E, PE1
+    saved.clickGrade(1); // MK23
+    saved.chooseTemperature(Temperature::C100);
+    saved.clickTab(3);
+    reopen();
+    EXPECT_EQ(reopened.shapes().current, 1);
+    EXPECT_EQ(reopened.grades().currentText(), QStringLiteral("MK23"));
+    EXPECT_EQ(reopened.bhKey(), QStringLiteral("100_MK23"));
+    EXPECT_EQ(reopened.currentTab(), 3);
+    EXPECT_EQ(reopened.chart(3).current.size(), 249u);
+    expectSameDesign(saved.design(), reopened.design());
+    EXPECT_TRUE(services.messages.shown.empty());
+}
+
+TEST_F(EntryStateTest, UserDefinedCoreReopensWithItsOwnDimensions) {
+    saved.chooseCoreSource(CoreSource::UserDefined);
+    leave(saved, Box::Leff, "30.005");
+    leave(saved, Box::Aeff, "55");
+    leave(saved, Box::Amin, "50");
+    leave(saved, Box::Lleg, "12");
+    saved.clickFixInductance(true);
+    leave(saved, Box::Mue, "700");
+    ASSERT_TRUE(services.messages.shown.empty())
+        << services.messages.texts().join("|").toStdString();
+    reopen();
+    EXPECT_TRUE(reopened.userDefined());
+    EXPECT_EQ(reopened.boxText(Box::Leff), QStringLiteral("30.005"));
+    EXPECT_EQ(reopened.design().dims.effLength, static_cast<float>(0.030005));
+    EXPECT_FALSE(reopened.fixPermeability());
+    expectSameDesign(saved.design(), reopened.design());
+    EXPECT_EQ(reopened.design().curves.curveMu, saved.design().curves.curveMu)
+        << "the typed µe comes back exactly";
+}
+
+TEST_F(EntryStateTest, TypedGapReopensAsTyped) {
+    saved.clickEnableGap(true);
+    leave(saved, Box::Lg, "25.04");
+    reopen();
+    EXPECT_EQ(reopened.boxText(Box::Lg), QStringLiteral("25.04"));
+    EXPECT_EQ(reopened.design().gapLength, saved.design().gapLength);
+    EXPECT_EQ(reopened.design().effPerm, saved.design().effPerm);
+}
+
+TEST_F(EntryStateTest, StoredCurveReopensWithItsTitlesAndEmptyValues) {
+    saved.clickStore();
+    saved.clickGrade(1);
+    reopened.clickSize(4);
+    reopened.clickStore(); // the window that opens the file shows another stored graph
+    reopen();
+    EXPECT_EQ(reopened.storedCurve(), saved.storedCurve());
+    EXPECT_EQ(reopened.chart(0).stored.size(), 1002u);
+    for (std::size_t k = 0; k < 12; ++k) {
+        EXPECT_EQ(reopened.storedParameters().captions[k], storedCaption(static_cast<int>(k)));
+        EXPECT_TRUE(reopened.storedParameters().values[k].isEmpty()) << "no stale value " << k;
+    }
+}
+
+TEST_F(EntryStateTest, FileWithoutStoredCurveClearsTheShownOne) {
+    reopened.clickStore();
+    reopen();
+    EXPECT_FALSE(reopened.storedCurve().stored);
+    EXPECT_TRUE(reopened.chart(0).stored.empty());
+    for (const QString& caption : reopened.storedParameters().captions)
+        EXPECT_TRUE(caption.isEmpty());
+}
+
+TEST_F(EntryStateTest, SizeWithoutGradesReopensWithItsMessage) {
+    saved.chooseTemperature(Temperature::C140); // E1 lists no grade
+    const QByteArray bytes = record(saved);
+    services.messages.clear();
+    reopened.restore(DecodeBHLogRecord(bytes));
+    EXPECT_EQ(services.messages.texts(), QStringList{notAvailableMessage()});
+    EXPECT_FALSE(reopened.design().hasCurve);
+    EXPECT_EQ(record(reopened), bytes);
+}
+
+TEST_F(EntryStateTest, EntriesThatDoNotFitChangeNothing) {
+    saved.clickStore();
+    const BHEntries good = saved.entries();
+    reopened.clickSize(4);
+    const QByteArray before = record(reopened);
+    const int calculations = reopened.calculations();
+    const struct {
+        const char* what;
+        std::function<void(BHEntries&)> change;
+    } cases[] = {
+        {"shape beyond the list", [](BHEntries& e) { e.shape = 2; }},
+        {"no shape", [](BHEntries& e) { e.shape = -1; }},
+        {"size beyond the list", [](BHEntries& e) { e.size = 8; }},
+        {"grade beyond the list", [](BHEntries& e) { e.grade = 2; }},
+        {"no grade of a list with grades", [](BHEntries& e) { e.grade = -1; }},
+        {"a grade where the size lists none",
+         [](BHEntries& e) { e.temperature = Temperature::C140; }},
+        {"user-defined length below 1 mm",
+         [](BHEntries& e) {
+             e.source = CoreSource::UserDefined;
+             e.texts[0] = QStringLiteral("0.5");
+         }},
+        {"user-defined minimum area above the effective area",
+         [](BHEntries& e) {
+             e.source = CoreSource::UserDefined;
+             e.texts[2] = QStringLiteral("41");
+         }},
+        {"user-defined empty leg length",
+         [](BHEntries& e) {
+             e.source = CoreSource::UserDefined;
+             e.texts[3] = QString();
+         }},
+        {"no µe or AL to calculate with",
+         [](BHEntries& e) {
+             e.texts[static_cast<std::size_t>(Box::Mue)] = QStringLiteral("abc");
+             e.texts[static_cast<std::size_t>(Box::Al)] = QStringLiteral("0");
+         }},
+    };
+    for (const auto& c : cases) {
+        BHEntries e = good;
+        c.change(e);
+        EXPECT_THROW(reopened.restore(e), codec::EntryFileError) << c.what;
+        EXPECT_EQ(record(reopened), before) << c.what;
+        EXPECT_EQ(reopened.calculations(), calculations) << c.what;
+    }
+    EXPECT_TRUE(services.messages.shown.empty());
+}
+
+} // namespace
