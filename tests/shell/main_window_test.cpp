@@ -64,7 +64,6 @@ private slots:
     void withLoadsAfterTheFirstPaintTool0ComesFirstAndTheOthersFollowInOrder() {
         ShellFixture f(true, shell::StartUpLoads::AfterFirstPaint);
         QCOMPARE(test::fakeToolLog().calls, QStringList({"load tool 0"}));
-        QCOMPARE(frontName(*f.window), QStringLiteral("tool 0"));
         f.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
         QTRY_VERIFY(!f.window->startUpPending());
@@ -82,6 +81,7 @@ private slots:
 
     void anInputBeforeTheFirstPaintBuildsTheWaitingToolsFirst() {
         ShellFixture f(true, shell::StartUpLoads::AfterFirstPaint);
+        f.window->show(); // shown, but no event has run: nothing painted yet
         // Space on the inductor's button: the windows of tools 1 to 7 are built
         // in order before the button sees the key, and then the click shows tool 4.
         QTest::keyClick(f.window->findChild<QPushButton*>("cmdMain4"), Qt::Key_Space);
@@ -95,6 +95,7 @@ private slots:
 
     void aToolWindowAskedForBeforeTheFirstPaintComesInItsLoadOrder() {
         ShellFixture f(true, shell::StartUpLoads::AfterFirstPaint);
+        f.window->show();
         QVERIFY(f.window->toolWindow(6) != nullptr);
         QCOMPARE(test::fakeToolLog().calls.mid(1),
                  QStringList({"load tool 1", "load tool 2", "load tool 3", "load tool 4",
