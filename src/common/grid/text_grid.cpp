@@ -25,19 +25,18 @@ void TextGrid::setRows(int n) {
         cells_[i].clear();
 }
 
-void TextGrid::reserveRows(int n) {
-    cells_.reserve(static_cast<std::size_t>(std::max(0, n)) * static_cast<std::size_t>(columns_));
-}
-
 void TextGrid::setColumns(int n) {
     const int columns = std::max(0, n);
-    std::vector<std::string> cells(static_cast<std::size_t>(rows_) *
-                                   static_cast<std::size_t>(columns));
-    for (int r = 0; r < rows_; ++r)
-        for (int c = 0; c < std::min(columns, columns_); ++c)
-            cells[static_cast<std::size_t>(r * columns + c)] =
-                std::move(cells_[static_cast<std::size_t>(r * columns_ + c)]);
-    cells_ = std::move(cells);
+    if (columns != columns_ && rows_ > 0) {
+        std::vector<std::string> cells(static_cast<std::size_t>(rows_) *
+                                       static_cast<std::size_t>(columns));
+        for (int r = 0; r < rows_; ++r)
+            for (int c = 0; c < std::min(columns, columns_); ++c)
+                cells[static_cast<std::size_t>(r * columns + c)] =
+                    std::move(cells_[static_cast<std::size_t>(r * columns_ + c)]);
+        cells_ = std::move(cells);
+    }
+    // Without rows the cells keep their room: setRows empties what comes back.
     columns_ = columns;
     formats_.resize(static_cast<std::size_t>(columns_));
 }

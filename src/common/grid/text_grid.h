@@ -36,10 +36,9 @@ public:
     /// Rows = n: rows beyond n are dropped, new rows are empty. The room of
     /// dropped rows is kept, so a grid filled again allocates no more rows.
     void setRows(int n);
-    /// Makes room for n rows without adding any.
-    void reserveRows(int n);
     /// Cols = n: cells beyond n are dropped, new columns are empty with
-    /// width 0 and the general alignment.
+    /// width 0 and the general alignment. A grid without rows keeps the room
+    /// of its cells.
     void setColumns(int n);
 
     /// The text of a cell; "" outside the grid.

@@ -61,11 +61,6 @@ void ResultGrid::reset(ConverterType type) {
         cells_.setText(0, c, kHeaders[c]);
 }
 
-void ResultGrid::reserve(int results) {
-    cells_.reserveRows(results + 2);
-    tableOf_.reserve(static_cast<std::size_t>(std::max(0, results)) + 2);
-}
-
 void ResultGrid::append(const CoreCandidate& candidate, ConverterType type) {
     append(candidate.table, candidate.shapeCode, candidate.size, candidate.grade,
            {candidate.pthrW, candidate.bacT, candidate.gapMm, candidate.gmaxM}, type);

@@ -31,12 +31,10 @@ public:
     ResultGrid();
 
     /// Cuts the grid back to the header row and one empty row, with the
-    /// columns of the converter type (6, or 8 for flyback).
+    /// columns of the converter type (6, or 8 for flyback). The grid keeps
+    /// the room of its rows, so a search into it again allocates no rows up
+    /// to its largest list before.
     void reset(ConverterType type);
-    /// Makes room for `results` candidates in all, so that appending them
-    /// allocates no rows. The room stays through reset(), so a grid that is
-    /// searched into again grows only past its largest list.
-    void reserve(int results);
     /// Appends a candidate in the row that was empty, and a new empty row.
     void append(const CoreCandidate& candidate, ConverterType type);
     /// The same from the search's own pieces (the texts are copied into the grid).
