@@ -1,4 +1,4 @@
-// Guards the layout a user sees in tools 0, 1, 4, 5 and 6: each window at the
+// Guards the layout a user sees in tools 0, 1, 3, 4, 5 and 6: each window at the
 // program's default size, kept as a screenshot, with no caption wider than
 // its control, no value cut in its box (L at N = 100000), no control covering
 // another or the border of its frame, the "fix" caption beside its box, the
@@ -13,6 +13,8 @@
 #include "common/report/report_renderer.h"
 #include "shell/app_state.h"
 #include "tools/core_selection/trafo_window.h"
+#include "tools/forward/forward_window.h"
+#include "tools/forward/fwd_result_window.h"
 #include "tools/inductor/choke_window.h"
 #include "tools/magnetic_regulator/regulator_window.h"
 #include "tools/power_loss/power_loss_window.h"
@@ -302,6 +304,58 @@ private slots:
         QCOMPARE(f.services().printer.drawings.size(), std::size_t(1));
         test::ProgramFixture::keep("print-tool6-loss-density",
                                    renderedDrawing(f.services().printer.drawings.back()));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
+    void forwardWindows() {
+        test::ProgramFixture f;
+        QStringList faults;
+        f.main().showTool(3);
+        auto* window = dynamic_cast<forward::ForwardWindow*>(f.main().toolWindow(3));
+        QVERIFY(window);
+        faults << shoot(f, "tool3-load", window);
+        // ETD34/17/11 in MK22, 48 V to 5 V at 100 kHz, split, with a supply
+        // and two auxiliary outputs, through all seven steps.
+        using forward::Ctl;
+        forward::ForwardWizard& w = window->wizard();
+        const auto index = [&](Ctl list, const std::string& item) {
+            const auto& items = w.form().items(list);
+            return static_cast<int>(std::find(items.begin(), items.end(), item) - items.begin());
+        };
+        w.chooseEntry(Ctl::FeriteCombo, index(Ctl::FeriteCombo, "MK22"));
+        w.chooseEntry(Ctl::CorefamilyCombo, index(Ctl::CorefamilyCombo, "ETD"));
+        w.chooseEntry(Ctl::CoretypeList, index(Ctl::CoretypeList, "ETD34/17/11"));
+        w.chooseOption(Ctl::SplitOption);
+        const char* const inputs[9] = {"100", "48", "5", "0.5", "0.7", "0.4", "60", "40", "1"};
+        for (int i = 0; i < 9; ++i)
+            w.type(forward::Nth(Ctl::Input0, i), inputs[i]);
+        w.clickContinue();
+        w.type(Ctl::FluxText, "200");
+        for (int step = 2; step <= 4; ++step)
+            w.clickContinue();
+        w.tick(Ctl::RequiredSupplyCheck, true);
+        w.type(Ctl::SupplyText, "12");
+        w.type(Ctl::SupplyNrOfLayersText, "1");
+        w.tick(Ctl::RequiredOutputsCheck, true);
+        w.chooseEntry(Ctl::NrOfOutputsCombo, 1);
+        w.type(Ctl::Output0, "12");
+        w.type(Ctl::Output1, "15");
+        w.type(Ctl::OutputNrOfLayersText, "1");
+        w.clickContinue();
+        for (Ctl wire :
+             {Ctl::WireDiam1, Ctl::SecondaryWireDiamCombo, Ctl::WireDiam2, Ctl::WireDiam3})
+            w.type(wire, "0.2");
+        w.clickContinue();
+        QCOMPARE(w.designStep(), 7);
+        f.main().placeToolForm(window); // the input window in front, every frame shown
+        faults << shoot(f, "tool3-step7", window);
+        w.clickContinue();
+        forward::FwdResultWindow* sheet = window->resultSheet();
+        QVERIFY(sheet);
+        faults << shoot(f, "tool3-sheet", sheet);
+        f.main().fileCommands().filePrint();
+        QCOMPARE(f.services().printer.reports.size(), std::size_t(1));
+        keepReport("print-tool3-forward", f.services().printer.reports.back());
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 

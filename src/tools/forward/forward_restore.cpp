@@ -1,0 +1,281 @@
+// The entries the entry file keeps, and putting a design back: every value
+// into its control, then the recomputation of the last step, then the sheet.
+#include "tools/forward/forward_wizard.h"
+
+#include "catalogue/catalogue.h"
+#include "catalogue/layout.h"
+#include "common/numbers/format_mask.h"
+#include "common/numbers/leading_number.h"
+#include "common/numbers/number_text.h"
+#include "common/numbers/whole_numbers.h"
+#include "common/platform/services.h"
+
+#include <algorithm>
+
+namespace kelmora::forward {
+
+namespace {
+
+constexpr std::string_view kMask = "#0.0###";
+const std::string kCR = "\r";
+
+std::string F(double x) {
+    return Format(x, kMask);
+}
+
+std::string refusal(const std::string& what) {
+    return "This design cannot be opened: " + what + kCR + "Nothing was changed.";
+}
+
+} // namespace
+
+FwdEntries ForwardWizard::entries() const {
+    const ForwardForm& f = form_;
+    FwdEntries e;
+    for (int i = 0; i < 9; ++i)
+        e.inputs[static_cast<std::size_t>(i)] = f.text(Nth(Ctl::Input0, i));
+    e.standard = f.checked(Ctl::ExistingOption);
+    e.fullyWound = f.checked(Ctl::FullOption);
+    e.wire = f.checked(Ctl::WireOption);
+    e.simple = f.checked(Ctl::SimpleOption);
+    e.feriteIndex = f.index(Ctl::FeriteCombo);
+    e.familyIndex = f.index(Ctl::CorefamilyCombo);
+    e.sizeIndex = f.index(Ctl::CoretypeList);
+    for (int i = 0; i < 7; ++i)
+        e.custom[static_cast<std::size_t>(i)] = f.text(Nth(Ctl::Custom0, i));
+    e.flux = f.text(Ctl::FluxText);
+    e.interleaving = f.text(Ctl::InterleavingText);
+    e.screen = f.text(Ctl::ScreenText);
+    e.winding1Text = f.text(Ctl::Winding1Text);
+    e.winding1Label = f.text(Ctl::Winding1Label);
+    e.secLayers = f.text(Ctl::SecLayerText);
+    e.secStrands = f.text(Ctl::SecStrandsText);
+    e.winding2Label = f.text(Ctl::Winding2Label);
+    e.winding2Caption = f.text(Ctl::Winding2CaptionLabel);
+    e.primLayers = f.text(Ctl::PrimLayersText);
+    e.primStrands = f.text(Ctl::PrimStrandsText);
+    e.demagOne = f.checked(Ctl::DemagOneOption);
+    e.supply = f.checked(Ctl::RequiredSupplyCheck);
+    e.supplyVoltage = f.text(Ctl::SupplyText);
+    e.supplyLayers = f.text(Ctl::SupplyNrOfLayersText);
+    e.outputs = f.checked(Ctl::RequiredOutputsCheck);
+    e.outputsIndex = f.index(Ctl::NrOfOutputsCombo);
+    for (int i = 0; i < 3; ++i)
+        e.outputVoltages[static_cast<std::size_t>(i)] = f.text(Nth(Ctl::Output0, i));
+    e.outputLayers = f.text(Ctl::OutputNrOfLayersText);
+    e.secondary = f.text(f.checked(Ctl::FoilOption) ? Ctl::FoilText : Ctl::SecondaryWireDiamCombo);
+    for (int i = 0; i < 3; ++i)
+        e.wireDiams[static_cast<std::size_t>(i)] = f.text(Nth(Ctl::WireDiam1, i));
+    e.demagDiam = f.text(Ctl::DemagWireDiamCombo);
+    return AsStored(e);
+}
+
+bool ForwardWizard::readyToSave() {
+    if (s_.step != 7) {
+        platform::showCritical(QStringLiteral("Please enter all data before saving."));
+        return false;
+    }
+    return CheckCurrentDataSet();
+}
+
+bool ForwardWizard::restore(const FwdEntries& entries) {
+    const State before = s_;
+    const auto controls = form_.state().values();
+    ++depth_;
+    try {
+        replay(entries);
+    } catch (const std::exception& e) {
+        --depth_;
+        s_ = before;
+        form_.state().restore(controls);
+        restoring_ = silent_ = false;
+        const bool refused = dynamic_cast<const RestoreRefused*>(&e) != nullptr;
+        platform::showCritical(QString::fromStdString(
+            refused ? std::string(e.what())
+                    : refusal("its values lead to a number that cannot be computed.")));
+        return false;
+    }
+    --depth_;
+    commit();
+    return true;
+}
+
+void ForwardWizard::checkRestored(const FwdEntries& e) {
+    const ForwardForm& f = form_;
+    if (e.feriteIndex >= static_cast<int>(f.items(Ctl::FeriteCombo).size()))
+        throw RestoreRefused(refusal(
+            "it names ferrite " + std::to_string(e.feriteIndex + 1) + " of the list, which has " +
+            std::to_string(f.items(Ctl::FeriteCombo).size()) + " entries."));
+    if (e.standard) {
+        const std::string table =
+            f.items(Ctl::CorefamilyCombo)[static_cast<std::size_t>(e.familyIndex)] + " cores";
+        const int sizes = catalogue::shared().openTable(table).recordCount();
+        if (e.sizeIndex >= sizes)
+            throw RestoreRefused(refusal("it names core size " + std::to_string(e.sizeIndex + 1) +
+                                         " of the table \"" + table + "\", which has " +
+                                         std::to_string(sizes) + " sizes."));
+    }
+}
+
+void ForwardWizard::replay(const FwdEntries& e) {
+    checkRestored(e);
+    ForwardForm& f = form_;
+    ForwardDesign& d = s_.design;
+    restoring_ = true;
+    // 2: every frame shown, all disabled
+    enable(Ctl::TransformerFrame, false);
+    for (Ctl frame : {Ctl::FluxFrame, Ctl::Winding1Frame, Ctl::Winding2Frame, Ctl::OptionsFrame,
+                      Ctl::WiredataFrame, Ctl::DemagFrame}) {
+        show(frame, true);
+        enable(frame, false);
+    }
+    // 3: transformer data; the choices have the effects of the user's choices
+    for (int i = 0; i < 9; ++i)
+        setText(Nth(Ctl::Input0, i), e.inputs[static_cast<std::size_t>(i)]);
+    setOption(e.standard ? Ctl::ExistingOption : Ctl::CustomOption);
+    setOption(e.wire ? Ctl::WireOption : Ctl::FoilOption);
+    setOption(e.fullyWound ? Ctl::FullOption : Ctl::IecOption);
+    setOption(e.simple ? Ctl::SimpleOption : Ctl::SplitOption);
+    setEntry(Ctl::FeriteCombo, e.feriteIndex);
+    setEntry(Ctl::CorefamilyCombo, e.familyIndex);
+    setEntry(Ctl::CoretypeList, e.sizeIndex);
+    // A standard core's file keeps the texts of the hidden custom boxes too;
+    // they go back into their boxes, so that saving again loses nothing.
+    for (int i = 0; i < 7; ++i)
+        setText(Nth(Ctl::Custom0, i), e.custom[static_cast<std::size_t>(i)]);
+    // 6, 7: flux and turns data
+    setText(Ctl::FluxText, e.flux);
+    setText(Ctl::InterleavingText, e.interleaving);
+    setText(Ctl::ScreenText, e.screen);
+    setText(Ctl::Winding2Label, e.winding2Label);
+    setText(Ctl::Winding2CaptionLabel, e.winding2Caption);
+    setText(Ctl::Winding1Text, e.winding1Text);
+    setText(Ctl::Winding1Label, e.winding1Label);
+    setText(Ctl::SecLayerText, e.secLayers);
+    setText(Ctl::SecStrandsText, e.secStrands);
+    // 9 to 12: primary, options, wires
+    setText(Ctl::PrimLayersText, e.primLayers);
+    setText(Ctl::PrimStrandsText, e.primStrands);
+    setOption(e.demagOne ? Ctl::DemagOneOption : Ctl::DemagPrimaryOption);
+    setChecked(Ctl::RequiredSupplyCheck, e.supply);
+    if (e.supply) {
+        setText(Ctl::SupplyText, e.supplyVoltage);
+        setText(Ctl::SupplyNrOfLayersText, e.supplyLayers);
+    }
+    setChecked(Ctl::RequiredOutputsCheck, e.outputs);
+    if (e.outputs) {
+        setEntry(Ctl::NrOfOutputsCombo, e.outputsIndex);
+        for (int i = 0; i <= e.outputsIndex; ++i)
+            setText(Nth(Ctl::Output0, i), e.outputVoltages[static_cast<std::size_t>(i)]);
+        setText(Ctl::OutputNrOfLayersText, e.outputLayers);
+    }
+    const bool foil = !e.wire;
+    setText(foil ? Ctl::FoilText : Ctl::SecondaryWireDiamCombo, e.secondary);
+    for (int i = 0; i < 3; ++i)
+        setText(Nth(Ctl::WireDiam1, i), e.wireDiams[static_cast<std::size_t>(i)]);
+    setText(Ctl::DemagWireDiamCombo, e.demagDiam);
+    restoring_ = false;
+
+    // Everything the recomputation reads passes the wizard's own checks; the
+    // frequency comes first, before the HK41 pair is computed for it.
+    silent_ = true;
+    CheckDataSet1();
+    CheckDataSet2();
+    CheckDataSet3();
+    CheckDataSet4();
+    CheckDataSet5();
+    silent_ = false;
+
+    // 4, 5, 8: fit exponents, core data, turns and the captions of step 2
+    UpdateFitExponents(num(Ctl::Input0));
+    ReadCoreParameters();
+    d.Vi = num(Ctl::Input1);
+    d.Vo = num(Ctl::Input2);
+    const bool stepUp = d.Vo > d.Vi;
+    setText(Ctl::Winding1Label, stepUp ? "Primary winding turns:" : "Secondary winding turns:");
+    setText(Ctl::Winding2CaptionLabel,
+            stepUp ? "Secondary winding turns:" : "Primary winding turns:");
+    setText(Ctl::Winding1Frame, stepUp ? "Primary winding data" : "Secondary winding data");
+    setText(Ctl::Winding2Frame, stepUp ? "Secondary winding data" : "Primary winding data");
+    const std::int32_t boxTurns = CLng(num(Ctl::Winding1Text));
+    const std::int32_t labelTurns = CLng(Val(f.text(Ctl::Winding2Label)));
+    d.N1 = stepUp ? boxTurns : labelTurns;
+    d.N2 = stepUp ? labelTurns : boxTurns;
+    if (d.N1 < 1 || d.N2 < 1)
+        throw RestoreRefused(
+            refusal("it holds a winding of " + PlainTrimmed(std::min(d.N1, d.N2)) + " turns."));
+    // The secondary's captions and strands as step 2 leaves them.
+    setText(Ctl::SecondaryLayerLabel, foil ? "Foil layers:" : "Secondary layers:");
+    enable(Ctl::SecStrandsText, !foil);
+    const auto positive = [this](Ctl c, const char* what) {
+        if (!(num(c) > 0))
+            throw RestoreRefused(refusal(std::string("it holds no ") + what + "."));
+    };
+    positive(foil ? Ctl::FoilText : Ctl::SecondaryWireDiamCombo,
+             foil ? "foil thickness" : "secondary wire diameter");
+    positive(Ctl::WireDiam1, "primary wire diameter");
+    if (e.supply)
+        positive(Ctl::WireDiam2, "internal supply wire diameter");
+    if (e.outputs)
+        positive(Ctl::WireDiam3, "auxiliary output wire diameter");
+    positive(Ctl::DemagWireDiamCombo, "demagnetization wire diameter");
+
+    // 13: flux
+    d.Bpeakopt = CalcBpeakOpt(SelectLossBand());
+    d.StepResults[0] = d.Bpeakopt;
+    setText(Ctl::FluxLabel, "Peak flux density:" + kCR + "(max.:" + F(1000 * grade().bsatLimit) +
+                                ", opt:" + F(d.Bpeakopt) + ")");
+    d.Bpeakused = CalcB();
+    // 14 to 16: primary and secondary sizes
+    CalcPrimDiameters();
+    showPrimaryOccupation();
+    show(Ctl::FoilText, foil);
+    show(Ctl::SecondaryWireDiamCombo, !foil);
+    if (foil) {
+        CalcFoilThickness();
+        setText(Ctl::SecFoilDiamLabel, "Foil thickness:" + kCR + " (opt =" + F(d.SecOptdiam) + ")");
+    } else {
+        CalcSecDiameters();
+        setText(Ctl::SecFoilDiamLabel,
+                "Sec. windings: (max=" + F(d.SecMaxdiam) + ", opt.=" + F(d.SecOptdiam) + ")");
+        showSecondaryOccupation();
+    }
+    setText(Ctl::PrimDiamLabel,
+            "Prim. windings: (max=" + F(d.PrimMaxdiam) + ", opt.=" + F(d.PrimOptdiam) + ")");
+    // 17 to 20: the small windings and the demagnetising winding
+    const double small = CalcAuxOptdiam();
+    d.StepResults[2] = small;
+    if (e.supply) {
+        CalcSupplyMaxdiam();
+        setText(Ctl::SupplyLabel,
+                "Supply voltage: (max=" + F(d.SupplyMaxdiam) + ", opt.=" + F(small) + ")");
+    } else {
+        setText(Ctl::SupplyLabel, "Supply voltage:");
+    }
+    if (e.outputs) {
+        CalcAuxMaxdiam();
+        setText(Ctl::AuxOutputsLabel,
+                "Aux. outputs: (max=" + F(d.AuxMaxdiam) + ", opt.=" + F(small) + ")");
+    } else {
+        setText(Ctl::AuxOutputsLabel, "Aux. outputs:");
+    }
+    if (demagPitch() <= 0)
+        throw RestoreRefused(refusal("its primary wire leaves no room for the demagnetization "
+                                     "winding on the primary layers."));
+    CalcDemagMaxdiam();
+    setText(Ctl::DemagWireDiamLabel, "Demag. wire:" + kCR +
+                                         " (max=" + F(RoundHalfUp(d.DemagMaxdiam, 3)) +
+                                         ", opt=" + F(RoundHalfUp(small, 3)) + ")");
+    // 21 to 23: resistances and losses, the last step, the sheet
+    CalcPrimRac();
+    CalcSecRac();
+    CalcAllowedPower();
+    CalcCoreLossDesign();
+    s_.step = 7;
+    s_.sheetCaption =
+        "Forward transformer winding design:  " +
+        (e.standard ? catalogue::readCoreSize(*s_.coreSizeSet).size : std::string("Custom Core"));
+    showResultSheet();
+}
+
+} // namespace kelmora::forward

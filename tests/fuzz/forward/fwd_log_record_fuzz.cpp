@@ -1,0 +1,149 @@
+// A forward entry record either decodes or is refused with an entry-file
+// error; decoded entries encode to a record that decodes to the same entries
+// and encodes to the same bytes. Put back into a wizard over a small
+// catalogue, the entries either give a design (every number of it finite) or
+// are refused with one message and change no control.
+
+#include "catalogue/catalogue.h"
+#include "catalogue/layout.h"
+#include "common/codec/entry_file_error.h"
+#include "common/platform/services.h"
+#include "support/fuzz_support.h"
+#include "tools/forward/forward_wizard.h"
+#include "tools/forward/fwd_log_record.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStringList>
+
+#include <cmath>
+
+using namespace kelmora;
+using namespace kelmora::forward;
+
+namespace {
+
+struct CountingMessages : platform::MessageService {
+    platform::Answer show(const platform::Message&) override {
+        ++count;
+        return platform::Answer::Ok;
+    }
+    int count = 0;
+};
+
+QString createTable(const std::string& name, const std::vector<std::string>& columns) {
+    QStringList c;
+    for (const std::string& s : columns)
+        c << QStringLiteral("\"%1\"").arg(QString::fromStdString(s));
+    return QStringLiteral("CREATE TABLE \"%1\" (%2)")
+        .arg(QString::fromStdString(name), c.join(QStringLiteral(", ")));
+}
+
+/// One power grade (10 kHz to 500 kHz), the 15 size tables of the family list
+/// (one size in the first, "E cores"), a few wires. No HK41 row: a restore
+/// stores nothing.
+void installCatalogue() {
+    const QString path = fuzz::scratchFolder() + QStringLiteral("/fwd.db");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "fwd-fuzz");
+        db.setDatabaseName(path);
+        if (!db.open())
+            fuzz::fail("catalogue not created");
+        QStringList sql{createTable("Materials", catalogue::materialColumns()),
+                        "INSERT INTO Materials VALUES ('F1','power','polished',2000,500,400,220,"
+                        "10000,10,1.3,2.6,0.0001,0.02,2,200000,10,1.3,2.6,0.0001,0.02,2,"
+                        "300000,10,1.3,2.6,0.0001,0.02,2,500000,0.32)",
+                        createTable("Wires", catalogue::wireColumns()),
+                        "INSERT INTO Wires VALUES (0.55,0.5)"};
+        for (const catalogue::Family& f : catalogue::families())
+            if (f.table != catalogue::kRingCores)
+                sql << createTable(f.table, catalogue::coreSizeColumns());
+        sql << "INSERT INTO \"E cores\" VALUES ('E','E1',100,100,95,10000,30,10,12,3,28,8,60,"
+               "'F1','e1.pdf')";
+        for (const QString& statement : sql)
+            if (!QSqlQuery(db).exec(statement))
+                fuzz::fail("catalogue statement failed");
+    }
+    QSqlDatabase::removeDatabase("fwd-fuzz");
+    catalogue::installShared(catalogue::Catalogue::open(path, {}));
+}
+
+/// Every number of the design state is finite. (The sheet's texts cannot say
+/// so: a box text that is not a number passes its mask unchanged, letters and
+/// all, while every number formatted for the sheet is finite or refused.)
+bool finiteDesign(const ForwardDesign& d) {
+    const double values[] = {d.Vi,
+                             d.Vo,
+                             d.Ve,
+                             d.Ae,
+                             d.Amin,
+                             d.le,
+                             d.Bcf,
+                             d.hw,
+                             d.lav,
+                             d.bl,
+                             d.cl,
+                             d.bw,
+                             d.Bpeakopt,
+                             d.Bpeakused,
+                             d.SecOptdiam,
+                             d.SecMaxdiam,
+                             d.PrimOptdiam,
+                             d.PrimMaxdiam,
+                             d.DemagOptdiam,
+                             d.SupplyMaxdiam,
+                             d.AuxMaxdiam,
+                             d.DemagMaxdiam,
+                             d.PrimRac,
+                             d.PrimFR,
+                             d.RacSec,
+                             d.FrSec,
+                             d.EddyLoss,
+                             d.HystResLoss,
+                             d.TotalCoreLoss,
+                             d.TotalAllowLoss,
+                             d.StepResults[0],
+                             d.StepResults[1],
+                             d.StepResults[2]};
+    for (const double v : values)
+        if (!std::isfinite(v))
+            return false;
+    return true;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static CountingMessages messages;
+    static const bool ready = [] {
+        platform::services().messages = &messages;
+        installCatalogue();
+        return true;
+    }();
+    (void)ready;
+    const QByteArray record = fuzz::bytes(data, size);
+    FwdEntries entries;
+    try {
+        entries = DecodeFwdLogRecord(record);
+    } catch (const codec::EntryFileError&) {
+        return 0;
+    }
+    const QString header = QStringLiteral("Forward transformer design");
+    const QByteArray again = EncodeFwdLogRecord(entries, header);
+    const FwdEntries back = DecodeFwdLogRecord(again);
+    fuzz::check(back == entries, "decoded entries do not survive an encode and decode");
+    fuzz::check(EncodeFwdLogRecord(back, header) == again, "a decoded record encodes otherwise");
+
+    ForwardWizard w;
+    w.load();
+    const auto controls = w.form().state().values();
+    messages.count = 0;
+    if (w.restore(entries)) {
+        fuzz::check(w.designStep() == 7, "a restored design is not at step 7");
+        fuzz::check(finiteDesign(w.design()), "a restored design holds a non-finite number");
+    } else {
+        fuzz::check(messages.count == 1, "a refused design shows other than one message");
+        fuzz::check(w.form().state().values() == controls, "a refused design changed a control");
+    }
+    return 0;
+}

@@ -1,0 +1,126 @@
+// Guards tool 3 inside the main window: File Open of a forward entry file
+// shows the input window and places its result sheet in front; File > Print is
+// off while the input window is active and on while the sheet is; File Save
+// writes the bytes that were opened; File Print prints the sheet. And the
+// program's own catalogue loads the window and opens every family's table.
+#include "forward_fixture.h"
+#include "recording_services.h"
+#include "tools/forward/forward_window.h"
+#include "tools/forward/fwd_files.h"
+#include "tools/forward/fwd_result_window.h"
+
+#include "catalogue/catalogue.h"
+#include "shell/app_state.h"
+#include "shell/main_window.h"
+#include "shell/shell_host.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace kelmora;
+using namespace kelmora::forward;
+
+class ForwardShellTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void openShowsTheSheetAndPrintFollowsTheActiveWindow() {
+        forward::test::ForwardCatalogue cat;
+        kelmora::test::ScopedRecordingServices services;
+        const QString file = cat.dir.filePath("worked.log");
+        {
+            ForwardWizard w;
+            w.load();
+            forward::test::TypeWorkedDesign(w);
+            FWDSave(w, file, QStringLiteral("Forward transformer design"));
+        }
+        QFile in(file);
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        const QByteArray bytes = in.readAll();
+        QCOMPARE(bytes.size(), 502);
+
+        const QString saved = QDir::currentPath();
+        QDir::setCurrent(cat.dir.path());
+        {
+            shell::MainWindow main;
+            main.startUp();
+            main.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&main));
+            services.messages.clear(); // the missing settings file
+            auto* window = dynamic_cast<ForwardWindow*>(main.toolWindow(3));
+            QVERIFY(window);
+            services.fileDialogs.answers.push_back(file);
+            main.fileCommands().fileOpen();
+            QCOMPARE(shell::appState().CurrentTool, 3);
+            QCOMPARE(window->wizard().designStep(), 7);
+            FwdResultWindow* sheet = window->resultSheet();
+            QVERIFY(sheet);
+            QVERIFY(sheet->isVisible());
+            auto* sheetSub = qobject_cast<QMdiSubWindow*>(sheet->parentWidget());
+            QVERIFY(sheetSub);
+            QCOMPARE(main.mdiArea()->subWindowList(QMdiArea::StackingOrder).last(), sheetSub);
+            QCOMPARE(sheet->windowTitle(),
+                     QStringLiteral("Forward transformer winding design:  Custom Core"));
+            QVERIFY2(services.messages.shown.empty(),
+                     qPrintable(services.messages.texts().join("|")));
+
+            auto* print = main.findChild<QAction*>(QStringLiteral("mnuFilePrint"));
+            QVERIFY(print);
+            QVERIFY(print->isEnabled());
+            main.mdiArea()->setActiveSubWindow(main.subWindow(shell::ToolSlot::Tool3));
+            QVERIFY(!print->isEnabled());
+            main.mdiArea()->setActiveSubWindow(sheetSub);
+            QVERIFY(print->isEnabled());
+
+            const QString out = cat.dir.filePath("again.log");
+            services.fileDialogs.answers.push_back(out);
+            main.fileCommands().fileSave();
+            QFile again(out);
+            QVERIFY(again.open(QIODevice::ReadOnly));
+            QCOMPARE(again.readAll(), bytes);
+
+            main.fileCommands().filePrint();
+            QCOMPARE(services.printer.reports.size(), std::size_t(1));
+            QCOMPARE(services.printer.reports[0].toLines().size(), std::size_t(43));
+
+            // Close takes the sheet and its child window away; the next show makes a new one.
+            QTest::mouseClick(sheet->findChild<QPushButton*>("CloseFWDResult_button"),
+                              Qt::LeftButton);
+            QTRY_VERIFY(!window->resultSheet());
+            QTRY_VERIFY(!main.mdiArea()->subWindowList().contains(sheetSub));
+            window->wizard().clickContinue();
+            QVERIFY(window->resultSheet() && window->resultSheet()->isVisible());
+            shell::setShellHost(nullptr);
+        }
+        QDir::setCurrent(saved);
+    }
+
+    void theProgramCatalogueOpensEveryFamily() {
+        const QString dir = QStringLiteral(KELMORA_PROGRAM_DIR);
+        if (!QFile::exists(dir + "/Zuzaruza.db"))
+            QSKIP("program catalogue not built");
+        kelmora::test::ScopedRecordingServices services;
+        catalogue::installShared(catalogue::Catalogue::open(dir + "/Zuzaruza.db"));
+        {
+            ForwardWizard w;
+            w.load();
+            QVERIFY(!w.form().items(Ctl::FeriteCombo).empty());
+            QVERIFY(w.form().items(Ctl::WireDiam1).size() > 10);
+            for (int family = 0; family < kFwdFamilyCount; ++family) {
+                w.chooseEntry(Ctl::CorefamilyCombo, family);
+                QVERIFY2(!w.form().items(Ctl::CoretypeList).empty(),
+                         w.form().text(Ctl::CorefamilyCombo).c_str());
+            }
+        }
+        QCOMPARE(services.messages.texts(), QStringList());
+        catalogue::installShared(nullptr);
+    }
+};
+
+QTEST_MAIN(ForwardShellTest)
+#include "forward_shell_test.moc"

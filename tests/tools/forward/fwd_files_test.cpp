@@ -1,0 +1,228 @@
+// Guards saving and opening forward designs: Save refuses before step 7 and
+// when the step-7 check fails; Open -> Save gives the same bytes; a design
+// opened from its own file computes what the wizard computed; a file that is
+// short, names list positions the catalogue lacks or holds entries the design
+// cannot be computed from shows one message and changes nothing, the shared
+// HK41 row included (it used to be rewritten before anything was checked).
+#include "forward_fixture.h"
+#include "recording_services.h"
+#include "tools/forward/fwd_files.h"
+#include "tools/forward/fwd_log_record.h"
+
+#include "catalogue/catalogue.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace kelmora::forward {
+namespace {
+
+const QString kHeader = QStringLiteral("Forward transformer design");
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    return f.readAll();
+}
+
+void writeAll(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+/// HK41's x of band 1 in the shared catalogue's memory copy.
+double memoryHk41X() {
+    catalogue::RecordSet m = catalogue::shared().openTable("Materials");
+    EXPECT_TRUE(m.findFirst("Matname", "HK41"));
+    return m.field(9).toReal();
+}
+
+struct Files : ::testing::Test {
+    test::ForwardCatalogue cat;
+    kelmora::test::ScopedRecordingServices services;
+    QString path(const char* name) const { return cat.dir.filePath(QString::fromLatin1(name)); }
+};
+
+void TypeStandardStepUp(ForwardWizard& w) {
+    test::TypeWorkedDesign(w, 6, [](ForwardWizard& w) {
+        w.chooseOption(Ctl::ExistingOption);
+        w.chooseEntry(Ctl::CorefamilyCombo, 0);
+        w.chooseEntry(Ctl::CoretypeList, 0); // E1: the worked core from the catalogue
+        w.chooseOption(Ctl::IecOption);
+        w.type(Ctl::Input1, "12");
+        w.type(Ctl::Input2, "48");
+    });
+    w.type(Ctl::SecondaryWireDiamCombo, "0.5"); // 32 turns take at most 0.726 mm
+    w.clickContinue();
+    w.clickContinue();
+}
+
+TEST_F(Files, SaveRefusesBeforeTheLastStep) {
+    ForwardWizard w;
+    w.load();
+    test::TypeWorkedDesign(w, 6);
+    FWDSave(w, path("early.log"), kHeader);
+    EXPECT_EQ(services.messages.texts(), QStringList{"Please enter all data before saving."});
+    EXPECT_FALSE(QFile::exists(path("early.log")));
+    w.clickContinue();
+    w.type(Ctl::DemagWireDiamCombo, "9");
+    services.messages.clear();
+    FWDSave(w, path("early.log"), kHeader);
+    EXPECT_EQ(services.messages.texts(),
+              QStringList{"Please enter a value >0 but <  2.392 for the demagnetization wire "
+                          "diameter."});
+    EXPECT_FALSE(QFile::exists(path("early.log")));
+}
+
+TEST_F(Files, OpenedDesignsComputeWhatTheWizardComputedAndSaveTheSameBytes) {
+    const std::vector<std::pair<const char*, std::function<void(ForwardWizard&)>>> designs{
+        {"worked", [](ForwardWizard& w) { test::TypeWorkedDesign(w); }},
+        {"split foil", [](ForwardWizard& w) { test::TypeSplitFoilDesign(w); }},
+        {"standard step-up", TypeStandardStepUp},
+    };
+    for (const auto& [name, type] : designs) {
+        SCOPED_TRACE(name);
+        ForwardWizard designed;
+        designed.load();
+        type(designed);
+        ASSERT_TRUE(designed.hasDesign()) << services.messages.texts().join("|").toStdString();
+        FWDSave(designed, path("a.log"), kHeader);
+        const QByteArray saved = readAll(path("a.log"));
+        ASSERT_EQ(saved.size(), 502);
+
+        ForwardWizard opened;
+        opened.load();
+        int shown = 0;
+        opened.onShowSheet([&] { ++shown; });
+        services.messages.clear();
+        ASSERT_TRUE(FWDload(opened, path("a.log")));
+        EXPECT_TRUE(services.messages.texts().isEmpty())
+            << services.messages.texts().join("|").toStdString();
+        EXPECT_EQ(shown, 1);
+        EXPECT_EQ(opened.designStep(), 7);
+        EXPECT_EQ(opened.entries(), designed.entries());
+        // The restore's last occupation is the secondary's, the wizard's the primary's.
+        ForwardDesign a = opened.design(), b = designed.design();
+        a.StepResults[1] = b.StepResults[1] = 0;
+        EXPECT_TRUE(a == b);
+        FwdSheet sa = opened.sheet(), sb = designed.sheet();
+        sa.caption = sb.caption = "";
+        EXPECT_TRUE(sa == sb);
+        // Every frame shown and disabled, as at the end of the wizard.
+        for (Ctl frame :
+             {Ctl::TransformerFrame, Ctl::FluxFrame, Ctl::Winding1Frame, Ctl::Winding2Frame,
+              Ctl::OptionsFrame, Ctl::WiredataFrame, Ctl::DemagFrame})
+            EXPECT_TRUE(opened.form()[frame].visible && !opened.form()[frame].enabled);
+
+        FWDSave(opened, path("b.log"), kHeader);
+        EXPECT_EQ(readAll(path("b.log")), saved);
+    }
+}
+
+TEST_F(Files, OpenWritesTheRestoreTextsOfItsOwn) {
+    ForwardWizard designed;
+    designed.load();
+    test::TypeWorkedDesign(designed);
+    FWDSave(designed, path("a.log"), kHeader);
+    ForwardWizard w;
+    w.load();
+    ASSERT_TRUE(FWDload(w, path("a.log")));
+    EXPECT_EQ(w.form().text(Ctl::FluxLabel), "Peak flux density:\r(max.:320.0, opt:229.6)");
+    EXPECT_EQ(w.form().text(Ctl::AuxOutputsLabel), "Aux. outputs:");
+    EXPECT_EQ(w.sheetCaption(), "Forward transformer winding design:  Custom Core");
+    EXPECT_EQ(w.form().text(Ctl::SecondaryLayerLabel), "Secondary layers:");
+    // The HK41 pair for 100 kHz is stored: x = 1000·(1e-9·64·100).
+    EXPECT_DOUBLE_EQ(cat.storedHk41().first, 1000 * (1e-9 * 64 * 100));
+    // Saving right after an open needs no step of the wizard.
+    FWDSave(w, path("b.log"), kHeader);
+    EXPECT_EQ(readAll(path("b.log")), readAll(path("a.log")));
+}
+
+TEST_F(Files, ABadFileChangesNothingTheCatalogueIncluded) {
+    ForwardWizard designed;
+    designed.load();
+    test::TypeWorkedDesign(designed);
+    FWDSave(designed, path("good.log"), kHeader);
+    const QByteArray good = readAll(path("good.log"));
+    const FwdEntries entries = DecodeFwdLogRecord(good);
+
+    const auto changed = [&](const std::function<void(FwdEntries&)>& change) {
+        FwdEntries e = entries;
+        change(e);
+        return EncodeFwdLogRecord(e, kHeader);
+    };
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        const char* message;
+    };
+    const std::vector<Case> cases{
+        {"short", good.left(400), nullptr},
+        {"ferrite beyond the list", changed([](FwdEntries& e) { e.feriteIndex = 4; }),
+         "This design cannot be opened: it names ferrite 5 of the list, which has 4 "
+         "entries.\rNothing was changed."},
+        {"size beyond the table", changed([](FwdEntries& e) {
+             e.standard = true;
+             e.familyIndex = 0;
+             e.sizeIndex = 2;
+         }),
+         "This design cannot be opened: it names core size 3 of the table \"E cores\", which has "
+         "2 sizes.\rNothing was changed."},
+        {"frequency outside the grade", changed([](FwdEntries& e) { e.inputs[0] = "600"; }),
+         "This design cannot be opened: The frequency has to be greater than  10000 Hz, and less "
+         "than  500000 Hz.\rNothing was changed."},
+        {"frequency not a number", changed([](FwdEntries& e) { e.inputs[0] = "abc"; }),
+         "This design cannot be opened: The frequency has to be greater than  10000 Hz, and less "
+         "than  500000 Hz.\rNothing was changed."},
+        {"duty factor", changed([](FwdEntries& e) { e.inputs[5] = "0.6"; }),
+         "This design cannot be opened: The dutyfactor has to be less than 0.5, and greater than "
+         "0.\rNothing was changed."},
+        {"creepage equal to the breadth", changed([](FwdEntries& e) { e.inputs[8] = "28"; }),
+         "This design cannot be opened: The creepage distance has to be greater than zero, and "
+         "less than  28\rNothing was changed."},
+        {"no primary turns", changed([](FwdEntries& e) { e.winding2Label = "0"; }),
+         "This design cannot be opened: it holds a winding of 0 turns.\rNothing was changed."},
+        {"primary strands", changed([](FwdEntries& e) { e.primStrands = "x"; }),
+         "This design cannot be opened: Please enter a value greater than zero for the primary "
+         "number of strands.\rNothing was changed."},
+        {"no primary wire", changed([](FwdEntries& e) { e.wireDiams[0] = "0"; }),
+         "This design cannot be opened: it holds no primary wire diameter.\rNothing was "
+         "changed."},
+        {"no demagnetising wire", changed([](FwdEntries& e) { e.demagDiam = ""; }),
+         "This design cannot be opened: it holds no demagnetization wire diameter.\rNothing was "
+         "changed."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeAll(path("bad.log"), c.bytes);
+        ForwardWizard w;
+        w.load();
+        test::TypeWorkedDesign(w, 3); // a design half done
+        const auto controls = w.form().state().values();
+        const ForwardDesign design = w.design();
+        const auto stored = cat.storedHk41();
+        const double inMemory = memoryHk41X();
+        services.messages.clear();
+        int shown = 0;
+        w.onShowSheet([&] { ++shown; });
+        EXPECT_FALSE(FWDload(w, path("bad.log")));
+        ASSERT_EQ(services.messages.shown.size(), 1u);
+        if (c.message) {
+            EXPECT_EQ(services.messages.texts().first().toStdString(), c.message);
+        }
+        EXPECT_EQ(services.messages.shown.front().icon, platform::Icon::Critical);
+        EXPECT_TRUE(w.form().state().values() == controls);
+        EXPECT_TRUE(w.design() == design);
+        EXPECT_EQ(w.designStep(), 3);
+        EXPECT_EQ(shown, 0);
+        EXPECT_EQ(cat.storedHk41(), stored);
+        EXPECT_EQ(memoryHk41X(), inMemory);
+    }
+}
+
+} // namespace
+} // namespace kelmora::forward
