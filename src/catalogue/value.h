@@ -23,7 +23,10 @@ public:
 
     /// The field as a 64-bit real. An empty field reads 0; a text reads as its
     /// leading number ("." as decimal point), 0 when it has none.
-    double toReal() const;
+    double toReal() const {
+        const double* number = std::get_if<double>(&data_);
+        return number ? *number : textOrEmptyReal();
+    }
     /// The field as a 16-bit integer: the real rounded half to even and
     /// clamped to the 16-bit range.
     std::int16_t toInt16() const;
@@ -42,6 +45,8 @@ public:
     bool operator==(const Value&) const = default;
 
 private:
+    double textOrEmptyReal() const;
+
     std::variant<std::monostate, double, std::string> data_;
 };
 
