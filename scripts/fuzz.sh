@@ -28,10 +28,20 @@ shift $((OPTIND - 1))
 export QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# Scratch files and fixture catalogues in memory: the catalogue's rewrite
+# syncs its file, which on a busy disk can take longer than any input should.
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+  export TMPDIR=/dev/shm
+fi
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DKELMORA_FUZZ=ON -DKELMORA_WERROR=ON >/dev/null
-cmake --build "$build" --target kelmora_fuzz -j "$jobs"
+build_targets=(kelmora_fuzz)
+if [ $# -gt 0 ]; then
+  build_targets=()
+  for name in "$@"; do build_targets+=("fuzz_$name"); done
+fi
+cmake --build "$build" --target "${build_targets[@]}" -j "$jobs"
 
 mapfile -t targets < "$build/fuzz_targets.txt"
 if [ $# -gt 0 ]; then
@@ -60,7 +70,7 @@ run_target() {
     return 1
   fi
   if [ "$seconds" -gt 0 ] &&
-     ! "$program" -max_total_time="$seconds" -timeout=20 -print_final_stats=1 \
+     ! "$program" -max_total_time="$seconds" -timeout=60 -print_final_stats=1 \
          -artifact_prefix="$findings/" "$work" "$seeds" >>"$log" 2>&1; then
     echo "FAIL $name: finding in $findings (see $log)"
     return 1

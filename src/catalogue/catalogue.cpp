@@ -248,6 +248,16 @@ RewriteStatus Catalogue::updateFitExponents(double x, double y, Persist persist)
             QStringLiteral("The catalogue has no grade %1 in \"%2\".")
                 .arg(QString::fromLatin1(kRewrittenGrade), QString::fromLatin1(kMaterials)));
     std::shared_ptr<Table> table = mutableTable(kMaterials);
+    // The layout check at open makes sure of the exponent fields; a catalogue
+    // opened without it may lack them, and the rewrite stays inside its row.
+    const auto needed = static_cast<std::size_t>(kFitYPositions[2]) + 1;
+    if (table->columns.size() < needed)
+        failCatalogue(QStringLiteral("The catalogue table \"%1\" has %2 fields; the loss fit of "
+                                     "grade %3 needs %4.")
+                          .arg(QString::fromLatin1(kMaterials))
+                          .arg(table->columns.size())
+                          .arg(QString::fromLatin1(kRewrittenGrade))
+                          .arg(needed));
     const auto index = static_cast<std::size_t>(
         std::find(table->rowids.begin(), table->rowids.end(), materials.currentRowid()) -
         table->rowids.begin());

@@ -136,6 +136,24 @@ TEST(FitRewriteWithoutRow, ACatalogueWithoutHK41IsACatalogueError) {
     EXPECT_TRUE(services.messages.shown[0].text.contains(QStringLiteral("HK41")));
 }
 
+// Opened without the layout check, a Materials table narrower than the exponent
+// fields is refused as a catalogue error, and nothing is written past its rows.
+TEST(FitRewriteWithoutRow, AMaterialsTableWithoutTheExponentFieldsIsACatalogueError) {
+    QTemporaryDir dir;
+    test::ScopedRecordingServices services;
+    const QString path = test::makeCatalogueFile(
+        dir,
+        QStringLiteral("CREATE TABLE Materials (Matname TEXT, a, b, c, d, e, f, g, h, i);\n"
+                       "INSERT INTO Materials VALUES ('HK41', 3, 4, 5, 6, 7, 8, 9, 10, 11);\n"));
+    auto catalogue = Catalogue::open(path, {});
+    EXPECT_THROW(catalogue->updateFitExponents(1, 2), platform::ProgramEnded);
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    EXPECT_TRUE(services.messages.shown[0].text.contains(QStringLiteral("HK41")));
+    RecordSet rows = catalogue->openTable("Materials");
+    ASSERT_EQ(rows.fieldCount(), 10);
+    EXPECT_EQ(rows.field(9).toReal(), 11);
+}
+
 } // namespace
 
 namespace {

@@ -18,13 +18,18 @@ constexpr int kHighestPlainExponent = 14;
 
 std::string exponentForm(const DecimalDigits& d) {
     std::string out(1, d.digits[0]);
-    if (d.digits.size() > 1)
-        out += '.' + d.digits.substr(1);
+    if (d.digits.size() > 1) {
+        out += '.';
+        out += d.digits.substr(1);
+    }
     const int e = d.pointPos - 1;
     std::string exponent = std::to_string(std::abs(e));
     if (exponent.size() < 2)
         exponent.insert(0, 1, '0');
-    return out + 'E' + (e < 0 ? '-' : '+') + exponent;
+    out += 'E';
+    out += e < 0 ? '-' : '+';
+    out += exponent;
+    return out;
 }
 
 /// The magnitude of x; a value below 1 gets "0" before the point only when
@@ -37,10 +42,12 @@ std::string magnitude(const DecimalDigits& d, bool leadingZero) {
         return exponentForm(d);
     std::string out = d.integerDigits();
     if (out.empty() && leadingZero)
-        out = "0";
+        out.push_back('0');
     const int decimals = static_cast<int>(d.digits.size()) - d.pointPos;
-    if (decimals > 0)
-        out += '.' + d.fractionDigits(decimals);
+    if (decimals > 0) {
+        out += '.';
+        out += d.fractionDigits(decimals);
+    }
     return out;
 }
 
@@ -52,19 +59,28 @@ DecimalDigits digitsOf(double x) {
 
 } // namespace
 
+namespace {
+
+// Appended rather than joined with "-" + text: gcc 12 at -O2 and above warns
+// (-Wrestrict) about its own inlined operator+ of a literal and a string.
+std::string withSign(const DecimalDigits& d, const char* positive, bool leadingZero) {
+    std::string out = d.negative ? "-" : positive;
+    out += magnitude(d, leadingZero);
+    return out;
+}
+
+} // namespace
+
 std::string BlankLed(double x) {
-    const DecimalDigits d = digitsOf(x);
-    return (d.negative ? "-" : " ") + magnitude(d, false);
+    return withSign(digitsOf(x), " ", false);
 }
 
 std::string PlainTrimmed(double x) {
-    const DecimalDigits d = digitsOf(x);
-    return (d.negative ? "-" : "") + magnitude(d, false);
+    return withSign(digitsOf(x), "", false);
 }
 
 std::string GeneralNumber(double x) {
-    const DecimalDigits d = digitsOf(x);
-    return (d.negative ? "-" : "") + magnitude(d, true);
+    return withSign(digitsOf(x), "", true);
 }
 
 } // namespace kelmora

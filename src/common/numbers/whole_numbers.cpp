@@ -39,6 +39,13 @@ std::int32_t CLng(double x) {
     return toWhole<std::int32_t>(x);
 }
 
+std::int64_t SaturatedWhole(double x) {
+    const double r = std::nearbyint(x);
+    if (!(r > -kSaturatedWholeLimit && r < kSaturatedWholeLimit))
+        return static_cast<std::int64_t>(r < 0 ? -kSaturatedWholeLimit : kSaturatedWholeLimit);
+    return static_cast<std::int64_t>(r);
+}
+
 double Int(double x) {
     return std::floor(finite(x));
 }

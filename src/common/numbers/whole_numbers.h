@@ -17,6 +17,16 @@ std::int16_t CInt(double x);
 /// outside -2147483648..2147483647.
 std::int32_t CLng(double x);
 
+/// The largest magnitude SaturatedWhole gives: every whole number up to it is
+/// a double, and it fits an int64 with room to spare.
+inline constexpr double kSaturatedWholeLimit = 9.0e18;
+
+/// Nearest whole number (halves to even) as a 64-bit integer, held within
+/// ±kSaturatedWholeLimit: a value beyond it or an infinity gives the bound of
+/// its sign, NaN the upper bound. For counts and scales computed from
+/// catalogue data, where a converted double that does not fit is undefined.
+std::int64_t SaturatedWhole(double x);
+
 /// The largest whole number not above x (-1.5 gives -2).
 double Int(double x);
 

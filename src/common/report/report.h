@@ -27,6 +27,9 @@ namespace kelmora::report {
 
 /// Tab(n): move to character column n (1 = the left margin).
 struct Tab {
+    // Spelled out so that Tab(n) also builds where a compiler lacks
+    // parenthesised aggregate initialisation (clang 14).
+    constexpr explicit Tab(int c) : column(c) {}
     int column;
     bool operator==(const Tab&) const = default;
 };

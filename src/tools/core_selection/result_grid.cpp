@@ -1,5 +1,7 @@
 #include "tools/core_selection/result_grid.h"
 
+#include "common/numbers/whole_numbers.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -22,13 +24,9 @@ std::int64_t RoundToStep(double v) {
         s = 20;
     else if (v <= 2000)
         s = 50;
-    const double r = std::floor(v * (1 / s) + 0.5) * s;
     // Throughputs above 32767 W are reachable from the default maximum; a
     // 64-bit result keeps any finite power the laws can give without overflow.
-    constexpr double kLimit = 9.0e18;
-    if (!(r > -kLimit && r < kLimit))
-        return r < 0 ? -static_cast<std::int64_t>(kLimit) : static_cast<std::int64_t>(kLimit);
-    return static_cast<std::int64_t>(std::nearbyint(r));
+    return SaturatedWhole(std::floor(v * (1 / s) + 0.5) * s);
 }
 
 std::string PlainNumber(double v) {

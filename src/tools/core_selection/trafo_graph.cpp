@@ -1,5 +1,7 @@
 #include "tools/core_selection/trafo_graph.h"
 
+#include "common/numbers/whole_numbers.h"
+
 #include "tools/core_selection/throughput_laws.h"
 
 #include <algorithm>
@@ -95,13 +97,17 @@ std::optional<FrequencyRange> MakeFrequencyRange(const models::LossFit& fit) {
 }
 
 std::int64_t RoundUpScale(double v) {
+    // A scale from catalogue data may be anything: past the 64-bit range (or
+    // infinite, where the decade search would never end) it is held at the bound.
+    if (!(v < kSaturatedWholeLimit))
+        return SaturatedWhole(v);
     double s = 10;
     if (v >= 100) {
         s = 100;
         while (v >= s * 10)
             s *= 10;
     }
-    return static_cast<std::int64_t>((std::floor(v / s) + 1) * s);
+    return SaturatedWhole((std::floor(v / s) + 1) * s);
 }
 
 GraphPoint CalcFlybackPoint(const models::LossBand& band, double bsatLimitT, double fKHz,
@@ -136,12 +142,17 @@ bool SmoothRangeJoins(std::array<GraphPoint, kGraphPointCount>& pts, const model
     if (stepHz <= 0)
         return false;
     const double s = static_cast<double>(stepHz);
-    const auto whole = [&](double span) { return static_cast<std::int64_t>(std::floor(span / s)); };
-    const std::int64_t k1 = whole(fit.bands[1].startHz - fit.bands[0].startHz);
-    const std::int64_t k2 = k1 + whole(fit.bands[2].startHz - fit.bands[1].startHz);
-    const std::int64_t k3 = k2 + whole(fit.freqMaxHz - fit.bands[2].startHz);
-    if (k1 <= 0 || k2 <= k1 || k3 <= 0 || k2 + 1 >= kGraphPointCount)
+    // The whole parts stay doubles until they are known to index the table:
+    // band bounds come from the catalogue and may lie anywhere.
+    const auto whole = [&](double span) { return std::floor(span / s); };
+    const double w1 = whole(fit.bands[1].startHz - fit.bands[0].startHz);
+    const double w2 = w1 + whole(fit.bands[2].startHz - fit.bands[1].startHz);
+    const double w3 = w2 + whole(fit.freqMaxHz - fit.bands[2].startHz);
+    if (!(w1 > 0 && w2 > w1 && w3 > 0 && w2 + 1 < kGraphPointCount))
         return false;
+    const auto k1 = static_cast<std::int64_t>(w1);
+    const auto k2 = static_cast<std::int64_t>(w2);
+    const double k3 = w3;
     for (std::int64_t i = 0; i <= k2 + 1; ++i)
         if (!pts[static_cast<std::size_t>(i)].computed)
             return false;
@@ -161,11 +172,12 @@ bool SmoothRangeJoins(std::array<GraphPoint, kGraphPointCount>& pts, const model
         at(i).pthr = at(i).pthr + h * e / 2 - l * c;
         at(i).b = at(i).b + h * dB2 / 2 - l * dB1;
     }
-    const std::int64_t last = std::min<std::int64_t>(k3 + 1, kGraphPointCount - 1);
+    const std::int64_t last =
+        k3 + 1 >= kGraphPointCount - 1 ? kGraphPointCount - 1 : static_cast<std::int64_t>(k3) + 1;
     for (std::int64_t j = k2 + 1; j <= last; ++j) {
         if (!at(j).computed)
             continue;
-        const double l = 1 - static_cast<double>(j) / static_cast<double>(k3);
+        const double l = 1 - static_cast<double>(j) / k3;
         at(j).pthr -= l * e;
         at(j).b -= l * dB2;
     }

@@ -8,6 +8,7 @@
 #include "common/numbers/date_time_text.h"
 #include "common/numbers/leading_number.h"
 #include "common/numbers/material_tables.h"
+#include "common/platform/guard.h"
 #include "common/platform/services.h"
 #include "common/report/print_service.h"
 #include "shell/app_state.h"
@@ -25,7 +26,9 @@
 #include <QTableWidget>
 
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <utility>
 
 namespace kelmora::coresel {
 
@@ -84,33 +87,56 @@ TrafoEntries TrafoWindow::currentEntries() const {
     return e;
 }
 
+namespace {
+
+/// The one message of a calculation that cannot be done (a numeric error, a
+/// non-finite result, a catalogue row the laws cannot use).
+bool guardedCalculation(const std::function<void()>& work) {
+    return platform::guarded(work, QStringLiteral("Calculation error"), QStringLiteral("Error"));
+}
+
+} // namespace
+
 void TrafoWindow::go() {
     platform::Hourglass hourglass;
     airgap_->setText(airgap_->text().toUpper());
-    const CoreSelectionInputs in = currentInputs();
-    grid_.reset(in.type);
-    currentRow_ = 1;
-    const FilledBoxes filled{!power_->text().isEmpty(), !frequency_->text().isEmpty(),
-                             !copperFill_->text().isEmpty()};
-    if (const auto message = CheckTrafoInput(in, filled)) {
-        refreshTable();
-        platform::showCritical(QString::fromStdString(*message));
-        return;
-    }
-    inputsChanged_ = false;
-    table_->hide();
-    catalogue::Catalogue& cat = catalogue::shared();
-    // Every family rewrites the same pair: keep it in memory and store it once.
-    CatalogueSearchSource source(cat, catalogue::Persist::Later);
-    SearchCores(in, source, GetMuAmplitude,
-                [this, &in](const CoreFamily& family, const CoreRow& core, const GradeRow& grade,
-                            const CoreResult& result) {
-                    grid_.append(family.table, core.shapeCode, core.size, grade.name, result,
-                                 in.type);
-                });
-    cat.storeFitExponents();
-    refreshTable();
+    // The search fills the spare grid; the window takes it only when the whole
+    // search went through, so a failed one leaves the last results listed.
+    // The two grids change places, so each keeps the room of its rows.
+    ResultGrid& grid = spareGrid_;
+    bool refused = false;
+    const bool done = guardedCalculation([&] {
+        const CoreSelectionInputs in = currentInputs();
+        grid.reset(in.type);
+        const FilledBoxes filled{!power_->text().isEmpty(), !frequency_->text().isEmpty(),
+                                 !copperFill_->text().isEmpty()};
+        if (const auto message = CheckTrafoInput(in, filled)) {
+            refused = true;
+            std::swap(grid_, grid);
+            currentRow_ = 1;
+            refreshTable();
+            platform::showCritical(QString::fromStdString(*message));
+            return;
+        }
+        table_->hide();
+        catalogue::Catalogue& cat = catalogue::shared();
+        // Every family rewrites the same pair: keep it in memory and store it once.
+        CatalogueSearchSource source(cat, catalogue::Persist::Later);
+        SearchCores(in, source, GetMuAmplitude,
+                    [&](const CoreFamily& family, const CoreRow& core, const GradeRow& g,
+                        const CoreResult& result) {
+                        grid.append(family.table, core.shapeCode, core.size, g.name, result,
+                                    in.type);
+                    });
+        cat.storeFitExponents();
+    });
     table_->show();
+    if (!done || refused)
+        return;
+    std::swap(grid_, grid);
+    currentRow_ = 1;
+    inputsChanged_ = false;
+    refreshTable();
 }
 
 QString TrafoWindow::cellText(int column) const {
@@ -163,7 +189,8 @@ void TrafoWindow::showGraph() {
         shell::PlaceToolForm(graph_);
         return;
     }
-    auto* graph = TrafoGraphWindow::create(*this);
+    TrafoGraphWindow* graph = nullptr;
+    guardedCalculation([&] { graph = TrafoGraphWindow::create(*this); });
     if (graph == nullptr) {
         shell::appState().TrafoGraphShown = false;
         return;
@@ -228,14 +255,16 @@ void TrafoWindow::save(const QString& path) {
 }
 
 void TrafoWindow::print() {
-    platform::printReport(
-        BuildTrafoReport(currentEntries(), type_->currentText().toStdString(), grid_, Now()));
+    guardedCalculation([this] {
+        platform::printReport(
+            BuildTrafoReport(currentEntries(), type_->currentText().toStdString(), grid_, Now()));
+    });
     setCurrentRow(1);
 }
 
 void TrafoWindow::printGraph() {
     if (graph_)
-        graph_->print();
+        guardedCalculation([this] { graph_->print(); });
     else
         print();
 }

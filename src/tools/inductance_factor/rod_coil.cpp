@@ -84,4 +84,11 @@ bool CalcCoilLengthFromL(RodCoilData& r) {
     return false;
 }
 
+bool RodCoilData::allFinite() const {
+    for (double v : {lrod, Arod, Nd, murod, lcoil, L, N})
+        if (!std::isfinite(v))
+            return false;
+    return true;
+}
+
 } // namespace kelmora::inductance_factor

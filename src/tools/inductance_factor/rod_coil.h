@@ -14,6 +14,8 @@ struct RodCoilData {
     double lcoil = 0; ///< coil length, mm
     double L = 0;     ///< inductance, µH
     double N = 100;   ///< turns
+    /// True when every real is finite.
+    bool allFinite() const;
 };
 
 /// Demagnetisation factor of a spheroid of length/diameter m (prolate above 1,

@@ -8,6 +8,8 @@
 #include "common/numbers/check_range.h"
 #include "common/numbers/date_time_text.h"
 #include "common/numbers/leading_number.h"
+#include "common/numbers/numeric_error.h"
+#include "common/platform/guard.h"
 #include "common/platform/services.h"
 #include "common/report/print_service.h"
 #include "shell/app_state.h"
@@ -35,56 +37,59 @@ void StandardCoreWindow::connectControls() {
     }
     new FocusInFilter(txtMui_, [this] { selectRowQuietly(lstMatGrade_, -1); });
 
-    auto recalc = [this] {
-        CalcALResults(d_);
-        ShowALResults();
+    // Each handler loads and calculates inside the window boundary.
+    auto recalc = [this](const std::function<void()>& load) {
+        guarded(
+            [this, &load] {
+                load();
+                CalcALResults(d_);
+            },
+            true);
     };
     connect(lstShape_, &QListWidget::currentRowChanged, this, [this] {
         if (busy_)
             return;
-        LoadShapeSizes();
-        EnableGapControls();
+        guarded([this] {
+            LoadShapeSizes();
+            EnableGapControls();
+        });
     });
     auto shapeRecalc = [this, recalc] {
-        LoadShapeSizes();
-        EnableGapControls();
-        recalc();
+        recalc([this] {
+            LoadShapeSizes();
+            EnableGapControls();
+        });
     };
     connect(lstShape_, &QListWidget::itemDoubleClicked, this, shapeRecalc);
     new KeyFocusFilter(lstShape_, shapeRecalc, {});
 
     connect(lstSize_, &QListWidget::currentRowChanged, this, [this] {
         if (!busy_)
-            LoadSizeData();
+            guarded([this] { LoadSizeData(); });
     });
-    auto sizeRecalc = [this, recalc] {
-        LoadSizeData();
-        recalc();
-    };
+    auto sizeRecalc = [this, recalc] { recalc([this] { LoadSizeData(); }); };
     connect(lstSize_, &QListWidget::itemDoubleClicked, this, sizeRecalc);
     new KeyFocusFilter(lstSize_, sizeRecalc, {});
 
     connect(lstMatGrade_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (!busy_ && row >= 0)
-            LoadMaterialData();
+            guarded([this] { LoadMaterialData(); });
     });
     auto gradeRecalc = [this, recalc] {
         if (lstMatGrade_->currentRow() < 0)
             return;
-        LoadMaterialData();
-        recalc();
+        recalc([this] { LoadMaterialData(); });
     };
     connect(lstMatGrade_, &QListWidget::itemDoubleClicked, this, gradeRecalc);
     new KeyFocusFilter(lstMatGrade_, gradeRecalc, {});
 
     connect(cboMatFaceIn_, &QComboBox::activated, this, [this](int i) { chooseFace(i); });
     new KeyFocusFilter(cboMatFaceIn_, {}, [this, recalc] {
-        chooseFace(cboMatFaceIn_->currentIndex());
-        recalc();
+        recalc([this] { chooseFace(cboMatFaceIn_->currentIndex()); });
     });
     connect(calc_.chkNFix, &QCheckBox::toggled, this,
             [this](bool on) { calc_.txtN->setLockedGrey(on); });
-    connect(cmdGo_, &QPushButton::clicked, this, recalc);
+    connect(cmdGo_, &QPushButton::clicked, this, [recalc] { recalc([] {}); });
     connect(cmdShow_, &QPushButton::clicked, this,
             [this] { shell::OpenDatasheet(QString::fromStdString(datasheetFile_)); });
     connect(cmdGoUserdef_, &QPushButton::clicked, this, [] {
@@ -94,11 +99,27 @@ void StandardCoreWindow::connectControls() {
     });
 }
 
-void StandardCoreWindow::guarded(const std::function<void()>& handler) {
+bool StandardCoreWindow::guarded(const std::function<void()>& work, bool show) {
     const ALCoreData before = d_;
-    handler();
-    if (!d_.allFinite())
+    const bool done = platform::guarded(
+        [&] {
+            work();
+            if (!d_.allFinite())
+                throw NumericError("a result is not finite");
+            if (show)
+                ShowALResults();
+        },
+        QStringLiteral("Calculation error"), QStringLiteral("Error"));
+    if (!done) {
         d_ = before;
+        // These quantities were shown before; the failed work may have written
+        // over some of their boxes.
+        try {
+            ShowALResults();
+        } catch (const std::exception&) {
+        }
+    }
+    return done;
 }
 
 void StandardCoreWindow::onBox(ValueBox* box, bool enter) {
@@ -188,7 +209,7 @@ void StandardCoreWindow::onBox(ValueBox* box, bool enter) {
         }
     });
     if (show)
-        ShowALResults();
+        guarded([] {}, true);
     busy_ = false;
 }
 
@@ -237,8 +258,7 @@ void StandardCoreWindow::open(const QString& path) {
     applyRecord(r);
 }
 
-void StandardCoreWindow::applyRecord(const ALStandardRecord& r) {
-    busy_ = true;
+void StandardCoreWindow::applySelections(const ALStandardRecord& r) {
     selectRowQuietly(lstShape_, r.shapeIndex);
     LoadShapeSizes();
     EnableGapControls();
@@ -254,10 +274,26 @@ void StandardCoreWindow::applyRecord(const ALStandardRecord& r) {
     d_.Idc = r.Idc;
     chooseFace(r.faceIndex);
     EnableGapControls();
-    guarded([this] {
+}
+
+void StandardCoreWindow::applyRecord(const ALStandardRecord& r) {
+    busy_ = true;
+    const ALStandardRecord previousRecord = record();
+    const ALCoreData previous = d_;
+    const bool done = guarded([&] {
+        applySelections(r);
         if (CalcALResults(d_) == 0)
             ShowALResults();
     });
+    if (!done) {
+        // A record that cannot be calculated or shown leaves the window as it was.
+        try {
+            applySelections(previousRecord);
+            d_ = previous;
+            ShowALResults();
+        } catch (const std::exception&) {
+        }
+    }
     busy_ = false;
 }
 
@@ -269,7 +305,9 @@ void StandardCoreWindow::print() {
     in.gradeName = lstMatGrade_->currentRow() >= 0 ? gradeName_ : std::string();
     in.matingFace = faceText_;
     in.core = d_;
-    platform::printReport(BuildStandardReport(in));
+    // The report is built whole before anything is printed.
+    platform::guarded([&] { platform::printReport(BuildStandardReport(in)); },
+                      QStringLiteral("Calculation error"), QStringLiteral("Error"));
 }
 
 } // namespace kelmora::inductance_factor

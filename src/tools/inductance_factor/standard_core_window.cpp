@@ -109,10 +109,12 @@ void StandardCoreWindow::load() {
     d_.Vrms = 1;
     d_.freq = 10;
     d_.Idc = 0;
-    if (CalcALResults(d_) == 0) {
-        ShowALResults();
-        EnableGapControls();
-    }
+    guarded([this] {
+        if (CalcALResults(d_) == 0) {
+            ShowALResults();
+            EnableGapControls();
+        }
+    });
 }
 
 void StandardCoreWindow::LoadShapeSizes() {

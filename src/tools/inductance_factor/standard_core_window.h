@@ -53,8 +53,13 @@ private:
     void EnableGapControls();
     void ShowALResults();
     void chooseFace(int index);
-    /// Runs an input handler; a state that ends non-finite is put back.
-    void guarded(const std::function<void()>& handler);
+    /// The window boundary of a handler: runs `work` (then the display when
+    /// `show`); when it throws or leaves a non-finite quantity, shows
+    /// "Calculation error", puts the quantities back as they were and shows
+    /// them again. True when the work went through.
+    bool guarded(const std::function<void()>& work, bool show = false);
+    /// The selections and typed quantities of a record, without calculating.
+    void applySelections(const ALStandardRecord& r);
     void onBox(ValueBox* box, bool enter);
     void applyRecord(const ALStandardRecord& r);
     /// The row of a selected name; none: "Database Error" and the program ends.

@@ -4,6 +4,7 @@
 #include "common/codec/entry_file.h"
 #include "common/codec/entry_file_error.h"
 #include "common/numbers/date_time_text.h"
+#include "common/platform/guard.h"
 #include "common/platform/services.h"
 #include "common/report/print_service.h"
 #include "shell/app_state.h"
@@ -88,7 +89,29 @@ void UserCoreWindow::open(const QString& path) {
 
 void UserCoreWindow::LoadDataUserDef(const ALUserDefRecord& r) {
     busy_ = true;
-    const ALCoreData core = d_;
+    const ALUserDefRecord previousRecord = record();
+    const Quantities previous = quantities();
+    const bool done = guarded([&] {
+        applyRecord(r);
+        if (CalcALResults() == 0) {
+            UpdateInputMode();
+            ShowALResults();
+        }
+    });
+    if (!done) {
+        // A record that cannot be calculated or shown leaves the window as it was.
+        try {
+            applyRecord(previousRecord);
+            restore(previous);
+            UpdateInputMode();
+            ShowALResults();
+        } catch (const std::exception&) {
+        }
+    }
+    busy_ = false;
+}
+
+void UserCoreWindow::applyRecord(const ALUserDefRecord& r) {
     setDirectInput(r.directInput);
     selectRowQuietly(lstShape_, r.shapeIndex);
     LoadUdShape();
@@ -121,15 +144,6 @@ void UserCoreWindow::LoadDataUserDef(const ALUserDefRecord& r) {
     d_.gapPosition = withoutBlanks(r.gapPosition);
     rod_.lcoil = r.lcoil;
     rod_.N = r.NRod;
-    guarded([this] {
-        if (CalcALResults() == 0) {
-            UpdateInputMode();
-            ShowALResults();
-        }
-    });
-    if (!d_.allFinite())
-        d_ = core;
-    busy_ = false;
 }
 
 void UserCoreWindow::print() {
@@ -154,7 +168,9 @@ void UserCoreWindow::print() {
     in.rodMode = rodMode_;
     in.rod = rod_;
     in.core = d_;
-    platform::printReport(BuildUserDefinedReport(in));
+    // The report is built whole before anything is printed.
+    platform::guarded([&] { platform::printReport(BuildUserDefinedReport(in)); },
+                      QStringLiteral("Calculation error"), QStringLiteral("Error"));
 }
 
 } // namespace kelmora::inductance_factor

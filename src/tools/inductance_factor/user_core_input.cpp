@@ -5,6 +5,8 @@
 #include "common/numbers/check_range.h"
 #include "common/numbers/format_mask.h"
 #include "common/numbers/leading_number.h"
+#include "common/numbers/numeric_error.h"
+#include "common/platform/guard.h"
 #include "shell/app_state.h"
 #include "shell/shell_host.h"
 #include "tools/inductance_factor/al_chain.h"
@@ -43,15 +45,17 @@ void UserCoreWindow::connectControls() {
             if (busy_)
                 return;
             busy_ = true;
-            guarded([this] {
-                ReadDimensions(true);
-                if (rodMode_ && dimCount_ > 0) {
-                    rod_.lcoil = dims_[dimCount_ - 1];
-                    txtlcoil_->setProgramText(QString::fromStdString(Format(rod_.lcoil, "###0.0")));
-                }
-                CalcALResults();
-            });
-            ShowALResults();
+            guarded(
+                [this] {
+                    ReadDimensions(true);
+                    if (rodMode_ && dimCount_ > 0) {
+                        rod_.lcoil = dims_[dimCount_ - 1];
+                        txtlcoil_->setProgramText(
+                            QString::fromStdString(Format(rod_.lcoil, "###0.0")));
+                    }
+                    CalcALResults();
+                },
+                true);
             busy_ = false;
         });
         connect(box, &ValueBox::leftEdited, this, [this] { leaveDimension(); });
@@ -60,10 +64,8 @@ void UserCoreWindow::connectControls() {
             [this](bool on) { calc_.txtN->setLockedGrey(on); });
     connect(chkNFixRod_, &QCheckBox::toggled, this,
             [this](bool on) { txtNRod_->setLockedGrey(on); });
-    connect(cmdGo_, &QPushButton::clicked, this, [this] {
-        guarded([this] { CalcALResults(); });
-        ShowALResults();
-    });
+    connect(cmdGo_, &QPushButton::clicked, this,
+            [this] { guarded([this] { CalcALResults(); }, true); });
     connect(cmdGoStandard_, &QPushButton::clicked, this, [this] {
         hide();
         shell::ShowTool(0);
@@ -76,33 +78,36 @@ void UserCoreWindow::connectShapeInputs() {
     connect(lstShape_, &QListWidget::currentRowChanged, this, [this] {
         if (busy_)
             return;
-        LoadUdShape();
-        UpdateInputMode();
+        guarded([this] {
+            LoadUdShape();
+            UpdateInputMode();
+        });
     });
     auto shapeRecalc = [this] {
-        LoadUdShape();
-        UpdateInputMode();
-        guarded([this] { CalcALResults(); });
-        ShowALResults();
+        guarded(
+            [this] {
+                LoadUdShape();
+                UpdateInputMode();
+                CalcALResults();
+            },
+            true);
     };
     connect(lstShape_, &QListWidget::itemDoubleClicked, this, shapeRecalc);
     new KeyFocusFilter(lstShape_, shapeRecalc, {});
 
     connect(lstMatGrade_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (!busy_ && row >= 0)
-            LoadMaterialData();
+            guarded([this] { LoadMaterialData(); });
     });
     connect(lstMatGrade_, &QListWidget::itemDoubleClicked, this, [this] {
         LoadMaterialData();
-        guarded([this] { CalcALResults(); });
-        ShowALResults();
+        guarded([this] { CalcALResults(); }, true);
     });
     new KeyFocusFilter(lstMatGrade_,
                        [this] {
                            if (lstMatGrade_->currentRow() < 0)
                                return;
-                           LoadMaterialData();
-                           ShowALResults();
+                           guarded([this] { LoadMaterialData(); }, true);
                        },
                        {});
     // A typed µi or a chosen mating face is the user's own, not the grade's.
@@ -111,7 +116,7 @@ void UserCoreWindow::connectShapeInputs() {
     connect(cboMatFaceIn_, &QComboBox::activated, this, [this](int i) { chooseFace(i); });
     new KeyFocusFilter(cboMatFaceIn_, {}, [this] {
         chooseFace(cboMatFaceIn_->currentIndex());
-        ShowALResults();
+        guarded([] {}, true);
     });
     connect(cboShapeType_, &QComboBox::activated, this, [this](int i) { chooseShapeType(i); });
     connect(cboGapType_, &QComboBox::activated, this, [this](int i) { chooseGapType(i); });
@@ -120,7 +125,7 @@ void UserCoreWindow::connectShapeInputs() {
         setDirectInput(false);
         LoadUdShape();
         UpdateInputMode();
-        ShowALResults();
+        guarded([] {}, true);
         lstShape_->setFocus();
     });
     connect(optDirect_, &QRadioButton::clicked, this, [this] {
@@ -129,32 +134,59 @@ void UserCoreWindow::connectShapeInputs() {
         d_.gapCount = shapeTypeIndex_ == 1 ? gapTypeIndex_ + 1 : 0;
         d_.gapPosition = cboGapPosIn_->itemText(gapPositionIndex_).trimmed().toStdString();
         UpdateInputMode();
-        ShowALResults();
+        guarded([] {}, true);
         txtleIn_->setFocus();
     });
 }
 
-void UserCoreWindow::guarded(const std::function<void()>& handler) {
-    const ALCoreData core = d_;
-    const RodCoilData rod = rod_;
-    handler();
-    bool finite = d_.allFinite();
-    for (double v : {rod_.lrod, rod_.Arod, rod_.Nd, rod_.murod, rod_.lcoil, rod_.L, rod_.N})
-        finite = finite && std::isfinite(v);
-    if (!finite) {
-        d_ = core;
-        rod_ = rod;
+UserCoreWindow::Quantities UserCoreWindow::quantities() const {
+    return {d_, dims_, rod_, leIn_, AeIn_, windowHeightIn_, directInput_, rodMode_};
+}
+
+void UserCoreWindow::restore(const Quantities& q) {
+    d_ = q.d;
+    dims_ = q.dims;
+    rod_ = q.rod;
+    leIn_ = q.leIn;
+    AeIn_ = q.AeIn;
+    windowHeightIn_ = q.windowHeightIn;
+    directInput_ = q.directInput;
+    rodMode_ = q.rodMode;
+}
+
+bool UserCoreWindow::guarded(const std::function<void()>& work, bool show) {
+    const Quantities before = quantities();
+    const bool done = platform::guarded(
+        [&] {
+            work();
+            if (!d_.allFinite() || !rod_.allFinite())
+                throw NumericError("a result is not finite");
+            if (show)
+                ShowALResults();
+        },
+        QStringLiteral("Calculation error"), QStringLiteral("Error"));
+    if (!done) {
+        restore(before);
+        // These quantities were shown before; the failed work may have written
+        // over some of their boxes.
+        try {
+            ShowALResults();
+        } catch (const std::exception&) {
+        }
     }
+    return done;
 }
 
 void UserCoreWindow::leaveDimension() {
     if (busy_)
         return;
-    ReadDimensions(true);
-    if (rodMode_ && dimCount_ > 0) {
-        rod_.lcoil = dims_[dimCount_ - 1];
-        txtlcoil_->setProgramText(QString::fromStdString(Format(rod_.lcoil, "###0.0")));
-    }
+    guarded([this] {
+        ReadDimensions(true);
+        if (rodMode_ && dimCount_ > 0) {
+            rod_.lcoil = dims_[dimCount_ - 1];
+            txtlcoil_->setProgramText(QString::fromStdString(Format(rod_.lcoil, "###0.0")));
+        }
+    });
 }
 
 void UserCoreWindow::onBox(ValueBox* box, bool enter) {
@@ -166,76 +198,77 @@ void UserCoreWindow::onBox(ValueBox* box, bool enter) {
     if (box == calc_.txtGapTot && box->isReadOnly())
         return;
     busy_ = true;
-    guarded([&] {
-        if (CheckUdInputs())
-            return;
-        const double value = Val(box->text());
-        auto refused = [&](int mode) {
-            if (!CheckRange("", mode, value, 0))
-                return false;
-            box->setFocus();
-            return true;
-        };
-        int s = 0;
-        if (box == calc_.txtAL) {
-            if (refused(0))
+    guarded(
+        [&] {
+            if (CheckUdInputs())
                 return;
-            d_.AL = value;
-            s = CalcGapFromAL(d_, Variant::UserDefined);
-        } else if (box == calc_.txtGapTot) {
-            if (refused(1))
-                return;
-            d_.lg = value / 1000;
-            s = CalcALFromGap(d_, Variant::UserDefined);
-        } else if (box == calc_.txtL) {
-            if (refused(0))
-                return;
-            d_.L = 1000 * value;
-            if (!calc_.chkNFix->isHidden() && calc_.chkNFix->isChecked() && d_.gapped) {
-                if (CalcGapFromLN(d_) == 0) {
-                    CalcALFromGap(d_, Variant::UserDefined);
-                    CalcALResults();
+            const double value = Val(box->text());
+            auto refused = [&](int mode) {
+                if (!CheckRange("", mode, value, 0))
+                    return false;
+                box->setFocus();
+                return true;
+            };
+            int s = 0;
+            if (box == calc_.txtAL) {
+                if (refused(0))
+                    return;
+                d_.AL = value;
+                s = CalcGapFromAL(d_, Variant::UserDefined);
+            } else if (box == calc_.txtGapTot) {
+                if (refused(1))
+                    return;
+                d_.lg = value / 1000;
+                s = CalcALFromGap(d_, Variant::UserDefined);
+            } else if (box == calc_.txtL) {
+                if (refused(0))
+                    return;
+                d_.L = 1000 * value;
+                if (!calc_.chkNFix->isHidden() && calc_.chkNFix->isChecked() && d_.gapped) {
+                    if (CalcGapFromLN(d_) == 0) {
+                        CalcALFromGap(d_, Variant::UserDefined);
+                        CalcALResults();
+                    }
+                    return;
                 }
-                return;
+                s = CalcNFromL(d_);
+                if (s == 0)
+                    s = CalcBpeak(d_);
+            } else if (box == calc_.txtN) {
+                d_.N = std::nearbyint(value);
+                s = CalcLFromN(d_);
+                if (s == 0)
+                    s = CalcBpeak(d_);
+            } else if (box == calc_.txtvrms || box == calc_.txtFreq) {
+                if (refused(box == calc_.txtvrms ? 1 : 0))
+                    return;
+                (box == calc_.txtvrms ? d_.Vrms : d_.freq) = value;
+                s = CalcBpeak(d_);
+            } else if (box == calc_.txtBpeak) {
+                if (refused(0))
+                    return;
+                d_.Bpeak = value;
+                s = CalcVrmsFromBpeak(d_);
+            } else if (box == calc_.txtIdc) {
+                if (refused(1))
+                    return;
+                d_.Idc = value;
+                s = CalcHbias();
+            } else if (box == calc_.txtHbias) {
+                if (refused(1))
+                    return;
+                d_.Hbias = value;
+                s = CalcIdcFromHbias(d_);
+            } else if (box == calc_.txtBbias) {
+                if (refused(1))
+                    return;
+                d_.Bbias = value / 1000;
+                s = CalcIdcFromBbias(d_);
             }
-            s = CalcNFromL(d_);
             if (s == 0)
-                s = CalcBpeak(d_);
-        } else if (box == calc_.txtN) {
-            d_.N = std::nearbyint(value);
-            s = CalcLFromN(d_);
-            if (s == 0)
-                s = CalcBpeak(d_);
-        } else if (box == calc_.txtvrms || box == calc_.txtFreq) {
-            if (refused(box == calc_.txtvrms ? 1 : 0))
-                return;
-            (box == calc_.txtvrms ? d_.Vrms : d_.freq) = value;
-            s = CalcBpeak(d_);
-        } else if (box == calc_.txtBpeak) {
-            if (refused(0))
-                return;
-            d_.Bpeak = value;
-            s = CalcVrmsFromBpeak(d_);
-        } else if (box == calc_.txtIdc) {
-            if (refused(1))
-                return;
-            d_.Idc = value;
-            s = CalcHbias();
-        } else if (box == calc_.txtHbias) {
-            if (refused(1))
-                return;
-            d_.Hbias = value;
-            s = CalcIdcFromHbias(d_);
-        } else if (box == calc_.txtBbias) {
-            if (refused(1))
-                return;
-            d_.Bbias = value / 1000;
-            s = CalcIdcFromBbias(d_);
-        }
-        if (s == 0)
-            CalcALResults();
-    });
-    ShowALResults();
+                CalcALResults();
+        },
+        true);
     busy_ = false;
 }
 
@@ -243,38 +276,39 @@ void UserCoreWindow::onRodBox(ValueBox* box) {
     if (busy_)
         return;
     busy_ = true;
-    guarded([&] {
-        if (CheckUdInputs())
-            return;
-        const double typed = Val(box->text());
-        if (box == txtLRod_) {
-            if (CheckRange("", 0, typed, 0))
+    guarded(
+        [&] {
+            if (CheckUdInputs())
                 return;
-            rod_.L = typed;
-            CalcRodPermeability(rod_, d_.mui);
-            if (chkNFixRod_->isChecked())
-                CalcCoilLengthFromL(rod_);
-            else
-                CalcRodNFromL(rod_);
-        } else if (box == txtNRod_) {
-            const double turns = std::nearbyint(typed);
-            if (CheckRange("", 0, turns, 0))
-                return;
-            rod_.N = turns;
-            CalcRodPermeability(rod_, d_.mui);
-            CalcRodLFromN(rod_);
-        } else {
-            if (CheckRange("", 3, typed, 0, rod_.lrod))
-                return;
-            rod_.lcoil = typed;
-            CalcRodPermeability(rod_, d_.mui);
-            if (chkNFixRod_->isChecked())
+            const double typed = Val(box->text());
+            if (box == txtLRod_) {
+                if (CheckRange("", 0, typed, 0))
+                    return;
+                rod_.L = typed;
+                CalcRodPermeability(rod_, d_.mui);
+                if (chkNFixRod_->isChecked())
+                    CalcCoilLengthFromL(rod_);
+                else
+                    CalcRodNFromL(rod_);
+            } else if (box == txtNRod_) {
+                const double turns = std::nearbyint(typed);
+                if (CheckRange("", 0, turns, 0))
+                    return;
+                rod_.N = turns;
+                CalcRodPermeability(rod_, d_.mui);
                 CalcRodLFromN(rod_);
-            else
-                CalcRodNFromL(rod_);
-        }
-    });
-    ShowALResults();
+            } else {
+                if (CheckRange("", 3, typed, 0, rod_.lrod))
+                    return;
+                rod_.lcoil = typed;
+                CalcRodPermeability(rod_, d_.mui);
+                if (chkNFixRod_->isChecked())
+                    CalcRodLFromN(rod_);
+                else
+                    CalcRodNFromL(rod_);
+            }
+        },
+        true);
     busy_ = false;
 }
 
@@ -282,25 +316,26 @@ void UserCoreWindow::onDirectBox(ValueBox* box, bool enter) {
     if (busy_)
         return;
     busy_ = true;
-    guarded([&] {
-        const double value = Val(box->text());
-        if (box == txtWinHeightIn_) {
-            if (CheckRange("", 0, value, 0)) {
-                box->setFocus();
+    guarded(
+        [&] {
+            const double value = Val(box->text());
+            if (box == txtWinHeightIn_) {
+                if (CheckRange("", 0, value, 0)) {
+                    box->setFocus();
+                    return;
+                }
+                windowHeightIn_ = value;
+                d_.G = value;
                 return;
             }
-            windowHeightIn_ = value;
-            d_.G = value;
-            return;
-        }
-        if (box == txtleIn_)
-            d_.le = leIn_ = value;
-        else
-            d_.Ae = AeIn_ = value;
-        if (enter)
-            CalcALResults();
-    });
-    ShowALResults();
+            if (box == txtleIn_)
+                d_.le = leIn_ = value;
+            else
+                d_.Ae = AeIn_ = value;
+            if (enter)
+                CalcALResults();
+        },
+        true);
     busy_ = false;
 }
 
@@ -325,7 +360,7 @@ void UserCoreWindow::onMui(bool enter) {
         show = CalcALResults() == 0;
     });
     if (show)
-        ShowALResults();
+        guarded([] {}, true);
     busy_ = false;
 }
 

@@ -14,6 +14,7 @@
 
 #include <QPixmap>
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -86,8 +87,25 @@ private:
     void onRodBox(ValueBox* box);
     void onDirectBox(ValueBox* box, bool enter);
     void onMui(bool enter);
-    void guarded(const std::function<void()>& handler);
+    /// The window boundary of a handler: runs `work` (then the display when
+    /// `show`); when it throws or leaves a non-finite quantity, shows
+    /// "Calculation error", puts the quantities back as they were and shows
+    /// them again. True when the work went through.
+    bool guarded(const std::function<void()>& work, bool show = false);
     void validateRecord(const ALUserDefRecord& r) const;
+    /// The selections of a record, without calculating.
+    void applyRecord(const ALUserDefRecord& r);
+
+    /// The quantities a handler changes, kept while it runs.
+    struct Quantities {
+        ALCoreData d;
+        CoreDimensions dims;
+        RodCoilData rod;
+        double leIn = 0, AeIn = 0, windowHeightIn = 0;
+        bool directInput = false, rodMode = false;
+    };
+    Quantities quantities() const;
+    void restore(const Quantities& q);
 
     ALCoreData d_;
     CoreDimensions dims_;

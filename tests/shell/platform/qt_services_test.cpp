@@ -128,7 +128,7 @@ public:
             box->button(button)->click();
         });
         watchdog_.setSingleShot(true);
-        QObject::connect(&watchdog_, &QTimer::timeout, &guard_, [this] {
+        QObject::connect(&watchdog_, &QTimer::timeout, &guard_, [] {
             ADD_FAILURE() << "no message box came up to be answered";
             for (int i = 0; i < 10 && QApplication::activeModalWidget(); ++i) {
                 QWidget* modal = QApplication::activeModalWidget();

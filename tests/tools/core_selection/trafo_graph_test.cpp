@@ -51,6 +51,22 @@ TEST(RoundUpScale, NextMultipleAboveTheValue) {
         EXPECT_EQ(RoundUpScale(v), expected) << v;
 }
 
+// A scale from catalogue data past the 64-bit range is held at the bound
+// instead of an undefined conversion (or, for +inf, a search that never ends).
+TEST(RoundUpScale, HeldAtTheBoundPastTheInt64Range) {
+    constexpr auto kBound = static_cast<std::int64_t>(9.0e18);
+    const std::pair<double, std::int64_t> cases[] = {
+        {9.2233720368547758e18, kBound},
+        {1e300, kBound},
+        {HUGE_VAL, kBound},
+        {std::nan(""), kBound},
+        {-1e300, -kBound},
+        {-HUGE_VAL, -kBound},
+        {8.5e18, kBound}}; // its next multiple, 9e18, is the bound itself
+    for (const auto& [v, expected] : cases)
+        EXPECT_EQ(RoundUpScale(v), expected) << v;
+}
+
 TEST(FrequencyRange, RoundedStepAndRefusedSpan) {
     EXPECT_EQ(MakeFrequencyRange(fit(10000, 1e5, 3e5, 510000)),
               (FrequencyRange{10000, 510000, 1000}));
@@ -156,6 +172,20 @@ TEST(SmoothRangeJoins, RefusesNarrowBandsAndNeverReadsPastTheEnd) {
         EXPECT_EQ(pts[i].pthr, before[i].pthr);
     // The three whole parts add up to 500: k3 + 1 = 501 is not touched, 500 is.
     EXPECT_TRUE(SmoothRangeJoins(pts, fit(0, 100, 300, 500), 1));
+}
+
+// Band bounds near 1e300 give whole parts no integer holds: refused without an
+// undefined conversion, or, for a far upper bound alone, smoothed up to point 500.
+TEST(SmoothRangeJoins, FarBandBoundsNeedNoIntegerConversion) {
+    std::array<GraphPoint, kGraphPointCount> pts = stepPoints();
+    const auto before = pts;
+    EXPECT_FALSE(SmoothRangeJoins(pts, fit(0, 1e300, 2e300, 3e300), 1));
+    EXPECT_FALSE(SmoothRangeJoins(pts, fit(-1e300, 2, 4, 6), 1));
+    EXPECT_FALSE(SmoothRangeJoins(pts, fit(0, 2, 4, -1e300), 1));
+    for (std::size_t i = 0; i < pts.size(); ++i)
+        EXPECT_EQ(pts[i].pthr, before[i].pthr);
+    ASSERT_TRUE(SmoothRangeJoins(pts, fit(0, 2, 4, 1e300), 1));
+    EXPECT_NEAR(pts[500].pthr, 30 - 20, 1e-9); // l = 1 - 500/k3 is 1: the full jump e
 }
 
 } // namespace
