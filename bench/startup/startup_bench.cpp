@@ -92,6 +92,14 @@ int main(int argc, char** argv) {
     const std::string program = argc > 2 ? argv[2] : KELMORA_PROGRAM;
     const std::string bare = argc > 3 ? argv[3] : KELMORA_BARE_PROGRAM;
 
+    for (const std::string& p : {program, bare})
+        if (access(p.c_str(), X_OK) != 0) {
+            std::fprintf(stderr,
+                         "bench_startup: no program %s (build the targets kelmora and "
+                         "bench_startup)\n",
+                         p.c_str());
+            return 1;
+        }
     if (startOnce(program) < 0 || startOnce(bare) < 0) {
         std::fprintf(stderr, "bench_startup: %s or %s did not report its first paint\n",
                      program.c_str(), bare.c_str());
