@@ -4,6 +4,7 @@
 // a value longer than its box, controls covering each other, a control on the
 // border or title of its frame, a grid column narrower than its header.
 
+#include <QList>
 #include <QStringList>
 
 class QWidget;
@@ -11,10 +12,12 @@ class QWidget;
 namespace kelmora::test {
 
 /// One line per fault found among the controls `window` shows, naming the
-/// control, its text and the widths.
-QStringList layoutFaults(const QWidget* window);
+/// control, its text and the widths. The controls in `exempt` (and theirs)
+/// are left out: a control that is there only to hold the focus, out of sight
+/// under a frame.
+QStringList layoutFaults(const QWidget* window, const QList<const QWidget*>& exempt = {});
 
 /// The caption faults alone (texts wider than their controls).
-QStringList captionFaults(const QWidget* window);
+QStringList captionFaults(const QWidget* window, const QList<const QWidget*>& exempt = {});
 
 } // namespace kelmora::test

@@ -5,9 +5,11 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include <vector>
 
@@ -23,8 +25,9 @@ constexpr int px(int twips) {
 QGroupBox* frame(QWidget* parent, const QString& title, QGridLayout*& grid) {
     auto* g = new QGroupBox(title, parent);
     grid = new QGridLayout(g);
-    grid->setContentsMargins(8, 4, 8, 6);
-    grid->setVerticalSpacing(3);
+    grid->setContentsMargins(6, 0, 6, 2);
+    grid->setHorizontalSpacing(4);
+    grid->setVerticalSpacing(1);
     return g;
 }
 
@@ -92,11 +95,16 @@ void FlybackResultWindow::buildControls() {
     auto* construction = frame(this, "Construction and properties of winding design", cg);
     valueRow(cg, 0, 0, "Thickness interleaving:", "Interleaving_label", "mm", 780);
     valueRow(cg, 1, 0, "Thickness screens:", "Screen_label", "mm", 780);
-    cg->addWidget(new QLabel("Output:", construction), 2, 0);
+    // The output selector beside its caption, across the value columns, so
+    // that its longest entry does not widen them.
+    auto* outputRow = new QHBoxLayout;
+    outputRow->addWidget(new QLabel("Output:", construction));
     auto* output = new QComboBox(construction);
     output->setObjectName("Output_combo");
     output->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    cg->addWidget(output, 2, 1, 1, 2);
+    outputRow->addWidget(output);
+    outputRow->addStretch(1);
+    cg->addLayout(outputRow, 2, 0, 1, 3);
     const char* const rows[8][3] = {
         {"Voltage:", "Voltage_label", "V"},     {"Turns:", "Turns_label", ""},
         {"Layers:", "Layers_label", ""},        {"Opt. diam.:", "Optdiam_label", "mm"},
@@ -148,7 +156,7 @@ void FlybackResultWindow::buildControls() {
     heights->addWidget(message, 0, 8);
     heights->setColumnStretch(8, 1);
     pg->addLayout(heights, 0, 0, 1, 12);
-    pg->setRowMinimumHeight(1, px(120));
+    pg->setRowMinimumHeight(1, px(60));
     struct Entry {
         const char* caption;
         const char* name;
@@ -200,16 +208,24 @@ void FlybackResultWindow::buildControls() {
             this->close();
     });
 
-    auto* layout = new QGridLayout(this);
-    layout->setContentsMargins(px(120), px(120), px(120), px(120));
-    layout->addWidget(input, 0, 0, 2, 1);
-    layout->addWidget(construction, 0, 1, 2, 1);
-    layout->addWidget(transformer, 0, 2, 1, 2);
-    layout->addWidget(core, 1, 2);
-    layout->addWidget(close, 1, 3, Qt::AlignBottom);
-    layout->addWidget(params, 2, 0, 1, 4);
-    layout->setRowStretch(3, 1);
-    layout->setColumnStretch(4, 1);
+    // The frames above keep their own widths, whatever the transformer
+    // parameters below need; Close stands below the user input, where it is in
+    // sight in the tool area (beside the core parameters it would not be).
+    auto* upper = new QGridLayout;
+    upper->setHorizontalSpacing(px(60));
+    upper->setVerticalSpacing(2);
+    upper->addWidget(input, 0, 0, 2, 1);
+    upper->addWidget(construction, 0, 1, 2, 1);
+    upper->addWidget(transformer, 0, 2);
+    upper->addWidget(core, 1, 2);
+    upper->addWidget(close, 2, 0, Qt::AlignLeft | Qt::AlignBottom);
+    upper->setColumnStretch(3, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(px(60), px(60), px(60), px(60));
+    layout->setSpacing(2);
+    layout->addLayout(upper);
+    layout->addWidget(params, 0, Qt::AlignLeft);
+    layout->addStretch(1);
     for (QWidget* w : findChildren<QWidget*>()) {
         QSizePolicy policy = w->sizePolicy();
         policy.setRetainSizeWhenHidden(true);

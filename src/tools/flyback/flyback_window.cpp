@@ -44,10 +44,15 @@ QLabel* caption(QWidget* parent, const QString& text) {
     return new QLabel(text, parent);
 }
 
+/// The height of a compact row: a line of text in a box's frame.
+int rowHeight(const QWidget* w) {
+    return w->fontMetrics().height() + 6;
+}
+
 QLineEdit* box(QWidget* parent, const QString& name, int widthTwips = 660) {
     auto* b = make<QLineEdit>(parent, name);
     b->setAlignment(Qt::AlignRight);
-    b->setFixedWidth(px(widthTwips));
+    b->setFixedSize(px(widthTwips), rowHeight(b));
     return b;
 }
 
@@ -57,15 +62,21 @@ QComboBox* combo(QWidget* parent, const QString& name, bool editable, int widthT
     // The model keeps the entries and their order; typed texts are not added.
     c->setInsertPolicy(QComboBox::NoInsert);
     c->setMinimumWidth(px(widthTwips));
+    c->setFixedHeight(rowHeight(c));
     c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     return c;
 }
 
-/// A computed caption that breaks onto more lines where it needs to.
-QLabel* wrapped(QWidget* parent, const QString& name, int minimumWidthTwips) {
+/// A computed caption that breaks onto more lines where it needs to, at least
+/// as wide as the widest of its lines in `lines`, so that it takes no more
+/// lines than the room the window keeps for it.
+QLabel* wrapped(QWidget* parent, const QString& name, const QStringList& lines) {
     auto* l = make<QLabel>(parent, name);
     l->setWordWrap(true);
-    l->setMinimumWidth(px(minimumWidthTwips));
+    int widest = 0;
+    for (const QString& line : lines)
+        widest = std::max(widest, l->fontMetrics().horizontalAdvance(line) + 1);
+    l->setMinimumWidth(widest);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return l;
 }
@@ -78,9 +89,9 @@ QGroupBox* frame(QWidget* parent, const QString& name, const QString& title) {
 
 QGridLayout* grid(QGroupBox* frame) {
     auto* g = new QGridLayout(frame);
-    g->setContentsMargins(6, 4, 6, 6);
+    g->setContentsMargins(5, 2, 5, 4);
     g->setHorizontalSpacing(4);
-    g->setVerticalSpacing(4);
+    g->setVerticalSpacing(2);
     return g;
 }
 
@@ -166,12 +177,14 @@ void FlybackWindow::buildControls() {
     for (int g = 0; g < 4; ++g) {
         auto* box = frame(td, groups[g][0], groups[g][1]);
         auto* column = new QVBoxLayout(box);
-        column->setContentsMargins(6, 2, 6, 4);
-        column->setSpacing(2);
+        column->setContentsMargins(5, 0, 5, 2);
+        column->setSpacing(0);
         auto* first = make<QRadioButton>(box, groups[g][2]);
         first->setText(groups[g][3]);
         auto* other = make<QRadioButton>(box, groups[g][4]);
         other->setText(second[g]);
+        for (QRadioButton* o : {first, other})
+            o->setFixedHeight(rowHeight(o) - 2);
         column->addWidget(first);
         column->addWidget(other);
         choices->addWidget(box, g / 2, g % 2);
@@ -192,7 +205,8 @@ void FlybackWindow::buildControls() {
     // Step 2: flux, interleaving and screen.
     auto* flux = frame(this, "Flux_frame", "");
     auto* fg = grid(flux);
-    fg->addWidget(wrapped(flux, "flux_label", 2280), 0, 0);
+    fg->addWidget(
+        wrapped(flux, "flux_label", {"Max. peak flux density:", "(max.:000.0, opt.:000.0)"}), 0, 0);
     fg->setRowMinimumHeight(0, 2 * fontMetrics().lineSpacing());
     fg->addWidget(box(flux, "Flux_text", 780), 0, 1);
     fg->addWidget(caption(flux, "mT"), 0, 2);
@@ -211,7 +225,7 @@ void FlybackWindow::buildControls() {
     n2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     n2->setFixedWidth(px(720));
     pg->addWidget(n2, 3, 1);
-    pg->addWidget(wrapped(prim, "PrimOccupation_label", 1800), 4, 0, 1, 3);
+    pg->addWidget(wrapped(prim, "PrimOccupation_label", {}), 4, 0, 1, 3);
     pg->setRowMinimumHeight(4, 3 * fontMetrics().lineSpacing());
 
     // Step 4: secondary winding.
@@ -220,12 +234,13 @@ void FlybackWindow::buildControls() {
     sg->addWidget(make<QLabel>(sec, "SecondaryLayer_label"), 0, 0);
     sg->addWidget(box(sec, "SecLayer_text"), 0, 1);
     boxRow(sg, 1, "Number of parallel strands:", "SecStrands_text");
-    sg->addWidget(wrapped(sec, "SecOccupation_label", 1800), 2, 0, 1, 3);
+    sg->addWidget(wrapped(sec, "SecOccupation_label", {}), 2, 0, 1, 3);
     sg->setRowMinimumHeight(2, 3 * fontMetrics().lineSpacing());
 
     // Step 5: options.
     auto* opt = frame(this, "Option_frame", "Options");
     auto* og = grid(opt);
+    og->setVerticalSpacing(1); // nine rows in the room of the designed frame
     auto* supply = make<QCheckBox>(opt, "RequiredSupply_check");
     supply->setText("Internal supply required:");
     og->addWidget(supply, 0, 0, 1, 3);
@@ -266,7 +281,10 @@ void FlybackWindow::buildControls() {
                                         {"supply_label", "WireDiameter_combo_2"},
                                         {"auxoutputs_label", "WireDiameter_combo_3"}};
     for (int r = 0; r < 4; ++r) {
-        wg->addWidget(wrapped(wires, wireRows[r][0], 1650), r, 0);
+        wg->addWidget(
+            wrapped(wires, wireRows[r][0],
+                    {"Foil thickness:", " (max. and opt.=0.000)", "(max.=0.000, opt.=0.000)"}),
+            r, 0);
         wg->setRowMinimumHeight(r, 2 * fontMetrics().lineSpacing());
         wg->addWidget(combo(wires, wireRows[r][1], true, 960), r, 1, Qt::AlignTop);
     }
@@ -276,7 +294,7 @@ void FlybackWindow::buildControls() {
     // Step 7: air gap.
     auto* gap = frame(this, "Airgap_frame", "Airgap");
     auto* gg = grid(gap);
-    gg->addWidget(wrapped(gap, "Airgap_label", 1650), 0, 0);
+    gg->addWidget(wrapped(gap, "Airgap_label", {"(max. and opt. =0.000)"}), 0, 0);
     gg->setRowMinimumHeight(0, 2 * fontMetrics().lineSpacing());
     gg->addWidget(box(gap, "Airgap_text", 735), 0, 1, Qt::AlignTop);
     gg->addWidget(caption(gap, "mm"), 0, 2, Qt::AlignTop);
@@ -303,12 +321,13 @@ void FlybackWindow::buildControls() {
         right->addWidget(w);
     right->addStretch(1);
     auto* top = new QGridLayout(this);
-    top->setContentsMargins(px(120), px(120), px(120), px(120));
-    top->setHorizontalSpacing(px(105));
+    top->setContentsMargins(px(60), px(60), px(60), px(60));
+    top->setHorizontalSpacing(px(60));
+    top->setVerticalSpacing(px(60));
     top->addWidget(td, 0, 0);
-    top->addLayout(middle, 0, 1);
-    top->addLayout(right, 0, 2);
-    top->addLayout(buttons, 1, 0, 1, 3);
+    top->addLayout(middle, 0, 1, 2, 1);
+    top->addLayout(right, 0, 2, 2, 1);
+    top->addLayout(buttons, 1, 0);
     top->setRowStretch(0, 1);
     top->setColumnStretch(3, 1);
 
