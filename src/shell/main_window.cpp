@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
@@ -22,7 +23,38 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <exception>
+
 namespace kelmora::shell {
+
+namespace {
+
+// Input that can make the program do something. The pointer entering the
+// window or moving over it only highlights, and comes with the first showing.
+bool actsOnTheProgram(QEvent::Type type) {
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::NonClientAreaMouseButtonPress:
+    case QEvent::NonClientAreaMouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TabletPress:
+    case QEvent::Drop:
+    case QEvent::FileOpen:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
 
 MainWindow::MainWindow(const Volumes* volumes, QWidget* parent)
     : QMainWindow(parent), ownVolumes_(volumes ? nullptr : std::make_unique<SystemVolumes>()),
@@ -54,6 +86,8 @@ MainWindow::MainWindow(const Volumes* volumes, QWidget* parent)
 }
 
 MainWindow::~MainWindow() {
+    if (startUpPending_)
+        QCoreApplication::instance()->removeEventFilter(this);
     // Child windows going away must not reach a half-destroyed frame.
     disconnect(mdi_, nullptr, this, nullptr);
     disconnect(qApp, nullptr, this, nullptr);
@@ -61,7 +95,7 @@ MainWindow::~MainWindow() {
         setShellHost(nullptr);
 }
 
-void MainWindow::startUp() {
+void MainWindow::startUp(StartUpLoads loads) {
     setShellHost(this);
     AppState& st = appState();
     setWindowTitle(platform::kProgramTitle);
@@ -86,10 +120,57 @@ void MainWindow::startUp() {
     st.PdfDir = ReadIniSetting(1);
     move(0, 0);
     resize(twips(12035), twips(8700));
-    showTool(0);
+    if (loads == StartUpLoads::BeforeFirstPaint) {
+        showTool(0);
+        return;
+    }
+    // ShowTool(0) without its first step: the hidden windows come after the
+    // first paint (eventFilter()); until then any input builds them first.
+    startUpPending_ = true;
+    QCoreApplication::instance()->installEventFilter(this);
+    st.UserDefALActive = false;
+    placeToolForm(toolWindow(0));
+    st.CurrentTool = 0;
+}
+
+void MainWindow::finishStartUp() {
+    if (!startUpPending_)
+        return;
+    startUpPending_ = false;
+    QCoreApplication::instance()->removeEventFilter(this);
+    try {
+        for (int i = 1; i < kToolCount; ++i)
+            ensureWindow(toolSlot(i));
+    } catch (const std::exception& e) {
+        // As a failed load step at start-up: nothing to work with.
+        platform::showCritical(QString::fromUtf8(e.what()));
+        platform::endProgram(QString::fromUtf8(e.what()));
+    }
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // Installed on the application only while start-up is pending.
+    if (!startUpPending_)
+        return QMainWindow::eventFilter(watched, event);
+    if (actsOnTheProgram(event->type())) {
+        finishStartUp();
+    } else if (event->type() == QEvent::Paint && !finishQueued_) {
+        // The first paint of anything in this window (the frame itself gets
+        // none where its children cover it). Queued: runs once that frame is
+        // painted and flushed.
+        const auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget != nullptr && widget->window() == this) {
+            finishQueued_ = true;
+            QMetaObject::invokeMethod(this, &MainWindow::finishStartUp, Qt::QueuedConnection);
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 ToolWindow* MainWindow::ensureWindow(ToolSlot slot) {
+    // The tools' windows come into being in their load order whoever asks first.
+    if (startUpPending_ && slot != ToolSlot::Tool0)
+        finishStartUp();
     QMdiSubWindow*& sub = windows_[static_cast<size_t>(slot)];
     if (!sub) {
         std::unique_ptr<ToolWindow> window = ToolRegistry::instance().create(slot);

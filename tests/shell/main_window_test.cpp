@@ -1,4 +1,5 @@
-// Guards the frame: the order of the tools' load steps, the settings messages
+// Guards the frame: the order of the tools' load steps (tool 0 first when the
+// others wait for the first paint, and never an input before them), the settings messages
 // at start-up, a start-up without a usable icon, the program's icon on the
 // windows the tools place, the area scrolling to the focused control of a
 // window larger than it, which window ShowTool puts in front, and the
@@ -65,6 +66,48 @@ private slots:
         QVERIFY(f.services.messages.shown.empty());
     }
 
+    void withLoadsAfterTheFirstPaintTool0ComesFirstAndTheOthersFollowInOrder() {
+        ShellFixture f(true, shell::StartUpLoads::AfterFirstPaint);
+        QCOMPARE(test::fakeToolLog().calls, QStringList({"load tool 0"}));
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        QTRY_VERIFY(!f.window->startUpPending());
+        QCOMPARE(test::fakeToolLog().calls,
+                 QStringList({"load tool 0", "load tool 1", "load tool 2", "load tool 3",
+                              "load tool 4", "load tool 5", "load tool 6", "load tool 7"}));
+        // The state ShowTool(0) leaves: tool 0 in front and active, the others hidden.
+        QCOMPARE(frontName(*f.window), QStringLiteral("tool 0"));
+        QCOMPARE(f.window->mdiArea()->activeSubWindow(), front(*f.window));
+        for (int j = 1; j < 8; ++j)
+            QVERIFY(!f.window->subWindow(shell::toolSlot(j))->isVisible());
+        QCOMPARE(shell::appState().CurrentTool, 0);
+        QVERIFY(f.services.messages.shown.empty());
+    }
+
+    void anInputBeforeTheFirstPaintBuildsTheWaitingToolsFirst() {
+        ShellFixture f(true, shell::StartUpLoads::AfterFirstPaint);
+        f.window->show(); // shown, but no event has run: nothing painted yet
+        // Space on the inductor's button: the windows of tools 1 to 7 are built
+        // in order before the button sees the key, and then the click shows tool 4.
+        QTest::keyClick(f.window->findChild<QPushButton*>("cmdMain4"), Qt::Key_Space);
+        QVERIFY(!f.window->startUpPending());
+        QCOMPARE(test::fakeToolLog().calls,
+                 QStringList({"load tool 0", "load tool 1", "load tool 2", "load tool 3",
+                              "load tool 4", "load tool 5", "load tool 6", "load tool 7"}));
+        QCOMPARE(frontName(*f.window), QStringLiteral("tool 4"));
+        QCOMPARE(shell::appState().CurrentTool, 4);
+    }
+
+    void aToolWindowAskedForBeforeTheFirstPaintComesInItsLoadOrder() {
+        ShellFixture f(true, shell::StartUpLoads::AfterFirstPaint);
+        f.window->show();
+        QVERIFY(f.window->toolWindow(6) != nullptr);
+        QCOMPARE(test::fakeToolLog().calls.mid(1),
+                 QStringList({"load tool 1", "load tool 2", "load tool 3", "load tool 4",
+                              "load tool 5", "load tool 6", "load tool 7"}));
+        QCOMPARE(frontName(*f.window), QStringLiteral("tool 0"));
+    }
+
     void aMissingOrBrokenIconFileDoesNotStopTheStartUp() {
         ShellFixture f; // started without an icon file
         f.window->show();
@@ -84,7 +127,7 @@ private slots:
         icon.fill(QColor(0x20, 0x60, 0xc0));
         for (int i = 0; i < 16; ++i)
             icon.setPixelColor(i, i, Qt::yellow);
-        ShellFixture f(true, icon);
+        ShellFixture f(true, shell::StartUpLoads::BeforeFirstPaint, icon);
         f.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
         auto* sheet = new QWidget;

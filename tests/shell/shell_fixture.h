@@ -26,7 +26,9 @@ public:
 struct ShellFixture {
     /// withIni: write a settings file with both keys before start-up; icon:
     /// the program's icon file, written before start-up when there is one.
-    explicit ShellFixture(bool withIni = true, const QImage& icon = {}) {
+    explicit ShellFixture(bool withIni = true,
+                          shell::StartUpLoads loads = shell::StartUpLoads::BeforeFirstPaint,
+                          const QImage& icon = {}) {
         shell::appState() = shell::AppState{};
         installFakeTools();
         QDir::setCurrent(programDir.path());
@@ -37,7 +39,7 @@ struct ShellFixture {
         if (!icon.isNull())
             icon.save(path(QStringLiteral("Zuzaruza.ico")), "ICO");
         window = std::make_unique<shell::MainWindow>(&volumes);
-        window->startUp();
+        window->startUp(loads);
     }
     ~ShellFixture() {
         window.reset();
