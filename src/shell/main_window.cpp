@@ -11,6 +11,7 @@
 #include "shell/tool_captions.h"
 #include "shell/tool_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
@@ -19,6 +20,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <exception>
@@ -79,6 +81,8 @@ MainWindow::MainWindow(const Volumes* volumes, QWidget* parent)
     buildButtons();
     buildMenus();
     connect(mdi_, &QMdiArea::subWindowActivated, this, &MainWindow::updatePrintEnabled);
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget*, QWidget* now) { scrollToFocus(now); });
 }
 
 MainWindow::~MainWindow() {
@@ -86,6 +90,7 @@ MainWindow::~MainWindow() {
         QCoreApplication::instance()->removeEventFilter(this);
     // Child windows going away must not reach a half-destroyed frame.
     disconnect(mdi_, nullptr, this, nullptr);
+    disconnect(qApp, nullptr, this, nullptr);
     if (shellHost() == this)
         setShellHost(nullptr);
 }
@@ -97,10 +102,18 @@ void MainWindow::startUp(StartUpLoads loads) {
     st.AppPath = QDir::currentPath();
     if (!st.AppPath.endsWith(QLatin1Char('/')))
         st.AppPath += QLatin1Char('/');
-    // A missing icon leaves the platform's default; the program goes on.
-    const QString icon = st.AppPath + QStringLiteral("Zuzaruza.ico");
-    if (QFileInfo(icon).isFile())
-        setWindowIcon(QIcon(icon));
+    // The program's icon for every window it shows: the main window, the
+    // child windows the tools place (their frames take it when they are made)
+    // and the dialogs. A missing or unreadable icon leaves the platform's
+    // default; the program goes on.
+    const QString file = st.AppPath + QStringLiteral("Zuzaruza.ico");
+    if (QFileInfo(file).isFile()) {
+        const QIcon icon(file);
+        if (!icon.availableSizes().isEmpty()) {
+            QApplication::setWindowIcon(icon);
+            setWindowIcon(icon);
+        }
+    }
     st.LastPath = QDir::currentPath();
     st.LastPdf.clear();
     st.AcrobatExe = ReadIniSetting(0);
@@ -215,6 +228,35 @@ void MainWindow::placeToolForm(QWidget* window) {
         QRect(QPoint(0, 0), QSize(twips(11832), twips(6982)).expandedTo(sub->minimumSizeHint())));
     sub->raise();
     mdi_->setActiveSubWindow(sub);
+}
+
+void MainWindow::scrollToFocus(QWidget* focused) {
+    QWidget* view = mdi_->viewport();
+    if (!focused || !view->isAncestorOf(focused))
+        return;
+    QWidget* frame = focused;
+    while (frame->parentWidget() != view)
+        frame = frame->parentWidget();
+    // The control whole in sight with a little room around it (one wider or
+    // higher than the area shows its left or top edge); a frame that would
+    // stand almost in place goes back to its place.
+    constexpr int kRoom = 8;
+    const QRect control(focused->mapTo(view, QPoint(0, 0)), focused->size());
+    const auto bring = [](QScrollBar* bar, int from, int to, int start, int end, int size) {
+        int by = 0;
+        if (from < 0)
+            by = start - from > -2 * kRoom ? std::min(start, 0) : from;
+        else if (to > size)
+            by = end - std::min(to - size, from) < size + 2 * kRoom ? std::max(end - size, 0)
+                                                                    : std::min(to - size, from);
+        if (by != 0)
+            bar->setValue(bar->value() + by);
+    };
+    const QRect place = frame->geometry();
+    bring(mdi_->horizontalScrollBar(), control.left() - kRoom, control.right() + 1 + kRoom,
+          place.left(), place.right() + 1, view->width());
+    bring(mdi_->verticalScrollBar(), control.top() - kRoom, control.bottom() + 1 + kRoom,
+          place.top(), place.bottom() + 1, view->height());
 }
 
 void MainWindow::updatePrintEnabled(QMdiSubWindow* active) {

@@ -202,6 +202,22 @@ void checkOverlaps(const QWidget* container, const QWidget* window,
                            .arg(name(controls[i]), name(controls[j]), name(container));
 }
 
+/// Visible controls of a window stand inside it: one placed beyond its edge is
+/// cut off where the window ends.
+void checkInside(const QWidget* window, const QList<const QWidget*>& exempt, QStringList& out) {
+    for (const QWidget* c : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (shown(c, window) && !c->isWindow() && !exempted(c, exempt) &&
+            !window->rect().contains(c->geometry()))
+            out << QStringLiteral("%1: %2,%3 %4x%5 beyond the window's %6x%7")
+                       .arg(name(c))
+                       .arg(c->x())
+                       .arg(c->y())
+                       .arg(c->width())
+                       .arg(c->height())
+                       .arg(window->width())
+                       .arg(window->height());
+}
+
 } // namespace
 
 QStringList captionFaults(const QWidget* window, const QList<const QWidget*>& exempt) {
@@ -227,6 +243,7 @@ QStringList captionFaults(const QWidget* window, const QList<const QWidget*>& ex
 
 QStringList layoutFaults(const QWidget* window, const QList<const QWidget*>& exempt) {
     QStringList out = captionFaults(window, exempt);
+    checkInside(window, exempt, out);
     QList<const QWidget*> containers{window};
     for (const QWidget* w : window->findChildren<QWidget*>())
         if (shown(w, window) && (qobject_cast<const QGroupBox*>(w)))

@@ -2,7 +2,8 @@
 // What a user sees first when a window is laid out badly, as checks over the
 // visible controls of a window: a caption wider than the control that shows it,
 // a value longer than its box, controls covering each other, a control on the
-// border or title of its frame, a grid column narrower than its header.
+// border or title of its frame or beyond the window's edge, a grid column
+// narrower than its header.
 
 #include <QList>
 #include <QStringList>

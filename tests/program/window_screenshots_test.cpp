@@ -11,6 +11,7 @@
 #include "common/report/painter_canvas.h"
 #include "common/report/report_font.h"
 #include "common/report/report_renderer.h"
+#include "shell/app_info.h"
 #include "shell/app_state.h"
 #include "tools/core_selection/trafo_window.h"
 #include "tools/flyback/flyback_window.h"
@@ -31,6 +32,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -468,13 +470,39 @@ private slots:
         QCOMPARE(w.designStep(), 7);
         f.main().placeToolForm(window); // the input window in front, every frame shown
         faults << shoot(f, "tool3-step7", window);
+        // The whole wizard, also what lies beyond the area's right edge: it
+        // needs more width than the tool area in the program's font (the area
+        // scrolls), but no more height, so the buttons stay in sight.
+        test::ProgramFixture::keep("tool3-step7-window", window->grab().toImage());
+        QVERIFY(window->parentWidget()->minimumSizeHint().height() <= shell::twips(6982));
         w.clickContinue();
         forward::FwdResultWindow* sheet = window->resultSheet();
         QVERIFY(sheet);
         faults << shoot(f, "tool3-sheet", sheet);
+        // Every row of the sheet in the tool area: its child window at the
+        // designed size and in sight (the layout checks keep the rows inside it).
+        const QWidget* frame = sheet->parentWidget();
+        QCOMPARE(frame->size(), QSize(shell::twips(11832), shell::twips(6982)));
+        QVERIFY(f.main().mdiArea()->viewport()->rect().contains(frame->geometry()));
+        // Both warnings at once and the widest volume take their room without
+        // pushing a row out or cutting a value.
+        forward::FwdSheet warned = sheet->sheet();
+        warned[forward::Field::Message] = forward::kHeightWarning;
+        warned[forward::Field::Power] = forward::kLossWarning;
+        warned[forward::Field::Ve] = "202000.0"; // the catalogue's largest core, E100/60/28
+        sheet->fill(warned);
+        faults << shoot(f, "tool3-sheet-warnings", sheet);
+        QCOMPARE(frame->size(), QSize(shell::twips(11832), shell::twips(6982)));
         f.main().fileCommands().filePrint();
         QCOMPARE(f.services().printer.reports.size(), std::size_t(1));
         keepReport("print-tool3-forward", f.services().printer.reports.back());
+        // Back at step 1 with a custom core on foil: the custom boxes shown.
+        f.main().placeToolForm(window);
+        w.clickReenter();
+        w.chooseOption(Ctl::CustomOption);
+        w.chooseOption(Ctl::FoilOption);
+        QVERIFY(w.form().usable(Ctl::Custom6));
+        faults << shoot(f, "tool3-custom-core", window);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 

@@ -1,5 +1,6 @@
 #include "tools/flyback/flyback_result_window.h"
 
+#include "shell/widgets/form_layout.h"
 #include "tools/flyback/flyback_wizard.h"
 
 #include <QComboBox>
@@ -17,43 +18,13 @@ namespace kelmora::flyback {
 
 namespace {
 
-// Designed sizes are in twips; 15 twips make a pixel.
-constexpr int px(int twips) {
-    return twips / 15;
-}
+using widgets::px;
+using widgets::valueRow;
 
 QGroupBox* frame(QWidget* parent, const QString& title, QGridLayout*& grid) {
-    auto* g = new QGroupBox(title, parent);
-    grid = new QGridLayout(g);
-    grid->setContentsMargins(6, 0, 6, 2);
-    grid->setHorizontalSpacing(4);
-    grid->setVerticalSpacing(1);
+    QGroupBox* g = widgets::frame(parent, {}, title);
+    grid = widgets::grid(g, {6, 0, 6, 2}, 1, 4);
     return g;
-}
-
-/// A bordered white value label, right-aligned, at its designed width.
-QLabel* valueLabel(QWidget* parent, const char* name, int widthTwips) {
-    auto* v = new QLabel(parent);
-    v->setObjectName(QString::fromLatin1(name));
-    v->setFixedWidth(px(widthTwips));
-    v->setFrameShape(QFrame::Box);
-    v->setAutoFillBackground(true);
-    v->setStyleSheet(QStringLiteral("background: white;"));
-    v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return v;
-}
-
-/// Caption, value and unit in row r from column c of a grid; a named unit
-/// label is written by the sheet itself.
-void valueRow(QGridLayout* g, int r, int c, const QString& text, const char* name,
-              const QString& unit, int widthTwips = 900, const char* unitName = nullptr) {
-    QWidget* parent = g->parentWidget();
-    g->addWidget(new QLabel(text, parent), r, c);
-    g->addWidget(valueLabel(parent, name, widthTwips), r, c + 1);
-    auto* u = new QLabel(unit, parent);
-    if (unitName)
-        u->setObjectName(QString::fromLatin1(unitName));
-    g->addWidget(u, r, c + 2);
 }
 
 } // namespace
@@ -147,11 +118,8 @@ void FlybackResultWindow::buildControls() {
     valueRow(heights, 0, 0, "Total available height for windings:", "HeightAvail_label", "mm", 720);
     heights->setColumnMinimumWidth(3, px(240));
     valueRow(heights, 0, 4, "Total height used by windings:", "HeightUsed_label", "mm", 720);
-    auto* message = new QLabel(params);
-    message->setObjectName("Message_label");
-    message->setWordWrap(true);
+    QLabel* message = widgets::warning(params, "Message_label", true);
     message->setMinimumWidth(px(2400));
-    message->setStyleSheet(QStringLiteral("color: red;"));
     heights->setColumnMinimumWidth(7, px(240));
     heights->addWidget(message, 0, 8);
     heights->setColumnStretch(8, 1);
@@ -192,9 +160,7 @@ void FlybackResultWindow::buildControls() {
                      QString::fromUtf8(e.caption), e.name, QString::fromUtf8(e.unit),
                      c >= 2 ? 840 : 720, e.unitName);
         }
-    auto* power = new QLabel(params);
-    power->setObjectName("Power_label");
-    power->setStyleSheet(QStringLiteral("color: red;"));
+    QLabel* power = widgets::warning(params, "Power_label", false);
     pg->addWidget(power, 8, 0, 1, 12);
 
     auto* close = new QPushButton("&Close", this);
@@ -226,11 +192,7 @@ void FlybackResultWindow::buildControls() {
     layout->addLayout(upper);
     layout->addWidget(params, 0, Qt::AlignLeft);
     layout->addStretch(1);
-    for (QWidget* w : findChildren<QWidget*>()) {
-        QSizePolicy policy = w->sizePolicy();
-        policy.setRetainSizeWhenHidden(true);
-        w->setSizePolicy(policy);
-    }
+    widgets::keepRoomWhenHidden(this);
 }
 
 void FlybackResultWindow::refill(const FlybackWizard& wizard) {

@@ -10,6 +10,7 @@
 #include "shell/shell_host.h"
 #include "shell/tool_captions.h"
 #include "shell/tool_registry.h"
+#include "shell/widgets/form_layout.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,90 +23,22 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 namespace kelmora::flyback {
 
 namespace {
 
-// Designed sizes are in twips; 15 twips make a pixel.
-constexpr int px(int twips) {
-    return twips / 15;
-}
-
-template <typename T> T* make(QWidget* parent, const QString& name) {
-    auto* w = new T(parent);
-    w->setObjectName(name);
-    return w;
-}
-
-QLabel* caption(QWidget* parent, const QString& text) {
-    return new QLabel(text, parent);
-}
-
-/// The height of a compact row: a line of text in a box's frame.
-int rowHeight(const QWidget* w) {
-    return w->fontMetrics().height() + 6;
-}
-
-QLineEdit* box(QWidget* parent, const QString& name, int widthTwips = 660) {
-    auto* b = make<QLineEdit>(parent, name);
-    b->setAlignment(Qt::AlignRight);
-    b->setFixedSize(px(widthTwips), rowHeight(b));
-    return b;
-}
-
-QComboBox* combo(QWidget* parent, const QString& name, bool editable, int widthTwips = 1035) {
-    auto* c = make<QComboBox>(parent, name);
-    c->setEditable(editable);
-    // The model keeps the entries and their order; typed texts are not added.
-    c->setInsertPolicy(QComboBox::NoInsert);
-    c->setMinimumWidth(px(widthTwips));
-    c->setFixedHeight(rowHeight(c));
-    c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    return c;
-}
-
-/// A computed caption that breaks onto more lines where it needs to, at least
-/// as wide as the widest of its lines in `lines`, so that it takes no more
-/// lines than the room the window keeps for it.
-QLabel* wrapped(QWidget* parent, const QString& name, const QStringList& lines) {
-    auto* l = make<QLabel>(parent, name);
-    l->setWordWrap(true);
-    int widest = 0;
-    for (const QString& line : lines)
-        widest = std::max(widest, l->fontMetrics().horizontalAdvance(line) + 1);
-    l->setMinimumWidth(widest);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return l;
-}
-
-QGroupBox* frame(QWidget* parent, const QString& name, const QString& title) {
-    auto* g = make<QGroupBox>(parent, name);
-    g->setTitle(title);
-    return g;
-}
-
-QGridLayout* grid(QGroupBox* frame) {
-    auto* g = new QGridLayout(frame);
-    g->setContentsMargins(5, 2, 5, 4);
-    g->setHorizontalSpacing(4);
-    g->setVerticalSpacing(2);
-    return g;
-}
-
-/// caption, box, unit in row r of a frame's grid.
-QLineEdit* boxRow(QGridLayout* g, int r, const QString& text, const QString& name,
-                  const QString& unit = {}) {
-    QWidget* parent = g->parentWidget();
-    g->addWidget(caption(parent, text), r, 0);
-    QLineEdit* b = box(parent, name);
-    g->addWidget(b, r, 1);
-    if (!unit.isEmpty())
-        g->addWidget(caption(parent, unit), r, 2);
-    return b;
-}
+using widgets::box;
+using widgets::boxRow;
+using widgets::caption;
+using widgets::combo;
+using widgets::frame;
+using widgets::grid;
+using widgets::make;
+using widgets::px;
+using widgets::rowHeight;
+using widgets::wrapped;
 
 const shell::ToolRegistration registration(2, [] { return std::make_unique<FlybackWindow>(); });
 
@@ -331,19 +264,14 @@ void FlybackWindow::buildControls() {
     top->setRowStretch(0, 1);
     top->setColumnStretch(3, 1);
 
-    for (QWidget* w : findChildren<QWidget*>()) {
-        QSizePolicy policy = w->sizePolicy();
-        policy.setRetainSizeWhenHidden(true);
-        w->setSizePolicy(policy);
-    }
+    widgets::keepRoomWhenHidden(this);
 }
 
 void FlybackWindow::load() {
     wizard_.load();
     // The size list is as wide as the longest size name of any family it can
     // list, so that the window's room is known before it is first placed.
-    auto* sizes = findChild<QListWidget*>(QStringLiteral("Coretype_list"));
-    int widest = 0;
+    QStringList names;
     catalogue::Catalogue& cat = catalogue::shared();
     for (const char* family : kFlybackFamilies) {
         const std::string table = std::string(family) + " cores";
@@ -351,12 +279,9 @@ void FlybackWindow::load() {
             continue;
         catalogue::RecordSet rows = cat.openTable(table);
         for (rows.moveFirst(); !rows.eof(); rows.moveNext())
-            widest = std::max(widest, sizes->fontMetrics().horizontalAdvance(
-                                          QString::fromStdString(rows.field(1).toText())));
+            names << QString::fromStdString(rows.field(1).toText());
     }
-    const int scrollBar = sizes->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    sizes->setMinimumWidth(
-        std::max(sizes->minimumWidth(), widest + scrollBar + 2 * sizes->frameWidth() + 8));
+    widgets::widenForEntries(findChild<QListWidget*>(QStringLiteral("Coretype_list")), names);
 }
 
 void FlybackWindow::showResultSheet() {
