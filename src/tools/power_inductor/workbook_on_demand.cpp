@@ -8,24 +8,23 @@
 #include <QLibrary>
 
 #include <map>
-#include <memory>
+#include <stdexcept>
 
 namespace kelmora::power_inductor {
 
 WorkbookEntry loadWorkbookModule(const QString& folder) {
-    // Loaded once and never unloaded: the entry stays valid for the whole run.
+    // A QLibrary leaves its library loaded when it goes: the entry stays
+    // valid for the whole run.
     static std::map<QString, WorkbookEntry> loaded;
     const auto found = loaded.find(folder);
     if (found != loaded.end())
         return found->second;
-    auto module =
-        std::make_unique<QLibrary>(QDir(folder).filePath(QString::fromLatin1(kWorkbookModuleFile)));
-    if (!module->load())
-        throw ExportError(module->errorString(), -1);
-    auto entry = reinterpret_cast<WorkbookEntry>(module->resolve(kWorkbookEntryName));
+    QLibrary module(QDir(folder).filePath(QString::fromLatin1(kWorkbookModuleFile)));
+    if (!module.load())
+        throw ExportError(module.errorString(), -1);
+    const auto entry = reinterpret_cast<WorkbookEntry>(module.resolve(kWorkbookEntryName));
     if (!entry)
-        throw ExportError(module->errorString(), -1);
-    module.release(); // kept loaded
+        throw ExportError(module.errorString(), -1);
     loaded.emplace(folder, entry);
     return entry;
 }
