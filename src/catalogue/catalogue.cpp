@@ -1,19 +1,21 @@
 #include "catalogue/catalogue.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
+#include <QStringList>
+
+#include <sqlite3.h>
 
 #include "catalogue/catalogue_failure.h"
 #include "common/platform/services.h"
+
+// The file is read through SQLite's own interface: the catalogue is read
+// once at start-up, and this is the quickest way in (no driver plugin to load,
+// no variant per field).
 
 namespace kelmora::catalogue {
 
@@ -29,19 +31,45 @@ QString shown(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-Value toValue(const QVariant& variant) {
-    if (variant.isNull())
+QString errorText(sqlite3* db) {
+    return QString::fromUtf8(sqlite3_errmsg(db));
+}
+
+// A prepared statement, finalised when it goes out of scope.
+class Statement {
+public:
+    Statement(sqlite3* db, const QString& sql) {
+        const QByteArray text = sql.toUtf8();
+        ok_ = sqlite3_prepare_v2(db, text.constData(), static_cast<int>(text.size()), &stmt_,
+                                 nullptr) == SQLITE_OK;
+    }
+    ~Statement() { sqlite3_finalize(stmt_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    bool ok() const { return ok_; }
+    sqlite3_stmt* get() const { return stmt_; }
+
+private:
+    sqlite3_stmt* stmt_ = nullptr;
+    bool ok_ = false;
+};
+
+// A field as the tools read it: whole numbers and reals as reals, texts (and
+// blobs) as their bytes, NULL as an empty field.
+Value columnValue(sqlite3_stmt* stmt, int column) {
+    switch (sqlite3_column_type(stmt, column)) {
+    case SQLITE_NULL:
         return Value();
-    switch (variant.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-        return Value(variant.toDouble());
-    default:
-        return Value(variant.toString().toStdString());
+    case SQLITE_INTEGER:
+        return Value(static_cast<double>(sqlite3_column_int64(stmt, column)));
+    case SQLITE_FLOAT:
+        return Value(sqlite3_column_double(stmt, column));
+    default: {
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(stmt, column));
+        const int size = sqlite3_column_bytes(stmt, column);
+        return Value(bytes ? std::string(bytes, static_cast<std::size_t>(size)) : std::string());
+    }
     }
 }
 
@@ -78,53 +106,51 @@ Catalogue::open(const QString& path, const std::vector<TableLayout>& required, A
     if (!info.isFile())
         failCatalogue(QStringLiteral("The catalogue file %1 is missing.").arg(path));
 
-    static std::atomic<int> counter{0};
     std::shared_ptr<Catalogue> catalogue(new Catalogue());
     catalogue->path_ = path;
-    catalogue->connection_ = QStringLiteral("kelmora-catalogue-%1").arg(++counter);
     catalogue->writable_ = access == Access::ReadWrite && info.isWritable();
+    // One thread uses the connection: no locking inside SQLite.
+    const int flags =
+        (catalogue->writable_ ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY) | SQLITE_OPEN_NOMUTEX;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &catalogue->db_, flags, nullptr) != SQLITE_OK)
+        failCatalogue(QStringLiteral("The catalogue file %1 cannot be opened: %2")
+                          .arg(path, errorText(catalogue->db_)));
+    sqlite3* db = catalogue->db_;
+
+    std::vector<std::string> tableNames;
     {
-        QSqlDatabase db =
-            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), catalogue->connection_);
-        db.setDatabaseName(path);
-        if (!catalogue->writable_)
-            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        if (!db.open())
-            failCatalogue(QStringLiteral("The catalogue file %1 cannot be opened: %2")
-                              .arg(path, db.lastError().text()));
-
-        QSqlQuery names(db);
-        if (!names.exec(
-                QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
-                               "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid")))
+        Statement names(
+            db, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
+                               "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid"));
+        int rc = names.ok() ? sqlite3_step(names.get()) : SQLITE_ERROR;
+        for (; rc == SQLITE_ROW; rc = sqlite3_step(names.get()))
+            tableNames.push_back(columnValue(names.get(), 0).toText());
+        if (rc != SQLITE_DONE)
             failCatalogue(QStringLiteral("The catalogue file %1 cannot be read: %2")
-                              .arg(path, names.lastError().text()));
-        std::vector<std::string> tableNames;
-        while (names.next())
-            tableNames.push_back(names.value(0).toString().toStdString());
+                              .arg(path, errorText(db)));
+    }
 
-        for (const std::string& name : tableNames) {
-            auto table = std::make_shared<Table>();
-            table->name = name;
-            QSqlQuery rows(db);
-            rows.setForwardOnly(true);
-            if (!rows.exec(
-                    QStringLiteral("SELECT rowid, * FROM %1 ORDER BY rowid").arg(quoted(name))))
-                failCatalogue(QStringLiteral("The catalogue table \"%1\" cannot be read: %2")
-                                  .arg(QString::fromStdString(name), rows.lastError().text()));
-            const QSqlRecord record = rows.record();
-            for (int c = 1; c < record.count(); ++c)
-                table->columns.push_back(record.fieldName(c).toStdString());
-            while (rows.next()) {
-                table->rowids.push_back(rows.value(0).toLongLong());
-                std::vector<Value> row;
-                row.reserve(table->columns.size());
-                for (int c = 1; c < record.count(); ++c)
-                    row.push_back(toValue(rows.value(c)));
-                table->rows.push_back(std::move(row));
-            }
-            catalogue->tables_.push_back(std::move(table));
+    for (const std::string& name : tableNames) {
+        auto table = std::make_shared<Table>();
+        table->name = name;
+        Statement rows(db,
+                       QStringLiteral("SELECT rowid, * FROM %1 ORDER BY rowid").arg(quoted(name)));
+        const int count = rows.ok() ? sqlite3_column_count(rows.get()) : 0;
+        for (int c = 1; c < count; ++c)
+            table->columns.emplace_back(sqlite3_column_name(rows.get(), c));
+        int rc = rows.ok() ? sqlite3_step(rows.get()) : SQLITE_ERROR;
+        for (; rc == SQLITE_ROW; rc = sqlite3_step(rows.get())) {
+            table->rowids.push_back(sqlite3_column_int64(rows.get(), 0));
+            std::vector<Value> row;
+            row.reserve(table->columns.size());
+            for (int c = 1; c < count; ++c)
+                row.push_back(columnValue(rows.get(), c));
+            table->rows.push_back(std::move(row));
         }
+        if (rc != SQLITE_DONE)
+            failCatalogue(QStringLiteral("The catalogue table \"%1\" cannot be read: %2")
+                              .arg(QString::fromStdString(name), errorText(db)));
+        catalogue->tables_.push_back(std::move(table));
     }
 
     for (const TableLayout& need : required) {
@@ -145,8 +171,7 @@ Catalogue::open(const QString& path, const std::vector<TableLayout>& required, A
 }
 
 Catalogue::~Catalogue() {
-    QSqlDatabase::database(connection_, false).close();
-    QSqlDatabase::removeDatabase(connection_);
+    sqlite3_close_v2(db_);
 }
 
 std::vector<std::string> Catalogue::tableNames() const {
@@ -269,8 +294,7 @@ bool Catalogue::writeFitExponents() {
     RecordSet materials = openTable(kMaterials);
     materials.findFirst(materialColumns()[0], kRewrittenGrade);
     const Table& table = this->table(kMaterials);
-    QSqlDatabase db = QSqlDatabase::database(connection_, false);
-    if (!db.isOpen() || !db.transaction())
+    if (db_ == nullptr || sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
         return false;
     QStringList assignments;
     for (int k = 0; k < 3; ++k) {
@@ -279,20 +303,25 @@ bool Catalogue::writeFitExponents() {
         assignments << quoted(table.columns[static_cast<std::size_t>(kFitYPositions[k])]) +
                            QStringLiteral(" = ?");
     }
-    QSqlQuery update(db);
-    const bool prepared =
-        update.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
-                           .arg(quoted(table.name), assignments.join(QStringLiteral(", "))));
-    if (prepared) {
-        for (int k = 0; k < 3; ++k) {
-            update.addBindValue(materials.field(kFitXPositions[k]).toReal());
-            update.addBindValue(materials.field(kFitYPositions[k]).toReal());
+    bool stored = false;
+    {
+        Statement update(db_, QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+                                  .arg(quoted(table.name), assignments.join(QStringLiteral(", "))));
+        if (update.ok()) {
+            int bound = 1;
+            for (int k = 0; k < 3; ++k) {
+                sqlite3_bind_double(update.get(), bound++,
+                                    materials.field(kFitXPositions[k]).toReal());
+                sqlite3_bind_double(update.get(), bound++,
+                                    materials.field(kFitYPositions[k]).toReal());
+            }
+            sqlite3_bind_int64(update.get(), bound, materials.currentRowid());
+            stored = sqlite3_step(update.get()) == SQLITE_DONE && sqlite3_changes(db_) == 1;
         }
-        update.addBindValue(static_cast<qlonglong>(materials.currentRowid()));
     }
-    if (prepared && update.exec() && update.numRowsAffected() == 1 && db.commit())
+    if (stored && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK)
         return true;
-    db.rollback();
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     return false;
 }
 

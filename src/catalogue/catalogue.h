@@ -20,6 +20,8 @@
 #include "catalogue/record_set.h"
 #include "catalogue/table.h"
 
+struct sqlite3;
+
 namespace kelmora::catalogue {
 
 /// Outcome of a fit-exponent rewrite.
@@ -99,7 +101,7 @@ private:
     bool writeFitExponents();
 
     QString path_;
-    QString connection_;
+    sqlite3* db_ = nullptr; ///< the one connection, kept open for the rewrite
     bool writable_ = false;
     bool toldNotWritable_ = false;
     bool pending_ = false;

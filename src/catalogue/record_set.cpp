@@ -65,17 +65,21 @@ bool RecordSet::findFirst(const QString& criterion) {
     return findFirst(field, value);
 }
 
-const std::vector<Value>& RecordSet::currentRow(const char* what) const {
+const std::vector<Value>& RecordSet::currentRow(const std::string& what) const {
     if (!hasCurrent())
         failCatalogue(
             QStringLiteral("No current row in the catalogue table \"%1\" to read %2 from.")
-                .arg(QString::fromStdString(table_->name), QString::fromUtf8(what)));
+                .arg(QString::fromStdString(table_->name), QString::fromStdString(what)));
     return table_->rows[static_cast<std::size_t>(order_[static_cast<std::size_t>(position_)])];
 }
 
 const Value& RecordSet::field(int position) const {
-    const std::string what = "field " + std::to_string(position);
-    const std::vector<Value>& row = currentRow(what.c_str());
+    // The texts of the messages are made only when one is shown: fields are
+    // read by the thousand in a search.
+    const std::vector<Value>& row =
+        hasCurrent()
+            ? table_->rows[static_cast<std::size_t>(order_[static_cast<std::size_t>(position_)])]
+            : currentRow("field " + std::to_string(position));
     if (position < 0 || position >= static_cast<int>(row.size()))
         failCatalogue(QStringLiteral("The catalogue table \"%1\" has no field at position %2.")
                           .arg(QString::fromStdString(table_->name))
@@ -85,12 +89,14 @@ const Value& RecordSet::field(int position) const {
 
 const Value& RecordSet::field(std::string_view name) const {
     const int column = fieldIndex(name);
-    const QString shown = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
     if (column < 0)
-        failCatalogue(QStringLiteral("The catalogue table \"%1\" has no field \"%2\".")
-                          .arg(QString::fromStdString(table_->name), shown));
-    const std::string what = "field \"" + std::string(name) + "\"";
-    return currentRow(what.c_str())[static_cast<std::size_t>(column)];
+        failCatalogue(
+            QStringLiteral("The catalogue table \"%1\" has no field \"%2\".")
+                .arg(QString::fromStdString(table_->name),
+                     QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))));
+    if (!hasCurrent())
+        currentRow("field \"" + std::string(name) + "\"");
+    return currentRow({})[static_cast<std::size_t>(column)];
 }
 
 int RecordSet::absolutePosition() const {

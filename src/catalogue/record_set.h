@@ -79,7 +79,8 @@ public:
     std::int64_t currentRowid() const;
 
 private:
-    const std::vector<Value>& currentRow(const char* what) const;
+    /// The current row; without one a catalogue error naming `what` was to be read.
+    const std::vector<Value>& currentRow(const std::string& what) const;
 
     std::shared_ptr<const Table> table_;
     std::vector<int> order_;

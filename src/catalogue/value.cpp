@@ -53,9 +53,7 @@ double leadingNumber(const std::string& text) {
 
 } // namespace
 
-double Value::toReal() const {
-    if (const double* number = std::get_if<double>(&data_))
-        return *number;
+double Value::textOrEmptyReal() const {
     if (const std::string* text = std::get_if<std::string>(&data_))
         return leadingNumber(*text);
     return 0.0;

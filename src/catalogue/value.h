@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include <QString>
@@ -22,7 +23,10 @@ public:
 
     /// The field as a 64-bit real. An empty field reads 0; a text reads as its
     /// leading number ("." as decimal point), 0 when it has none.
-    double toReal() const;
+    double toReal() const {
+        const double* number = std::get_if<double>(&data_);
+        return number ? *number : textOrEmptyReal();
+    }
     /// The field as a 16-bit integer: the real rounded half to even and
     /// clamped to the 16-bit range.
     std::int16_t toInt16() const;
@@ -31,11 +35,18 @@ public:
     std::string toText() const;
     /// As toText, without leading and trailing blanks.
     std::string toTrimmedText() const;
+    /// The stored text itself; empty for a number or an empty field.
+    std::string_view textView() const {
+        const std::string* text = std::get_if<std::string>(&data_);
+        return text ? std::string_view(*text) : std::string_view{};
+    }
     QString toQString() const { return QString::fromStdString(toText()); }
 
     bool operator==(const Value&) const = default;
 
 private:
+    double textOrEmptyReal() const;
+
     std::variant<std::monostate, double, std::string> data_;
 };
 

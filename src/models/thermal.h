@@ -32,14 +32,31 @@ struct ThermalOptimumInputs {
     double a = kCoreSelectionThermalFactor; ///< thermal resistance factor, K/W at 1 m³
 };
 
+/// The two powers in ThermalOptimumPeak that depend on one side only: the
+/// volume's (1e-9·Ve)^(−0.46) and the band's f^(−x). A search over many cores
+/// and grades computes each once per core or per grade and passes them in;
+/// the peak is the same to the last digit.
+struct ThermalOptimumTerms {
+    double volume = 0;    ///< ThermalVolumeTerm(Ve)
+    double frequency = 0; ///< ThermalFrequencyTerm(band, f)
+};
+double ThermalVolumeTerm(double veMm3);
+double ThermalFrequencyTerm(const LossBand& band, double fHz);
+
 /// Peak flux density B̂ in T at which CoreLossDensity(f, B̂, Tamb+ΔT)·Ve equals
 /// 2·ΔT/((2+y)·Rth); uncapped, unrounded. Non-finite when the fit makes the
 /// law undefined (y = 0, Cm·CT(T) ≤ 0): callers test std::isfinite.
 double ThermalOptimumPeak(const LossBand& band, const ThermalOptimumInputs& in);
+/// The same with its one-sided powers computed already.
+double ThermalOptimumPeak(const LossBand& band, const ThermalOptimumInputs& in,
+                          const ThermalOptimumTerms& terms);
 
 /// The core selection's flux swing in T: 2·B̂, times √2 for push-pull (before
 /// the cap), capped at the grade's limit (a value equal to it passes).
 double ThermalOptimumSwing(const LossBand& band, const ThermalOptimumInputs& in, double bsatLimitT,
                            bool pushPull);
+/// The same with the one-sided powers of the peak computed already.
+double ThermalOptimumSwing(const LossBand& band, const ThermalOptimumInputs& in,
+                           const ThermalOptimumTerms& terms, double bsatLimitT, bool pushPull);
 
 } // namespace kelmora::models

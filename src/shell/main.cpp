@@ -28,7 +28,9 @@ int main(int argc, char* argv[]) {
     kelmora::platform::QtServices services(&window);
 #endif
     try {
-        window.startUp();
+        // The main window and tool 0 first; the other tools' windows right
+        // after the first paint.
+        window.startUp(kelmora::shell::StartUpLoads::AfterFirstPaint);
     } catch (const std::exception& e) {
         // A tool whose load step fails leaves no program to work with.
         kelmora::platform::showCritical(QString::fromUtf8(e.what()));

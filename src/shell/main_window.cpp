@@ -11,16 +11,50 @@
 #include "shell/tool_captions.h"
 #include "shell/tool_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <exception>
+
 namespace kelmora::shell {
+
+namespace {
+
+// Input that can make the program do something. The pointer entering the
+// window or moving over it only highlights, and comes with the first showing.
+bool actsOnTheProgram(QEvent::Type type) {
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::NonClientAreaMouseButtonPress:
+    case QEvent::NonClientAreaMouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TabletPress:
+    case QEvent::Drop:
+    case QEvent::FileOpen:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
 
 MainWindow::MainWindow(const Volumes* volumes, QWidget* parent)
     : QMainWindow(parent), ownVolumes_(volumes ? nullptr : std::make_unique<SystemVolumes>()),
@@ -47,36 +81,96 @@ MainWindow::MainWindow(const Volumes* volumes, QWidget* parent)
     buildButtons();
     buildMenus();
     connect(mdi_, &QMdiArea::subWindowActivated, this, &MainWindow::updatePrintEnabled);
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget*, QWidget* now) { scrollToFocus(now); });
 }
 
 MainWindow::~MainWindow() {
+    if (startUpPending_)
+        QCoreApplication::instance()->removeEventFilter(this);
     // Child windows going away must not reach a half-destroyed frame.
     disconnect(mdi_, nullptr, this, nullptr);
+    disconnect(qApp, nullptr, this, nullptr);
     if (shellHost() == this)
         setShellHost(nullptr);
 }
 
-void MainWindow::startUp() {
+void MainWindow::startUp(StartUpLoads loads) {
     setShellHost(this);
     AppState& st = appState();
     setWindowTitle(platform::kProgramTitle);
     st.AppPath = QDir::currentPath();
     if (!st.AppPath.endsWith(QLatin1Char('/')))
         st.AppPath += QLatin1Char('/');
-    // A missing icon leaves the platform's default; the program goes on.
-    const QString icon = st.AppPath + QStringLiteral("Zuzaruza.ico");
-    if (QFileInfo(icon).isFile())
-        setWindowIcon(QIcon(icon));
+    // The program's icon for every window it shows: the main window, the
+    // child windows the tools place (their frames take it when they are made)
+    // and the dialogs. A missing or unreadable icon leaves the platform's
+    // default; the program goes on.
+    const QString file = st.AppPath + QStringLiteral("Zuzaruza.ico");
+    if (QFileInfo(file).isFile()) {
+        const QIcon icon(file);
+        if (!icon.availableSizes().isEmpty()) {
+            QApplication::setWindowIcon(icon);
+            setWindowIcon(icon);
+        }
+    }
     st.LastPath = QDir::currentPath();
     st.LastPdf.clear();
     st.AcrobatExe = ReadIniSetting(0);
     st.PdfDir = ReadIniSetting(1);
     move(0, 0);
     resize(twips(12035), twips(8700));
-    showTool(0);
+    if (loads == StartUpLoads::BeforeFirstPaint) {
+        showTool(0);
+        return;
+    }
+    // ShowTool(0) without its first step: the hidden windows come after the
+    // first paint (eventFilter()); until then any input builds them first.
+    startUpPending_ = true;
+    QCoreApplication::instance()->installEventFilter(this);
+    st.UserDefALActive = false;
+    placeToolForm(toolWindow(0));
+    st.CurrentTool = 0;
+}
+
+void MainWindow::finishStartUp() {
+    if (!startUpPending_)
+        return;
+    startUpPending_ = false;
+    QCoreApplication::instance()->removeEventFilter(this);
+    try {
+        for (int i = 1; i < kToolCount; ++i)
+            ensureWindow(toolSlot(i));
+    } catch (const std::exception& e) {
+        // As a failed load step at start-up: nothing to work with.
+        platform::showCritical(QString::fromUtf8(e.what()));
+        platform::endProgram(QString::fromUtf8(e.what()));
+    }
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // Installed on the application only while start-up is pending.
+    if (!startUpPending_)
+        return QMainWindow::eventFilter(watched, event);
+    if (actsOnTheProgram(event->type())) {
+        finishStartUp();
+    } else if (event->type() == QEvent::Paint && !finishQueued_) {
+        // The first paint of anything in this window (the frame itself gets
+        // none where its children cover it). Queued: runs once that frame is
+        // painted and flushed.
+        const auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget != nullptr && widget->window() == this) {
+            finishQueued_ = true;
+            QMetaObject::invokeMethod(this, &MainWindow::finishStartUp, Qt::QueuedConnection);
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 ToolWindow* MainWindow::ensureWindow(ToolSlot slot) {
+    // The tools' windows come into being in their load order whoever asks first.
+    if (startUpPending_ && slot != ToolSlot::Tool0)
+        finishStartUp();
     QMdiSubWindow*& sub = windows_[static_cast<size_t>(slot)];
     if (!sub) {
         std::unique_ptr<ToolWindow> window = ToolRegistry::instance().create(slot);
@@ -134,6 +228,35 @@ void MainWindow::placeToolForm(QWidget* window) {
         QRect(QPoint(0, 0), QSize(twips(11832), twips(6982)).expandedTo(sub->minimumSizeHint())));
     sub->raise();
     mdi_->setActiveSubWindow(sub);
+}
+
+void MainWindow::scrollToFocus(QWidget* focused) {
+    QWidget* view = mdi_->viewport();
+    if (!focused || !view->isAncestorOf(focused))
+        return;
+    QWidget* frame = focused;
+    while (frame->parentWidget() != view)
+        frame = frame->parentWidget();
+    // The control whole in sight with a little room around it (one wider or
+    // higher than the area shows its left or top edge); a frame that would
+    // stand almost in place goes back to its place.
+    constexpr int kRoom = 8;
+    const QRect control(focused->mapTo(view, QPoint(0, 0)), focused->size());
+    const auto bring = [](QScrollBar* bar, int from, int to, int start, int end, int size) {
+        int by = 0;
+        if (from < 0)
+            by = start - from > -2 * kRoom ? std::min(start, 0) : from;
+        else if (to > size)
+            by = end - std::min(to - size, from) < size + 2 * kRoom ? std::max(end - size, 0)
+                                                                    : std::min(to - size, from);
+        if (by != 0)
+            bar->setValue(bar->value() + by);
+    };
+    const QRect place = frame->geometry();
+    bring(mdi_->horizontalScrollBar(), control.left() - kRoom, control.right() + 1 + kRoom,
+          place.left(), place.right() + 1, view->width());
+    bring(mdi_->verticalScrollBar(), control.top() - kRoom, control.bottom() + 1 + kRoom,
+          place.top(), place.bottom() + 1, view->height());
 }
 
 void MainWindow::updatePrintEnabled(QMdiSubWindow* active) {

@@ -21,6 +21,15 @@ class QPushButton;
 
 namespace kelmora::shell {
 
+/// When start-up builds the hidden windows of tools 1 to 7.
+enum class StartUpLoads {
+    /// In startUp(), hidden, in tool order, and then tool 0: ShowTool(0) as it stands.
+    BeforeFirstPaint,
+    /// Tool 0 in startUp(); tools 1 to 7 right after the main window's first
+    /// paint, in tool order, and always before the program handles any input.
+    AfterFirstPaint,
+};
+
 class MainWindow : public QMainWindow, public ShellHost {
 public:
     /// volumes: the drives the data-sheet search looks at (the system's when nullptr).
@@ -29,8 +38,15 @@ public:
 
     /// The load step: takes the current folder as the program folder, loads
     /// the icon, reads the settings file, places the window and shows tool 0.
-    /// Installs this window as the tools' host.
-    void startUp();
+    /// Installs this window as the tools' host. With AfterFirstPaint the main
+    /// window and tool 0 are shown first; the windows of tools 1 to 7 are
+    /// built once the main window has been painted, or at the first input
+    /// event or use of a tool window if that comes sooner.
+    void startUp(StartUpLoads loads = StartUpLoads::BeforeFirstPaint);
+    /// Builds the windows of tools 1 to 7 now if start-up left them for later.
+    void finishStartUp();
+    /// True while start-up has left the windows of tools 1 to 7 for later.
+    bool startUpPending() const { return startUpPending_; }
 
     void showTool(int index) override;
     void placeToolForm(QWidget* window) override;
@@ -45,6 +61,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildButtons();
@@ -52,6 +69,11 @@ private:
     void fitStripFont();
     ToolWindow* ensureWindow(ToolSlot slot);
     void updatePrintEnabled(QMdiSubWindow* active);
+    /// A child window larger than the MDI area (a wizard in the program's
+    /// font) scrolls so that the control taking the focus is in sight: Tab and
+    /// the Enter chains reach the controls beyond the area's edge, and the
+    /// chain's last Enter brings the Continue button back.
+    void scrollToFocus(QWidget* focused);
     void showAbout();
 
     std::unique_ptr<Volumes> ownVolumes_;
@@ -62,6 +84,8 @@ private:
     QPushButton* cmdHelp_ = nullptr;
     QAction* mnuFilePrint_ = nullptr;
     std::array<QMdiSubWindow*, kSlotCount> windows_{};
+    bool startUpPending_ = false;
+    bool finishQueued_ = false;
     FileCommands fileCommands_;
 };
 

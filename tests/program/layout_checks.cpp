@@ -29,6 +29,13 @@ bool shown(const QWidget* w, const QWidget* window) {
     return w->isVisibleTo(window) && !w->size().isEmpty();
 }
 
+bool exempted(const QWidget* w, const QList<const QWidget*>& exempt) {
+    for (const QWidget* e : exempt)
+        if (e == w || e->isAncestorOf(w))
+            return true;
+    return false;
+}
+
 QString fault(const QWidget* w, const QString& text, int needed, int width) {
     return QStringLiteral("%1: '%2' needs %3 px, has %4").arg(name(w), text).arg(needed).arg(width);
 }
@@ -182,10 +189,11 @@ void checkTable(const QTableWidget* t, QStringList& out) {
 }
 
 /// Visible controls of one container must not cover each other.
-void checkOverlaps(const QWidget* container, const QWidget* window, QStringList& out) {
+void checkOverlaps(const QWidget* container, const QWidget* window,
+                   const QList<const QWidget*>& exempt, QStringList& out) {
     QList<const QWidget*> controls;
     for (const QWidget* c : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (shown(c, window) && !c->isWindow())
+        if (shown(c, window) && !c->isWindow() && !exempted(c, exempt))
             controls << c;
     for (int i = 0; i < controls.size(); ++i)
         for (int j = i + 1; j < controls.size(); ++j)
@@ -194,12 +202,28 @@ void checkOverlaps(const QWidget* container, const QWidget* window, QStringList&
                            .arg(name(controls[i]), name(controls[j]), name(container));
 }
 
+/// Visible controls of a window stand inside it: one placed beyond its edge is
+/// cut off where the window ends.
+void checkInside(const QWidget* window, const QList<const QWidget*>& exempt, QStringList& out) {
+    for (const QWidget* c : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (shown(c, window) && !c->isWindow() && !exempted(c, exempt) &&
+            !window->rect().contains(c->geometry()))
+            out << QStringLiteral("%1: %2,%3 %4x%5 beyond the window's %6x%7")
+                       .arg(name(c))
+                       .arg(c->x())
+                       .arg(c->y())
+                       .arg(c->width())
+                       .arg(c->height())
+                       .arg(window->width())
+                       .arg(window->height());
+}
+
 } // namespace
 
-QStringList captionFaults(const QWidget* window) {
+QStringList captionFaults(const QWidget* window, const QList<const QWidget*>& exempt) {
     QStringList out;
     for (const QWidget* w : window->findChildren<QWidget*>()) {
-        if (!shown(w, window))
+        if (!shown(w, window) || exempted(w, exempt))
             continue;
         if (const auto* l = qobject_cast<const QLabel*>(w))
             checkLabel(l, out);
@@ -217,14 +241,15 @@ QStringList captionFaults(const QWidget* window) {
     return out;
 }
 
-QStringList layoutFaults(const QWidget* window) {
-    QStringList out = captionFaults(window);
+QStringList layoutFaults(const QWidget* window, const QList<const QWidget*>& exempt) {
+    QStringList out = captionFaults(window, exempt);
+    checkInside(window, exempt, out);
     QList<const QWidget*> containers{window};
     for (const QWidget* w : window->findChildren<QWidget*>())
         if (shown(w, window) && (qobject_cast<const QGroupBox*>(w)))
             containers << w;
     for (const QWidget* c : containers) {
-        checkOverlaps(c, window, out);
+        checkOverlaps(c, window, exempt, out);
         if (const auto* g = qobject_cast<const QGroupBox*>(c))
             checkGroupBox(g, window, out);
     }

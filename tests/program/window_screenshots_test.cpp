@@ -1,4 +1,4 @@
-// Guards the layout a user sees in tools 0, 1, 3, 4, 5 and 6: each window at the
+// Guards the layout a user sees in every tool (0 to 7): each window at the
 // program's default size, kept as a screenshot, with no caption wider than
 // its control, no value cut in its box (L at N = 100000), no control covering
 // another or the border of its frame, the "fix" caption beside its box, the
@@ -11,12 +11,16 @@
 #include "common/report/painter_canvas.h"
 #include "common/report/report_font.h"
 #include "common/report/report_renderer.h"
+#include "shell/app_info.h"
 #include "shell/app_state.h"
 #include "tools/core_selection/trafo_window.h"
+#include "tools/flyback/flyback_window.h"
 #include "tools/forward/forward_window.h"
 #include "tools/forward/fwd_result_window.h"
 #include "tools/inductor/choke_window.h"
 #include "tools/magnetic_regulator/regulator_window.h"
+#include "tools/power_inductor/chart_tabs.h"
+#include "tools/power_inductor/power_inductor_window.h"
 #include "tools/power_loss/power_loss_window.h"
 #include "tools/power_loss/wave_window.h"
 
@@ -28,6 +32,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -107,11 +112,12 @@ class WindowScreenshotsTest : public QObject {
 
 private:
     /// Keeps the main window as it shows `window` and returns its layout faults.
-    static QStringList shoot(test::ProgramFixture& f, const QString& name, const QWidget* window) {
+    static QStringList shoot(test::ProgramFixture& f, const QString& name, const QWidget* window,
+                             const QList<const QWidget*>& exempt = {}) {
         QCoreApplication::processEvents();
         test::ProgramFixture::keep(name, f.main().grab().toImage());
         QStringList faults;
-        for (const QString& fault : test::layoutFaults(window))
+        for (const QString& fault : test::layoutFaults(window, exempt))
             faults << name + ": " + fault;
         return faults;
     }
@@ -307,6 +313,121 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 
+    void powerInductorWindow() {
+        test::ProgramFixture f;
+        QStringList faults;
+        f.main().showTool(7);
+        auto* window = qobject_cast<power_inductor::PowerInductorWindow*>(f.main().toolWindow(7));
+        QVERIFY(window);
+        QCOMPARE(window->font(), QApplication::font());
+        // Combo1 only takes the focus after Enter; it lies under the dimensions frame.
+        const QList<const QWidget*> focusTarget{child<QComboBox>(window, "Combo1")};
+        faults << shoot(f, "tool7-load", window, focusTarget);
+        // Its controls need no more room than the tool area.
+        const QSize area(11832 / 15, 6982 / 15);
+        QCOMPARE(window->parentWidget()->minimumSizeHint().boundedTo(area),
+                 window->parentWidget()->minimumSizeHint());
+        // Every size of every shape whole in its list.
+        auto* shapes = child<QListWidget>(window, "lstShapes");
+        for (int row = shapes->count() - 1; row >= 0; --row) {
+            shapes->setCurrentRow(row);
+            for (const QString& fault : test::captionFaults(child<QListWidget>(window, "lstSizes")))
+                faults << shapes->item(row)->text() + ": " + fault;
+        }
+        child<QPushButton>(window, "cmdstore")->click();
+        auto* grades = child<QListWidget>(window, "lstMat");
+        grades->setCurrentRow(grades->count() - 1);
+        faults << shoot(f, "tool7-stored", window, focusTarget);
+        for (int tab = 1; tab < 4; ++tab) {
+            window->charts()->setCurrentIndex(tab);
+            faults << shoot(f, QStringLiteral("tool7-tab%1").arg(tab), window, focusTarget);
+        }
+        child<QRadioButton>(window, "optUserdef")->click();
+        QVERIFY(!shapes->isVisible());
+        faults << shoot(f, "tool7-user-defined", window, focusTarget);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
+    void flybackWindows() {
+        test::ProgramFixture f;
+        QStringList faults;
+        f.main().showTool(2);
+        auto* window = qobject_cast<flyback::FlybackWindow*>(f.main().toolWindow(2));
+        QVERIFY(window);
+        faults << shoot(f, "tool2-load", window);
+        // The wizard and its sheet need more width than the tool area in the
+        // program's font (the area scrolls), but no more height: the buttons
+        // and every row stay in sight.
+        const int areaHeight = 6982 / 15;
+        QVERIFY(window->parentWidget()->minimumSizeHint().height() <= areaHeight);
+        const auto choose = [window](const char* name, const char* item) {
+            auto* combo = child<QComboBox>(window, name);
+            const int i = combo->findText(QString::fromLatin1(item));
+            QVERIFY2(i >= 0, item);
+            combo->setCurrentIndex(i);
+            emit combo->activated(i);
+        };
+        const auto type = [window](const char* name, const char* text) {
+            auto* box = child<QLineEdit>(window, name);
+            box->setFocus();
+            box->selectAll();
+            QTest::keyClicks(box, QString::fromLatin1(text));
+        };
+        const auto typeCombo = [window](const char* name, const char* text) {
+            auto* combo = child<QComboBox>(window, name);
+            combo->lineEdit()->selectAll();
+            QTest::keyClicks(combo->lineEdit(), QString::fromLatin1(text));
+        };
+        const auto next = [window] { child<QPushButton>(window, "Continue_button")->click(); };
+        choose("Ferite_combo", "MK25");
+        choose("Corefamily_combo", "ETD");
+        child<QListWidget>(window, "Coretype_list")->setCurrentRow(0);
+        const char* const values[9] = {"100", "300", "12", "0.7", "1", "0.4", "60", "40", "2"};
+        for (int i = 0; i < 9; ++i)
+            type(qPrintable(QStringLiteral("input_text_%1").arg(i)), values[i]);
+        next();
+        type("Flux_text", "200");
+        type("Interleaving_text", "0.05");
+        type("Screen_text", "0.1");
+        next();
+        type("PrimLayers_text", "2");
+        next();
+        QCOMPARE(window->wizard().DesignStep(), 4);
+        faults << shoot(f, "tool2-step4", window);
+        next();
+        child<QCheckBox>(window, "RequiredSupply_check")->click();
+        child<QCheckBox>(window, "RequiredOutputs_check")->click();
+        type("Supply_text", "15");
+        choose("NrOfOutputs_combo", "3");
+        type("Output_text_0", "5");
+        type("Output_text_1", "24");
+        type("Output_text_2", "3.3");
+        next();
+        typeCombo("PrimaryWireDiameter_combo", "0.3");
+        typeCombo("WireDiameter_combo_1", "0.5");
+        typeCombo("WireDiameter_combo_2", "0.1");
+        typeCombo("WireDiameter_combo_3", "0.1");
+        next();
+        QCOMPARE(window->wizard().DesignStep(), 7);
+        faults << shoot(f, "tool2-step7", window);
+        // The whole wizard, also what lies beyond the area's right edge.
+        test::ProgramFixture::keep("tool2-step7-window", window->grab().toImage());
+        type("Airgap_text", "0.1");
+        next();
+        QVERIFY(window->resultSheet());
+        faults << shoot(f, "tool2-result-sheet", window->resultSheet());
+        QVERIFY(window->parentWidget()->minimumSizeHint().height() <= areaHeight);
+        QVERIFY(window->resultSheet()->parentWidget()->minimumSizeHint().height() <= areaHeight);
+        test::ProgramFixture::keep("tool2-result-sheet-window",
+                                   window->resultSheet()->grab().toImage());
+        f.main().fileCommands().filePrint();
+        QCOMPARE(f.services().printer.reports.size(), std::size_t(1));
+        keepReport("print-tool2-flyback", f.services().printer.reports.back());
+        QCOMPARE(f.services().messages.texts(),
+                 QStringList{"Do you want to print this calculation, selection or design?"});
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
     void forwardWindows() {
         test::ProgramFixture f;
         QStringList faults;
@@ -349,13 +470,39 @@ private slots:
         QCOMPARE(w.designStep(), 7);
         f.main().placeToolForm(window); // the input window in front, every frame shown
         faults << shoot(f, "tool3-step7", window);
+        // The whole wizard, also what lies beyond the area's right edge: it
+        // needs more width than the tool area in the program's font (the area
+        // scrolls), but no more height, so the buttons stay in sight.
+        test::ProgramFixture::keep("tool3-step7-window", window->grab().toImage());
+        QVERIFY(window->parentWidget()->minimumSizeHint().height() <= shell::twips(6982));
         w.clickContinue();
         forward::FwdResultWindow* sheet = window->resultSheet();
         QVERIFY(sheet);
         faults << shoot(f, "tool3-sheet", sheet);
+        // Every row of the sheet in the tool area: its child window at the
+        // designed size and in sight (the layout checks keep the rows inside it).
+        const QWidget* frame = sheet->parentWidget();
+        QCOMPARE(frame->size(), QSize(shell::twips(11832), shell::twips(6982)));
+        QVERIFY(f.main().mdiArea()->viewport()->rect().contains(frame->geometry()));
+        // Both warnings at once and the widest volume take their room without
+        // pushing a row out or cutting a value.
+        forward::FwdSheet warned = sheet->sheet();
+        warned[forward::Field::Message] = forward::kHeightWarning;
+        warned[forward::Field::Power] = forward::kLossWarning;
+        warned[forward::Field::Ve] = "202000.0"; // the catalogue's largest core, E100/60/28
+        sheet->fill(warned);
+        faults << shoot(f, "tool3-sheet-warnings", sheet);
+        QCOMPARE(frame->size(), QSize(shell::twips(11832), shell::twips(6982)));
         f.main().fileCommands().filePrint();
         QCOMPARE(f.services().printer.reports.size(), std::size_t(1));
         keepReport("print-tool3-forward", f.services().printer.reports.back());
+        // Back at step 1 with a custom core on foil: the custom boxes shown.
+        f.main().placeToolForm(window);
+        w.clickReenter();
+        w.chooseOption(Ctl::CustomOption);
+        w.chooseOption(Ctl::FoilOption);
+        QVERIFY(w.form().usable(Ctl::Custom6));
+        faults << shoot(f, "tool3-custom-core", window);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 

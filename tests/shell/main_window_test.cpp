@@ -1,5 +1,8 @@
-// Guards the frame: the order of the tools' load steps, the settings messages
-// at start-up, a start-up without a usable icon, which window ShowTool puts in front, and the
+// Guards the frame: the order of the tools' load steps (tool 0 first when the
+// others wait for the first paint, and never an input before them), the settings messages
+// at start-up, a start-up without a usable icon, the program's icon on the
+// windows the tools place, the area scrolling to the focused control of a
+// window larger than it, which window ShowTool puts in front, and the
 // buttons, menus and About box the user works with.
 #include "shell_fixture.h"
 
@@ -13,6 +16,9 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QTest>
 
 using namespace kelmora;
@@ -60,6 +66,48 @@ private slots:
         QVERIFY(f.services.messages.shown.empty());
     }
 
+    void withLoadsAfterTheFirstPaintTool0ComesFirstAndTheOthersFollowInOrder() {
+        ShellFixture f(true, shell::StartUpLoads::AfterFirstPaint);
+        QCOMPARE(test::fakeToolLog().calls, QStringList({"load tool 0"}));
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        QTRY_VERIFY(!f.window->startUpPending());
+        QCOMPARE(test::fakeToolLog().calls,
+                 QStringList({"load tool 0", "load tool 1", "load tool 2", "load tool 3",
+                              "load tool 4", "load tool 5", "load tool 6", "load tool 7"}));
+        // The state ShowTool(0) leaves: tool 0 in front and active, the others hidden.
+        QCOMPARE(frontName(*f.window), QStringLiteral("tool 0"));
+        QCOMPARE(f.window->mdiArea()->activeSubWindow(), front(*f.window));
+        for (int j = 1; j < 8; ++j)
+            QVERIFY(!f.window->subWindow(shell::toolSlot(j))->isVisible());
+        QCOMPARE(shell::appState().CurrentTool, 0);
+        QVERIFY(f.services.messages.shown.empty());
+    }
+
+    void anInputBeforeTheFirstPaintBuildsTheWaitingToolsFirst() {
+        ShellFixture f(true, shell::StartUpLoads::AfterFirstPaint);
+        f.window->show(); // shown, but no event has run: nothing painted yet
+        // Space on the inductor's button: the windows of tools 1 to 7 are built
+        // in order before the button sees the key, and then the click shows tool 4.
+        QTest::keyClick(f.window->findChild<QPushButton*>("cmdMain4"), Qt::Key_Space);
+        QVERIFY(!f.window->startUpPending());
+        QCOMPARE(test::fakeToolLog().calls,
+                 QStringList({"load tool 0", "load tool 1", "load tool 2", "load tool 3",
+                              "load tool 4", "load tool 5", "load tool 6", "load tool 7"}));
+        QCOMPARE(frontName(*f.window), QStringLiteral("tool 4"));
+        QCOMPARE(shell::appState().CurrentTool, 4);
+    }
+
+    void aToolWindowAskedForBeforeTheFirstPaintComesInItsLoadOrder() {
+        ShellFixture f(true, shell::StartUpLoads::AfterFirstPaint);
+        f.window->show();
+        QVERIFY(f.window->toolWindow(6) != nullptr);
+        QCOMPARE(test::fakeToolLog().calls.mid(1),
+                 QStringList({"load tool 1", "load tool 2", "load tool 3", "load tool 4",
+                              "load tool 5", "load tool 6", "load tool 7"}));
+        QCOMPARE(frontName(*f.window), QStringLiteral("tool 0"));
+    }
+
     void aMissingOrBrokenIconFileDoesNotStopTheStartUp() {
         ShellFixture f; // started without an icon file
         f.window->show();
@@ -69,6 +117,75 @@ private slots:
         again.startUp();
         QCOMPARE(shell::appState().CurrentTool, 0);
         QVERIFY(f.services.messages.shown.empty());
+    }
+
+    // A window a tool places (a result sheet, a graph window) shows the
+    // program's icon in its frame's title, as the main window does, not the
+    // platform's default.
+    void placedWindowsShowTheProgramIconInTheirTitle() {
+        QImage icon(16, 16, QImage::Format_ARGB32);
+        icon.fill(QColor(0x20, 0x60, 0xc0));
+        for (int i = 0; i < 16; ++i)
+            icon.setPixelColor(i, i, Qt::yellow);
+        ShellFixture f(true, shell::StartUpLoads::BeforeFirstPaint, icon);
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        auto* sheet = new QWidget;
+        sheet->setAttribute(Qt::WA_DeleteOnClose);
+        sheet->setWindowTitle(QStringLiteral("Result sheet"));
+        shell::PlaceToolForm(sheet);
+        auto* frame = qobject_cast<QMdiSubWindow*>(sheet->parentWidget());
+        QVERIFY(frame);
+        QCoreApplication::processEvents();
+        // Where the title bar draws the icon of its system menu.
+        QStyleOptionTitleBar bar;
+        bar.initFrom(frame);
+        bar.titleBarFlags = frame->windowFlags();
+        bar.subControls = QStyle::SC_TitleBarSysMenu;
+        bar.rect = QRect(0, 0, frame->width(),
+                         frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, frame));
+        const QRect place = frame->style()->subControlRect(QStyle::CC_TitleBar, &bar,
+                                                           QStyle::SC_TitleBarSysMenu, frame);
+        QVERIFY(place.isValid());
+        const QImage expected = f.window->windowIcon().pixmap(place.size()).toImage();
+        QVERIFY(!expected.isNull());
+        const QImage shown = frame->grab().toImage();
+        const QPoint at = place.topLeft() + QPoint((place.width() - expected.width()) / 2,
+                                                   (place.height() - expected.height()) / 2);
+        int differ = 0;
+        for (int y = 0; y < expected.height(); ++y)
+            for (int x = 0; x < expected.width(); ++x)
+                if (qAlpha(expected.pixel(x, y)) == 255 &&
+                    shown.pixel(at + QPoint(x, y)) != expected.pixel(x, y))
+                    ++differ;
+        QCOMPARE(differ, 0);
+    }
+
+    // A placed window wider than the MDI area: the control taking the focus
+    // comes into sight, at the far edge and back at the start.
+    void theAreaScrollsToTheFocusedControl() {
+        ShellFixture f;
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        auto* wide = new QWidget;
+        wide->setMinimumSize(1400, 200);
+        auto* first = new QLineEdit(wide);
+        first->setGeometry(10, 10, 80, 22);
+        auto* last = new QLineEdit(wide);
+        last->setGeometry(1300, 150, 80, 22);
+        shell::PlaceToolForm(wide);
+        QWidget* view = f.window->mdiArea()->viewport();
+        const auto inSight = [view](const QWidget* w) {
+            return view->rect().contains(QRect(w->mapTo(view, QPoint(0, 0)), w->size()));
+        };
+        QVERIFY(!inSight(last));
+        last->setFocus();
+        QVERIFY(last->hasFocus());
+        QVERIFY(inSight(last));
+        QVERIFY(!inSight(first));
+        first->setFocus();
+        QVERIFY(inSight(first));
+        QCOMPARE(wide->parentWidget()->pos(), QPoint(0, 0)); // the frame back in its place
     }
 
     void missingSettingsFileShowsItsMessageOncePerKey() {

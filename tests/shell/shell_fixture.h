@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -23,8 +24,11 @@ public:
 };
 
 struct ShellFixture {
-    /// withIni: write a settings file with both keys before start-up.
-    explicit ShellFixture(bool withIni = true) {
+    /// withIni: write a settings file with both keys before start-up; icon:
+    /// the program's icon file, written before start-up when there is one.
+    explicit ShellFixture(bool withIni = true,
+                          shell::StartUpLoads loads = shell::StartUpLoads::BeforeFirstPaint,
+                          const QImage& icon = {}) {
         shell::appState() = shell::AppState{};
         installFakeTools();
         QDir::setCurrent(programDir.path());
@@ -32,8 +36,10 @@ struct ShellFixture {
             writeFile(QStringLiteral("Zuzaruza.ini"),
                       "[ADOBEREADER]\nEXE=/usr/bin/reader\nPDFDIR=" + programDir.path().toUtf8() +
                           "/sheets/\n");
+        if (!icon.isNull())
+            icon.save(path(QStringLiteral("Zuzaruza.ico")), "ICO");
         window = std::make_unique<shell::MainWindow>(&volumes);
-        window->startUp();
+        window->startUp(loads);
     }
     ~ShellFixture() {
         window.reset();

@@ -15,34 +15,58 @@ TextGrid::TextGrid(int rows, int columns) {
 }
 
 void TextGrid::setRows(int n) {
-    cells_.resize(static_cast<std::size_t>(std::max(0, n)),
-                  std::vector<std::string>(static_cast<std::size_t>(columns_)));
+    const int old = rows_;
+    rows_ = std::max(0, n);
+    const auto used = static_cast<std::size_t>(rows_) * static_cast<std::size_t>(columns_);
+    if (cells_.size() < used)
+        cells_.resize(used);
+    // Rows that come back are empty, whatever they held before.
+    for (std::size_t i = static_cast<std::size_t>(std::min(old, rows_) * columns_); i < used; ++i)
+        cells_[i].clear();
 }
 
 void TextGrid::setColumns(int n) {
-    columns_ = std::max(0, n);
-    for (std::vector<std::string>& row : cells_)
-        row.resize(static_cast<std::size_t>(columns_));
+    const int columns = std::max(0, n);
+    if (columns != columns_ && rows_ > 0) {
+        std::vector<std::string> cells(static_cast<std::size_t>(rows_) *
+                                       static_cast<std::size_t>(columns));
+        for (int r = 0; r < rows_; ++r)
+            for (int c = 0; c < std::min(columns, columns_); ++c)
+                cells[static_cast<std::size_t>(r * columns + c)] =
+                    std::move(cells_[static_cast<std::size_t>(r * columns_ + c)]);
+        cells_ = std::move(cells);
+    }
+    // Without rows the cells keep their room: setRows empties what comes back.
+    columns_ = columns;
     formats_.resize(static_cast<std::size_t>(columns_));
 }
 
 const std::string& TextGrid::text(int row, int column) const {
-    if (row < 0 || row >= rows() || column < 0 || column >= columns_)
+    if (row < 0 || row >= rows_ || column < 0 || column >= columns_)
         return kEmpty;
-    return cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+    return cells_[static_cast<std::size_t>(row * columns_ + column)];
 }
 
 void TextGrid::setText(int row, int column, std::string text) {
-    if (row < 0 || row >= rows())
-        throw std::out_of_range("grid row outside the grid");
-    cells_[static_cast<std::size_t>(row)][checkedColumn(column)] = std::move(text);
+    cells_[checkedCell(row, column)] = std::move(text);
+}
+
+void TextGrid::setText(int row, int column, std::string_view text) {
+    cells_[checkedCell(row, column)].assign(text);
 }
 
 void TextGrid::clearRow(int row) {
-    if (row < 0 || row >= rows())
+    if (row < 0 || row >= rows_)
         throw std::out_of_range("grid row outside the grid");
-    for (std::string& cell : cells_[static_cast<std::size_t>(row)])
-        cell.clear();
+    for (int c = 0; c < columns_; ++c)
+        cells_[static_cast<std::size_t>(row * columns_ + c)].clear();
+}
+
+bool TextGrid::operator==(const TextGrid& other) const {
+    if (rows_ != other.rows_ || columns_ != other.columns_ || formats_ != other.formats_)
+        return false;
+    const auto used = static_cast<std::ptrdiff_t>(rows_) * columns_;
+    return std::equal(cells_.begin(), cells_.begin() + used, other.cells_.begin());
 }
 
 int TextGrid::columnWidth(int column) const {
@@ -63,6 +87,12 @@ Alignment TextGrid::alignment(int column) const {
 
 void TextGrid::setAlignment(int column, Alignment alignment) {
     formats_[checkedColumn(column)].alignment = alignment;
+}
+
+std::size_t TextGrid::checkedCell(int row, int column) const {
+    if (row < 0 || row >= rows_)
+        throw std::out_of_range("grid row outside the grid");
+    return static_cast<std::size_t>(row * columns_) + checkedColumn(column);
 }
 
 std::size_t TextGrid::checkedColumn(int column) const {

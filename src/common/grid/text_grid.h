@@ -7,6 +7,7 @@
 // Windows show a grid through TextGridModel; reports and tests read it here.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kelmora::grid {
@@ -30,18 +31,25 @@ public:
     TextGrid() = default;
     TextGrid(int rows, int columns);
 
-    int rows() const { return static_cast<int>(cells_.size()); }
+    int rows() const { return rows_; }
     int columns() const { return columns_; }
-    /// Rows = n: rows beyond n are dropped, new rows are empty.
+    /// Rows = n: rows beyond n are dropped, new rows are empty. The room of
+    /// dropped rows is kept, so a grid filled again allocates no more rows.
     void setRows(int n);
     /// Cols = n: cells beyond n are dropped, new columns are empty with
-    /// width 0 and the general alignment.
+    /// width 0 and the general alignment. A grid without rows keeps the room
+    /// of its cells.
     void setColumns(int n);
 
     /// The text of a cell; "" outside the grid.
     const std::string& text(int row, int column) const;
     /// Writes a cell. Outside the grid is a programming fault (std::out_of_range).
     void setText(int row, int column, std::string text);
+    /// The same, written into the cell's own storage.
+    void setText(int row, int column, std::string_view text);
+    void setText(int row, int column, const char* text) {
+        setText(row, column, std::string_view(text));
+    }
     /// Empties every cell of a row (a row outside the grid: std::out_of_range).
     void clearRow(int row);
 
@@ -51,7 +59,7 @@ public:
     Alignment alignment(int column) const;
     void setAlignment(int column, Alignment alignment);
 
-    bool operator==(const TextGrid&) const = default;
+    bool operator==(const TextGrid& other) const;
 
 private:
     struct ColumnFormat {
@@ -60,9 +68,11 @@ private:
         bool operator==(const ColumnFormat&) const = default;
     };
     std::size_t checkedColumn(int column) const;
+    std::size_t checkedCell(int row, int column) const;
 
+    int rows_ = 0;
     int columns_ = 0;
-    std::vector<std::vector<std::string>> cells_;
+    std::vector<std::string> cells_; ///< row by row; may hold more than rows_ · columns_
     std::vector<ColumnFormat> formats_;
 };
 

@@ -6,35 +6,58 @@
 namespace kelmora::coresel {
 
 namespace {
-// The fields both size layouts share.
-template <typename Record> CoreRow sharedFields(const Record& r) {
-    CoreRow c;
-    c.shapeCode = r.shapeCode;
-    c.size = r.size;
-    c.leMm = r.le;
-    c.aeMm2 = r.ae;
-    c.aminMm2 = r.amin;
-    c.veffMm3 = r.veff;
-    c.gradeList = r.gradeList;
-    c.datasheetFile = r.datasheetFile;
-    return c;
+
+// A text field into `to` without a new allocation once `to` has the room.
+void assignText(std::string& to, const catalogue::Value& value, bool trim) {
+    if (!value.isText()) {
+        to = trim ? value.toTrimmedText() : value.toText();
+        return;
+    }
+    std::string_view text = value.textView();
+    if (trim) {
+        const std::size_t first = text.find_first_not_of(' ');
+        text = first == std::string_view::npos
+                   ? std::string_view{}
+                   : text.substr(first, text.find_last_not_of(' ') - first + 1);
+    }
+    to.assign(text);
 }
+
+double real(const catalogue::RecordSet& rows, int position) {
+    return rows.field(position).toReal();
+}
+
 } // namespace
 
-CoreRow ReadCoreRow(const catalogue::RecordSet& rows) {
-    if (rows.field(0).toText() == kRingShapeCode) {
-        const catalogue::RingSizeRecord r = catalogue::readRingSize(rows);
-        CoreRow c = sharedFields(r);
-        c.outerDiameterMm = r.outerDiameter;
-        c.innerDiameterMm = r.innerDiameter;
-        c.heightMm = r.height;
-        return c;
+// The positions of catalogue::readCoreSize and readRingSize, read straight
+// into the row, each field once.
+void ReadCoreRow(const catalogue::RecordSet& rows, CoreRow& c) {
+    assignText(c.shapeCode, rows.field(0), false);
+    assignText(c.size, rows.field(1), true);
+    c.leMm = real(rows, 2);
+    c.aeMm2 = real(rows, 3);
+    c.aminMm2 = real(rows, 4);
+    c.veffMm3 = real(rows, 5);
+    if (c.isRing()) {
+        c.bcfMm = c.hwMm = c.lavMm = 0;
+        c.outerDiameterMm = real(rows, 6);
+        c.innerDiameterMm = real(rows, 7);
+        c.heightMm = real(rows, 8);
+        assignText(c.gradeList, rows.field(10), false);
+        assignText(c.datasheetFile, rows.field(11), false);
+        return;
     }
-    const catalogue::CoreSizeRecord r = catalogue::readCoreSize(rows);
-    CoreRow c = sharedFields(r);
-    c.bcfMm = r.bcf;
-    c.hwMm = r.hw;
-    c.lavMm = r.lav;
+    c.outerDiameterMm = c.innerDiameterMm = c.heightMm = 0;
+    c.bcfMm = real(rows, 10);
+    c.hwMm = real(rows, 11);
+    c.lavMm = real(rows, 12);
+    assignText(c.gradeList, rows.field(13), false);
+    assignText(c.datasheetFile, rows.field(14), false);
+}
+
+CoreRow ReadCoreRow(const catalogue::RecordSet& rows) {
+    CoreRow c;
+    ReadCoreRow(rows, c);
     return c;
 }
 
@@ -54,13 +77,12 @@ CatalogueSearchSource::CatalogueSearchSource(catalogue::Catalogue& catalogue,
     }
 }
 
-std::vector<CoreRow> CatalogueSearchSource::sizeRows(std::string_view table) {
-    std::vector<CoreRow> out;
+void CatalogueSearchSource::forEachSize(std::string_view table, const SizeVisitor& visit) {
     catalogue::RecordSet rows = catalogue_.openTable(table);
-    out.reserve(static_cast<std::size_t>(rows.recordCount()));
-    for (rows.moveFirst(); !rows.eof(); rows.moveNext())
-        out.push_back(ReadCoreRow(rows));
-    return out;
+    for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
+        ReadCoreRow(rows, row_);
+        visit(row_);
+    }
 }
 
 const GradeRow* CatalogueSearchSource::findGrade(std::string_view name) {

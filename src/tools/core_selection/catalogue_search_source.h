@@ -10,6 +10,8 @@ namespace kelmora::coresel {
 
 /// A size row of the current record-set position, in the layout its code says.
 CoreRow ReadCoreRow(const catalogue::RecordSet& rows);
+/// The same into `row`, reusing the room its texts already have.
+void ReadCoreRow(const catalogue::RecordSet& rows, CoreRow& row);
 /// A materials row of the current record-set position.
 GradeRow ReadGradeRow(const catalogue::RecordSet& rows);
 
@@ -20,7 +22,7 @@ public:
     explicit CatalogueSearchSource(catalogue::Catalogue& catalogue,
                                    catalogue::Persist persist = catalogue::Persist::Now);
 
-    std::vector<CoreRow> sizeRows(std::string_view table) override;
+    void forEachSize(std::string_view table, const SizeVisitor& visit) override;
     const GradeRow* findGrade(std::string_view name) override;
     void rewriteFitExponents(const models::FitExponents& exponents) override;
 
@@ -28,6 +30,7 @@ private:
     catalogue::Catalogue& catalogue_;
     catalogue::Persist persist_;
     std::vector<GradeRow> grades_;
+    CoreRow row_;           ///< the row lent to the visitor, reused from row to row
     int rewrittenRow_ = -1; ///< the first HK41 row, -1 when the catalogue has none
 };
 

@@ -3,6 +3,7 @@
 // from the ring-core table, and the winding window each layout gives.
 
 #include <string>
+#include <string_view>
 
 namespace kelmora::coresel {
 
@@ -27,7 +28,8 @@ struct CoreRow {
     std::string gradeList;
     std::string datasheetFile;
 
-    bool isRing() const { return shapeCode == kRingShapeCode; }
+    // As views: the lengths are compared first, so most rows need no compare of bytes.
+    bool isRing() const { return std::string_view(shapeCode) == std::string_view(kRingShapeCode); }
 };
 
 /// Winding area in m²: (Bcf − creepage)·hw, or three quarters of a ring's hole

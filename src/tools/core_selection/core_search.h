@@ -18,9 +18,13 @@ namespace kelmora::coresel {
 /// Where the search reads its catalogue data.
 class CoreSearchSource {
 public:
+    /// Receives one size row; the row is lent for the call only.
+    using SizeVisitor = std::function<void(const CoreRow&)>;
+
     virtual ~CoreSearchSource() = default;
-    /// The rows of a size table in stored order.
-    virtual std::vector<CoreRow> sizeRows(std::string_view table) = 0;
+    /// Calls `visit` with each row of a size table in stored order (nothing
+    /// for a table without rows).
+    virtual void forEachSize(std::string_view table, const SizeVisitor& visit) = 0;
     /// The first materials row of exactly that name, or nullptr.
     virtual const GradeRow* findGrade(std::string_view name) = 0;
     /// Rewrites (and stores) the frequency-dependent exponents of HK41;
@@ -31,7 +35,20 @@ public:
 /// Amplitude permeability of a grade at a flux density in T; 0 for an unknown grade.
 using MuAmplitudeFn = std::function<double(const std::string& grade, double bT)>;
 
-/// One listed candidate.
+/// The numbers of one listed candidate.
+struct CoreResult {
+    double pthrW = 0;
+    double bacT = 0;
+    double gapMm = 0; ///< chosen gap (flyback only)
+    double gmaxM = 0; ///< required gap (flyback only)
+};
+
+/// Receives each listed candidate as the search finds it: its family, its
+/// size row (lent for the call only), its grade and its numbers.
+using CandidateSink = std::function<void(const CoreFamily& family, const CoreRow& core,
+                                         const GradeRow& grade, const CoreResult& result)>;
+
+/// One listed candidate with its texts.
 struct CoreCandidate {
     std::string table; ///< the size table the row came from
     std::string shapeCode;
@@ -51,16 +68,20 @@ bool PthrInRange(double pthrW, const CoreSelectionInputs& in);
 
 /// Computes one candidate; empty when its throughput is out of range or any
 /// of its laws gives a non-finite value (undefined fit, unknown µa).
-std::optional<CoreCandidate> CalcCoreResult(const GradeRow& grade, models::BandOffset band,
-                                            const CoreRow& core, const CoreSelectionInputs& in,
-                                            const MuAmplitudeFn& muAmplitude);
+std::optional<CoreResult> CalcCoreResult(const GradeRow& grade, models::BandOffset band,
+                                         const CoreRow& core, const CoreSelectionInputs& in,
+                                         const MuAmplitudeFn& muAmplitude);
 
-/// Searches one family (its HK41 rewrite included) and appends its results.
+/// Searches one family (its HK41 rewrite included) and hands each listed
+/// candidate to `sink`. Copies no row and no text.
 void SearchCoreFamily(const CoreFamily& family, const CoreSelectionInputs& in,
                       CoreSearchSource& source, const MuAmplitudeFn& muAmplitude,
-                      std::vector<CoreCandidate>& results);
+                      const CandidateSink& sink);
 
 /// Searches every ticked family in the fixed family order.
+void SearchCores(const CoreSelectionInputs& in, CoreSearchSource& source,
+                 const MuAmplitudeFn& muAmplitude, const CandidateSink& sink);
+/// The same, collecting the candidates with their texts.
 std::vector<CoreCandidate> SearchCores(const CoreSelectionInputs& in, CoreSearchSource& source,
                                        const MuAmplitudeFn& muAmplitude);
 

@@ -2,8 +2,9 @@
 
 #include "common/numbers/whole_numbers.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace kelmora::coresel {
 
@@ -29,9 +30,12 @@ std::int64_t RoundToStep(double v) {
 }
 
 std::string PlainNumber(double v) {
+    // to_chars with a precision writes exactly what printf's "%.15g" writes
+    // in the C locale, without the locale and format parsing.
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.15g", v);
-    return buffer;
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::general, 15).ptr;
+    return std::string(buffer, end);
 }
 
 namespace {
@@ -40,40 +44,61 @@ const char* const kHeaders[] = {"Nr.",      "Shape",     "Core type",  "Ferrite"
                                 "Pthr (W)", "Bmax (mT)", "G(\u00B5m)", "Gmax(\u00B5m)"};
 } // namespace
 
-ResultGrid::ResultGrid() : cells_(2, 6), tables_(2) {}
+ResultGrid::ResultGrid() : cells_(2, 6), tableOf_(2, -1) {}
 
 void ResultGrid::reset(ConverterType type) {
     const int columns = type == ConverterType::Flyback ? 8 : 6;
     results_ = 0;
-    cells_ = grid::TextGrid(2, columns);
-    tables_.assign(2, std::string{});
+    // The cells keep their room from one search to the next.
+    cells_.setRows(0);
+    cells_.setColumns(columns);
+    cells_.setRows(2);
+    tableOf_.assign(2, -1);
+    tableNames_.clear();
     for (int c = 0; c < columns; ++c)
         cells_.setText(0, c, kHeaders[c]);
 }
 
 void ResultGrid::append(const CoreCandidate& candidate, ConverterType type) {
-    ++results_;
-    const int row = results_;
-    cells_.setText(row, ColNr, std::to_string(results_));
-    cells_.setText(row, ColShape, candidate.shapeCode);
-    cells_.setText(row, ColCore, candidate.size);
-    cells_.setText(row, ColFerrite, candidate.grade);
-    cells_.setText(row, ColPthr, std::to_string(RoundToStep(candidate.pthrW)));
-    cells_.setText(row, ColBmax, std::to_string(RoundToStep(1000 * candidate.bacT)));
+    append(candidate.table, candidate.shapeCode, candidate.size, candidate.grade,
+           {candidate.pthrW, candidate.bacT, candidate.gapMm, candidate.gmaxM}, type);
+}
+
+void ResultGrid::append(std::string_view table, std::string_view shapeCode, std::string_view size,
+                        std::string_view grade, const CoreResult& result, ConverterType type) {
+    const int row = ++results_;
+    char digits[24];
+    const auto number = [&](std::int64_t v) {
+        return std::string_view(digits, std::to_chars(digits, digits + sizeof digits, v).ptr);
+    };
+    cells_.setText(row, ColNr, number(row));
+    cells_.setText(row, ColShape, shapeCode);
+    cells_.setText(row, ColCore, size);
+    cells_.setText(row, ColFerrite, grade);
+    cells_.setText(row, ColPthr, number(RoundToStep(result.pthrW)));
+    cells_.setText(row, ColBmax, number(RoundToStep(1000 * result.bacT)));
     if (type == ConverterType::Flyback && columnCount() == 8) {
-        cells_.setText(row, ColGap, PlainNumber(1000 * candidate.gapMm));
+        cells_.setText(row, ColGap, PlainNumber(1000 * result.gapMm));
         cells_.setText(row, ColGmax,
-                       PlainNumber(std::floor(candidate.gmaxM * 1000 * 100 + 0.5) * 1000 / 100));
+                       PlainNumber(std::floor(result.gmaxM * 1000 * 100 + 0.5) * 1000 / 100));
     }
-    tables_[static_cast<std::size_t>(results_)] = candidate.table;
+    // Rows come family by family: the last table is nearly always the one.
+    int t = static_cast<int>(tableNames_.size()) - 1;
+    while (t >= 0 && tableNames_[static_cast<std::size_t>(t)] != table)
+        --t;
+    if (t < 0) {
+        tableNames_.emplace_back(table);
+        t = static_cast<int>(tableNames_.size()) - 1;
+    }
+    tableOf_[static_cast<std::size_t>(row)] = t;
     cells_.setRows(cells_.rows() + 1);
-    tables_.emplace_back();
+    tableOf_.push_back(-1);
 }
 
 const std::string& ResultGrid::sizeTable(int row) const {
-    if (row < 0 || row >= rowCount())
+    if (row < 0 || row >= rowCount() || tableOf_[static_cast<std::size_t>(row)] < 0)
         return kEmpty;
-    return tables_[static_cast<std::size_t>(row)];
+    return tableNames_[static_cast<std::size_t>(tableOf_[static_cast<std::size_t>(row)])];
 }
 
 std::vector<int> ResultGrid::columnWidthsTwips() const {

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kelmora::coresel {
@@ -30,10 +31,15 @@ public:
     ResultGrid();
 
     /// Cuts the grid back to the header row and one empty row, with the
-    /// columns of the converter type (6, or 8 for flyback).
+    /// columns of the converter type (6, or 8 for flyback). The grid keeps
+    /// the room of its rows, so a search into it again allocates no rows up
+    /// to its largest list before.
     void reset(ConverterType type);
     /// Appends a candidate in the row that was empty, and a new empty row.
     void append(const CoreCandidate& candidate, ConverterType type);
+    /// The same from the search's own pieces (the texts are copied into the grid).
+    void append(std::string_view table, std::string_view shapeCode, std::string_view size,
+                std::string_view grade, const CoreResult& result, ConverterType type);
 
     int rowCount() const { return cells_.rows(); }
     int columnCount() const { return cells_.columns(); }
@@ -54,7 +60,9 @@ public:
 private:
     int results_ = 0;
     grid::TextGrid cells_;
-    std::vector<std::string> tables_; ///< per row, "" for the header and the empty row
+    std::vector<std::string> tableNames_; ///< the distinct size tables of the rows
+    /// Per row an index into tableNames_; -1 for the header and the empty row.
+    std::vector<int> tableOf_;
 };
 
 } // namespace kelmora::coresel

@@ -8,21 +8,38 @@ namespace kelmora::coresel {
 
 double CalcBac(const models::LossFit& fit, models::BandOffset band, double veMm3, double fKHz,
                const CoreSelectionInputs& in) {
+    const models::LossBand& b = fit.band(band);
+    return CalcBac(
+        fit, band, veMm3, fKHz, in,
+        {models::ThermalVolumeTerm(veMm3), models::ThermalFrequencyTerm(b, 1000 * fKHz)});
+}
+
+double CalcBac(const models::LossFit& fit, models::BandOffset band, double veMm3, double fKHz,
+               const CoreSelectionInputs& in, const models::ThermalOptimumTerms& terms) {
     const models::ThermalOptimumInputs thermal{veMm3, 1000 * fKHz, in.tAmbC, in.dTK,
                                                models::kCoreSelectionThermalFactor};
-    return models::ThermalOptimumSwing(fit.band(band), thermal, fit.bsatLimitT,
+    return models::ThermalOptimumSwing(fit.band(band), thermal, terms, fit.bsatLimitT,
                                        in.type == ConverterType::PushPull);
+}
+
+double WindingVolumeTerm(double veMm3) {
+    return std::pow(1e-9 * veMm3, 0.54);
 }
 
 double CalcAwPwPt(const models::LossFit& fit, models::BandOffset band, double bacT, double fKHz,
                   const CoreRow& core, const CoreSelectionInputs& in) {
+    return CalcAwPwPt(fit, band, bacT, fKHz, core, in, WindingVolumeTerm(core.veffMm3));
+}
+
+double CalcAwPwPt(const models::LossFit& fit, models::BandOffset band, double bacT, double fKHz,
+                  const CoreRow& core, const CoreSelectionInputs& in, double windingVolumeTerm) {
     const double rho = models::CalcCopperResistivity(in.tAmbC + in.dTK);
     const double aw = WindingAreaM2(core, in.creepageMm);
     const double lav = MeanTurnLengthMm(core);
     const double y = fit.band(band).y;
     // The winding's share y/(2+y) of the loss ΔT/Rth the core may dissipate.
-    const double pcu = in.dTK * (y / (2 + y)) * std::pow(1e-9 * core.veffMm3, 0.54) /
-                       models::kCoreSelectionThermalFactor;
+    const double pcu =
+        in.dTK * (y / (2 + y)) * windingVolumeTerm / models::kCoreSelectionThermalFactor;
     return 1000 * fKHz * 1e-6 * core.aminMm2 * bacT *
            std::sqrt(in.copperFill * pcu * aw / (1e-3 * lav * rho));
 }

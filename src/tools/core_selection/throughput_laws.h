@@ -5,6 +5,7 @@
 // the air gap, its fringing and the throughput from the stored energy.
 
 #include "models/loss_band.h"
+#include "models/thermal.h"
 #include "tools/core_selection/core_row.h"
 #include "tools/core_selection/core_selection_inputs.h"
 
@@ -17,9 +18,19 @@ inline constexpr double kTwoMu0 = 2.513272e-6;
 double CalcBac(const models::LossFit& fit, models::BandOffset band, double veMm3, double fKHz,
                const CoreSelectionInputs& in);
 
+/// The same with the one-sided powers of the thermal law computed already
+/// (models::ThermalOptimumTerms); the same result to the last digit.
+double CalcBac(const models::LossFit& fit, models::BandOffset band, double veMm3, double fKHz,
+               const CoreSelectionInputs& in, const models::ThermalOptimumTerms& terms);
+
 /// Winding-limited power in W at the swing bacT.
 double CalcAwPwPt(const models::LossFit& fit, models::BandOffset band, double bacT, double fKHz,
                   const CoreRow& core, const CoreSelectionInputs& in);
+/// (1e-9·Ve)^0.54, the core's own power in CalcAwPwPt.
+double WindingVolumeTerm(double veMm3);
+/// CalcAwPwPt with WindingVolumeTerm(Ve) computed already; the same result.
+double CalcAwPwPt(const models::LossFit& fit, models::BandOffset band, double bacT, double fKHz,
+                  const CoreRow& core, const CoreSelectionInputs& in, double windingVolumeTerm);
 
 /// Forward and push-pull throughput: Pt/(2·√D).
 double CalcPthrForw(double ptW, const CoreSelectionInputs& in);

@@ -101,6 +101,7 @@ private:
     QPushButton* datasheetButton_ = nullptr;
 
     ResultGrid grid_;
+    ResultGrid spareGrid_; ///< the grid a search fills before it is shown
     int currentRow_ = 1;
     bool inputsChanged_ = true;
     QPointer<TrafoGraphWindow> graph_;

@@ -28,6 +28,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <utility>
 
 namespace kelmora::coresel {
 
@@ -99,9 +100,10 @@ bool guardedCalculation(const std::function<void()>& work) {
 void TrafoWindow::go() {
     platform::Hourglass hourglass;
     airgap_->setText(airgap_->text().toUpper());
-    // The search fills a new grid; the window takes it only when the whole
+    // The search fills the spare grid; the window takes it only when the whole
     // search went through, so a failed one leaves the last results listed.
-    ResultGrid grid = grid_;
+    // The two grids change places, so each keeps the room of its rows.
+    ResultGrid& grid = spareGrid_;
     bool refused = false;
     const bool done = guardedCalculation([&] {
         const CoreSelectionInputs in = currentInputs();
@@ -110,7 +112,7 @@ void TrafoWindow::go() {
                                  !copperFill_->text().isEmpty()};
         if (const auto message = CheckTrafoInput(in, filled)) {
             refused = true;
-            grid_ = grid;
+            std::swap(grid_, grid);
             currentRow_ = 1;
             refreshTable();
             platform::showCritical(QString::fromStdString(*message));
@@ -120,14 +122,18 @@ void TrafoWindow::go() {
         catalogue::Catalogue& cat = catalogue::shared();
         // Every family rewrites the same pair: keep it in memory and store it once.
         CatalogueSearchSource source(cat, catalogue::Persist::Later);
-        for (const CoreCandidate& c : SearchCores(in, source, GetMuAmplitude))
-            grid.append(c, in.type);
+        SearchCores(in, source, GetMuAmplitude,
+                    [&](const CoreFamily& family, const CoreRow& core, const GradeRow& g,
+                        const CoreResult& result) {
+                        grid.append(family.table, core.shapeCode, core.size, g.name, result,
+                                    in.type);
+                    });
         cat.storeFitExponents();
     });
     table_->show();
     if (!done || refused)
         return;
-    grid_ = std::move(grid);
+    std::swap(grid_, grid);
     currentRow_ = 1;
     inputsChanged_ = false;
     refreshTable();

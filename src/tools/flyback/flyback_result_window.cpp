@@ -1,13 +1,16 @@
 #include "tools/flyback/flyback_result_window.h"
 
+#include "shell/widgets/form_layout.h"
 #include "tools/flyback/flyback_wizard.h"
 
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include <vector>
 
@@ -15,42 +18,13 @@ namespace kelmora::flyback {
 
 namespace {
 
-// Designed sizes are in twips; 15 twips make a pixel.
-constexpr int px(int twips) {
-    return twips / 15;
-}
+using widgets::px;
+using widgets::valueRow;
 
 QGroupBox* frame(QWidget* parent, const QString& title, QGridLayout*& grid) {
-    auto* g = new QGroupBox(title, parent);
-    grid = new QGridLayout(g);
-    grid->setContentsMargins(8, 4, 8, 6);
-    grid->setVerticalSpacing(3);
+    QGroupBox* g = widgets::frame(parent, {}, title);
+    grid = widgets::grid(g, {6, 0, 6, 2}, 1, 4);
     return g;
-}
-
-/// A bordered white value label, right-aligned, at its designed width.
-QLabel* valueLabel(QWidget* parent, const char* name, int widthTwips) {
-    auto* v = new QLabel(parent);
-    v->setObjectName(QString::fromLatin1(name));
-    v->setFixedWidth(px(widthTwips));
-    v->setFrameShape(QFrame::Box);
-    v->setAutoFillBackground(true);
-    v->setStyleSheet(QStringLiteral("background: white;"));
-    v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return v;
-}
-
-/// Caption, value and unit in row r from column c of a grid; a named unit
-/// label is written by the sheet itself.
-void valueRow(QGridLayout* g, int r, int c, const QString& text, const char* name,
-              const QString& unit, int widthTwips = 900, const char* unitName = nullptr) {
-    QWidget* parent = g->parentWidget();
-    g->addWidget(new QLabel(text, parent), r, c);
-    g->addWidget(valueLabel(parent, name, widthTwips), r, c + 1);
-    auto* u = new QLabel(unit, parent);
-    if (unitName)
-        u->setObjectName(QString::fromLatin1(unitName));
-    g->addWidget(u, r, c + 2);
 }
 
 } // namespace
@@ -92,11 +66,16 @@ void FlybackResultWindow::buildControls() {
     auto* construction = frame(this, "Construction and properties of winding design", cg);
     valueRow(cg, 0, 0, "Thickness interleaving:", "Interleaving_label", "mm", 780);
     valueRow(cg, 1, 0, "Thickness screens:", "Screen_label", "mm", 780);
-    cg->addWidget(new QLabel("Output:", construction), 2, 0);
+    // The output selector beside its caption, across the value columns, so
+    // that its longest entry does not widen them.
+    auto* outputRow = new QHBoxLayout;
+    outputRow->addWidget(new QLabel("Output:", construction));
     auto* output = new QComboBox(construction);
     output->setObjectName("Output_combo");
     output->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    cg->addWidget(output, 2, 1, 1, 2);
+    outputRow->addWidget(output);
+    outputRow->addStretch(1);
+    cg->addLayout(outputRow, 2, 0, 1, 3);
     const char* const rows[8][3] = {
         {"Voltage:", "Voltage_label", "V"},     {"Turns:", "Turns_label", ""},
         {"Layers:", "Layers_label", ""},        {"Opt. diam.:", "Optdiam_label", "mm"},
@@ -139,16 +118,13 @@ void FlybackResultWindow::buildControls() {
     valueRow(heights, 0, 0, "Total available height for windings:", "HeightAvail_label", "mm", 720);
     heights->setColumnMinimumWidth(3, px(240));
     valueRow(heights, 0, 4, "Total height used by windings:", "HeightUsed_label", "mm", 720);
-    auto* message = new QLabel(params);
-    message->setObjectName("Message_label");
-    message->setWordWrap(true);
+    QLabel* message = widgets::warning(params, "Message_label", true);
     message->setMinimumWidth(px(2400));
-    message->setStyleSheet(QStringLiteral("color: red;"));
     heights->setColumnMinimumWidth(7, px(240));
     heights->addWidget(message, 0, 8);
     heights->setColumnStretch(8, 1);
     pg->addLayout(heights, 0, 0, 1, 12);
-    pg->setRowMinimumHeight(1, px(120));
+    pg->setRowMinimumHeight(1, px(60));
     struct Entry {
         const char* caption;
         const char* name;
@@ -184,9 +160,7 @@ void FlybackResultWindow::buildControls() {
                      QString::fromUtf8(e.caption), e.name, QString::fromUtf8(e.unit),
                      c >= 2 ? 840 : 720, e.unitName);
         }
-    auto* power = new QLabel(params);
-    power->setObjectName("Power_label");
-    power->setStyleSheet(QStringLiteral("color: red;"));
+    QLabel* power = widgets::warning(params, "Power_label", false);
     pg->addWidget(power, 8, 0, 1, 12);
 
     auto* close = new QPushButton("&Close", this);
@@ -200,21 +174,25 @@ void FlybackResultWindow::buildControls() {
             this->close();
     });
 
-    auto* layout = new QGridLayout(this);
-    layout->setContentsMargins(px(120), px(120), px(120), px(120));
-    layout->addWidget(input, 0, 0, 2, 1);
-    layout->addWidget(construction, 0, 1, 2, 1);
-    layout->addWidget(transformer, 0, 2, 1, 2);
-    layout->addWidget(core, 1, 2);
-    layout->addWidget(close, 1, 3, Qt::AlignBottom);
-    layout->addWidget(params, 2, 0, 1, 4);
-    layout->setRowStretch(3, 1);
-    layout->setColumnStretch(4, 1);
-    for (QWidget* w : findChildren<QWidget*>()) {
-        QSizePolicy policy = w->sizePolicy();
-        policy.setRetainSizeWhenHidden(true);
-        w->setSizePolicy(policy);
-    }
+    // The frames above keep their own widths, whatever the transformer
+    // parameters below need; Close stands below the user input, where it is in
+    // sight in the tool area (beside the core parameters it would not be).
+    auto* upper = new QGridLayout;
+    upper->setHorizontalSpacing(px(60));
+    upper->setVerticalSpacing(2);
+    upper->addWidget(input, 0, 0, 2, 1);
+    upper->addWidget(construction, 0, 1, 2, 1);
+    upper->addWidget(transformer, 0, 2);
+    upper->addWidget(core, 1, 2);
+    upper->addWidget(close, 2, 0, Qt::AlignLeft | Qt::AlignBottom);
+    upper->setColumnStretch(3, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(px(60), px(60), px(60), px(60));
+    layout->setSpacing(2);
+    layout->addLayout(upper);
+    layout->addWidget(params, 0, Qt::AlignLeft);
+    layout->addStretch(1);
+    widgets::keepRoomWhenHidden(this);
 }
 
 void FlybackResultWindow::refill(const FlybackWizard& wizard) {

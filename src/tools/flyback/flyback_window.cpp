@@ -10,6 +10,7 @@
 #include "shell/shell_host.h"
 #include "shell/tool_captions.h"
 #include "shell/tool_registry.h"
+#include "shell/widgets/form_layout.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,79 +23,22 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 namespace kelmora::flyback {
 
 namespace {
 
-// Designed sizes are in twips; 15 twips make a pixel.
-constexpr int px(int twips) {
-    return twips / 15;
-}
-
-template <typename T> T* make(QWidget* parent, const QString& name) {
-    auto* w = new T(parent);
-    w->setObjectName(name);
-    return w;
-}
-
-QLabel* caption(QWidget* parent, const QString& text) {
-    return new QLabel(text, parent);
-}
-
-QLineEdit* box(QWidget* parent, const QString& name, int widthTwips = 660) {
-    auto* b = make<QLineEdit>(parent, name);
-    b->setAlignment(Qt::AlignRight);
-    b->setFixedWidth(px(widthTwips));
-    return b;
-}
-
-QComboBox* combo(QWidget* parent, const QString& name, bool editable, int widthTwips = 1035) {
-    auto* c = make<QComboBox>(parent, name);
-    c->setEditable(editable);
-    // The model keeps the entries and their order; typed texts are not added.
-    c->setInsertPolicy(QComboBox::NoInsert);
-    c->setMinimumWidth(px(widthTwips));
-    c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    return c;
-}
-
-/// A computed caption that breaks onto more lines where it needs to.
-QLabel* wrapped(QWidget* parent, const QString& name, int minimumWidthTwips) {
-    auto* l = make<QLabel>(parent, name);
-    l->setWordWrap(true);
-    l->setMinimumWidth(px(minimumWidthTwips));
-    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return l;
-}
-
-QGroupBox* frame(QWidget* parent, const QString& name, const QString& title) {
-    auto* g = make<QGroupBox>(parent, name);
-    g->setTitle(title);
-    return g;
-}
-
-QGridLayout* grid(QGroupBox* frame) {
-    auto* g = new QGridLayout(frame);
-    g->setContentsMargins(6, 4, 6, 6);
-    g->setHorizontalSpacing(4);
-    g->setVerticalSpacing(4);
-    return g;
-}
-
-/// caption, box, unit in row r of a frame's grid.
-QLineEdit* boxRow(QGridLayout* g, int r, const QString& text, const QString& name,
-                  const QString& unit = {}) {
-    QWidget* parent = g->parentWidget();
-    g->addWidget(caption(parent, text), r, 0);
-    QLineEdit* b = box(parent, name);
-    g->addWidget(b, r, 1);
-    if (!unit.isEmpty())
-        g->addWidget(caption(parent, unit), r, 2);
-    return b;
-}
+using widgets::box;
+using widgets::boxRow;
+using widgets::caption;
+using widgets::combo;
+using widgets::frame;
+using widgets::grid;
+using widgets::make;
+using widgets::px;
+using widgets::rowHeight;
+using widgets::wrapped;
 
 const shell::ToolRegistration registration(2, [] { return std::make_unique<FlybackWindow>(); });
 
@@ -166,12 +110,14 @@ void FlybackWindow::buildControls() {
     for (int g = 0; g < 4; ++g) {
         auto* box = frame(td, groups[g][0], groups[g][1]);
         auto* column = new QVBoxLayout(box);
-        column->setContentsMargins(6, 2, 6, 4);
-        column->setSpacing(2);
+        column->setContentsMargins(5, 0, 5, 2);
+        column->setSpacing(0);
         auto* first = make<QRadioButton>(box, groups[g][2]);
         first->setText(groups[g][3]);
         auto* other = make<QRadioButton>(box, groups[g][4]);
         other->setText(second[g]);
+        for (QRadioButton* o : {first, other})
+            o->setFixedHeight(rowHeight(o) - 2);
         column->addWidget(first);
         column->addWidget(other);
         choices->addWidget(box, g / 2, g % 2);
@@ -192,7 +138,8 @@ void FlybackWindow::buildControls() {
     // Step 2: flux, interleaving and screen.
     auto* flux = frame(this, "Flux_frame", "");
     auto* fg = grid(flux);
-    fg->addWidget(wrapped(flux, "flux_label", 2280), 0, 0);
+    fg->addWidget(
+        wrapped(flux, "flux_label", {"Max. peak flux density:", "(max.:000.0, opt.:000.0)"}), 0, 0);
     fg->setRowMinimumHeight(0, 2 * fontMetrics().lineSpacing());
     fg->addWidget(box(flux, "Flux_text", 780), 0, 1);
     fg->addWidget(caption(flux, "mT"), 0, 2);
@@ -211,7 +158,7 @@ void FlybackWindow::buildControls() {
     n2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     n2->setFixedWidth(px(720));
     pg->addWidget(n2, 3, 1);
-    pg->addWidget(wrapped(prim, "PrimOccupation_label", 1800), 4, 0, 1, 3);
+    pg->addWidget(wrapped(prim, "PrimOccupation_label", {}), 4, 0, 1, 3);
     pg->setRowMinimumHeight(4, 3 * fontMetrics().lineSpacing());
 
     // Step 4: secondary winding.
@@ -220,12 +167,13 @@ void FlybackWindow::buildControls() {
     sg->addWidget(make<QLabel>(sec, "SecondaryLayer_label"), 0, 0);
     sg->addWidget(box(sec, "SecLayer_text"), 0, 1);
     boxRow(sg, 1, "Number of parallel strands:", "SecStrands_text");
-    sg->addWidget(wrapped(sec, "SecOccupation_label", 1800), 2, 0, 1, 3);
+    sg->addWidget(wrapped(sec, "SecOccupation_label", {}), 2, 0, 1, 3);
     sg->setRowMinimumHeight(2, 3 * fontMetrics().lineSpacing());
 
     // Step 5: options.
     auto* opt = frame(this, "Option_frame", "Options");
     auto* og = grid(opt);
+    og->setVerticalSpacing(1); // nine rows in the room of the designed frame
     auto* supply = make<QCheckBox>(opt, "RequiredSupply_check");
     supply->setText("Internal supply required:");
     og->addWidget(supply, 0, 0, 1, 3);
@@ -266,7 +214,10 @@ void FlybackWindow::buildControls() {
                                         {"supply_label", "WireDiameter_combo_2"},
                                         {"auxoutputs_label", "WireDiameter_combo_3"}};
     for (int r = 0; r < 4; ++r) {
-        wg->addWidget(wrapped(wires, wireRows[r][0], 1650), r, 0);
+        wg->addWidget(
+            wrapped(wires, wireRows[r][0],
+                    {"Foil thickness:", " (max. and opt.=0.000)", "(max.=0.000, opt.=0.000)"}),
+            r, 0);
         wg->setRowMinimumHeight(r, 2 * fontMetrics().lineSpacing());
         wg->addWidget(combo(wires, wireRows[r][1], true, 960), r, 1, Qt::AlignTop);
     }
@@ -276,7 +227,7 @@ void FlybackWindow::buildControls() {
     // Step 7: air gap.
     auto* gap = frame(this, "Airgap_frame", "Airgap");
     auto* gg = grid(gap);
-    gg->addWidget(wrapped(gap, "Airgap_label", 1650), 0, 0);
+    gg->addWidget(wrapped(gap, "Airgap_label", {"(max. and opt. =0.000)"}), 0, 0);
     gg->setRowMinimumHeight(0, 2 * fontMetrics().lineSpacing());
     gg->addWidget(box(gap, "Airgap_text", 735), 0, 1, Qt::AlignTop);
     gg->addWidget(caption(gap, "mm"), 0, 2, Qt::AlignTop);
@@ -303,28 +254,24 @@ void FlybackWindow::buildControls() {
         right->addWidget(w);
     right->addStretch(1);
     auto* top = new QGridLayout(this);
-    top->setContentsMargins(px(120), px(120), px(120), px(120));
-    top->setHorizontalSpacing(px(105));
+    top->setContentsMargins(px(60), px(60), px(60), px(60));
+    top->setHorizontalSpacing(px(60));
+    top->setVerticalSpacing(px(60));
     top->addWidget(td, 0, 0);
-    top->addLayout(middle, 0, 1);
-    top->addLayout(right, 0, 2);
-    top->addLayout(buttons, 1, 0, 1, 3);
+    top->addLayout(middle, 0, 1, 2, 1);
+    top->addLayout(right, 0, 2, 2, 1);
+    top->addLayout(buttons, 1, 0);
     top->setRowStretch(0, 1);
     top->setColumnStretch(3, 1);
 
-    for (QWidget* w : findChildren<QWidget*>()) {
-        QSizePolicy policy = w->sizePolicy();
-        policy.setRetainSizeWhenHidden(true);
-        w->setSizePolicy(policy);
-    }
+    widgets::keepRoomWhenHidden(this);
 }
 
 void FlybackWindow::load() {
     wizard_.load();
     // The size list is as wide as the longest size name of any family it can
     // list, so that the window's room is known before it is first placed.
-    auto* sizes = findChild<QListWidget*>(QStringLiteral("Coretype_list"));
-    int widest = 0;
+    QStringList names;
     catalogue::Catalogue& cat = catalogue::shared();
     for (const char* family : kFlybackFamilies) {
         const std::string table = std::string(family) + " cores";
@@ -332,12 +279,9 @@ void FlybackWindow::load() {
             continue;
         catalogue::RecordSet rows = cat.openTable(table);
         for (rows.moveFirst(); !rows.eof(); rows.moveNext())
-            widest = std::max(widest, sizes->fontMetrics().horizontalAdvance(
-                                          QString::fromStdString(rows.field(1).toText())));
+            names << QString::fromStdString(rows.field(1).toText());
     }
-    const int scrollBar = sizes->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    sizes->setMinimumWidth(
-        std::max(sizes->minimumWidth(), widest + scrollBar + 2 * sizes->frameWidth() + 8));
+    widgets::widenForEntries(findChild<QListWidget*>(QStringLiteral("Coretype_list")), names);
 }
 
 void FlybackWindow::showResultSheet() {

@@ -61,8 +61,11 @@ void FlybackWizard::buildControls() {
         f.add(group[1], Kind::Option, group[0]).checked = true;
         f.add(group[2], Kind::Option, group[0]);
     }
+    const char* const customCaptions[7] = {"Ve:", "Ae:", "Acp:", "Bcf:", "hw:", "lav:", "bl:"};
     for (int i = 0; i < 7; ++i) {
-        f.add(indexed("CustomInput_label", i), Kind::Label, td).visible = false;
+        form::Control& caption = f.add(indexed("CustomInput_label", i), Kind::Label, td);
+        caption.text = customCaptions[i];
+        caption.visible = false;
         f.add(indexed("CustomInput_text", i), Kind::TextBox, td).visible = false;
     }
 
@@ -87,24 +90,30 @@ void FlybackWizard::buildControls() {
     const char* of = "Option_frame";
     f.add("RequiredSupply_check", Kind::CheckBox, of);
     f.add("RequiredOutputs_check", Kind::CheckBox, of);
-    f.add("IntSup_label_0", Kind::Label, of).visible = false;
+    // The captions of the supply and output rows, hidden until their check box is ticked.
+    const auto hiddenCaption = [&f, of](const std::string& name, const std::string& text) {
+        form::Control& caption = f.add(name, Kind::Label, of);
+        caption.text = text;
+        caption.visible = false;
+    };
+    hiddenCaption("IntSup_label_0", "Minimum supply voltage:");
     f.add("Supply_text", Kind::TextBox, of).visible = false;
-    f.add("IntsupUnit_label", Kind::Label, of).visible = false;
-    f.add("IntSup_label_1", Kind::Label, of).visible = false;
+    hiddenCaption("IntsupUnit_label", "V");
+    hiddenCaption("IntSup_label_1", "Number of supply layers:");
     form::Control& supplyLayers = f.add("SupplyNrOfLayers_text", Kind::TextBox, of);
     supplyLayers.text = "1";
     supplyLayers.visible = false;
-    f.add("NrOfOutputs_label", Kind::Label, of).visible = false;
+    hiddenCaption("NrOfOutputs_label", "Number of outputs:");
     form::Control& count = f.add("NrOfOutputs_combo", Kind::ComboBox, of);
     count.editable = true;
     count.items = {"1", "2", "3"};
     count.visible = false;
     for (int i = 0; i < 3; ++i) {
-        f.add(indexed("Output_label", i), Kind::Label, of).visible = false;
+        hiddenCaption(indexed("Output_label", i), "Output(" + std::to_string(i + 1) + "):");
         f.add(indexed("Output_text", i), Kind::TextBox, of).visible = false;
-        f.add(indexed("OutputUnit_label", i), Kind::Label, of).visible = false;
+        hiddenCaption(indexed("OutputUnit_label", i), "V");
     }
-    f.add("OutputNrOfLayers_label", Kind::Label, of).visible = false;
+    hiddenCaption("OutputNrOfLayers_label", "Number of output layers:");
     form::Control& outputLayers = f.add("OutputNrOfLayers_text", Kind::TextBox, of);
     outputLayers.text = "1";
     outputLayers.visible = false;

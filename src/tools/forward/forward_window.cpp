@@ -1,5 +1,7 @@
 #include "tools/forward/forward_window.h"
 
+#include "catalogue/catalogue.h"
+#include "catalogue/record_set.h"
 #include "common/numbers/date_time_text.h"
 #include "common/platform/guard.h"
 #include "common/platform/services.h"
@@ -7,65 +9,72 @@
 #include "shell/shell_host.h"
 #include "shell/tool_captions.h"
 #include "shell/tool_registry.h"
+#include "shell/widgets/form_layout.h"
 #include "tools/forward/fwd_files.h"
 #include "tools/forward/fwd_result_window.h"
-#include "tools/forward/window_font.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QVBoxLayout>
 
 namespace kelmora::forward {
 
 namespace {
 
-const shell::ToolRegistration registration(3, [] { return std::make_unique<ForwardWindow>(); });
+using widgets::px;
 
-// Designed positions are in twips; 15 twips make a pixel.
-QRect tw(int left, int top, int width, int height) {
-    return {left / 15, top / 15, width / 15, height / 15};
-}
+const shell::ToolRegistration registration(3, [] { return std::make_unique<ForwardWindow>(); });
 
 QString qname(Ctl c) {
     return QString::fromLatin1(ObjectName(c).data(), static_cast<int>(ObjectName(c).size()));
 }
 
-template <typename W> W* make(QWidget* parent, Ctl c, const QRect& place) {
-    auto* w = new W(parent);
-    w->setObjectName(qname(c));
-    w->setGeometry(place);
-    return w;
+template <typename W> W* make(QWidget* parent, Ctl c) {
+    return widgets::make<W>(parent, qname(c));
 }
 
-QLabel* label(QWidget* parent, const char* text, const QRect& place) {
-    auto* l = new QLabel(QString::fromUtf8(text), parent);
-    l->setGeometry(place);
+QLineEdit* box(QWidget* parent, Ctl c, int widthTwips = 660) {
+    return widgets::box(parent, qname(c), widthTwips);
+}
+
+QComboBox* list(QWidget* parent, Ctl c, bool editable, int widthTwips) {
+    return widgets::combo(parent, qname(c), editable, widthTwips);
+}
+
+QLabel* wrapped(QWidget* parent, Ctl c, const QStringList& lines) {
+    return widgets::wrapped(parent, qname(c), lines);
+}
+
+QGroupBox* frame(QWidget* parent, Ctl c) {
+    return widgets::frame(parent, qname(c), {});
+}
+
+using widgets::grid;
+using widgets::rowHeight;
+
+/// A caption the wizard writes, in a row of a frame's grid.
+QLabel* named(QGridLayout* g, int r, Ctl c) {
+    auto* l = make<QLabel>(g->parentWidget(), c);
+    g->addWidget(l, r, 0);
     return l;
 }
 
-QLineEdit* box(QWidget* parent, Ctl c, int left, int top, int width = 810) {
-    auto* e = make<QLineEdit>(parent, c, tw(left, top, width, 285));
-    e->setAlignment(Qt::AlignRight);
-    return e;
-}
-
-QComboBox* list(QWidget* parent, Ctl c, const QRect& place, bool editable) {
-    auto* combo = make<QComboBox>(parent, c, place);
-    combo->setEditable(editable);
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    return combo;
-}
-
-QLabel* wrapped(QWidget* parent, Ctl c, const QRect& place) {
-    auto* l = make<QLabel>(parent, c, place);
-    l->setWordWrap(true);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return l;
+/// A box and its unit in row r of a frame's grid.
+QLineEdit* boxAndUnit(QGridLayout* g, int r, Ctl c, const QString& unit = {},
+                      int widthTwips = 660) {
+    QLineEdit* b = box(g->parentWidget(), c, widthTwips);
+    g->addWidget(b, r, 1);
+    if (!unit.isEmpty())
+        g->addWidget(widgets::caption(g->parentWidget(), unit), r, 2);
+    return b;
 }
 
 } // namespace
@@ -76,7 +85,6 @@ ForwardWindow::ForwardWindow(QWidget* parent) : shell::ToolWindow(parent) {
     resize(11396 / 15, 6664 / 15);
     buildControls();
     binding_ = std::make_unique<shell::FormBinding>(wizard_.form().state(), this);
-    fitCaptionFont();
     // Frame captions follow the model (step 2 names the two winding frames).
     const auto title = [this](const std::string& name) {
         if (auto* frame = findChild<QGroupBox*>(QString::fromStdString(name)))
@@ -97,9 +105,24 @@ ForwardWindow::~ForwardWindow() {
     binding_.reset();
 }
 
+// The frames stand in layouts in the designed arrangement (the transformer
+// data on the left with the buttons below, the flux and the two windings in
+// the middle, the options, the wires and the demagnetising wire on the right)
+// in the program's font. A control the wizard hides keeps its room, so that
+// nothing moves when a step shows a frame or a row.
 void ForwardWindow::buildControls() {
-    // Transformer data
-    auto* data = make<QGroupBox>(this, Ctl::TransformerFrame, tw(120, 120, 4815, 5775));
+    const ForwardForm& form = wizard_.form();
+    const auto text = [&form](Ctl c) { return QString::fromStdString(form.text(c)); };
+    const int lineHeight = fontMetrics().lineSpacing();
+    // The widest lines of a wire's diameters in the two lines kept for them
+    // (an occupation takes three lines of its frame's width).
+    const QStringList kDiameterLines = {QStringLiteral("Supply voltage:"),
+                                        QStringLiteral("(max=00.000, opt.=0.000)")};
+
+    // Step 1: transformer data: the boxes with the option pairs below them,
+    // beside them the lists and the custom core's boxes.
+    auto* data = frame(this, Ctl::TransformerFrame);
+    QGridLayout* dg = grid(data);
     const char* const captions[9] = {"Operating frequency:",
                                      "V in:",
                                      "V out:",
@@ -111,131 +134,195 @@ void ForwardWindow::buildControls() {
                                      "Creepage path length:"};
     const char* const units[9] = {"kHz", "V", "V", "V", "V", "", "\u00B0C", "\u00B0C", "mm"};
     for (int i = 0; i < 9; ++i) {
-        const int top = 240 + 285 * i;
-        label(data, captions[i], tw(120, top, 2100, 285));
-        box(data, Nth(Ctl::Input0, i), 2250, top);
-        label(data, units[i], tw(3090, top, 450, 285));
+        dg->addWidget(widgets::caption(data, QString::fromUtf8(captions[i])), i, 0);
+        boxAndUnit(dg, i, Nth(Ctl::Input0, i), QString::fromUtf8(units[i]));
     }
-    for (int i = 0; i < 7; ++i) {
-        const int top = 240 + 285 * i;
-        make<QLabel>(data, Nth(Ctl::CustomLabel0, i), tw(3600, top, 540, 285));
-        box(data, Nth(Ctl::Custom0, i), 4140, top, 600);
-    }
-    label(data, "Ferrite:", tw(120, 2880, 1050, 285));
-    list(data, Ctl::FeriteCombo, tw(1200, 2850, 1320, 315), false);
-    label(data, "Core family:", tw(120, 3270, 1050, 285));
-    list(data, Ctl::CorefamilyCombo, tw(1200, 3240, 1320, 315), false);
-    label(data, "Core size:", tw(120, 3660, 1050, 285));
-    make<QListWidget>(data, Ctl::CoretypeList, tw(1200, 3630, 1320, 1950));
     const Ctl pairs[4][3] = {{Ctl::CoreFrame, Ctl::ExistingOption, Ctl::CustomOption},
                              {Ctl::WindingTypeFrame, Ctl::FullOption, Ctl::IecOption},
                              {Ctl::SecWindingFrame, Ctl::WireOption, Ctl::FoilOption},
                              {Ctl::ConfigurationFrame, Ctl::SimpleOption, Ctl::SplitOption}};
+    auto* choices = new QGridLayout;
+    choices->setSpacing(4);
     for (int k = 0; k < 4; ++k) {
-        auto* frame = make<QGroupBox>(data, pairs[k][0], tw(2640, 2850 + 700 * k, 2100, 690));
-        for (int o = 0; o < 2; ++o) {
-            auto* option =
-                make<QRadioButton>(frame, pairs[k][1 + o], tw(120, 240 + 195 * o, 1900, 195));
-            option->setText(QString::fromStdString(wizard_.form().text(pairs[k][1 + o])));
+        QGroupBox* pair = frame(data, pairs[k][0]);
+        auto* options = new QVBoxLayout(pair);
+        options->setContentsMargins(5, 0, 5, 2);
+        options->setSpacing(0);
+        for (int o = 1; o <= 2; ++o) {
+            auto* option = make<QRadioButton>(pair, pairs[k][o]);
+            option->setText(text(pairs[k][o]));
+            option->setFixedHeight(rowHeight(option) - 2);
+            options->addWidget(option);
         }
+        choices->addWidget(pair, k / 2, k % 2);
     }
+    dg->addLayout(choices, 9, 0, 1, 3);
+    dg->setRowStretch(10, 1);
+    dg->setColumnMinimumWidth(3, 4);
+    auto* lists = new QVBoxLayout;
+    lists->setSpacing(2);
+    for (const auto& [caption, c] : {std::pair{"Ferrite:", Ctl::FeriteCombo},
+                                     std::pair{"Core family:", Ctl::CorefamilyCombo}}) {
+        lists->addWidget(widgets::caption(data, caption));
+        QComboBox* choice = list(data, c, false, 1095);
+        // As wide as the size list below, whatever the entries.
+        choice->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        lists->addWidget(choice);
+    }
+    lists->addWidget(widgets::caption(data, "Core size:"));
+    auto* sizes = make<QListWidget>(data, Ctl::CoretypeList);
+    sizes->setMinimumWidth(px(1095));
+    lists->addWidget(sizes, 1);
+    auto* custom = new QGridLayout;
+    custom->setVerticalSpacing(2);
+    for (int i = 0; i < 7; ++i) {
+        custom->addWidget(make<QLabel>(data, Nth(Ctl::CustomLabel0, i)), i, 0);
+        custom->addWidget(box(data, Nth(Ctl::Custom0, i), 690), i, 1);
+    }
+    lists->addLayout(custom);
+    dg->addLayout(lists, 0, 4, 11, 1);
 
-    // Flux
-    auto* flux = make<QGroupBox>(this, Ctl::FluxFrame, tw(5040, 120, 3375, 1455));
-    wrapped(flux, Ctl::FluxLabel, tw(120, 240, 1950, 480));
-    box(flux, Ctl::FluxText, 2070, 300, 750);
-    label(flux, "mT", tw(2880, 300, 420, 285));
-    label(flux, "Interleaving thickness:", tw(120, 750, 1950, 285));
-    box(flux, Ctl::InterleavingText, 2070, 750, 750);
-    label(flux, "mm", tw(2880, 750, 420, 285));
-    label(flux, "Screen thickness:", tw(120, 1095, 1950, 285));
-    box(flux, Ctl::ScreenText, 2070, 1095, 750);
-    label(flux, "mm", tw(2880, 1095, 420, 285));
+    // Step 2: flux, interleaving and screen.
+    auto* flux = frame(this, Ctl::FluxFrame);
+    QGridLayout* fg = grid(flux);
+    fg->addWidget(
+        wrapped(flux, Ctl::FluxLabel, {"Max. peak flux density:", "(max.:000.0, opt:000.0)"}), 0,
+        0);
+    fg->setRowMinimumHeight(0, 2 * lineHeight);
+    boxAndUnit(fg, 0, Ctl::FluxText, "mT", 780);
+    fg->addWidget(widgets::caption(flux, "Interleaving thickness:"), 1, 0);
+    boxAndUnit(fg, 1, Ctl::InterleavingText, "mm", 780);
+    fg->addWidget(widgets::caption(flux, "Screen thickness:"), 2, 0);
+    boxAndUnit(fg, 2, Ctl::ScreenText, "mm", 780);
 
-    // The winding whose turns follow from the flux
-    auto* w1 = make<QGroupBox>(this, Ctl::Winding1Frame, tw(5040, 1680, 3375, 2295));
-    make<QLabel>(w1, Ctl::Winding1Label, tw(120, 300, 1950, 285));
-    box(w1, Ctl::Winding1Text, 2070, 300, 750);
-    make<QLabel>(w1, Ctl::SecondaryLayerLabel, tw(120, 660, 1950, 285));
-    box(w1, Ctl::SecLayerText, 2070, 660, 750);
-    label(w1, "Parallel strands:", tw(120, 1020, 1950, 285));
-    box(w1, Ctl::SecStrandsText, 2070, 1020, 750);
-    make<QLabel>(w1, Ctl::Winding2CaptionLabel, tw(120, 1380, 1950, 285));
-    auto* other = make<QLabel>(w1, Ctl::Winding2Label, tw(2070, 1380, 750, 285));
+    // Step 3: the winding whose turns follow from the flux.
+    auto* w1 = frame(this, Ctl::Winding1Frame);
+    QGridLayout* g1 = grid(w1);
+    named(g1, 0, Ctl::Winding1Label);
+    boxAndUnit(g1, 0, Ctl::Winding1Text, {}, 780);
+    named(g1, 1, Ctl::SecondaryLayerLabel);
+    boxAndUnit(g1, 1, Ctl::SecLayerText, {}, 780);
+    g1->addWidget(widgets::caption(w1, "Parallel strands:"), 2, 0);
+    boxAndUnit(g1, 2, Ctl::SecStrandsText, {}, 780);
+    named(g1, 3, Ctl::Winding2CaptionLabel);
+    auto* other = make<QLabel>(w1, Ctl::Winding2Label);
     other->setFrameShape(QFrame::Box);
     other->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    wrapped(w1, Ctl::SecOccupationLabel, tw(120, 1740, 3150, 495));
+    other->setFixedWidth(px(780));
+    g1->addWidget(other, 3, 1);
+    g1->addWidget(wrapped(w1, Ctl::SecOccupationLabel, {}), 4, 0, 1, 3);
+    g1->setRowMinimumHeight(4, 3 * lineHeight);
 
-    // The primary and the demagnetising winding
-    auto* w2 = make<QGroupBox>(this, Ctl::Winding2Frame, tw(5040, 4080, 3375, 2415));
-    label(w2, "Primary layers:", tw(120, 300, 1950, 285));
-    box(w2, Ctl::PrimLayersText, 2070, 300, 750);
-    label(w2, "Parallel strands:", tw(120, 660, 1950, 285));
-    box(w2, Ctl::PrimStrandsText, 2070, 660, 750);
-    make<QRadioButton>(w2, Ctl::DemagOneOption, tw(120, 960, 3150, 285))
-        ->setText(QString::fromStdString(wizard_.form().text(Ctl::DemagOneOption)));
-    // The longer caption on two lines: the frame is narrower than the sentence.
-    make<QRadioButton>(w2, Ctl::DemagPrimaryOption, tw(120, 1260, 3150, 420))
-        ->setText(QStringLiteral("Demagnetization on same layers\nas primary winding."));
-    wrapped(w2, Ctl::PrimOccupationLabel, tw(120, 1710, 3150, 660));
+    // Step 4: the primary and the demagnetising winding.
+    auto* w2 = frame(this, Ctl::Winding2Frame);
+    QGridLayout* g2 = grid(w2);
+    g2->addWidget(widgets::caption(w2, "Primary layers:"), 0, 0);
+    boxAndUnit(g2, 0, Ctl::PrimLayersText, {}, 780);
+    g2->addWidget(widgets::caption(w2, "Parallel strands:"), 1, 0);
+    boxAndUnit(g2, 1, Ctl::PrimStrandsText, {}, 780);
+    auto* one = make<QRadioButton>(w2, Ctl::DemagOneOption);
+    one->setText(text(Ctl::DemagOneOption));
+    g2->addWidget(one, 2, 0, 1, 3);
+    // The longer caption on two lines, as wide as the other.
+    auto* same = make<QRadioButton>(w2, Ctl::DemagPrimaryOption);
+    same->setText(QStringLiteral("Demagnetization on same layers\nas primary winding."));
+    g2->addWidget(same, 3, 0, 1, 3);
+    g2->addWidget(wrapped(w2, Ctl::PrimOccupationLabel, {}), 4, 0, 1, 3);
+    g2->setRowMinimumHeight(4, 3 * lineHeight);
 
-    // Options
-    auto* options = make<QGroupBox>(this, Ctl::OptionsFrame, tw(8520, 120, 3135, 3135));
-    for (Ctl c : {Ctl::RequiredSupplyCheck, Ctl::RequiredOutputsCheck}) {
-        auto* check = make<QCheckBox>(
-            options, c, tw(120, c == Ctl::RequiredSupplyCheck ? 240 : 1230, 2900, 285));
-        check->setText(QString::fromStdString(wizard_.form().text(c)));
-    }
-    const auto row = [&](Ctl caption, Ctl input, Ctl unit, int top, bool combo = false) {
-        make<QLabel>(options, caption, tw(120, top, 1980, 285));
-        if (combo)
-            list(options, input, tw(2130, top - 15, 600, 315), false);
-        else
-            box(options, input, 2130, top, 600);
-        if (unit != Ctl::Count)
-            make<QLabel>(options, unit, tw(2760, top, 300, 285));
+    // Step 5: options; each check box above the rows it opens.
+    auto* options = frame(this, Ctl::OptionsFrame);
+    QGridLayout* og = grid(options);
+    const auto check = [&](int r, Ctl c) {
+        auto* box = make<QCheckBox>(options, c);
+        box->setText(text(c));
+        og->addWidget(box, r, 0, 1, 3);
     };
-    row(Ctl::SupVoltLabel, Ctl::SupplyText, Ctl::SupplyUnitLabel, 540);
-    row(Ctl::SupLayersLabel, Ctl::SupplyNrOfLayersText, Ctl::Count, 870);
-    row(Ctl::NumberOfOutputsLabel, Ctl::NrOfOutputsCombo, Ctl::Count, 1530, true);
+    const auto row = [&](int r, Ctl caption, Ctl input, Ctl unit = Ctl::Count) {
+        named(og, r, caption);
+        boxAndUnit(og, r, input, {}, 735);
+        if (unit != Ctl::Count)
+            og->addWidget(make<QLabel>(options, unit), r, 2);
+    };
+    check(0, Ctl::RequiredSupplyCheck);
+    row(1, Ctl::SupVoltLabel, Ctl::SupplyText, Ctl::SupplyUnitLabel);
+    row(2, Ctl::SupLayersLabel, Ctl::SupplyNrOfLayersText);
+    check(3, Ctl::RequiredOutputsCheck);
+    named(og, 4, Ctl::NumberOfOutputsLabel);
+    og->addWidget(list(options, Ctl::NrOfOutputsCombo, false, 735), 4, 1);
     for (int i = 0; i < 3; ++i)
-        row(Nth(Ctl::OutputLabel0, i), Nth(Ctl::Output0, i), Nth(Ctl::OutputUnitLabel0, i),
-            1860 + 300 * i);
-    row(Ctl::OutputNrOfLayersLabel, Ctl::OutputNrOfLayersText, Ctl::Count, 2790);
+        row(5 + i, Nth(Ctl::OutputLabel0, i), Nth(Ctl::Output0, i), Nth(Ctl::OutputUnitLabel0, i));
+    row(8, Ctl::OutputNrOfLayersLabel, Ctl::OutputNrOfLayersText);
 
-    // Wire diameters: the lists hold the catalogue's copper diameters and can be typed in
-    auto* wires = make<QGroupBox>(this, Ctl::WiredataFrame, tw(8520, 3360, 3135, 2265));
+    // Step 6: wire diameters, lists of the catalogue's copper diameters that
+    // can be typed in; the foil box takes the secondary list's place.
+    auto* wires = frame(this, Ctl::WiredataFrame);
+    QGridLayout* wg = grid(wires);
     const Ctl wireRows[4][2] = {{Ctl::PrimDiamLabel, Ctl::WireDiam1},
                                 {Ctl::SecFoilDiamLabel, Ctl::SecondaryWireDiamCombo},
                                 {Ctl::SupplyLabel, Ctl::WireDiam2},
                                 {Ctl::AuxOutputsLabel, Ctl::WireDiam3}};
-    for (int k = 0; k < 4; ++k) {
-        const int top = 240 + 495 * k;
-        wrapped(wires, wireRows[k][0], tw(120, top, 1800, 450));
-        list(wires, wireRows[k][1], tw(1950, top, 840, 315), true);
-        label(wires, "mm", tw(2820, top, 270, 285));
+    for (int r = 0; r < 4; ++r) {
+        wg->addWidget(wrapped(wires, wireRows[r][0], kDiameterLines), r, 0);
+        wg->setRowMinimumHeight(r, 2 * lineHeight);
+        wg->addWidget(list(wires, wireRows[r][1], true, 960), r, 1, Qt::AlignTop);
+        wg->addWidget(widgets::caption(wires, "mm"), r, 2, Qt::AlignTop);
     }
-    box(wires, Ctl::FoilText, 1950, 735, 840); // in the place of the secondary wire list
+    wg->addWidget(box(wires, Ctl::FoilText, 960), 1, 1, Qt::AlignTop);
 
-    // The demagnetising wire
-    auto* demag = make<QGroupBox>(this, Ctl::DemagFrame, tw(8520, 5640, 3135, 855));
-    wrapped(demag, Ctl::DemagWireDiamLabel, tw(120, 240, 1800, 450));
-    list(demag, Ctl::DemagWireDiamCombo, tw(1950, 240, 840, 315), true);
-    label(demag, "mm", tw(2820, 240, 270, 285));
+    // Step 7: the demagnetising wire.
+    auto* demag = frame(this, Ctl::DemagFrame);
+    QGridLayout* mg = grid(demag);
+    mg->addWidget(wrapped(demag, Ctl::DemagWireDiamLabel, kDiameterLines), 0, 0);
+    mg->setRowMinimumHeight(0, 2 * lineHeight);
+    mg->addWidget(list(demag, Ctl::DemagWireDiamCombo, true, 960), 0, 1, Qt::AlignTop);
+    mg->addWidget(widgets::caption(demag, "mm"), 0, 2, Qt::AlignTop);
 
-    const Ctl buttons[3] = {Ctl::ContinueButton, Ctl::ReenterButton, Ctl::DatasheetButton};
-    for (int k = 0; k < 3; ++k) {
-        auto* b = make<QPushButton>(this, buttons[k], tw(120 + 1560 * k, 6120, 1455, 375));
-        b->setText(QString::fromStdString(wizard_.form().text(buttons[k])));
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(px(105));
+    for (Ctl c : {Ctl::ContinueButton, Ctl::ReenterButton, Ctl::DatasheetButton}) {
+        auto* b = make<QPushButton>(this, c);
+        b->setText(text(c));
+        b->setMinimumWidth(px(1455));
+        buttons->addWidget(b);
     }
-}
+    buttons->addStretch(1);
 
-void ForwardWindow::fitCaptionFont() {
-    FitCaptionFont(*this);
+    const auto column = [](std::initializer_list<QWidget*> frames) {
+        auto* c = new QVBoxLayout;
+        for (QWidget* w : frames)
+            c->addWidget(w);
+        c->addStretch(1);
+        return c;
+    };
+    auto* top = new QGridLayout(this);
+    top->setContentsMargins(px(60), px(60), px(60), px(60));
+    top->setHorizontalSpacing(px(60));
+    top->setVerticalSpacing(px(60));
+    top->addWidget(data, 0, 0);
+    top->addLayout(buttons, 1, 0);
+    top->addLayout(column({flux, w1, w2}), 0, 1, 2, 1);
+    top->addLayout(column({options, wires, demag}), 0, 2, 2, 1);
+    top->setRowStretch(0, 1);
+    top->setColumnStretch(3, 1);
+    widgets::keepRoomWhenHidden(this);
 }
 
 void ForwardWindow::load() {
     wizard_.load();
+    // The size list is as wide as the longest size name of any family it can
+    // list, so that the window's room is known before it is first placed.
+    QStringList names;
+    catalogue::Catalogue& cat = catalogue::shared();
+    for (const std::string& family : wizard_.form().items(Ctl::CorefamilyCombo)) {
+        const std::string table = family + " cores";
+        if (!cat.hasTable(table))
+            continue;
+        catalogue::RecordSet rows = cat.openTable(table);
+        for (rows.moveFirst(); !rows.eof(); rows.moveNext())
+            names << QString::fromStdString(rows.field(1).toText());
+    }
+    widgets::widenForEntries(findChild<QListWidget*>(qname(Ctl::CoretypeList)), names);
 }
 
 FwdResultWindow* ForwardWindow::ensureSheet() {

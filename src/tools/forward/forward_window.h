@@ -42,7 +42,6 @@ public:
 
 private:
     void buildControls();
-    void fitCaptionFont();
     void showResultSheet();
     FwdResultWindow* ensureSheet();
 

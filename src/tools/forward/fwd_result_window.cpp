@@ -3,10 +3,12 @@
 #include "common/numbers/date_time_text.h"
 #include "common/report/print_service.h"
 #include "shell/form_binding.h"
+#include "shell/widgets/form_layout.h"
 #include "tools/forward/fwd_report.h"
-#include "tools/forward/window_font.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMdiSubWindow>
@@ -16,9 +18,7 @@ namespace kelmora::forward {
 
 namespace {
 
-QRect tw(int left, int top, int width, int height) {
-    return {left / 15, top / 15, width / 15, height / 15};
-}
+using widgets::px;
 
 std::string name(Field f) {
     return std::string(FieldName(f));
@@ -26,7 +26,7 @@ std::string name(Field f) {
 
 struct Line {
     Field field;
-    const char* caption; ///< nullptr: a red warning across the frame
+    const char* caption;
     const char* unit;
 };
 
@@ -54,9 +54,11 @@ const Line kPanel[] = {
     {Field::Layers, "Layers:", "-"}, {Field::Optdiam, "Opt. diam.:", "mm"},
     {Field::Maxdiam, "Max. diam.:", "mm"}, {Field::Seldiam, "Sel. diam.:", "mm"},
     {Field::Strands, "Strands:", "-"}, {Field::Height, "Height:", "mm"}};
+// The two heights' captions on two lines each, so that the column is no
+// wider than its other rows.
 const Line kParameters[] = {
-    {Field::HeightAvail, "Total available height for windings:", "mm"},
-    {Field::HeightUsed, "Total height used by windings:", "mm"}, {Field::Message, nullptr, ""},
+    {Field::HeightAvail, "Total available height\nfor windings:", "mm"},
+    {Field::HeightUsed, "Total height used\nby windings:", "mm"},
     {Field::Material, "Material:", ""}, {Field::Bpeak, "B peak used:", "mT"},
     {Field::Tamb, "Ambient temperature:", "\u00B0C"}, {Field::Trise, "Temperature rise:", "\u00B0C"},
     {Field::AllowLoss, "Total allowable loss:", "W"}, {Field::Thermres, "Thermal resistance:", "K/W"},
@@ -65,8 +67,7 @@ const Line kParameters[] = {
     {Field::PrimaryLoss, "Primary winding loss:", "W"}, {Field::PrimaryRac, "Primary Rac:", "\u03A9"},
     {Field::PrimaryFR, "Primary FR:", ""}, {Field::SecondaryLoss, "Secondary winding loss:", "W"},
     {Field::SecRac, "Secondary Rac:", "\u03A9"}, {Field::SecFR, "Secondary FR:", ""},
-    {Field::Pthrough, "Throughput power:", "W"}, {Field::Pout, "Output power:", "W"},
-    {Field::Power, nullptr, ""}};
+    {Field::Pthrough, "Throughput power:", "W"}, {Field::Pout, "Output power:", "W"}};
 // clang-format on
 
 } // namespace
@@ -89,68 +90,94 @@ FwdResultWindow::FwdResultWindow(QWidget* parent) : QWidget(parent) {
         state_, std::vector<std::string>{name(Field::Message), name(Field::Power)}, 1000);
     buildControls();
     binding_ = std::make_unique<shell::FormBinding>(state_, this);
-    FitCaptionFont(*this);
 }
 
 FwdResultWindow::~FwdResultWindow() {
     binding_.reset();
 }
 
+// The frames stand in three columns in the program's font, so that every row
+// shows in the tool area: the user input and the kind of transformer with the
+// two red warnings and the Close button below them; the construction with its
+// winding panel and the core parameters; the transformer parameters.
 void FwdResultWindow::buildControls() {
-    const auto frame = [this](const char* caption, const QRect& place) {
-        auto* box = new QGroupBox(QString::fromUtf8(caption), this);
-        box->setGeometry(place);
-        return box;
+    const auto frame = [this](const char* title) {
+        QGroupBox* box = widgets::frame(this, {}, QString::fromUtf8(title));
+        QGridLayout* g = widgets::grid(box, {5, 2, 5, 4}, 2, 4);
+        g->setColumnStretch(0, 1); // the captions take what is left; values and units align
+        return g;
     };
-    // Caption, value and unit across the frame; the unit takes what is left.
-    const auto lines = [](QWidget* parent, const Line* first, const Line* last, int top,
-                          int captionWidth, int valueWidth, int pitch) {
-        const int unitWidth = parent->width() * 15 - 240 - captionWidth - valueWidth - 60;
-        for (const Line* l = first; l != last; ++l, top += pitch) {
-            auto* value = new QLabel(parent);
-            value->setObjectName(QString::fromStdString(name(l->field)));
-            if (l->caption == nullptr) {
-                value->setGeometry(tw(120, top, parent->width() * 15 - 300, 255));
-                QPalette red = value->palette();
-                red.setColor(QPalette::WindowText, Qt::red);
-                value->setPalette(red);
-                continue;
-            }
-            auto* caption = new QLabel(QString::fromUtf8(l->caption), parent);
-            caption->setGeometry(tw(120, top, captionWidth, 255));
-            value->setGeometry(tw(120 + captionWidth, top, valueWidth, 255));
-            value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            value->setFrameShape(QFrame::Box);
-            value->setAutoFillBackground(true);
-            QPalette white = value->palette();
-            white.setColor(QPalette::Window, Qt::white);
-            value->setPalette(white);
-            if (*l->unit != '\0') {
-                auto* unit = new QLabel(QString::fromUtf8(l->unit), parent);
-                unit->setGeometry(tw(180 + captionWidth + valueWidth, top, unitWidth, 255));
-            }
+    // Caption, value and unit from the grid's next row on.
+    const auto lines = [](QGridLayout* g, const Line* first, const Line* last, int widthTwips) {
+        int r = g->count() == 0 ? 0 : g->rowCount();
+        for (const Line* l = first; l != last; ++l, ++r) {
+            const QString n = QString::fromStdString(name(l->field));
+            widgets::valueRow(g, r, 0, QString::fromUtf8(l->caption), n, QString::fromUtf8(l->unit),
+                              widthTwips);
+            // One line high, also beside a caption of two lines.
+            g->parentWidget()->findChild<QLabel*>(n)->setSizePolicy(QSizePolicy::Fixed,
+                                                                    QSizePolicy::Fixed);
         }
     };
-    lines(frame("User input", tw(120, 60, 3600, 3960)), std::begin(kUserInput),
-          std::end(kUserInput), 240, 1800, 1050, 300);
-    lines(frame("Core parameters", tw(120, 4080, 3600, 2760)), std::begin(kCore), std::end(kCore),
-          240, 1800, 1050, 300);
-    lines(frame("Forward transformer", tw(3840, 60, 3480, 1140)), std::begin(kTransformer),
-          std::end(kTransformer), 240, 1560, 1350, 280);
-    auto* construction =
-        frame("Construction and properties of winding design", tw(3840, 1260, 3480, 4440));
-    lines(construction, std::begin(kConstruction), std::end(kConstruction), 300, 1800, 1050, 330);
-    auto* output = new QLabel(QStringLiteral("Output:"), construction);
-    output->setGeometry(tw(120, 990, 1200, 255));
-    auto* rows = new QComboBox(construction);
-    rows->setObjectName(QStringLiteral("Output_combo"));
-    rows->setGeometry(tw(1320, 960, 2000, 315));
-    lines(construction, std::begin(kPanel), std::end(kPanel), 1440, 1800, 1050, 360);
-    auto* close = new QPushButton(QStringLiteral("&Close"), this);
-    close->setObjectName(QStringLiteral("CloseFWDResult_button"));
-    close->setGeometry(tw(3840, 5880, 1455, 375));
-    lines(frame("Transformer parameters", tw(7440, 60, 4320, 6780)), std::begin(kParameters),
-          std::end(kParameters), 240, 2460, 1050, 290);
+    QGridLayout* input = frame("User input");
+    lines(input, std::begin(kUserInput), std::end(kUserInput), 810);
+
+    // The kind of transformer in words, without a box or a unit.
+    QGridLayout* kind = frame("Forward transformer");
+    for (int r = 0; r < 3; ++r) {
+        const Line& l = kTransformer[r];
+        kind->addWidget(widgets::caption(kind->parentWidget(), QString::fromUtf8(l.caption)), r, 0);
+        auto* value =
+            widgets::make<QLabel>(kind->parentWidget(), QString::fromStdString(name(l.field)));
+        value->setMinimumWidth(
+            value->fontMetrics().horizontalAdvance(QStringLiteral("Split window")));
+        kind->addWidget(value, r, 1);
+    }
+
+    QGridLayout* construction = frame("Construction and properties of winding design");
+    lines(construction, std::begin(kConstruction), std::end(kConstruction), 810);
+    const int output = construction->rowCount();
+    construction->addWidget(widgets::caption(construction->parentWidget(), "Output:"), output, 0);
+    auto* rows = widgets::make<QComboBox>(construction->parentWidget(), "Output_combo");
+    rows->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    construction->addWidget(rows, output, 1, 1, 2);
+    lines(construction, std::begin(kPanel), std::end(kPanel), 810);
+
+    // The core's values as wide as the largest core's volume.
+    QGridLayout* core = frame("Core parameters");
+    lines(core, std::begin(kCore), std::end(kCore), 900);
+
+    QGridLayout* parameters = frame("Transformer parameters");
+    lines(parameters, std::begin(kParameters), std::end(kParameters), 810);
+
+    auto* close = widgets::make<QPushButton>(this, "CloseFWDResult_button");
+    close->setText(QStringLiteral("&Close"));
+    close->setMinimumWidth(widgets::px(1455));
+
+    const auto column = [](std::initializer_list<QWidget*> frames) {
+        auto* c = new QVBoxLayout;
+        c->setSpacing(4);
+        for (QWidget* w : frames)
+            c->addWidget(w);
+        return c;
+    };
+    QVBoxLayout* left = column({input->parentWidget(), kind->parentWidget()});
+    for (Field f : {Field::Message, Field::Power})
+        left->addWidget(widgets::warning(this, QString::fromStdString(name(f)), true));
+    left->addStretch(1);
+    left->addWidget(close, 0, Qt::AlignLeft);
+    QVBoxLayout* middle = column({construction->parentWidget(), core->parentWidget()});
+    middle->addStretch(1);
+    QVBoxLayout* right = column({parameters->parentWidget()});
+    right->addStretch(1);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(2, 4, 2, 4);
+    layout->setSpacing(3);
+    for (QVBoxLayout* c : {left, middle, right})
+        layout->addLayout(c);
+    layout->addStretch(1);
+    widgets::keepRoomWhenHidden(this);
 }
 
 void FwdResultWindow::fill(const FwdSheet& sheet) {

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QMouseEvent>
+#include <QVBoxLayout>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -120,11 +121,14 @@ void ChartTabs::buildPage(int tab) {
     });
     page.view->setObjectName(QString::fromLatin1(kChartNames[tab]));
     page.view->setRenderHint(QPainter::Antialiasing, false);
-    // Designed at 7695 × 3695 twips (the I²L chart 7695 × 3570), 15 twips a pixel.
-    page.view->setGeometry(120 / 15, 60 / 15, 7695 / 15, (tab == 3 ? 3570 : 3695) / 15);
     page.label = new QLabel(widget);
     page.label->setObjectName(QString::fromLatin1(kLabelNames[tab]));
-    page.label->setGeometry(120 / 15, 3780 / 15, 7695 / 15, 255 / 15);
+    // The chart fills its tab above the read-out of a selected point.
+    auto* column = new QVBoxLayout(widget);
+    column->setContentsMargins(120 / 15, 60 / 15, 120 / 15, 2);
+    column->setSpacing(2);
+    column->addWidget(page.view, 1);
+    column->addWidget(page.label);
     connect(page.current, &QLineSeries::clicked, this,
             [this, tab](const QPointF& p) { pointClicked(tab, 0, p); });
     connect(page.stored, &QLineSeries::clicked, this,

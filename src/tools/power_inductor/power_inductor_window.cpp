@@ -8,12 +8,18 @@
 #include "shell/tool_captions.h"
 #include "shell/tool_registry.h"
 #include "shell/widgets/event_filters.h"
+#include "shell/widgets/value_box.h"
 #include "tools/power_inductor/bh_log_record.h"
 #include "tools/power_inductor/chart_tabs.h"
 #include "tools/power_inductor/graph_export.h"
+#include "tools/power_inductor/size_rows.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +27,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStyle>
+
+#include <cmath>
 
 namespace kelmora::power_inductor {
 
@@ -29,15 +38,8 @@ namespace {
 const shell::ToolRegistration registration(7,
                                            [] { return std::make_unique<PowerInductorWindow>(); });
 
-// Designed places are in twips; 15 twips make a pixel.
-QRect tw(int left, int top, int width, int height) {
-    return {left / 15, top / 15, width / 15, height / 15};
-}
-
-QLabel* label(const QString& text, QWidget* parent, const QRect& place,
-              const char* name = nullptr) {
+QLabel* label(const QString& text, QWidget* parent, const char* name = nullptr) {
     auto* l = new QLabel(text, parent);
-    l->setGeometry(place);
     if (name)
         l->setObjectName(QString::fromLatin1(name));
     return l;
@@ -69,9 +71,9 @@ void showChecked(QAbstractButton* button, bool checked) {
 PowerInductorWindow::PowerInductorWindow(QWidget* parent) : shell::ToolWindow(parent) {
     setObjectName(QStringLiteral("frmBHcalc"));
     setWindowTitle(QStringLiteral("Power inductor properties"));
-    setFixedSize(11158 / 15, 6608 / 15);
+    // The tool area; the layouts give the window more where its controls need it.
+    resize(11832 / 15, 6982 / 15);
     buildControls();
-    fitFont();
     connectControls();
 }
 
@@ -82,152 +84,280 @@ PowerInductorWindow::~PowerInductorWindow() {
         delete filter;
 }
 
+// The controls stand in layouts in the program's font, in the designed
+// arrangement: the shape and size lists over the core options, the stored
+// parameters and their buttons on the left; the grade list, the dimensions and
+// the permeability frames over the chart tabs on the right. The temperature
+// options stand in a row below the core options, where there is room for them
+// in this font. A control the window hides keeps its room, so nothing moves when the
+// lists give way to typed dimensions.
 void PowerInductorWindow::buildControls() {
-    label(QStringLiteral("Shape"), this, tw(480, 0, 1000, 240), "Label2");
-    lstShapes_ = new QListWidget(this);
-    lstShapes_->setObjectName(QStringLiteral("lstShapes"));
-    lstShapes_->setGeometry(tw(120, 240, 1335, 1148));
-    label(QStringLiteral("Size"), this, tw(2040, 0, 900, 240), "Label3");
-    lstSizes_ = new QListWidget(this);
-    lstSizes_->setObjectName(QStringLiteral("lstSizes"));
-    lstSizes_->setGeometry(tw(1560, 240, 1335, 1148));
-    label(QStringLiteral("material grade"), this, tw(3000, 0, 1200, 240), "lblMat");
-    lstMat_ = new QListWidget(this);
-    lstMat_->setObjectName(QStringLiteral("lstMat"));
-    lstMat_->setGeometry(tw(3000, 240, 1095, 1148));
+    const auto heading = [this](const char* text, const char* name) {
+        QLabel* l = label(QString::fromLatin1(text), this, name);
+        l->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+        return l;
+    };
+    // Four rows of a list in view (the designed height gives four and a half).
+    const auto list = [this](const char* name) {
+        auto* l = new QListWidget(this);
+        l->setObjectName(QString::fromLatin1(name));
+        l->setFixedHeight(4 * l->fontMetrics().height() + 2 * (l->frameWidth() + 4));
+        return l;
+    };
+    lstShapes_ = list("lstShapes");
+    lstSizes_ = list("lstSizes");
+    lstMat_ = list("lstMat");
+    auto* lists = new QGridLayout;
+    lists->setSpacing(4);
+    lists->addWidget(heading("Shape", "Label2"), 0, 0);
+    lists->addWidget(lstShapes_, 1, 0);
+    lists->addWidget(heading("Size", "Label3"), 0, 1);
+    lists->addWidget(lstSizes_, 1, 1);
+
+    const auto option = [](const char* caption, const char* name, QWidget* parent) {
+        auto* o = new QRadioButton(QString::fromLatin1(caption), parent);
+        o->setObjectName(QString::fromLatin1(name));
+        return o;
+    };
+    const auto column = [](QGroupBox* frame) {
+        auto* c = new QVBoxLayout(frame);
+        c->setContentsMargins(4, 0, 4, 2);
+        c->setSpacing(0);
+        return c;
+    };
+    auto* cores = new QGroupBox(this);
+    auto* coreColumn = column(cores);
+    optBrevandel_ = option("Orvantix cores", "optBrevandel", cores);
+    optUserdef_ = option("User defined cores", "optUserdef", cores);
+    coreColumn->addWidget(optBrevandel_);
+    coreColumn->addWidget(optUserdef_);
+    coreColumn->addStretch(1);
+    optBrevandel_->setChecked(true);
 
     auto* temp = new QGroupBox(QString::fromUtf8("Temp. (\u00B0C)"), this);
     temp->setObjectName(QStringLiteral("Temp"));
-    temp->setGeometry(tw(4200, 120, 1095, 1335));
-    const auto option = [](const char* caption, const char* name, QWidget* parent,
-                           const QRect& place) {
-        auto* o = new QRadioButton(QString::fromLatin1(caption), parent);
-        o->setObjectName(QString::fromLatin1(name));
-        o->setGeometry(place);
-        return o;
-    };
-    opt25_ = option(" 25", "opt25", temp, tw(240, 240, 735, 285));
-    opt100_ = option("100", "opt100", temp, tw(240, 600, 735, 285));
-    opt140_ = option("140", "Opt140", temp, tw(240, 960, 735, 285));
+    auto* tempRow = new QHBoxLayout(temp);
+    tempRow->setContentsMargins(4, 0, 4, 2);
+    tempRow->setSpacing(12);
+    opt25_ = option(" 25", "opt25", temp);
+    opt100_ = option("100", "opt100", temp);
+    opt140_ = option("140", "Opt140", temp);
+    for (QRadioButton* o : {opt25_, opt100_, opt140_})
+        tempRow->addWidget(o);
+    tempRow->addStretch(1);
     opt25_->setChecked(true);
 
-    const auto box = [this](Box b, QWidget* parent, const QRect& place) {
+    auto* stored = new QGroupBox(QStringLiteral("parameters of stored graph"), this);
+    auto* rows = new QGridLayout(stored);
+    rows->setContentsMargins(4, 0, 4, 2);
+    rows->setHorizontalSpacing(4);
+    rows->setVerticalSpacing(0);
+    for (int k = 0; k < 12; ++k) {
+        const auto u = static_cast<std::size_t>(k);
+        label1_[u] = label(QString(), stored);
+        label1_[u]->setObjectName(QStringLiteral("Label1_%1").arg(k));
+        label1_[u]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        value_[u] = label(QString(), stored);
+        value_[u]->setObjectName(QStringLiteral("value_%1").arg(k));
+        for (QLabel* l : {label1_[u], value_[u]})
+            l->setFixedHeight(fontMetrics().height());
+        rows->addWidget(label1_[u], k, 0);
+        rows->addWidget(value_[u], k, 1);
+    }
+    // Room for the captions the frame shows once a curve is stored.
+    rows->setColumnMinimumWidth(
+        0, fontMetrics().horizontalAdvance(QStringLiteral("initial permeability: ")));
+    rows->setColumnStretch(1, 1);
+    rows->setRowStretch(12, 1);
+
+    const auto button = [this](const char* caption, const char* name) {
+        auto* b = new QPushButton(QString::fromLatin1(caption), this);
+        b->setObjectName(QString::fromLatin1(name));
+        return b;
+    };
+    cmdstore_ = button("store graph", "cmdstore");
+    cmdexport_ = button("export graph", "cmdexport");
+    cmdclear_ = button("clear stored graph", "cmdclear");
+    auto* buttons = new QGridLayout;
+    buttons->setSpacing(4);
+    buttons->addWidget(cmdstore_, 0, 0);
+    buttons->addWidget(cmdexport_, 0, 1);
+    buttons->addWidget(cmdclear_, 1, 0);
+
+    auto* left = new QVBoxLayout;
+    left->setSpacing(2);
+    left->addLayout(lists);
+    left->addWidget(cores);
+    left->addWidget(temp);
+    left->addWidget(stored, 1);
+    left->addLayout(buttons);
+
+    // The boxes are wide enough for the values the tool shows: the dimensions
+    // with two decimals (738, 123.45), µe up to 15000, AL and the gap with one
+    // decimal up to 10106.3.
+    const auto box = [this](Box b, QWidget* parent, int characters) {
         auto* e = new QLineEdit(parent);
         e->setObjectName(boxName(b));
         e->setAlignment(Qt::AlignRight);
-        e->setGeometry(place);
+        e->setFixedWidth(widgets::valueBoxWidth(e, characters));
         boxes_[static_cast<std::size_t>(b)] = e;
+        return e;
     };
-    // Combo1 takes the focus after Enter in an input box, so that the box's
-    // check on leaving runs; it lies under the dimensions frame, out of sight.
-    combo1_ = new QComboBox(this);
-    combo1_->setObjectName(QStringLiteral("Combo1"));
-    combo1_->setEditable(true);
-    combo1_->setEditText(QStringLiteral("Combo1"));
-    combo1_->setGeometry(tw(5880, 600, 690, 294));
-    auto* dims = new QGroupBox(QStringLiteral("dimensions"), this);
-    dims->setGeometry(tw(5400, 0, 2535, 1935));
-    dims->setAutoFillBackground(true);
+    const auto grid = [](QGroupBox* frame) {
+        auto* g = new QGridLayout(frame);
+        g->setContentsMargins(4, 0, 4, 2);
+        g->setHorizontalSpacing(3);
+        g->setVerticalSpacing(2);
+        return g;
+    };
+    dims_ = new QGroupBox(QStringLiteral("dimensions"), this);
+    dims_->setAutoFillBackground(true);
+    auto* dg = grid(dims_);
     const struct {
         Box box;
         const char* caption;
         const char* unit;
-        int top;
-    } dimensionRows[] = {{Box::Leff, "effective length", "mm", 300},
-                         {Box::Aeff, "effective area", "mm\u00B2", 660},
-                         {Box::Amin, "minimum area", "mm\u00B2", 1020},
-                         {Box::Lleg, "total leg length", "mm", 1380}};
-    for (const auto& r : dimensionRows) {
-        label(QString::fromUtf8(r.caption), dims, tw(90, r.top, 1215, 285));
-        box(r.box, dims, tw(1320, r.top, 735, 285));
-        label(QString::fromUtf8(r.unit), dims, tw(2100, r.top, 400, 285));
+    } dimensionRows[] = {{Box::Leff, "effective length", "mm"},
+                         {Box::Aeff, "effective area", "mm\u00B2"},
+                         {Box::Amin, "minimum area", "mm\u00B2"},
+                         {Box::Lleg, "total leg length", "mm"}};
+    int r = 0;
+    for (const auto& d : dimensionRows) {
+        dg->addWidget(label(QString::fromUtf8(d.caption), dims_), r, 0);
+        dg->addWidget(box(d.box, dims_, 6), r, 1);
+        dg->addWidget(label(QString::fromUtf8(d.unit), dims_), r, 2);
+        ++r;
     }
+    dg->setRowStretch(r, 1);
 
-    auto* permeability = new QGroupBox(QStringLiteral("permeability"), this);
-    permeability->setGeometry(tw(8040, 0, 3015, 975));
-    label(QStringLiteral("initial "), permeability, tw(90, 240, 735, 285));
-    box(Box::Mui, permeability, tw(840, 240, 735, 285));
-    label(QStringLiteral("effective "), permeability, tw(90, 600, 735, 285));
-    box(Box::Mue, permeability, tw(840, 600, 735, 285));
-    const auto fix = [](const char* name, const char* labelName, QWidget* parent, int left,
-                        int top) {
+    // A "fix" check box and its caption side by side.
+    const auto fix = [](const char* name, const char* labelName, QWidget* parent, QGridLayout* g,
+                        int row) {
         auto* c = new QCheckBox(parent);
         c->setObjectName(QString::fromLatin1(name));
-        c->setGeometry(tw(left, top, 255, 285));
-        label(QStringLiteral("fix"), parent, tw(left + 270, top, 240, 285), labelName);
+        auto* pair = new QHBoxLayout;
+        pair->setSpacing(2);
+        pair->addWidget(c);
+        pair->addWidget(label(QStringLiteral("fix"), parent, labelName));
+        g->addLayout(pair, row, 3);
         return c;
     };
-    modfixper2_ = fix("modfixper2", "lblNFix", permeability, 1680, 600);
+    auto* permeability = new QGroupBox(QStringLiteral("permeability"), this);
+    auto* pg = grid(permeability);
+    pg->addWidget(label(QStringLiteral("initial "), permeability), 0, 0);
+    pg->addWidget(box(Box::Mui, permeability, 6), 0, 1);
+    pg->addWidget(label(QStringLiteral("effective "), permeability), 1, 0);
+    pg->addWidget(box(Box::Mue, permeability, 6), 1, 1);
+    modfixper2_ = fix("modfixper2", "lblNFix", permeability, pg, 1);
     modfixper2_->setChecked(true);
+    pg->setColumnStretch(2, 1);
 
     auto* inductance = new QGroupBox(this);
-    inductance->setGeometry(tw(8040, 960, 3015, 975));
-    label(QStringLiteral("inductance factor"), inductance, tw(90, 240, 1335, 285));
-    box(Box::Al, inductance, tw(1440, 240, 720, 285));
-    label(QStringLiteral("nH"), inductance, tw(2175, 240, 330, 285));
-    modfixind2_ = fix("modfixind2", "Label4", inductance, 2460, 240);
-    label(QStringLiteral("gap length"), inductance, tw(90, 600, 1335, 285));
-    box(Box::Lg, inductance, tw(1440, 600, 720, 285));
-    label(QString::fromUtf8("\u00B5m"), inductance, tw(2175, 600, 330, 285));
-    modenbgap2_ = fix("modenbgap2", "Label5", inductance, 2460, 600);
+    auto* ig = grid(inductance);
+    ig->setContentsMargins(4, 4, 4, 2);
+    ig->addWidget(label(QStringLiteral("inductance factor"), inductance), 0, 0);
+    ig->addWidget(box(Box::Al, inductance, 7), 0, 1);
+    ig->addWidget(label(QStringLiteral("nH"), inductance), 0, 2);
+    modfixind2_ = fix("modfixind2", "Label4", inductance, ig, 0);
+    ig->addWidget(label(QStringLiteral("gap length"), inductance), 1, 0);
+    ig->addWidget(box(Box::Lg, inductance, 7), 1, 1);
+    ig->addWidget(label(QString::fromUtf8("\u00B5m"), inductance), 1, 2);
+    modenbgap2_ = fix("modenbgap2", "Label5", inductance, ig, 1);
+    ig->setColumnStretch(2, 1);
+    auto* permeabilities = new QVBoxLayout;
+    permeabilities->setSpacing(2);
+    permeabilities->addWidget(permeability);
+    permeabilities->addWidget(inductance);
 
-    auto* cores = new QGroupBox(this);
-    cores->setGeometry(tw(120, 1500, 2655, 855));
-    optBrevandel_ = option("Orvantix cores", "optBrevandel", cores, tw(120, 240, 2400, 255));
-    optUserdef_ = option("User defined cores", "optUserdef", cores, tw(120, 480, 2400, 255));
-    optBrevandel_->setChecked(true);
+    cmdShowpdf_ = button("&Data sheet", "cmdShowpdf");
+    auto* grades = new QVBoxLayout;
+    grades->setSpacing(4);
+    grades->addWidget(heading("material grade", "lblMat"));
+    grades->addWidget(lstMat_);
+    grades->addWidget(cmdShowpdf_);
+    grades->addStretch(1);
 
-    cmdShowpdf_ = new QPushButton(QStringLiteral("&Data sheet"), this);
-    cmdShowpdf_->setObjectName(QStringLiteral("cmdShowpdf"));
-    cmdShowpdf_->setGeometry(tw(3000, 1560, 2280, 435));
+    auto* topRight = new QHBoxLayout;
+    topRight->setSpacing(4);
+    topRight->addLayout(grades);
+    topRight->addSpacing(4); // the grade heading apart from the dimensions' caption
+    topRight->addWidget(dims_, 1);
+    topRight->addLayout(permeabilities, 1);
 
-    auto* stored = new QGroupBox(QStringLiteral("parameters of stored graph"), this);
-    stored->setGeometry(tw(120, 2400, 2655, 3255));
-    for (int k = 0; k < 12; ++k) {
-        const auto u = static_cast<std::size_t>(k);
-        label1_[u] = label(QString(), stored, tw(45, 240 + 240 * k, 1530, 240));
-        label1_[u]->setObjectName(QStringLiteral("Label1_%1").arg(k));
-        label1_[u]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        value_[u] = label(QString(), stored, tw(1590, 240 + 240 * k, 1050, 240));
-        value_[u]->setObjectName(QStringLiteral("value_%1").arg(k));
-    }
-    const auto button = [this](const char* caption, const char* name, const QRect& place) {
-        auto* b = new QPushButton(QString::fromLatin1(caption), this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setGeometry(place);
-        return b;
-    };
-    cmdstore_ = button("store graph", "cmdstore", tw(120, 5760, 1335, 375));
-    cmdexport_ = button("export graph", "cmdexport", tw(1560, 5760, 1215, 375));
-    cmdclear_ = button("clear stored graph", "cmdclear", tw(120, 6200, 1335, 375));
+    charts_ = new ChartTabs(this);
+    auto* right = new QVBoxLayout;
+    right->setSpacing(4);
+    right->addLayout(topRight);
+    right->addWidget(charts_, 1);
+
+    auto* top = new QHBoxLayout(this);
+    top->setContentsMargins(4, 4, 4, 4);
+    top->setSpacing(4);
+    top->addLayout(left);
+    top->addLayout(right, 1);
+
+    // Combo1 takes the focus after Enter in an input box, so that the box's
+    // check on leaving runs; it lies under the dimensions frame, out of sight,
+    // wherever the layout puts the frame.
+    combo1_ = new QComboBox(this);
+    combo1_->setObjectName(QStringLiteral("Combo1"));
+    combo1_->setEditable(true);
+    combo1_->setEditText(QStringLiteral("Combo1"));
+    combo1_->resize(690 / 15, 294 / 15);
+    combo1_->lower();
+    dims_->installEventFilter(this);
 
     check1_ = new QCheckBox(QStringLiteral("Corrected"), this);
     check1_->setObjectName(QStringLiteral("Check1"));
     check1_->hide();
 
-    charts_ = new ChartTabs(this);
-    charts_->setGeometry(tw(3000, 2040, 8055, 4455));
+    for (QWidget* w : findChildren<QWidget*>()) {
+        QSizePolicy policy = w->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(policy);
+    }
 }
 
-void PowerInductorWindow::fitFont() {
-    // The controls keep their designed places; the texts take the largest
-    // font, up to the window's own, in which every caption fits.
-    QFont f = font();
-    for (qreal size = f.pointSizeF(); size >= 6.5; size -= 0.5) {
-        f.setPointSizeF(size);
-        const QFontMetrics m(f);
-        bool fits = true;
-        for (const QLabel* l : findChildren<QLabel*>())
-            fits = fits && m.horizontalAdvance(l->text()) <= l->width();
-        for (const QRadioButton* o : findChildren<QRadioButton*>())
-            fits = fits && m.horizontalAdvance(o->text()) + 22 <= o->width();
-        for (const QPushButton* b : findChildren<QPushButton*>())
-            fits = fits && m.horizontalAdvance(QString(b->text()).remove(QLatin1Char('&'))) + 8 <=
-                               b->width();
-        if (fits)
-            break;
-    }
-    setFont(f);
+bool PowerInductorWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == dims_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        combo1_->move(dims_->geometry().center() - combo1_->rect().center());
+    return shell::ToolWindow::eventFilter(watched, event);
+}
+
+void PowerInductorWindow::fitLists() {
+    // Each list as wide as the longest name it can hold, so that no name is cut
+    // and nothing moves when a list is filled again; the stored values as wide
+    // as the longest shape or size they can name.
+    const QFontMetricsF metrics(font());
+    const auto widest = [&metrics](const QStringList& texts) {
+        qreal w = 0;
+        for (const QString& t : texts)
+            w = std::max(w, metrics.horizontalAdvance(t));
+        return static_cast<int>(std::ceil(w));
+    };
+    const auto fit = [](QListWidget* list, int textWidth) {
+        const QStyle* s = list->style();
+        const int margin = 2 * (s->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+        const int scrollBar = s->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+        // A pixel more than the item needs, which the view rounds up.
+        list->setFixedWidth(textWidth + margin + scrollBar + 2 * list->frameWidth() + 1);
+    };
+    const QStringList shapes = state_.shapes().items;
+    QStringList sizes;
+    for (const QString& shape : shapes)
+        sizes << readSizeNames(shape + QStringLiteral(" cores"));
+    QStringList grades;
+    for (const QString& name : readBHMaterialNames())
+        grades << name.mid(4);
+    fit(lstShapes_, widest(shapes));
+    fit(lstSizes_, widest(sizes));
+    fit(lstMat_, widest(grades));
+    const QStringList samples{QStringLiteral("Userdefined"), QString::fromUtf8("140 \u00B0C."),
+                              QString::fromUtf8("0000.00 mm\u00B2"), QStringLiteral("00000.0 nH"),
+                              QString::fromUtf8("00000.0 \u00B5m")};
+    const int values = widest(shapes + sizes + samples);
+    for (QLabel* v : value_)
+        v->setMinimumWidth(values);
 }
 
 void PowerInductorWindow::connectControls() {
@@ -312,6 +442,7 @@ void PowerInductorWindow::print() {
 
 void PowerInductorWindow::load() {
     act([&] { state_.load(); });
+    fitLists();
 }
 
 void PowerInductorWindow::sync() {

@@ -45,7 +45,9 @@ public:
 private:
     void buildControls();
     void connectControls();
-    void fitFont();
+    /// The lists and the stored values as wide as the names they can hold.
+    void fitLists();
+    bool eventFilter(QObject* watched, QEvent* event) override;
     /// Runs one action of the state, then shows the state.
     template <class Action> void act(Action&& action) {
         if (syncing_)
@@ -65,6 +67,7 @@ private:
     QCheckBox *modfixper2_ = nullptr, *modfixind2_ = nullptr, *modenbgap2_ = nullptr;
     QCheckBox* check1_ = nullptr;
     QComboBox* combo1_ = nullptr;
+    QGroupBox* dims_ = nullptr;
     std::vector<QObject*> leaveFilters_;
     QPushButton *cmdShowpdf_ = nullptr, *cmdstore_ = nullptr, *cmdexport_ = nullptr,
                 *cmdclear_ = nullptr;

@@ -37,7 +37,7 @@ bool showsANumberThatIsNone(const std::string& text) {
 RegulatorState loadedState() {
     std::vector<RingEntry> rings;
     for (int i = 0; i < kRings; ++i)
-        rings.push_back({"T" + std::to_string(10 + i), ring(i)});
+        rings.push_back({std::string(1, 'T').append(std::to_string(10 + i)), ring(i)});
     RegulatorState s;
     s.Load(std::move(rings));
     return s;

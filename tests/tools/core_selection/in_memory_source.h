@@ -9,10 +9,12 @@ namespace kelmora::coresel::test {
 
 class InMemorySource : public CoreSearchSource {
 public:
-    std::vector<CoreRow> sizeRows(std::string_view table) override {
+    void forEachSize(std::string_view table, const SizeVisitor& visit) override {
         tablesRead.emplace_back(table);
         const auto it = tables.find(std::string(table));
-        return it == tables.end() ? std::vector<CoreRow>{} : it->second;
+        if (it != tables.end())
+            for (const CoreRow& row : it->second)
+                visit(row);
     }
     const GradeRow* findGrade(std::string_view name) override {
         for (const GradeRow& g : grades)

@@ -10,17 +10,17 @@ namespace kelmora::coresel {
 namespace {
 
 CoreRow twoPart() {
-    CoreRow c;
-    c.shapeCode = "E";
-    c.size = "E1";
-    c.leMm = 100;
-    c.aeMm2 = 100;
-    c.aminMm2 = 100;
-    c.veffMm3 = 1e9;
-    c.bcfMm = 11.5;
-    c.hwMm = 10;
-    c.lavMm = 50;
-    return c;
+    return {.shapeCode = "E",
+            .size = "E1",
+            .leMm = 100,
+            .aeMm2 = 100,
+            .aminMm2 = 100,
+            .veffMm3 = 1e9,
+            .bcfMm = 11.5,
+            .hwMm = 10,
+            .lavMm = 50,
+            .gradeList = {},
+            .datasheetFile = {}};
 }
 
 CoreRow ring() {

@@ -195,6 +195,39 @@ TEST(FlybackInput, SupplyAndOutputRows) {
     EXPECT_FALSE(f.enabled("WireDiameter_combo_3"));
 }
 
+// A row the wizard shows on a tick or on "Custom" comes with its caption.
+TEST(FlybackInput, ShownRowsHaveTheirCaptions) {
+    WizardFixture x;
+    x.runTo(4);
+    form::FormState& f = x.form();
+    f.click("RequiredSupply_check");
+    f.click("RequiredOutputs_check");
+    f.setIndex("NrOfOutputs_combo", 2);
+    const std::pair<const char*, const char*> options[] = {
+        {"IntSup_label_0", "Minimum supply voltage:"},
+        {"IntsupUnit_label", "V"},
+        {"IntSup_label_1", "Number of supply layers:"},
+        {"NrOfOutputs_label", "Number of outputs:"},
+        {"Output_label_0", "Output(1):"},
+        {"Output_label_1", "Output(2):"},
+        {"Output_label_2", "Output(3):"},
+        {"OutputUnit_label_2", "V"},
+        {"OutputNrOfLayers_label", "Number of output layers:"}};
+    for (const auto& [name, caption] : options) {
+        EXPECT_TRUE(f.visible(name)) << name;
+        EXPECT_EQ(x.text(name), caption) << name;
+    }
+
+    WizardFixture custom;
+    custom.form().click("Custom_option");
+    const char* const captions[7] = {"Ve:", "Ae:", "Acp:", "Bcf:", "hw:", "lav:", "bl:"};
+    for (int i = 0; i < 7; ++i) {
+        const std::string name = "CustomInput_label_" + std::to_string(i);
+        EXPECT_TRUE(custom.form().visible(name)) << name;
+        EXPECT_EQ(custom.text(name), captions[i]) << name;
+    }
+}
+
 TEST(FlybackInput, WireAfterFoilEmptiesTheFoilBox) {
     WizardFixture x;
     x.form().click("foil_option");

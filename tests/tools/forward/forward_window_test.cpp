@@ -86,7 +86,19 @@ private slots:
         QVERIFY(window->disablesFilePrint());
         QCOMPARE(child<QGroupBox>("Transformerdata_frame")->title(),
                  QStringLiteral("Transformer data"));
-        QCOMPARE(child<QGroupBox>("Transformerdata_frame")->geometry(), QRect(8, 8, 321, 385));
+        QCOMPARE(window->font(), QApplication::font()); // the program's one font
+        // Transformer data on the left with the buttons below; flux and the two
+        // windings in the middle; options, wires and the demagnetising wire on the right.
+        const auto place = [&](const char* name) { return child<QWidget>(name)->geometry(); };
+        QVERIFY(place("Transformerdata_frame").right() < place("Flux_frame").left());
+        QVERIFY(place("Flux_frame").bottom() < place("Winding1data_frame").top());
+        QVERIFY(place("Winding1data_frame").bottom() < place("Winding2data_frame").top());
+        QVERIFY(place("Flux_frame").right() < place("Options_frame").left());
+        QVERIFY(place("Options_frame").bottom() < place("Wiredata_frame").top());
+        QVERIFY(place("Wiredata_frame").bottom() < place("DemagWireDiam_frame").top());
+        QVERIFY(place("Continue_button").top() > place("Transformerdata_frame").bottom());
+        QVERIFY(place("Continue_button").right() < place("Reenter_button").left());
+        QVERIFY(place("Reenter_button").right() < place("Datasheet_button").left());
         for (const char* hidden :
              {"Flux_frame", "Winding1data_frame", "Winding2data_frame", "Options_frame",
               "Wiredata_frame", "DemagWireDiam_frame", "CustomInput_text_0"})
@@ -99,9 +111,10 @@ private slots:
         QVERIFY(child<QComboBox>("Wirediameter_combo_1")->isEditable());
         QCOMPARE(child<QComboBox>("DemagWireDiam_combo")->currentText(), QStringLiteral("0.237"));
         QCOMPARE(child<QPushButton>("Continue_button")->text(), QStringLiteral("&Continue"));
-        // Every one-line caption fits its control.
+        // Every one-line caption shown fits its control (the later steps' frames
+        // are laid out once they are shown).
         for (const QLabel* l : window->findChildren<QLabel*>())
-            if (!l->wordWrap() && !l->text().isEmpty())
+            if (l->isVisible() && !l->wordWrap() && !l->text().isEmpty())
                 QVERIFY2(l->fontMetrics().horizontalAdvance(l->text()) <= l->width(),
                          qPrintable(l->text()));
     }
