@@ -9,8 +9,7 @@
 #include "tools/forward/forward_window.h"
 #include "tools/forward/fwd_log_record.h"
 #include "tools/forward/fwd_result_window.h"
-
-#include <QApplication>
+#include "top_level_windows.h"
 
 using namespace kelmora;
 using namespace kelmora::forward;
@@ -49,7 +48,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::ActionReader in(data, size);
         fuzz::driveToolWindow(w, in, tool);
     }
-    for (QWidget* top : QApplication::topLevelWidgets())
-        delete top;
+    kelmora::test::DeleteTopLevelWindows();
     return 0;
 }

@@ -7,8 +7,7 @@
 #include "support/window_driver.h"
 #include "tools/inductor/choke_record.h"
 #include "tools/inductor/choke_window.h"
-
-#include <QApplication>
+#include "top_level_windows.h"
 
 using namespace kelmora;
 using namespace kelmora::inductor;
@@ -43,7 +42,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::ActionReader in(data, size);
         fuzz::driveToolWindow(w, in, tool);
     }
-    for (QWidget* top : QApplication::topLevelWidgets())
-        delete top;
+    kelmora::test::DeleteTopLevelWindows();
     return 0;
 }

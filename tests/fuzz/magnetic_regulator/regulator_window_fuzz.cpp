@@ -10,8 +10,8 @@
 #include "support/window_driver.h"
 #include "tools/magnetic_regulator/regulator_record.h"
 #include "tools/magnetic_regulator/regulator_window.h"
+#include "top_level_windows.h"
 
-#include <QApplication>
 #include <QStringList>
 
 using namespace kelmora;
@@ -64,7 +64,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::ActionReader in(data, size);
         fuzz::driveToolWindow(w, in, tool);
     }
-    for (QWidget* top : QApplication::topLevelWidgets())
-        delete top;
+    kelmora::test::DeleteTopLevelWindows();
     return 0;
 }

@@ -9,8 +9,8 @@
 #include "support/window_driver.h"
 #include "tools/power_inductor/bh_log_record.h"
 #include "tools/power_inductor/power_inductor_window.h"
+#include "top_level_windows.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -57,7 +57,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::ActionReader in(data, size);
         fuzz::driveToolWindow(w, in, tool);
     }
-    for (QWidget* top : QApplication::topLevelWidgets())
-        delete top;
+    kelmora::test::DeleteTopLevelWindows();
     return 0;
 }

@@ -12,10 +12,10 @@
 #include "tools/power_loss/power_loss_window.h"
 #include "tools/power_loss/pv_log_record.h"
 #include "tools/power_loss/wave_window.h"
+#include "top_level_windows.h"
 
 #include "common/report/recording_canvas.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -79,7 +79,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             fuzz::driveToolWindow(entry ? static_cast<QWidget&>(*w.waveWindow()) : w, in, tool, 1);
         }
     }
-    for (QWidget* top : QApplication::topLevelWidgets())
-        delete top;
+    kelmora::test::DeleteTopLevelWindows();
     return 0;
 }

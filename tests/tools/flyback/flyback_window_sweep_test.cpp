@@ -5,9 +5,9 @@
 #include "flyback_fixture.h"
 #include "recording_services.h"
 #include "tools/flyback/flyback_window.h"
+#include "top_level_windows.h"
 #include "window_sweep.h"
 
-#include <QApplication>
 #include <QPushButton>
 #include <QtTest>
 
@@ -54,9 +54,7 @@ private slots:
                 return shown;
             });
         QVERIFY2(failed.isEmpty(), qPrintable(failed));
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (top != &w)
-                delete top;
+        kelmora::test::DeleteTopLevelWindows(&w);
     }
 };
 

@@ -6,9 +6,9 @@
 #include "recording_services.h"
 #include "tools/forward/forward_window.h"
 #include "tools/forward/fwd_result_window.h"
+#include "top_level_windows.h"
 #include "window_sweep.h"
 
-#include <QApplication>
 #include <QPushButton>
 #include <QtTest>
 
@@ -43,9 +43,7 @@ private slots:
                 return shown;
             });
         QVERIFY2(failed.isEmpty(), qPrintable(failed));
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (top != &w)
-                delete top;
+        kelmora::test::DeleteTopLevelWindows(&w);
     }
 };
 
