@@ -34,11 +34,10 @@ inline QList<QLineEdit*> TypeableBoxes(QWidget& window) {
 }
 
 /// Sweeps the boxes typeable now (there must be some): each typed with every
-/// text, then `action`;
-/// `prepare` runs before each typing (a wizard goes back to its first step),
-/// and each box gets its own text back after its texts. Returns "" or what
-/// the first failing case showed (`shown` looks at the window and what it
-/// opened).
+/// text, then `action`. `prepare` runs before each typing (a wizard goes back
+/// to its first step), and each box gets its own text back after its texts.
+/// Returns "" or what the first failing case showed (`shown` looks at the
+/// window and what it opened).
 inline QString SweepBoxes(QWidget& window, const std::function<void()>& prepare,
                           const std::function<void()>& action,
                           const std::function<QString()>& shown) {

@@ -3,39 +3,24 @@
 // exception escapes a handler, Open or Print, and no box, warning or grid cell
 // shows a NaN or an infinity.
 #include "catalogue/catalogue.h"
-#include "catalogue/layout.h"
 #include "fixture.h"
 #include "recording_services.h"
+#include "regulator_rings_sql.h"
 #include "support/fuzz_support.h"
 #include "support/window_driver.h"
 #include "tools/magnetic_regulator/regulator_record.h"
 #include "tools/magnetic_regulator/regulator_window.h"
 #include "top_level_windows.h"
 
-#include <QStringList>
-
 using namespace kelmora;
 using namespace kelmora::regulator;
 
 namespace {
 
-// The worked example's ring and a larger one: size, le, Ae, Amin, Veff, OD,
-// ID, height (mm), grades.
-QString RingSql() {
-    QStringList c;
-    for (const std::string& s : catalogue::ringSizeColumns())
-        c << QStringLiteral("\"%1\"").arg(QString::fromStdString(s));
-    return QStringLiteral("CREATE TABLE \"Ring cores\" (%1);\n").arg(c.join(QStringLiteral(", "))) +
-           QStringLiteral("INSERT INTO \"Ring cores\" VALUES ('TOROID', 'T10', 25, 8, 8, 200, 10, "
-                          "6, 4, 0.3, 'HK41,SK61', 'ring.pdf');\n"
-                          "INSERT INTO \"Ring cores\" VALUES ('TOROID', 'T20', 50, 32, 32, 1600, "
-                          "20, 12, 8, 0.3, 'MK22,SK61', 'ring.pdf');\n");
-}
-
 struct Environment {
     Environment() {
-        catalogue::installShared(
-            catalogue::Catalogue::open(kelmora::test::makeCatalogueFile(dir, RingSql()), {}));
+        catalogue::installShared(catalogue::Catalogue::open(
+            kelmora::test::makeCatalogueFile(dir, regulator::test::TwoRingsSql()), {}));
     }
     kelmora::test::ScopedRecordingServices services;
     QTemporaryDir dir;

@@ -29,7 +29,7 @@ private slots:
         kelmora::test::EnterText(w.findChild<QLineEdit*>("txtL"), "4");
         kelmora::test::EnterText(w.findChild<QLineEdit*>("txtCurrent"), "1");
         auto* go = w.findChild<QPushButton*>("cmdGo");
-        auto* fix = w.findChildren<QCheckBox*>().value(0);
+        auto* fix = w.findChild<QCheckBox*>("chkSizeFix");
         QVERIFY(go && fix);
         const QString failed = kelmora::test::SweepBoxes(
             w, {},
