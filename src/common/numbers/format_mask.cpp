@@ -9,6 +9,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace kelmora {
@@ -171,6 +173,36 @@ std::string exponentText(const Token& t, int e, int minDigits) {
     return t.text + sign + digits;
 }
 
+/// A mask read once: the tokens, their counts and which fraction places are "#".
+struct ParsedMask {
+    std::string text;
+    Mask m;
+    Counts c;
+    std::vector<bool> fractionHash;
+};
+
+/// The tools show their results through a handful of masks, a grid through
+/// the same few for thousands of cells, so each is read once and kept; the
+/// cache is per thread and bounded, since a mask could come from anywhere.
+const ParsedMask& parsedMask(std::string_view mask) {
+    constexpr std::size_t kKept = 32;
+    thread_local std::vector<std::unique_ptr<ParsedMask>> cache;
+    for (const auto& p : cache)
+        if (p->text == mask)
+            return *p;
+    if (cache.size() >= kKept)
+        cache.erase(cache.begin());
+    auto p = std::make_unique<ParsedMask>();
+    p->text = std::string(mask);
+    p->m = parse(mask);
+    p->c = count(p->m);
+    for (std::size_t i = p->m.integerEnd(); i < p->m.fractionEnd(); ++i)
+        if (isPlace(p->m.tokens[i]))
+            p->fractionHash.push_back(p->m.tokens[i].kind == Kind::Hash);
+    cache.push_back(std::move(p));
+    return *cache.back();
+}
+
 } // namespace
 
 std::string Format(double x, std::string_view mask) {
@@ -178,8 +210,9 @@ std::string Format(double x, std::string_view mask) {
         throw NumericError("Overflow");
     if (mask.empty())
         return GeneralNumber(x);
-    const Mask m = parse(mask);
-    const Counts c = count(m);
+    const ParsedMask& parsed = parsedMask(mask);
+    const Mask& m = parsed.m;
+    const Counts& c = parsed.c;
     DecimalDigits d = numbers::ToDecimalDigits(x);
     if (!d.isZero())
         d.pointPos += 2 * m.percent;
@@ -205,10 +238,7 @@ std::string Format(double x, std::string_view mask) {
 
     // Trailing zeros in "#" places after the point are dropped.
     const std::string fraction = d.fractionDigits(c.fractionPlaces);
-    std::vector<bool> fractionHash;
-    for (std::size_t i = m.integerEnd(); i < m.fractionEnd(); ++i)
-        if (isPlace(m.tokens[i]))
-            fractionHash.push_back(m.tokens[i].kind == Kind::Hash);
+    const std::vector<bool>& fractionHash = parsed.fractionHash;
     std::size_t shown = fraction.size();
     while (shown > 0 && fractionHash[shown - 1] && fraction[shown - 1] == '0')
         --shown;

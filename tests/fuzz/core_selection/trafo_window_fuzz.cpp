@@ -17,8 +17,8 @@
 #include "support/window_driver.h"
 #include "tools/core_selection/trafo_log_record.h"
 #include "tools/core_selection/trafo_window.h"
+#include "top_level_windows.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -126,8 +126,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     // The graph windows have no parent here: they go with the input.
-    for (QWidget* top : QApplication::topLevelWidgets())
-        delete top;
+    kelmora::test::DeleteTopLevelWindows();
     shell::appState().TrafoGraphShown = false;
     return 0;
 }

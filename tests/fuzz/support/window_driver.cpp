@@ -2,8 +2,17 @@
 
 #include "support/fuzz_support.h"
 
+#include "widget_non_finite.h"
+
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 
 #include <algorithm>
@@ -65,6 +74,128 @@ void checkNoNonFiniteShown(QWidget& window, const QStringList& textBoxes) {
         const QString t = b->text().toLower();
         if (t.contains(QLatin1String("nan")) || t.contains(QLatin1String("inf")))
             fail(qPrintable(b->objectName() + QStringLiteral(" shows ") + b->text()));
+    }
+}
+
+namespace {
+
+template <class T> T* pick(const QList<T*>& all, std::uint8_t at) {
+    return all.isEmpty() ? nullptr : all[at % all.size()];
+}
+
+bool usable(const QWidget* w) {
+    return w && w->isEnabled() && w->isVisible();
+}
+
+} // namespace
+
+void checkNothingNonFiniteShown(QWidget& window, const QStringList& textControls) {
+    const QString shown = test::NonFiniteShown(window, textControls);
+    if (!shown.isEmpty())
+        fail(qPrintable(shown));
+}
+
+void driveToolWindow(QWidget& window, ActionReader& in, const ToolDrive& tool, int steps) {
+    const auto boxes = sortedChildren<QLineEdit>(window);
+    const auto lists = sortedChildren<QListWidget>(window);
+    const auto combos = sortedChildren<QComboBox>(window);
+    const auto tabs = sortedChildren<QTabWidget>(window);
+    QList<QPushButton*> commands;
+    QList<QAbstractButton*> choices;
+    for (QAbstractButton* b : sortedChildren<QAbstractButton>(window)) {
+        if (b->isCheckable())
+            choices << b;
+        else if (auto* p = qobject_cast<QPushButton*>(b))
+            commands << p;
+    }
+    QList<QComboBox*> editable;
+    for (QComboBox* c : combos)
+        if (c->isEditable())
+            editable << c;
+    QWidget* away = commands.isEmpty() ? nullptr : commands.front();
+    const QString saved = scratchFolder() + QStringLiteral("/saved.log");
+
+    for (int step = 0; step < steps && !in.atEnd(); ++step) {
+        switch (in.byte() % 11) {
+        case 0:
+        case 1: {
+            const bool leave = in.byte() % 2 == 1;
+            QLineEdit* box = pick(boxes, in.byte());
+            const QString text = in.text();
+            if (box && !box->isReadOnly())
+                typeInto(box, text, leave, away);
+            break;
+        }
+        case 2: {
+            QPushButton* b = pick(commands, in.byte());
+            if (usable(b))
+                b->click();
+            break;
+        }
+        case 3: {
+            QListWidget* list = pick(lists, in.byte());
+            const std::uint8_t row = in.byte();
+            if (usable(list) && list->count() > 0)
+                list->setCurrentRow(row % list->count());
+            break;
+        }
+        case 4: {
+            QListWidget* list = pick(lists, in.byte());
+            if (usable(list) && list->currentItem())
+                emit list->itemDoubleClicked(list->currentItem());
+            break;
+        }
+        case 5: {
+            QComboBox* combo = pick(combos, in.byte());
+            const std::uint8_t at = in.byte();
+            if (usable(combo) && combo->count() > 0) {
+                const int index = at % combo->count();
+                combo->setCurrentIndex(index);
+                emit combo->activated(index);
+            }
+            break;
+        }
+        case 6: {
+            QAbstractButton* b = pick(choices, in.byte());
+            if (usable(b))
+                b->click();
+            break;
+        }
+        case 7: {
+            QByteArray bytes;
+            for (int i = 0; i < tool.recordLength && !in.atEnd(); ++i)
+                bytes += char(in.byte());
+            tool.open(scratchFile(QStringLiteral("open.log"), bytes));
+            break;
+        }
+        case 8:
+            tool.print();
+            tool.save(saved);
+            tool.open(saved);
+            break;
+        case 9: {
+            QComboBox* combo = pick(editable, in.byte());
+            const QString text = in.text();
+            if (usable(combo) && combo->lineEdit()) {
+                combo->setFocus();
+                combo->lineEdit()->selectAll();
+                QTest::keyClick(combo->lineEdit(), Qt::Key_Delete);
+                QTest::keyClicks(combo->lineEdit(), text);
+                QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+            }
+            break;
+        }
+        default: {
+            QTabWidget* t = pick(tabs, in.byte());
+            const std::uint8_t at = in.byte();
+            if (usable(t) && t->count() > 0)
+                t->setCurrentIndex(at % t->count());
+            break;
+        }
+        }
+        checkNothingNonFiniteShown(window, tool.textControls);
+        if (tool.check)
+            tool.check();
     }
 }
 

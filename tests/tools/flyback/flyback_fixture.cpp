@@ -64,10 +64,14 @@ QString fixtureSql() {
     QString sql = createTable(QStringLiteral("Materials"), catalogue::materialColumns());
     for (const char* row : kMaterials)
         sql += insert(QStringLiteral("Materials"), QString::fromLatin1(row));
-    sql += createTable(QStringLiteral("E cores"), catalogue::coreSizeColumns());
+    // Every family's size table, as the catalogue's layout check requires of
+    // the real one, so that the wizard can list any family; only E and ETD
+    // hold sizes.
+    for (const catalogue::Family& f : catalogue::families())
+        if (f.table != catalogue::kRingCores)
+            sql += createTable(QString::fromStdString(f.table), catalogue::coreSizeColumns());
     for (const char* row : kECores)
         sql += insert(QStringLiteral("E cores"), QString::fromLatin1(row));
-    sql += createTable(QStringLiteral("ETD cores"), catalogue::coreSizeColumns());
     for (const char* row : kEtdCores)
         sql += insert(QStringLiteral("ETD cores"), QString::fromLatin1(row));
     sql += createTable(QStringLiteral("Wires"), catalogue::wireColumns());

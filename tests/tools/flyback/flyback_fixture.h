@@ -1,7 +1,8 @@
 #pragma once
 // A small catalogue for the flyback design's tests: the grades MK25, SK61
 // (not a power grade), HK41, MK21 and MK22 with their published fits, the
-// sizes "E20/10/6" (E cores) and "ETD29/16/10", "ETD34/17/11" (ETD cores),
+// sizes "E20/10/6" (E cores) and "ETD29/16/10", "ETD34/17/11" (ETD cores; the
+// other families' size tables are there, empty),
 // and a wire list whose text order differs from its numeric order.
 
 #include "catalogue/catalogue.h"

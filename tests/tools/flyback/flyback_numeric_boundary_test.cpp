@@ -1,0 +1,125 @@
+// Guards the flyback wizard against extreme typed values: every box of every
+// step typed with the sweep's texts, then the rest of the worked design, never
+// lets an exception out of a handler, Save or Open, and nothing the wizard,
+// its result sheet or the print-out shows is a NaN or an infinity.
+#include "form_non_finite.h"
+#include "tools/flyback/flyback_log_record.h"
+#include "tools/flyback/flyback_sheet.h"
+#include "wizard_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+
+#include <array>
+#include <functional>
+
+namespace kelmora::flyback::test {
+namespace {
+
+using kelmora::test::ExtremeTexts;
+using kelmora::test::NonFiniteShown;
+using kelmora::test::ShowsNonFinite;
+
+using Fill = std::function<void(WizardFixture&)>;
+
+/// The worked design's entries of each step (the fixture's runTo, step by step).
+const std::array<Fill, 7> kSteps = {
+    [](WizardFixture& f) { f.fillStep1(); },
+    [](WizardFixture& f) {
+        f.type("Flux_text", "200");
+        f.type("Interleaving_text", "0.05");
+        f.type("Screen_text", "0.1");
+    },
+    [](WizardFixture& f) { f.type("PrimLayers_text", "2"); },
+    [](WizardFixture& f) { f.type("SecStrands_text", "3"); },
+    [](WizardFixture& f) {
+        f.form().click("RequiredSupply_check");
+        f.type("Supply_text", "15");
+        f.form().click("RequiredOutputs_check");
+        f.form().setIndex("NrOfOutputs_combo", 1);
+        f.type("Output_text_0", "5");
+        f.type("Output_text_1", "12");
+    },
+    [](WizardFixture& f) {
+        f.type("PrimaryWireDiameter_combo", "0.315");
+        f.type("WireDiameter_combo_1", "0.8");
+        f.type("WireDiameter_combo_2", "0.2");
+        f.type("WireDiameter_combo_3", "0.2");
+    },
+    [](WizardFixture& f) { f.type("Airgap_text", "0.5"); },
+};
+
+/// The boxes the user can type into once steps 1..step-1 are continued
+/// (step's own entries typed, so that its optional boxes show).
+std::vector<std::string> TypeableBoxes(int step) {
+    WizardFixture f;
+    for (int s = 1; s <= step; ++s) {
+        kSteps[s - 1](f);
+        if (s < step)
+            f.wizard.Continue();
+    }
+    std::vector<std::string> boxes;
+    const form::FormState& form = f.form();
+    for (const std::string& name : form.names()) {
+        const form::Control& c = form.control(name);
+        const bool typeable =
+            c.kind == form::Kind::TextBox || (c.kind == form::Kind::ComboBox && c.editable);
+        if (typeable && form.isVisible(name) && form.isEnabled(name))
+            boxes.push_back(name);
+    }
+    return boxes;
+}
+
+/// Runs the worked design with `box` of `step` typed as `text` (and Enter).
+void RunWith(WizardFixture& f, int step, const std::string& box, const std::string& text) {
+    for (int s = 1; s <= 7; ++s) {
+        kSteps[s - 1](f);
+        if (s == step) {
+            f.type(box, text);
+            f.form().enter(box);
+        }
+        f.wizard.Continue();
+    }
+}
+
+/// What a completed design shows, saved and opened again, checked.
+void CheckShown(WizardFixture& f, const std::string& what) {
+    ASSERT_EQ(NonFiniteShown(f.form()), "") << what;
+    if (!f.wizard.hasDesign())
+        return;
+    FlybackSheet sheet;
+    sheet.fill(f.wizard);
+    ASSERT_EQ(NonFiniteShown(sheet.form()), "") << what;
+    for (const auto& row : sheet.table())
+        for (const std::string& cell : row)
+            ASSERT_FALSE(ShowsNonFinite(cell)) << what << ": winding table shows " << cell;
+    const std::string printed = sheet.report(QDateTime(QDate(2024, 5, 1), QTime(9, 0))).toText();
+    ASSERT_FALSE(ShowsNonFinite(printed)) << what << ": the print-out shows\n" << printed;
+    const auto record = f.wizard.FBSave(QStringLiteral("Flyback transformer design"));
+    if (!record)
+        return;
+    WizardFixture reopened;
+    reopened.wizard.FBLoad(DecodeFBLogRecord(*record));
+    ASSERT_EQ(NonFiniteShown(reopened.form()), "") << what << ", opened again";
+}
+
+class ExtremeTextSweep : public ::testing::TestWithParam<int> {};
+
+TEST_P(ExtremeTextSweep, EveryBoxOfTheStepTakesExtremeTexts) {
+    const int step = GetParam();
+    for (const std::string& box : TypeableBoxes(step)) {
+        for (const std::string& text : ExtremeTexts()) {
+            const std::string what =
+                "step " + std::to_string(step) + ", " + box + " = '" + text + "'";
+            WizardFixture f;
+            RunWith(f, step, box, text);
+            CheckShown(f, what);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, ExtremeTextSweep, ::testing::Range(1, 8));
+
+} // namespace
+} // namespace kelmora::flyback::test
