@@ -21,6 +21,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QThreadPool>
 #include <QVBoxLayout>
 
 #include <exception>
@@ -86,8 +87,10 @@ MainWindow::MainWindow(const Volumes* volumes, QWidget* parent)
 }
 
 MainWindow::~MainWindow() {
-    if (startUpPending_)
+    if (startUpPending_) {
         QCoreApplication::instance()->removeEventFilter(this);
+        QThreadPool::globalInstance()->setMaxThreadCount(poolThreads_);
+    }
     // Child windows going away must not reach a half-destroyed frame.
     disconnect(mdi_, nullptr, this, nullptr);
     disconnect(qApp, nullptr, this, nullptr);
@@ -128,6 +131,14 @@ void MainWindow::startUp(StartUpLoads loads) {
     // first paint (eventFilter()); until then any input builds them first.
     startUpPending_ = true;
     QCoreApplication::instance()->installEventFilter(this);
+    // Qt's raster painting spreads large fills and image operations over the
+    // global thread pool. For the first frame (a few group-box frames) that
+    // means starting a thread per core and waiting for all of them, which on
+    // a busy machine costs more than the painting itself: one worker until
+    // the first paint is done, then the pool as it was.
+    QThreadPool* pool = QThreadPool::globalInstance();
+    poolThreads_ = pool->maxThreadCount();
+    pool->setMaxThreadCount(1);
     st.UserDefALActive = false;
     placeToolForm(toolWindow(0));
     st.CurrentTool = 0;
@@ -138,6 +149,7 @@ void MainWindow::finishStartUp() {
         return;
     startUpPending_ = false;
     QCoreApplication::instance()->removeEventFilter(this);
+    QThreadPool::globalInstance()->setMaxThreadCount(poolThreads_);
     try {
         for (int i = 1; i < kToolCount; ++i)
             ensureWindow(toolSlot(i));

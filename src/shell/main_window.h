@@ -86,6 +86,7 @@ private:
     std::array<QMdiSubWindow*, kSlotCount> windows_{};
     bool startUpPending_ = false;
     bool finishQueued_ = false;
+    int poolThreads_ = 0; ///< the global thread pool's size, while start-up keeps it at one
     FileCommands fileCommands_;
 };
 

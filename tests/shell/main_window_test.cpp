@@ -1,5 +1,6 @@
 // Guards the frame: the order of the tools' load steps (tool 0 first when the
-// others wait for the first paint, and never an input before them), the settings messages
+// others wait for the first paint, and never an input before them), the thread
+// pool back to its size once start-up is over, the settings messages
 // at start-up, a start-up without a usable icon, the program's icon on the
 // windows the tools place, the area scrolling to the focused control of a
 // window larger than it, which window ShowTool puts in front, and the
@@ -20,6 +21,8 @@
 #include <QStyle>
 #include <QStyleOptionTitleBar>
 #include <QTest>
+#include <QThread>
+#include <QThreadPool>
 
 using namespace kelmora;
 using kelmora::test::ShellFixture;
@@ -106,6 +109,25 @@ private slots:
                  QStringList({"load tool 1", "load tool 2", "load tool 3", "load tool 4",
                               "load tool 5", "load tool 6", "load tool 7"}));
         QCOMPARE(frontName(*f.window), QStringLiteral("tool 0"));
+    }
+
+    void theThreadPoolIsBackToItsSizeWhenStartUpEnds() {
+        // Start-up paints its first frame with one pool worker; the pool must
+        // not stay that small, however start-up ends.
+        QThreadPool* pool = QThreadPool::globalInstance();
+        const int size = QThread::idealThreadCount(); // the pool's own size
+        {
+            ShellFixture f(true, shell::StartUpLoads::AfterFirstPaint);
+            f.window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+            QTRY_VERIFY(!f.window->startUpPending());
+            QCOMPARE(pool->maxThreadCount(), size);
+        }
+        {
+            ShellFixture f(true, shell::StartUpLoads::AfterFirstPaint);
+            QVERIFY(f.window->startUpPending());
+        } // the window gone before its first paint
+        QCOMPARE(pool->maxThreadCount(), size);
     }
 
     void aMissingOrBrokenIconFileDoesNotStopTheStartUp() {
