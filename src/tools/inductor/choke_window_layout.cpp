@@ -64,27 +64,27 @@ void ChokeWindow::buildControls() {
         return QList<QWidget*>{cap, field, u};
     };
 
-    auto* spec = new QGroupBox(QStringLiteral("Input - Inductor specification"), this);
-    auto* specColumn = new QVBoxLayout(spec);
+    auto* choiceFrame = new QGroupBox(QStringLiteral("Input - Inductor specification"), this);
+    auto* choiceColumn = new QVBoxLayout(choiceFrame);
     auto* choices = new QFormLayout;
-    cboChokeType_ = comboBox(spec, "cboChokeType", kChokeTypeItems);
-    cboWindingCrit_ = comboBox(spec, "cboWindingCrit", kWindingItems);
-    cboWindingCritToroid_ = comboBox(spec, "cboWindingCritToroid", kWindingToroidItems);
-    cboOptimCrit_ = comboBox(spec, "cboOptimCrit", kOptimItems);
-    choices->addRow(label(spec, QStringLiteral("Inductor type")), cboChokeType_);
+    cboChokeType_ = comboBox(choiceFrame, "cboChokeType", kChokeTypeItems);
+    cboWindingCrit_ = comboBox(choiceFrame, "cboWindingCrit", kWindingItems);
+    cboWindingCritToroid_ = comboBox(choiceFrame, "cboWindingCritToroid", kWindingToroidItems);
+    cboOptimCrit_ = comboBox(choiceFrame, "cboOptimCrit", kOptimItems);
+    choices->addRow(label(choiceFrame, QStringLiteral("Inductor type")), cboChokeType_);
     // The two winding lists share one place; the core type shows one of them.
     auto* winding = new QHBoxLayout;
     winding->setContentsMargins(0, 0, 0, 0);
     winding->addWidget(cboWindingCrit_);
     winding->addWidget(cboWindingCritToroid_);
-    choices->addRow(label(spec, QStringLiteral("Winding type")), winding);
-    QLabel* optimLabel = label(spec, QStringLiteral("Magnetic circuit choice"));
+    choices->addRow(label(choiceFrame, QStringLiteral("Winding type")), winding);
+    QLabel* optimLabel = label(choiceFrame, QStringLiteral("Magnetic circuit choice"));
     choices->addRow(optimLabel, cboOptimCrit_);
     optimControls_ = {optimLabel, cboOptimCrit_};
-    specColumn->addLayout(choices);
+    choiceColumn->addLayout(choices);
     auto* specGrid = new QGridLayout;
-    specColumn->addLayout(specGrid);
-    specColumn->addStretch();
+    choiceColumn->addLayout(specGrid);
+    choiceColumn->addStretch();
     row(specGrid, 0, 0, QStringLiteral("L"), box(Box::L), QStringLiteral("mH"));
     const QList<QWidget*> current =
         row(specGrid, 1, 0, QStringLiteral("Idc"), box(Box::Current), QStringLiteral("A"));
@@ -167,7 +167,7 @@ void ChokeWindow::buildControls() {
     right->addWidget(shape, 1);
     right->addLayout(actions);
     auto* top = new QGridLayout(this);
-    top->addWidget(spec, 0, 0);
+    top->addWidget(choiceFrame, 0, 0);
     top->addLayout(right, 0, 1);
     top->addWidget(out, 1, 0, 1, 2);
 }
