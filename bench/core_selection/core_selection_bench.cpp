@@ -47,10 +47,16 @@ CoreSelectionInputs everyFamily(ConverterType type) {
     return in;
 }
 
+// One result grid per catalogue and type, as a window keeps its grid from one
+// Go to the next: the room of its rows is taken once, at the first Go, and
+// not again at every repetition of the benchmark.
+std::array<std::array<ResultGrid, 3>, 3> g_grids;
+
 void Go(benchmark::State& state) {
     const CoreSelectionInputs in = everyFamily(static_cast<ConverterType>(state.range(1)));
     catalogue::Catalogue& cat = *g_catalogues[static_cast<std::size_t>(state.range(0))];
-    ResultGrid grid;
+    ResultGrid& grid =
+        g_grids[static_cast<std::size_t>(state.range(0))][static_cast<std::size_t>(state.range(1))];
     for (auto _ : state) {
         grid.reset(in.type);
         CatalogueSearchSource source(cat, catalogue::Persist::Later);

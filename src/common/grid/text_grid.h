@@ -6,6 +6,7 @@
 //
 // Windows show a grid through TextGridModel; reports and tests read it here.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,12 +42,14 @@ public:
     /// of its cells.
     void setColumns(int n);
 
-    /// The text of a cell; "" outside the grid.
-    const std::string& text(int row, int column) const;
+    /// The text of a cell; "" outside the grid. The view holds until the
+    /// grid is next changed.
+    std::string_view text(int row, int column) const;
     /// Writes a cell. Outside the grid is a programming fault (std::out_of_range).
-    void setText(int row, int column, std::string text);
-    /// The same, written into the cell's own storage.
     void setText(int row, int column, std::string_view text);
+    void setText(int row, int column, const std::string& text) {
+        setText(row, column, std::string_view(text));
+    }
     void setText(int row, int column, const char* text) {
         setText(row, column, std::string_view(text));
     }
@@ -67,12 +70,31 @@ private:
         Alignment alignment = Alignment::General;
         bool operator==(const ColumnFormat&) const = default;
     };
+    // A cell is a piece of text_. A grid of tens of thousands of result rows
+    // then takes a few bytes per cell in two blocks, where a string per cell
+    // took 32 bytes each and a block of its own for every longer number.
+    struct Cell {
+        std::uint32_t offset = 0;
+        std::uint32_t size = 0;
+    };
     std::size_t checkedColumn(int column) const;
     std::size_t checkedCell(int row, int column) const;
+    std::size_t at(int row, int column, int columns) const {
+        return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) +
+               static_cast<std::size_t>(column);
+    }
+    std::size_t usedCells() const {
+        return static_cast<std::size_t>(rows_) * static_cast<std::size_t>(columns_);
+    }
+    void dropText(Cell& cell);
+    void compact();
 
     int rows_ = 0;
     int columns_ = 0;
-    std::vector<std::string> cells_; ///< row by row; may hold more than rows_ · columns_
+    /// Row by row; may hold more than rows_ · columns_, and those beyond are empty.
+    std::vector<Cell> cells_;
+    std::string text_;       ///< the cells' texts one after another
+    std::size_t unused_ = 0; ///< bytes of text_ that no cell holds any more
     std::vector<ColumnFormat> formats_;
 };
 

@@ -28,7 +28,7 @@ QVariant TextGridModel::data(const QModelIndex& index, int role) const {
     if (!grid_ || !index.isValid())
         return {};
     if (role == Qt::DisplayRole)
-        return QString::fromStdString(grid_->text(index.row() + 1, index.column()));
+        return QString::fromUtf8(grid_->text(index.row() + 1, index.column()));
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(qtAlignment(grid_->alignment(index.column())));
     return {};
@@ -38,7 +38,7 @@ QVariant TextGridModel::headerData(int section, Qt::Orientation orientation, int
     if (!grid_ || orientation != Qt::Horizontal)
         return QAbstractTableModel::headerData(section, orientation, role);
     if (role == Qt::DisplayRole)
-        return QString::fromStdString(grid_->text(0, section));
+        return QString::fromUtf8(grid_->text(0, section));
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(qtAlignment(grid_->alignment(section)));
     return {};

@@ -43,8 +43,8 @@ public:
 
     int rowCount() const { return cells_.rows(); }
     int columnCount() const { return cells_.columns(); }
-    /// The text of a cell; "" outside the grid.
-    const std::string& cell(int row, int column) const { return cells_.text(row, column); }
+    /// The text of a cell; "" outside the grid. The view holds until the grid changes.
+    std::string_view cell(int row, int column) const { return cells_.text(row, column); }
     /// Number of listed candidates (rows between the header and the empty row).
     int resultCount() const { return results_; }
     /// True when row is a listed result (not the header, not the trailing empty row).

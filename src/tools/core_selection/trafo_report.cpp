@@ -8,9 +8,9 @@ namespace {
 using report::Tab;
 using report::Zone;
 
-std::string leftTrimmed(const std::string& s) {
+std::string leftTrimmed(std::string_view s) {
     const auto first = s.find_first_not_of(' ');
-    return first == std::string::npos ? std::string{} : s.substr(first);
+    return first == std::string_view::npos ? std::string{} : std::string(s.substr(first));
 }
 } // namespace
 

@@ -284,7 +284,7 @@ void TrafoWindow::refreshTable() {
     table_->setRowCount(grid_.rowCount() - 1);
     QStringList headers;
     for (int c = 0; c < columns; ++c)
-        headers << QString::fromStdString(grid_.cell(0, c));
+        headers << QString::fromUtf8(grid_.cell(0, c));
     table_->setHorizontalHeaderLabels(headers);
     // Each column at its designed width, wider where its header or a value
     // needs it; the grid exactly as wide as its 6 or 8 columns.
@@ -299,7 +299,7 @@ void TrafoWindow::refreshTable() {
             px(widths[static_cast<std::size_t>(c)]),
             table_->horizontalHeader()->fontMetrics().horizontalAdvance(headers[c]) + headerMargin);
         for (int r = 1; r < grid_.rowCount(); ++r) {
-            const QString text = QString::fromStdString(grid_.cell(r, c));
+            const QString text = QString::fromUtf8(grid_.cell(r, c));
             auto* item = new QTableWidgetItem(text);
             item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             table_->setItem(r - 1, c, item);

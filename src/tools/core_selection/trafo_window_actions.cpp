@@ -140,7 +140,7 @@ void TrafoWindow::go() {
 }
 
 QString TrafoWindow::cellText(int column) const {
-    return QString::fromStdString(grid_.cell(currentRow_, column));
+    return QString::fromUtf8(grid_.cell(currentRow_, column));
 }
 
 QString TrafoWindow::GetCurrentShape() const {
@@ -201,7 +201,7 @@ void TrafoWindow::showGraph() {
 }
 
 void TrafoWindow::showDatasheet() {
-    const std::string size = grid_.cell(currentRow_, ColCore);
+    const std::string size(grid_.cell(currentRow_, ColCore));
     if (size.empty())
         return;
     const std::string& table = grid_.sizeTable(currentRow_);

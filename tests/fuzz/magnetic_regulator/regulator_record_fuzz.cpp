@@ -86,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     "a box shows a value that is not a number");
     for (int r = 0; r < state.grid().rows(); ++r)
         for (int c = 0; c < state.grid().columns(); ++c)
-            fuzz::check(!showsANumberThatIsNone(state.grid().text(r, c)),
+            fuzz::check(!showsANumberThatIsNone(std::string(state.grid().text(r, c))),
                         "the grid shows a value that is not a number");
     return 0;
 }

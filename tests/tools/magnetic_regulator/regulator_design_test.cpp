@@ -24,7 +24,7 @@ using test::ExampleRing;
 std::vector<std::string> RowTexts(const grid::TextGrid& g, int row) {
     std::vector<std::string> texts;
     for (int c = 1; c < kGridColumns; ++c)
-        texts.push_back(g.text(row, c));
+        texts.emplace_back(g.text(row, c));
     return texts;
 }
 

@@ -46,7 +46,7 @@ std::string NonFiniteShown(const RegulatorState& s) {
     for (int r = 0; r < s.grid().rows(); ++r)
         for (int c = 0; c < s.grid().columns(); ++c)
             if (ShowsNonFinite(s.grid().text(r, c)))
-                return "the grid shows " + s.grid().text(r, c);
+                return "the grid shows " + std::string(s.grid().text(r, c));
     return {};
 }
 
