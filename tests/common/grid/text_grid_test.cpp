@@ -16,11 +16,15 @@
 namespace kelmora::grid {
 namespace {
 
+std::string first(int r, int c) {
+    return std::to_string(r) + "," + std::to_string(c);
+}
+
 TextGrid filled(int rows, int columns) {
     TextGrid g(rows, columns);
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c)
-            g.setText(r, c, std::to_string(r) + "," + std::to_string(c));
+            g.setText(r, c, first(r, c));
     return g;
 }
 
@@ -62,11 +66,14 @@ TEST(TextGrid, CellsWrittenAgainShowTheLastText) {
     g.setText(1, 1, "a much longer text than before");
     g.setText(1, 2, "s");
     g.setText(2, 0, "");
-    EXPECT_EQ(g.text(1, 1), "a much longer text than before");
-    EXPECT_EQ(g.text(1, 2), "s");
-    EXPECT_EQ(g.text(2, 0), "");
-    EXPECT_EQ(g.text(2, 1), "2,1");
-    EXPECT_EQ(g.text(1, 0), "1,0");
+    const std::vector<std::vector<std::string>> shown{
+        {"0,0", "0,1", "0,2"},
+        {"1,0", "a much longer text than before", "s"},
+        {"", "2,1", "2,2"},
+    };
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c)
+            EXPECT_EQ(g.text(r, c), shown[r][c]) << r << "," << c;
 }
 
 TEST(TextGrid, ACellCanTakeAPieceOfAnyCell) {
@@ -89,10 +96,9 @@ TEST(TextGrid, TextsLeftBehindGoWithoutMovingAnyCell) {
     // the block unused, until the rest is squeezed together; every cell must
     // still show what a plain table of strings shows.
     TextGrid g = filled(50, 4);
-    std::vector<std::vector<std::string>> shown(50, std::vector<std::string>(4));
+    std::vector<std::vector<std::string>> shown;
     for (int r = 0; r < 50; ++r)
-        for (int c = 0; c < 4; ++c)
-            shown[r][c] = std::to_string(r) + "," + std::to_string(c);
+        shown.push_back({first(r, 0), first(r, 1), first(r, 2), first(r, 3)});
     for (int i = 0; i < 5000; ++i) {
         const std::string text = "rewritten " + std::to_string(i) + std::string(i % 40, '.');
         g.setText(17, 2, text);

@@ -1,43 +1,11 @@
 // The standard-core window driven by a fuzzed sequence of typed texts and
-// actions (offscreen): no exception escapes a handler, Open or Print, no box
-// shows NaN or infinity, and every quantity stays finite.
-//
-// Actions (one byte each, then their arguments):
-//   0 box text: type into the box and press Enter   1 box text: type and leave
-//   2: Go                                           3 list row: select a row
-//   4 list: double-click the current row            5 combo index: choose
-//   6 button: click a radio or check button         7 bytes: Open them as a file
-//   8: Print, then Save and Open the saved file
-// A box, list, combo or button is the argument byte modulo the count of its
-// kind, in the order of their object names.
-#include "recording_services.h"
-#include "support/fuzz_support.h"
-#include "support/window_driver.h"
+// actions; see al_window_fuzz.h.
+#include "al_window_fuzz.h"
 #include "tools/inductance_factor/al_entry_records.h"
 #include "tools/inductance_factor/standard_core_window.h"
-#include "window_fixture.h"
-
-#include <QAbstractButton>
-#include <QComboBox>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
 
 using namespace kelmora;
 using namespace kelmora::inductance_factor;
-
-namespace {
-
-struct Environment {
-    test::ScopedRecordingServices services;
-    test::InductanceFactorFixture fixture;
-};
-
-template <class T> T* pick(const QList<T*>& all, std::uint8_t at) {
-    return all.isEmpty() ? nullptr : all[at % all.size()];
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::startApplication();
@@ -45,80 +13,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static Environment* env = new Environment;
-    env->services.messages.clear();
-    env->services.printer.clear();
-    const QString file = env->fixture.path(QStringLiteral("fuzz.log"));
-
-    StandardCoreWindow w;
-    w.load();
-    fuzz::showActive(w);
-    const auto boxes = fuzz::sortedChildren<QLineEdit>(w);
-    const auto lists = fuzz::sortedChildren<QListWidget>(w);
-    const auto combos = fuzz::sortedChildren<QComboBox>(w);
-    QList<QAbstractButton*> choices;
-    for (QAbstractButton* b : fuzz::sortedChildren<QAbstractButton>(w))
-        if (b->isCheckable())
-            choices << b;
-    auto* go = w.findChild<QPushButton*>(QStringLiteral("cmdGo"));
-
-    fuzz::ActionReader in(data, size);
-    for (int step = 0; step < 24 && !in.atEnd(); ++step) {
-        switch (in.byte() % 9) {
-        case 0:
-        case 1: {
-            const bool leave = in.byte() % 2 == 1;
-            QLineEdit* box = pick(boxes, in.byte());
-            fuzz::typeInto(box, in.text(), leave, go);
-            break;
-        }
-        case 2:
-            go->click();
-            break;
-        case 3: {
-            QListWidget* list = pick(lists, in.byte());
-            if (list->count() > 0)
-                list->setCurrentRow(in.byte() % list->count());
-            break;
-        }
-        case 4: {
-            QListWidget* list = pick(lists, in.byte());
-            if (list->currentItem())
-                emit list->itemDoubleClicked(list->currentItem());
-            break;
-        }
-        case 5: {
-            QComboBox* combo = pick(combos, in.byte());
-            const int index = in.byte() % combo->count();
-            if (combo->isEnabled()) {
-                combo->setCurrentIndex(index);
-                emit combo->activated(index);
-            }
-            break;
-        }
-        case 6: {
-            QAbstractButton* b = pick(choices, in.byte());
-            if (b->isEnabled() && b->isVisible())
-                b->click();
-            break;
-        }
-        case 7: {
-            QByteArray bytes;
-            for (int i = 0; i < kALStandardRecordLength && !in.atEnd(); ++i)
-                bytes += char(in.byte());
-            fuzz::scratchFile(QStringLiteral("open.log"), bytes);
-            w.open(fuzz::scratchFolder() + QStringLiteral("/open.log"));
-            break;
-        }
-        default:
-            w.print();
-            w.save(file);
-            w.open(file);
-            break;
-        }
-        // The gap position is a text of the entry file.
-        fuzz::checkNoNonFiniteShown(w, {QStringLiteral("txtGapPos")});
-        fuzz::check(w.core().allFinite(), "a quantity is not finite");
-    }
-    return 0;
+    return fuzz::FuzzAlWindow<StandardCoreWindow>(
+        data, size, kALStandardRecordLength,
+        [](const StandardCoreWindow& w) { return w.core().allFinite(); });
 }
