@@ -5,10 +5,10 @@
 #include "flyback_fixture.h"
 #include "recording_services.h"
 #include "support/fuzz_support.h"
+#include "support/tool_window_session.h"
 #include "support/window_driver.h"
 #include "tools/flyback/flyback_log_record.h"
 #include "tools/flyback/flyback_window.h"
-#include "top_level_windows.h"
 
 using namespace kelmora;
 using namespace kelmora::flyback;
@@ -29,24 +29,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static Environment* env = new Environment;
-    env->services.messages.clear();
-    env->services.printer.clear();
-    {
-        FlybackWindow w;
-        w.load();
-        fuzz::showActive(w);
-        fuzz::ToolDrive tool;
-        tool.recordLength = kFBLogRecordLength;
-        tool.open = [&](const QString& path) { w.open(path); };
-        tool.save = [&](const QString& path) { w.save(path); };
-        tool.print = [&] { w.print(); };
-        tool.check = [&] {
+    return fuzz::runToolWindowSession<FlybackWindow>(
+        env->services, data, size, kFBLogRecordLength, [](FlybackWindow& w) {
             if (w.resultSheet())
                 fuzz::checkNothingNonFiniteShown(*w.resultSheet());
-        };
-        fuzz::ActionReader in(data, size);
-        fuzz::driveToolWindow(w, in, tool);
-    }
-    kelmora::test::DeleteTopLevelWindows();
-    return 0;
+        });
 }

@@ -5,11 +5,11 @@
 #include "forward_fixture.h"
 #include "recording_services.h"
 #include "support/fuzz_support.h"
+#include "support/tool_window_session.h"
 #include "support/window_driver.h"
 #include "tools/forward/forward_window.h"
 #include "tools/forward/fwd_log_record.h"
 #include "tools/forward/fwd_result_window.h"
-#include "top_level_windows.h"
 
 using namespace kelmora;
 using namespace kelmora::forward;
@@ -30,24 +30,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static Environment* env = new Environment;
-    env->services.messages.clear();
-    env->services.printer.clear();
-    {
-        ForwardWindow w;
-        w.load();
-        fuzz::showActive(w);
-        fuzz::ToolDrive tool;
-        tool.recordLength = kFwdLogRecordLength;
-        tool.open = [&](const QString& path) { w.open(path); };
-        tool.save = [&](const QString& path) { w.save(path); };
-        tool.print = [&] { w.print(); };
-        tool.check = [&] {
+    return fuzz::runToolWindowSession<ForwardWindow>(
+        env->services, data, size, kFwdLogRecordLength, [](ForwardWindow& w) {
             if (w.resultSheet())
                 fuzz::checkNothingNonFiniteShown(*w.resultSheet());
-        };
-        fuzz::ActionReader in(data, size);
-        fuzz::driveToolWindow(w, in, tool);
-    }
-    kelmora::test::DeleteTopLevelWindows();
-    return 0;
+        });
 }

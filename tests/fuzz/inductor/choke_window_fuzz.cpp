@@ -4,10 +4,10 @@
 #include "model_fixture.h"
 #include "recording_services.h"
 #include "support/fuzz_support.h"
+#include "support/tool_window_session.h"
 #include "support/window_driver.h"
 #include "tools/inductor/choke_record.h"
 #include "tools/inductor/choke_window.h"
-#include "top_level_windows.h"
 
 using namespace kelmora;
 using namespace kelmora::inductor;
@@ -28,20 +28,5 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static Environment* env = new Environment;
-    env->services.messages.clear();
-    env->services.printer.clear();
-    {
-        ChokeWindow w;
-        w.load();
-        fuzz::showActive(w);
-        fuzz::ToolDrive tool;
-        tool.recordLength = kChokeRecordLength;
-        tool.open = [&](const QString& path) { w.open(path); };
-        tool.save = [&](const QString& path) { w.save(path); };
-        tool.print = [&] { w.print(); };
-        fuzz::ActionReader in(data, size);
-        fuzz::driveToolWindow(w, in, tool);
-    }
-    kelmora::test::DeleteTopLevelWindows();
-    return 0;
+    return fuzz::runToolWindowSession<ChokeWindow>(env->services, data, size, kChokeRecordLength);
 }

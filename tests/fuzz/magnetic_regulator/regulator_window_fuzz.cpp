@@ -7,10 +7,10 @@
 #include "recording_services.h"
 #include "regulator_rings_sql.h"
 #include "support/fuzz_support.h"
+#include "support/tool_window_session.h"
 #include "support/window_driver.h"
 #include "tools/magnetic_regulator/regulator_record.h"
 #include "tools/magnetic_regulator/regulator_window.h"
-#include "top_level_windows.h"
 
 using namespace kelmora;
 using namespace kelmora::regulator;
@@ -35,20 +35,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static Environment* env = new Environment;
-    env->services.messages.clear();
-    env->services.printer.clear();
-    {
-        RegulatorWindow w;
-        w.load();
-        fuzz::showActive(w);
-        fuzz::ToolDrive tool;
-        tool.recordLength = kRegulatorRecordLength;
-        tool.open = [&](const QString& path) { w.open(path); };
-        tool.save = [&](const QString& path) { w.save(path); };
-        tool.print = [&] { w.print(); };
-        fuzz::ActionReader in(data, size);
-        fuzz::driveToolWindow(w, in, tool);
-    }
-    kelmora::test::DeleteTopLevelWindows();
-    return 0;
+    return fuzz::runToolWindowSession<RegulatorWindow>(env->services, data, size,
+                                                       kRegulatorRecordLength);
 }

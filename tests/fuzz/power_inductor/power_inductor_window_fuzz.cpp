@@ -6,10 +6,10 @@
 #include "recording_services.h"
 #include "shell/shell_host.h"
 #include "support/fuzz_support.h"
+#include "support/tool_window_session.h"
 #include "support/window_driver.h"
 #include "tools/power_inductor/bh_log_record.h"
 #include "tools/power_inductor/power_inductor_window.h"
-#include "top_level_windows.h"
 
 #include <QTemporaryDir>
 
@@ -35,28 +35,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static Environment* env = new Environment;
-    env->services.messages.clear();
-    env->services.printer.clear();
-    {
-        PowerInductorWindow w;
-        w.load();
-        fuzz::showActive(w);
-        fuzz::ToolDrive tool;
-        tool.recordLength = kBHLogRecordLength;
-        tool.open = [&](const QString& path) { w.open(path); };
-        tool.save = [&](const QString& path) { w.save(path); };
-        tool.print = [&] { w.print(); };
-        // The stored graph's titles are texts of the entry file.
-        tool.check = [&] {
+    return fuzz::runToolWindowSession<PowerInductorWindow>(
+        env->services, data, size, kBHLogRecordLength, [](PowerInductorWindow& w) {
+            // The stored graph's titles are texts of the entry file.
             for (int tab = 0; tab < kTabCount; ++tab)
                 for (int series = 0; series < 2; ++series)
                     for (const ChartPoint& p : w.state().chart(tab).series(series))
                         fuzz::check(std::isfinite(p.x) && std::isfinite(p.y),
                                     "a chart point is not finite");
-        };
-        fuzz::ActionReader in(data, size);
-        fuzz::driveToolWindow(w, in, tool);
-    }
-    kelmora::test::DeleteTopLevelWindows();
-    return 0;
+        });
 }
