@@ -47,9 +47,6 @@ public:
     std::string_view text(int row, int column) const;
     /// Writes a cell. Outside the grid is a programming fault (std::out_of_range).
     void setText(int row, int column, std::string_view text);
-    void setText(int row, int column, const std::string& text) {
-        setText(row, column, std::string_view(text));
-    }
     void setText(int row, int column, const char* text) {
         setText(row, column, std::string_view(text));
     }
