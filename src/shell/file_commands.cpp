@@ -40,6 +40,11 @@ void afterDialog(const QString& path) {
     restoreCurrentFolder();
 }
 
+/// Only an inductance factor file has a second window to open into.
+bool tool0UserDefined(const EntryHeader& header) {
+    return header.tool == 0 && header.userDefinedTail();
+}
+
 void showSaveError() {
     platform::showCritical(codec::kSaveFailedMessage);
 }
@@ -48,6 +53,29 @@ void showSaveError() {
 
 FileCommands::FileCommands(ShellHost& host, std::function<void(int)> focusButton)
     : host_(host), focusButton_(std::move(focusButton)) {}
+
+void FileCommands::openInto(int tool, bool userDefined, const QString& path) {
+    // The tool reads and checks the file before anything changes: a refused
+    // file leaves the window in front, and every other, as it was.
+    ToolWindow* window = nullptr;
+    passOver([&] { window = userDefined ? host_.userDefinedCoreWindow() : host_.toolWindow(tool); });
+    if (!window)
+        return;
+    OpenedFile apply;
+    passOver([&] { apply = window->open(path); });
+    if (!apply)
+        return;
+    AppState& st = appState();
+    passOver([&] { focusButton_(tool); });
+    if (userDefined) {
+        st.UserDefALActive = true;
+        passOver([&] { host_.placeToolForm(window); });
+    } else {
+        passOver([&] { host_.showTool(tool); });
+    }
+    passOver(apply);
+    st.CurrentTool = tool;
+}
 
 void FileCommands::fileOpen() {
     AppState& st = appState();
@@ -63,26 +91,7 @@ void FileCommands::fileOpen() {
         } else if (header->tool < 0) {
             platform::showCritical(codec::kCorruptEntryFileMessage, codec::kCorruptEntryFileTitle);
         } else {
-            const int tool = header->tool;
-            passOver([&] { focusButton_(tool); });
-            // Only an inductance factor file has a second window to open into.
-            if (tool == 0 && header->userDefinedTail()) {
-                st.UserDefALActive = true;
-                ToolWindow* window = nullptr;
-                passOver([&] { window = host_.userDefinedCoreWindow(); });
-                passOver([&] { host_.placeToolForm(window); });
-                passOver([&] {
-                    if (window)
-                        window->open(path);
-                });
-            } else {
-                passOver([&] { host_.showTool(tool); });
-                passOver([&] {
-                    if (ToolWindow* window = host_.toolWindow(tool))
-                        window->open(path);
-                });
-            }
-            st.CurrentTool = tool;
+            openInto(header->tool, tool0UserDefined(*header), path);
         }
     }
     afterDialog(path);

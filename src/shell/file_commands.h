@@ -5,6 +5,8 @@
 // After every Open and Save, LastPath is the folder of the dialog and the
 // current folder is the program folder again.
 
+#include <QString>
+
 #include <functional>
 
 namespace kelmora::shell {
@@ -21,6 +23,8 @@ public:
     void filePrint();
 
 private:
+    void openInto(int tool, bool userDefined, const QString& path);
+
     ShellHost& host_;
     std::function<void(int)> focusButton_;
 };

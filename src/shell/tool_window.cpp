@@ -2,6 +2,11 @@
 
 #include "shell/command_button_enter.h"
 
+#include "common/codec/entry_file_error.h"
+#include "common/platform/services.h"
+
+#include <exception>
+
 namespace kelmora::shell {
 
 ToolWindow::ToolWindow(QWidget* parent) : QWidget(parent) {
@@ -9,6 +14,17 @@ ToolWindow::ToolWindow(QWidget* parent) : QWidget(parent) {
 }
 
 ToolWindow::~ToolWindow() = default;
+
+OpenedFile checkedOpen(const std::function<OpenedFile()>& check) {
+    try {
+        return check();
+    } catch (const codec::EntryFileError& e) {
+        platform::showCritical(e.message(), e.title());
+    } catch (const std::exception&) {
+        platform::showCritical(codec::kCorruptEntryFileMessage, codec::kCorruptEntryFileTitle);
+    }
+    return {};
+}
 
 bool allowsFilePrint(const QWidget* window) {
     const auto* tool = dynamic_cast<const ToolWindow*>(window);

@@ -9,9 +9,14 @@
 // from the File menu:
 //
 //  - open(path): the user chose an entry file whose header names this tool.
-//    Read the record (validate all of it before applying anything), restore
-//    the entries and recalculate where the tool does. Report problems with
-//    your own messages; an exception that escapes is swallowed by File Open.
+//    Read the record and check all of it as typing would check it (the
+//    boxes' range and sign checks, texts that are not numbers, a design that
+//    would not be finite), changing nothing while you do. A file you refuse
+//    gets the program's one refusal (checkedOpen() shows it) and an empty
+//    OpenedFile back: the shell then leaves every window as it was, the tool
+//    in front included. A file you accept comes back as the step that applies
+//    it (restores the entries, recalculates where the tool does); the shell
+//    brings your window to the front and then runs that step.
 //  - save(path): write your record to path, replacing whatever is there
 //    (use QSaveFile so a failure leaves the old file). The header is
 //    toolHeader() (or inductanceFactorHeader() for tool 0). To refuse (for
@@ -46,7 +51,22 @@
 
 #include <QWidget>
 
+#include <functional>
+
 namespace kelmora::shell {
+
+/// What a tool's open() hands back: the step that applies an accepted entry
+/// file, or an empty function for a refused one.
+using OpenedFile = std::function<void()>;
+
+/// The read-and-check half of every tool's Open: runs `check`, which reads
+/// the file and checks every value, and returns the apply step it yields.
+/// When `check` throws, shows the program's one refusal of an entry file and
+/// returns an empty OpenedFile: codec::EntryFileError with its own text and
+/// title ("File not found" for a file that cannot be read), anything else
+/// (a value its box would refuse, a numeric error in the check's design) as
+/// "Wrong log file or file corrupted" with the title "error".
+OpenedFile checkedOpen(const std::function<OpenedFile()>& check);
 
 class ToolWindow : public QWidget {
 public:
@@ -55,7 +75,7 @@ public:
 
     /// The load step: defaults, lists from the catalogue. Runs once, right after creation.
     virtual void load() {}
-    virtual void open(const QString& path) = 0;
+    virtual OpenedFile open(const QString& path) = 0;
     virtual void save(const QString& path) = 0;
     virtual void print() = 0;
     /// Tool 1: print the graph window. Others never get this call.
@@ -75,7 +95,7 @@ bool allowsFilePrint(const QWidget* window);
 class PlaceholderToolWindow : public ToolWindow {
 public:
     explicit PlaceholderToolWindow(const QString& caption, QWidget* parent = nullptr);
-    void open(const QString&) override {}
+    OpenedFile open(const QString&) override { return {}; }
     void save(const QString&) override {}
     void print() override {}
 };

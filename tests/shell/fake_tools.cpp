@@ -21,10 +21,13 @@ void FakeToolWindow::load() {
     fakeToolLog().calls << QStringLiteral("load ") + name_;
 }
 
-void FakeToolWindow::open(const QString& path) {
+shell::OpenedFile FakeToolWindow::open(const QString& path) {
     fakeToolLog().calls << QStringLiteral("open ") + name_ + QLatin1Char(' ') + path;
     if (fakeToolLog().throwOnOpen)
         throw std::runtime_error("unreadable record");
+    if (fakeToolLog().refuseOpen)
+        return {};
+    return [name = name_] { fakeToolLog().calls << QStringLiteral("apply ") + name; };
 }
 
 void FakeToolWindow::save(const QString& path) {

@@ -14,10 +14,11 @@ namespace kelmora::test {
 enum class SaveBehaviour { Write, Refuse, Throw };
 
 struct FakeToolLog {
-    QStringList calls; ///< "load tool 1", "open tool 4 /x/a.log", "print tool 1", ...
+    QStringList calls; ///< "load tool 1", "open tool 4 /x/a.log", "apply tool 4", "print tool 1", ...
     SaveBehaviour save = SaveBehaviour::Write;
     QByteArray record = "NEW"; ///< what a writing save stores
     bool throwOnOpen = false;
+    bool refuseOpen = false; ///< open() refuses the file (returns no apply step)
 };
 
 FakeToolLog& fakeToolLog();
@@ -26,7 +27,7 @@ class FakeToolWindow : public shell::ToolWindow {
 public:
     FakeToolWindow(QString name, bool inputWizard);
     void load() override;
-    void open(const QString& path) override;
+    shell::OpenedFile open(const QString& path) override;
     void save(const QString& path) override;
     void print() override;
     void printGraph() override;

@@ -139,13 +139,24 @@ private slots:
         }
     }
 
-    void anErrorInsideAToolsOpenIsPassedOver() {
+    // A file the tool refuses (or whose Open throws) leaves the tool in front
+    // and the current tool as they were: nothing is applied.
+    void aRefusedOpenChangesNothing_data() {
+        QTest::addColumn<bool>("throws");
+        QTest::newRow("refused") << false;
+        QTest::newRow("thrown") << true;
+    }
+    void aRefusedOpenChangesNothing() {
+        QFETCH(bool, throws);
         ShellFixture f;
-        test::fakeToolLog().throwOnOpen = true;
+        test::fakeToolLog().throwOnOpen = throws;
+        test::fakeToolLog().refuseOpen = !throws;
         f.services.fileDialogs.answers = {f.writeFile("c.log", header(6))};
         f.window->fileCommands().fileOpen();
         QVERIFY(f.services.messages.shown.empty());
-        QCOMPARE(shell::appState().CurrentTool, 6);
+        QCOMPARE(shell::appState().CurrentTool, 0);
+        QVERIFY(test::fakeToolLog().calls.filter("apply ").isEmpty());
+        QVERIFY(!f.window->subWindow(shell::toolSlot(6))->isVisible());
         QCOMPARE(QDir::currentPath(), f.programDir.path());
     }
 

@@ -12,6 +12,11 @@
 
 namespace kelmora::platform {
 
+/// The program's one message for a calculation that cannot be carried out
+/// (a division by zero, an overflow, a value that is not a finite number).
+inline const QString kCalculationError = QStringLiteral("Calculation error");
+inline const QString kCalculationErrorTitle = QStringLiteral("Error");
+
 /// Runs `work`. When it throws a std::exception, shows `message` (critical
 /// icon, OK, the given or the program title) and returns false. ProgramEnded
 /// (the test double's "the program ends") is not a std::exception and passes.
@@ -24,6 +29,11 @@ bool guarded(Work&& work, const QString& message, const QString& title = {}) {
         showCritical(message, title);
         return false;
     }
+}
+
+/// guarded() with the program's "Calculation error" message.
+template <class Work> bool guardedCalculation(Work&& work) {
+    return guarded(std::forward<Work>(work), kCalculationError, kCalculationErrorTitle);
 }
 
 } // namespace kelmora::platform

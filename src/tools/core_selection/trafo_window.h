@@ -35,7 +35,7 @@ public:
     /// Defaults, the ferrite list from the catalogue, the type switch.
     void load() override;
     /// Restores the entries of an entry file and runs Go; a bad file changes nothing.
-    void open(const QString& path) override;
+    shell::OpenedFile open(const QString& path) override;
     void save(const QString& path) override;
     void print() override;
     void printGraph() override;

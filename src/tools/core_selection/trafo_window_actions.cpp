@@ -87,15 +87,7 @@ TrafoEntries TrafoWindow::currentEntries() const {
     return e;
 }
 
-namespace {
-
-/// The one message of a calculation that cannot be done (a numeric error, a
-/// non-finite result, a catalogue row the laws cannot use).
-bool guardedCalculation(const std::function<void()>& work) {
-    return platform::guarded(work, QStringLiteral("Calculation error"), QStringLiteral("Error"));
-}
-
-} // namespace
+using platform::guardedCalculation;
 
 void TrafoWindow::go() {
     platform::Hourglass hourglass;
@@ -232,22 +224,19 @@ void TrafoWindow::applyEntries(const TrafoEntries& e) {
     markChanged();
 }
 
-void TrafoWindow::open(const QString& path) {
-    TrafoEntries entries;
-    {
-        platform::Hourglass hourglass;
-        try {
-            entries = DecodeTrafoLogRecord(codec::readEntryFile(path, kTrafoLogRecordLength),
-                                           ferites_->count());
-        } catch (const codec::EntryFileError& error) {
+shell::OpenedFile TrafoWindow::open(const QString& path) {
+    return shell::checkedOpen([&]() -> shell::OpenedFile {
+        const TrafoEntries entries = DecodeTrafoLogRecord(
+            codec::readEntryFile(path, kTrafoLogRecordLength), ferites_->count());
+        return [this, entries] {
             shell::restoreCurrentFolder();
-            platform::showCritical(error.message(), error.title());
-            return;
-        }
-        shell::restoreCurrentFolder();
-        applyEntries(entries);
-    }
-    go();
+            {
+                platform::Hourglass hourglass;
+                applyEntries(entries);
+            }
+            go();
+        };
+    });
 }
 
 void TrafoWindow::save(const QString& path) {

@@ -258,7 +258,7 @@ std::optional<std::string> FlybackWizard::validate(const FBEntries& e) {
                 return first;
         }
     } catch (const NumericError&) {
-        return std::string(kNumericErrorMessage);
+        return platform::kCalculationError.toStdString();
     }
     return std::nullopt;
 }

@@ -299,15 +299,11 @@ void FlybackWindow::showResultSheet() {
     sheet_->show();
 }
 
-void FlybackWindow::open(const QString& path) {
-    FBEntries entries;
-    try {
-        entries = DecodeFBLogRecord(codec::readEntryFile(path, kFBLogRecordLength));
-    } catch (const codec::EntryFileError& error) {
-        platform::showCritical(error.message());
-        return;
-    }
-    wizard_.FBLoad(entries);
+shell::OpenedFile FlybackWindow::open(const QString& path) {
+    return shell::checkedOpen([&]() -> shell::OpenedFile {
+        const FBEntries entries = DecodeFBLogRecord(codec::readEntryFile(path, kFBLogRecordLength));
+        return [this, entries] { wizard_.FBLoad(entries); };
+    });
 }
 
 void FlybackWindow::save(const QString& path) {

@@ -25,7 +25,7 @@ public:
     /// The load step: grades and wires from the catalogue.
     void load() override;
     /// FBLoad: a bad record shows one message and changes nothing.
-    void open(const QString& path) override;
+    shell::OpenedFile open(const QString& path) override;
     /// FBSave: refused before the last step.
     void save(const QString& path) override;
     /// Prints the result sheet; without one, the design of the last step when

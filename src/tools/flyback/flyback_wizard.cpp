@@ -172,10 +172,10 @@ void FlybackWizard::guardedRun(const std::function<void()>& work) {
         step_ = step;
         auxOptdiam_ = auxOpt;
         hasDesign_ = had;
-        show({QString::fromUtf8(kNumericErrorMessage),
+        show({platform::kCalculationError,
               platform::Buttons::Ok,
               platform::Icon::Critical,
-              {}});
+              platform::kCalculationErrorTitle});
     }
 }
 

@@ -10,12 +10,13 @@
 // Messages go through the hooks (the platform's message service by default);
 // the result sheet and the data sheets are the window's business, asked for
 // through hooks as well. A numeric error inside any handler puts the window
-// back as it was before the handler and shows kNumericErrorMessage.
+// back as it was before the handler and shows platform::kCalculationError.
 
 #include "catalogue/catalogue.h"
 #include "catalogue/record_set.h"
 #include "catalogue/records.h"
 #include "common/form/form_state.h"
+#include "common/platform/guard.h"
 #include "common/platform/services.h"
 #include "tools/flyback/flyback_design.h"
 #include "tools/flyback/flyback_log_record.h"
@@ -27,11 +28,6 @@
 #include <string>
 
 namespace kelmora::flyback {
-
-/// Shown when a step or handler meets a value that cannot be computed.
-inline constexpr const char* kNumericErrorMessage =
-    "This design cannot be computed: one of its values is zero, out of range or not a number. "
-    "Please check the entries.";
 
 /// The fifteen core families of the family list, in list order (table = item + " cores").
 inline constexpr const char* kFlybackFamilies[15] = {"E",  "EC",   "EFD",    "EP",  "EPX",

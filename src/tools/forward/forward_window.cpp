@@ -339,8 +339,14 @@ void ForwardWindow::showResultSheet() {
     shell::PlaceToolForm(sheet);
 }
 
-void ForwardWindow::open(const QString& path) {
-    FWDload(wizard_, path);
+shell::OpenedFile ForwardWindow::open(const QString& path) {
+    if (!FWDload(wizard_, path))
+        return {};
+    // The restore showed the sheet; the wizard now comes to the front, the sheet over it.
+    return [this] {
+        if (sheet_ && wizard_.hasDesign())
+            showResultSheet();
+    };
 }
 
 void ForwardWindow::save(const QString& path) {
@@ -356,14 +362,12 @@ void ForwardWindow::print() {
         platform::showCritical(QStringLiteral("Please enter all data before printing."));
         return;
     }
-    platform::guarded(
-        [this] {
-            const FwdSheet filled = wizard_.fillSheet();
-            FwdResultWindow* sheet = ensureSheet();
-            sheet->fill(filled);
-            sheet->FWDPrint();
-        },
-        QString::fromUtf8(kCalculationError));
+    platform::guardedCalculation([this] {
+        const FwdSheet filled = wizard_.fillSheet();
+        FwdResultWindow* sheet = ensureSheet();
+        sheet->fill(filled);
+        sheet->FWDPrint();
+    });
 }
 
 } // namespace kelmora::forward

@@ -27,8 +27,8 @@ public:
 
     /// The power grades and the wire diameters from the catalogue, step 1.
     void load() override;
-    /// FWDload: puts a design back and shows its sheet; a bad file changes nothing.
-    void open(const QString& path) override;
+    /// FWDload: reads and checks the file; its step puts the design back and shows its sheet.
+    shell::OpenedFile open(const QString& path) override;
     /// FWDSave: refuses before step 7 (after its message).
     void save(const QString& path) override;
     /// FWDPrint of the result sheet, which is created and filled first when none is open.

@@ -7,6 +7,7 @@
 #include "common/numbers/format_mask.h"
 #include "common/numbers/number_text.h"
 #include "common/numbers/whole_numbers.h"
+#include "common/platform/guard.h"
 #include "common/platform/services.h"
 #include "tools/forward/forward_accessors.h"
 
@@ -38,7 +39,7 @@ template <class Work> bool ForwardWizard::act(Work&& work) {
         s_ = before;
         form_.state().restore(controls);
         restoring_ = silent_ = false;
-        platform::showCritical(QString::fromUtf8(kCalculationError));
+        platform::showCritical(platform::kCalculationError, platform::kCalculationErrorTitle);
         return false;
     }
     --depth_;

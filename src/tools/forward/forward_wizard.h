@@ -34,11 +34,6 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// The message of an action whose calculation cannot be done.
-inline constexpr const char* kCalculationError =
-    "Calculation error: these entries lead to a value that cannot be computed. "
-    "Nothing was changed.";
-
 class ForwardWizard {
 public:
     ForwardWizard();

@@ -2,7 +2,7 @@
 
 #include "common/numbers/format_significant.h"
 #include "common/numbers/gapped_core.h"
-#include "common/platform/services.h"
+#include "common/platform/guard.h"
 
 #include <cmath>
 
@@ -189,7 +189,7 @@ int CalcIdcFromBbias(ALCoreData& d) {
 }
 
 void ShowCalculationError() {
-    platform::showCritical(QStringLiteral("Calculation error"), QStringLiteral("Error"));
+    platform::showCritical(platform::kCalculationError, platform::kCalculationErrorTitle);
 }
 
 int RunALSteps(ALCoreData& d, Variant v) {

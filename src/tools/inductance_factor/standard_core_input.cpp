@@ -109,7 +109,7 @@ bool StandardCoreWindow::guarded(const std::function<void()>& work, bool show) {
             if (show)
                 ShowALResults();
         },
-        QStringLiteral("Calculation error"), QStringLiteral("Error"));
+        platform::kCalculationError, platform::kCalculationErrorTitle);
     if (!done) {
         d_ = before;
         // These quantities were shown before; the failed work may have written
@@ -234,10 +234,10 @@ void StandardCoreWindow::save(const QString& path) {
     codec::writeEntryFile(path, encodeALStandard(record()));
 }
 
-void StandardCoreWindow::open(const QString& path) {
-    ALStandardRecord r;
-    try {
-        r = decodeALStandard(codec::readEntryFile(path, kALStandardRecordLength));
+shell::OpenedFile StandardCoreWindow::open(const QString& path) {
+    return shell::checkedOpen([&]() -> shell::OpenedFile {
+        const ALStandardRecord r =
+            decodeALStandard(codec::readEntryFile(path, kALStandardRecordLength));
         // Every list position must exist in the lists the record will select.
         if (r.shapeIndex >= lstShape_->count())
             throw codec::EntryFileError::corrupted();
@@ -251,11 +251,8 @@ void StandardCoreWindow::open(const QString& path) {
         const auto grades = catalogue::splitGradeList(sizes.field(ring ? 10 : 13).toText(), true);
         if (r.gradeIndex >= static_cast<int>(grades.size()))
             throw codec::EntryFileError::corrupted();
-    } catch (const codec::EntryFileError& e) {
-        platform::showCritical(e.message(), e.title());
-        return;
-    }
-    applyRecord(r);
+        return [this, r] { applyRecord(r); };
+    });
 }
 
 void StandardCoreWindow::applySelections(const ALStandardRecord& r) {
@@ -307,7 +304,7 @@ void StandardCoreWindow::print() {
     in.core = d_;
     // The report is built whole before anything is printed.
     platform::guarded([&] { platform::printReport(BuildStandardReport(in)); },
-                      QStringLiteral("Calculation error"), QStringLiteral("Error"));
+                      platform::kCalculationError, platform::kCalculationErrorTitle);
 }
 
 } // namespace kelmora::inductance_factor

@@ -32,7 +32,7 @@ public:
     /// The load step: lists from the catalogue, defaults, first calculation.
     void load() override;
     /// OpenALstandard: reads and validates the whole record, then applies it.
-    void open(const QString& path) override;
+    shell::OpenedFile open(const QString& path) override;
     /// SaveALStandard.
     void save(const QString& path) override;
     /// PrintALStndrd.

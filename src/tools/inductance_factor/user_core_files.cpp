@@ -75,16 +75,13 @@ void UserCoreWindow::validateRecord(const ALUserDefRecord& r) const {
         throw codec::EntryFileError::corrupted();
 }
 
-void UserCoreWindow::open(const QString& path) {
-    ALUserDefRecord r;
-    try {
-        r = decodeALUserDef(codec::readEntryFile(path, kALUserDefRecordLength));
+shell::OpenedFile UserCoreWindow::open(const QString& path) {
+    return shell::checkedOpen([&]() -> shell::OpenedFile {
+        const ALUserDefRecord r =
+            decodeALUserDef(codec::readEntryFile(path, kALUserDefRecordLength));
         validateRecord(r);
-    } catch (const codec::EntryFileError& e) {
-        platform::showCritical(e.message(), e.title());
-        return;
-    }
-    LoadDataUserDef(r);
+        return [this, r] { LoadDataUserDef(r); };
+    });
 }
 
 void UserCoreWindow::LoadDataUserDef(const ALUserDefRecord& r) {
@@ -170,7 +167,7 @@ void UserCoreWindow::print() {
     in.core = d_;
     // The report is built whole before anything is printed.
     platform::guarded([&] { platform::printReport(BuildUserDefinedReport(in)); },
-                      QStringLiteral("Calculation error"), QStringLiteral("Error"));
+                      platform::kCalculationError, platform::kCalculationErrorTitle);
 }
 
 } // namespace kelmora::inductance_factor

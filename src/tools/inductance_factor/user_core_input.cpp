@@ -164,7 +164,7 @@ bool UserCoreWindow::guarded(const std::function<void()>& work, bool show) {
             if (show)
                 ShowALResults();
         },
-        QStringLiteral("Calculation error"), QStringLiteral("Error"));
+        platform::kCalculationError, platform::kCalculationErrorTitle);
     if (!done) {
         restore(before);
         // These quantities were shown before; the failed work may have written

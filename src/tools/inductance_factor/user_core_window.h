@@ -39,7 +39,7 @@ public:
     /// initial values, every box filled (no calculation).
     void load() override;
     /// OpenAlUserDefined: validates the whole record, then LoadDataUserDef.
-    void open(const QString& path) override;
+    shell::OpenedFile open(const QString& path) override;
     /// SaveALUserDefined.
     void save(const QString& path) override;
     /// PrintALUserDef.

@@ -55,7 +55,7 @@ void ChokeWindowModel::guard(const std::function<void()>& work) {
                 if (!ResultsFinite(s_.design))
                     throw NumericError("Overflow");
             },
-            QStringLiteral("Calculation error"), QStringLiteral("Error"));
+            platform::kCalculationError, platform::kCalculationErrorTitle);
     }
     if (!done) {
         s_ = before;

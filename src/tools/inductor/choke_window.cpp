@@ -202,17 +202,15 @@ void ChokeWindow::load() {
     refresh();
 }
 
-void ChokeWindow::open(const QString& path) {
-    ChokeRecord r;
-    try {
-        r = DecodeChokeRecord(codec::readEntryFile(path, kChokeRecordLength));
+shell::OpenedFile ChokeWindow::open(const QString& path) {
+    return shell::checkedOpen([&]() -> shell::OpenedFile {
+        const ChokeRecord r = DecodeChokeRecord(codec::readEntryFile(path, kChokeRecordLength));
         model_.validate(r);
-    } catch (const codec::EntryFileError& error) {
-        platform::showCritical(error.message(), error.title());
-        return;
-    }
-    model_.apply(r);
-    refresh();
+        return [this, r] {
+            model_.apply(r);
+            refresh();
+        };
+    });
 }
 
 void ChokeWindow::save(const QString& path) {
@@ -221,7 +219,7 @@ void ChokeWindow::save(const QString& path) {
 
 void ChokeWindow::print() {
     platform::guarded([this] { platform::printReport(BuildChokeReport(model_.reportInput())); },
-                      QStringLiteral("Calculation error"), QStringLiteral("Error"));
+                      platform::kCalculationError, platform::kCalculationErrorTitle);
 }
 
 } // namespace kelmora::inductor

@@ -33,7 +33,7 @@ public:
     void load() override;
     /// OpenChoke: reads and checks the whole record, then applies it and designs
     /// the stored size. A bad file gives one message and changes nothing.
-    void open(const QString& path) override;
+    shell::OpenedFile open(const QString& path) override;
     /// SaveChoke.
     void save(const QString& path) override;
     /// PrintChoke: the inputs and the last design.

@@ -219,16 +219,15 @@ void RegulatorWindow::load() {
     act([&] { state_.Load(std::move(rings)); });
 }
 
-void RegulatorWindow::open(const QString& path) {
-    RegulatorRecord record;
-    try {
-        record = DecodeRegulatorRecord(codec::readEntryFile(path, kRegulatorRecordLength),
-                                       static_cast<int>(state_.rings().size()));
-    } catch (const codec::EntryFileError& error) {
-        platform::showCritical(error.message(), error.title());
-        return;
-    }
-    act([&] { state_.ApplyRegulatorRecord(record.ToroidIndex, record.inputs); });
+shell::OpenedFile RegulatorWindow::open(const QString& path) {
+    return shell::checkedOpen([&]() -> shell::OpenedFile {
+        const RegulatorRecord record =
+            DecodeRegulatorRecord(codec::readEntryFile(path, kRegulatorRecordLength),
+                                  static_cast<int>(state_.rings().size()));
+        return [this, record] {
+            act([&] { state_.ApplyRegulatorRecord(record.ToroidIndex, record.inputs); });
+        };
+    });
 }
 
 void RegulatorWindow::save(const QString& path) {
@@ -237,17 +236,13 @@ void RegulatorWindow::save(const QString& path) {
 }
 
 void RegulatorWindow::print() {
-    platform::guarded(
-        [&] {
-            platform::printReport(
-                BuildRegulatorReport(ReportInputOf(state_, Now(), pictureFile())));
-        },
-        QString::fromUtf8(kCalculationErrorMessage), QStringLiteral("Error"));
+    platform::guardedCalculation([&] {
+        platform::printReport(BuildRegulatorReport(ReportInputOf(state_, Now(), pictureFile())));
+    });
 }
 
 template <typename Action> void RegulatorWindow::act(Action&& action) {
-    platform::guarded(std::forward<Action>(action), QString::fromUtf8(kCalculationErrorMessage),
-                      QStringLiteral("Error"));
+    platform::guardedCalculation(std::forward<Action>(action));
     showState();
 }
 

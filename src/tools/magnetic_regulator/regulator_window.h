@@ -21,9 +21,6 @@ class TextGridModel;
 
 namespace kelmora::regulator {
 
-/// The message of a value that the laws cannot turn into a result.
-inline constexpr const char* kCalculationErrorMessage = "Calculation error";
-
 class RegulatorWindow : public shell::ToolWindow {
     Q_OBJECT
 public:
@@ -34,7 +31,7 @@ public:
     /// first (empty) design.
     void load() override;
     /// OpenMagnetic: a file that is refused changes nothing.
-    void open(const QString& path) override;
+    shell::OpenedFile open(const QString& path) override;
     /// SaveMagnetic: the stored inputs, not the box texts.
     void save(const QString& path) override;
     /// PrintMagnetic.

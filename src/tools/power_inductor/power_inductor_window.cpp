@@ -415,18 +415,16 @@ void PowerInductorWindow::connectControls() {
     charts_->onChartPressed = [this](int tab) { act([&] { state_.blankPoint(tab); }); };
 }
 
-void PowerInductorWindow::open(const QString& path) {
-    act([&] {
-        platform::Hourglass busy;
-        try {
-            const BHEntries entries =
-                DecodeBHLogRecord(codec::readEntryFile(path, kBHLogRecordLength));
+shell::OpenedFile PowerInductorWindow::open(const QString& path) {
+    return shell::checkedOpen([&]() -> shell::OpenedFile {
+        const BHEntries entries = DecodeBHLogRecord(codec::readEntryFile(path, kBHLogRecordLength));
+        return [this, entries] {
             shell::restoreCurrentFolder();
-            state_.restore(entries);
-        } catch (const codec::EntryFileError& error) {
-            shell::restoreCurrentFolder();
-            platform::showCritical(error.message(), error.title());
-        }
+            act([&] {
+                platform::Hourglass busy;
+                state_.restore(entries);
+            });
+        };
     });
 }
 

@@ -33,7 +33,7 @@ public:
     void load() override;
     /// BHload: the design of an entry file, with the busy pointer; a file that is
     /// not one, or does not fit the catalogue, gives one message and changes nothing.
-    void open(const QString& path) override;
+    shell::OpenedFile open(const QString& path) override;
     /// BHsave: the entry record of the window, written atomically.
     void save(const QString& path) override;
     /// BHprint: the "Graphs" page, the core block and the four charts.

@@ -25,7 +25,6 @@ namespace {
 
 const QString kDrawFailed =
     QStringLiteral("The loss density cannot be calculated for these values. Nothing was drawn.");
-const QString kOpenFailed = QStringLiteral("The entry file cannot be shown. Nothing was changed.");
 const QString kPrintFailed = QStringLiteral("The graph cannot be printed.");
 
 const shell::ToolRegistration registration(6, [] { return std::make_unique<PowerLossWindow>(); });
@@ -217,14 +216,11 @@ void PowerLossWindow::pictureChanged() {
     picture_->update();
 }
 
-void PowerLossWindow::open(const QString& path) {
-    try {
+shell::OpenedFile PowerLossWindow::open(const QString& path) {
+    return shell::checkedOpen([&]() -> shell::OpenedFile {
         model_.PVLoad(codec::readEntryFile(path, kPVLogRecordLength));
-    } catch (const codec::EntryFileError& error) {
-        platform::showCritical(error.message(), error.title());
-    } catch (const std::exception&) {
-        platform::showCritical(kOpenFailed);
-    }
+        return [] {};
+    });
 }
 
 void PowerLossWindow::save(const QString& path) {

@@ -26,7 +26,7 @@ public:
 
     void load() override;
     /// PVLoad: the graphs of the file; a file that does not fit changes nothing.
-    void open(const QString& path) override;
+    shell::OpenedFile open(const QString& path) override;
     /// PVSave.
     void save(const QString& path) override;
     /// PVPrint: the graph alone.

@@ -10,6 +10,7 @@
 //   8: Print, then Save and Open the saved file
 // A box is the argument byte modulo the count of its kind, in the order of
 // their object names.
+#include "open_entry_file.h"
 #include "fixture_catalogue.h"
 #include "recording_services.h"
 #include "shell/app_state.h"
@@ -103,14 +104,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     QByteArray bytes;
                     for (int i = 0; i < kTrafoLogRecordLength && !in.atEnd(); ++i)
                         bytes += char(in.byte());
-                    w.open(fuzz::scratchFile(QStringLiteral("open.log"), bytes));
+                    kelmora::test::openEntryFile(w, fuzz::scratchFile(QStringLiteral("open.log"), bytes));
                     break;
                 }
                 default:
                     w.print();
                     w.printGraph();
                     w.save(file);
-                    w.open(file);
+                    kelmora::test::openEntryFile(w, file);
                     break;
                 }
             } catch (const platform::ProgramEnded&) {

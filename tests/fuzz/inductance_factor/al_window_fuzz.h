@@ -12,6 +12,7 @@
 //   8: Print, then Save and Open the saved file
 // A box, list, combo or button is the argument byte modulo the count of its
 // kind, in the order of their object names.
+#include "open_entry_file.h"
 #include "recording_services.h"
 #include "support/fuzz_support.h"
 #include "support/window_driver.h"
@@ -104,13 +105,13 @@ int FuzzAlWindow(const std::uint8_t* data, std::size_t size, int recordLength,
             for (int i = 0; i < recordLength && !in.atEnd(); ++i)
                 bytes += char(in.byte());
             scratchFile(QStringLiteral("open.log"), bytes);
-            w.open(scratchFolder() + QStringLiteral("/open.log"));
+            kelmora::test::openEntryFile(w, scratchFolder() + QStringLiteral("/open.log"));
             break;
         }
         default:
             w.print();
             w.save(file);
-            w.open(file);
+            kelmora::test::openEntryFile(w, file);
             break;
         }
         // The gap position is a text of the entry file.

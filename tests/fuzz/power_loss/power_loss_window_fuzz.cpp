@@ -3,6 +3,7 @@
 // actions; each step first picks the entry window while it is open, by its
 // byte's lowest bit): no exception escapes a handler, Open or Print, no box
 // shows a NaN or an infinity, and every drawn text and position is finite.
+#include "open_entry_file.h"
 #include "fixture_catalogue.h"
 #include "non_finite_text.h"
 #include "recording_services.h"
@@ -58,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::showActive(w);
         fuzz::ToolDrive tool;
         tool.recordLength = kPVLogRecordLength;
-        tool.open = [&](const QString& path) { w.open(path); };
+        tool.open = [&](const QString& path) { kelmora::test::openEntryFile(w, path); };
         tool.save = [&](const QString& path) { w.save(path); };
         tool.print = [&] { w.print(); };
         tool.check = [&] {

@@ -3,6 +3,7 @@
 // files: a new window, loaded and shown, driven by the actions of the data
 // (see driveToolWindow), with the tool's own check after every action; then
 // every top-level window the session left behind is deleted.
+#include "open_entry_file.h"
 #include "recording_services.h"
 #include "support/window_driver.h"
 #include "top_level_windows.h"
@@ -25,7 +26,7 @@ int runToolWindowSession(test::ScopedRecordingServices& services, const std::uin
         showActive(w);
         ToolDrive tool;
         tool.recordLength = recordLength;
-        tool.open = [&](const QString& path) { w.open(path); };
+        tool.open = [&](const QString& path) { kelmora::test::openEntryFile(w, path); };
         tool.save = [&](const QString& path) { w.save(path); };
         tool.print = [&] { w.print(); };
         if (check)

@@ -1,6 +1,7 @@
 // Guards the core selection window: defaults and lists, each entry rule's
 // message through Go (focus stays), the converter-type switch, the Enter chain,
 // the graph button's refusals, the data-sheet button and the entry file round trip.
+#include "open_entry_file.h"
 #include "fixture_catalogue.h"
 #include "recording_services.h"
 #include "shell/app_state.h"
@@ -393,7 +394,7 @@ private slots:
 
         TrafoWindow other;
         other.load();
-        other.open(path);
+        kelmora::test::openEntryFile(other, path);
         QVERIFY(messages().isEmpty());
         QVERIFY(!other.inputsChanged());
         QCOMPARE(other.GetCurrentTransformerType(), 0);
@@ -410,13 +411,13 @@ private slots:
         badFile.write(bad);
         badFile.close();
         const TrafoEntries before = other.currentEntries();
-        other.open(badFile.fileName());
+        kelmora::test::openEntryFile(other, badFile.fileName());
         QCOMPARE(messages().size(), 1);
         QCOMPARE(services->messages.shown.front(),
                  (platform::Message{"Wrong log file or file corrupted", platform::Buttons::Ok,
                                     platform::Icon::Critical, "error"}));
         QVERIFY(other.currentEntries() == before);
-        other.open(dir->filePath(QStringLiteral("none.log")));
+        kelmora::test::openEntryFile(other, dir->filePath(QStringLiteral("none.log")));
         QCOMPARE(services->messages.shown.back(),
                  (platform::Message{
                      "File not found", platform::Buttons::Ok, platform::Icon::Critical, {}}));

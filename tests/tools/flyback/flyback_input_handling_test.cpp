@@ -246,7 +246,7 @@ TEST(FlybackInput, NumericErrorInAHandlerLeavesTheWindowAsItWas) {
     // 400000 turns pass the check, but no 16-bit whole count holds them. The
     // box keeps what was typed; everything computed stays as it was.
     x.type("PrimWindings_text", "400000");
-    EXPECT_EQ(x.messages(), QStringList{QString::fromUtf8(kNumericErrorMessage)});
+    EXPECT_EQ(x.messages(), QStringList{platform::kCalculationError});
     for (const auto& [name, control] : before) {
         if (name != "PrimWindings_text") {
             EXPECT_TRUE(x.form().control(name) == control) << name;

@@ -4,6 +4,7 @@
 // current design by every step 7 and Open (not left with the old numbers),
 // File Print prints it, and File Save and Open write and read the entry file
 // (a short file changes nothing).
+#include "open_entry_file.h"
 #include "flyback_fixture.h"
 #include "layout_checks.h"
 #include "recording_services.h"
@@ -242,7 +243,7 @@ private slots:
             f.write(QByteArray("Flyback transformer design").leftJustified(459, ' '));
         }
         const auto before = window->wizard().form().values();
-        window->open(path);
+        kelmora::test::openEntryFile(*window, path);
         QCOMPARE(services->messages.shown.size(), std::size_t(1));
         QVERIFY(window->wizard().form().values() == before);
         QVERIFY(!window->resultSheet());

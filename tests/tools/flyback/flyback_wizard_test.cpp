@@ -241,7 +241,7 @@ TEST(FlybackWizard, AStepThatMeetsANonFiniteValueStaysWithAMessage) {
         x.type("CustomInput_text_" + std::to_string(i), core[i]);
     const auto before = x.form().values();
     x.wizard.Continue();
-    EXPECT_EQ(x.messages(), QStringList{QString::fromUtf8(kNumericErrorMessage)});
+    EXPECT_EQ(x.messages(), QStringList{platform::kCalculationError});
     EXPECT_EQ(x.wizard.DesignStep(), 1);
     EXPECT_TRUE(x.form().values() == before);
     EXPECT_EQ(x.wizard.design().state(), FlybackDesignState{});

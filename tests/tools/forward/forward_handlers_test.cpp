@@ -6,6 +6,7 @@
 // done (the window keeps its state).
 #include "forward_fixture.h"
 #include "recording_services.h"
+#include "common/platform/guard.h"
 
 #include <gtest/gtest.h>
 
@@ -408,7 +409,7 @@ TEST_F(Handlers, ACalculationThatCannotBeDoneKeepsTheState) {
     x.services.messages.clear();
     // 1e9 secondary turns: N1 = 3.3e9 does not fit 32 bits.
     w.type(Ctl::Winding1Text, "1000000000");
-    EXPECT_EQ(x.messages(), QStringList{QString::fromUtf8(kCalculationError)});
+    EXPECT_EQ(x.messages(), QStringList{platform::kCalculationError});
     EXPECT_TRUE(d == before);
     EXPECT_EQ(x.text(Ctl::FluxText), flux);
     EXPECT_EQ(x.text(Ctl::Winding2Label), "10");

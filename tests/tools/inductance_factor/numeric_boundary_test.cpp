@@ -2,6 +2,7 @@
 // from a typed value or an entry file shows "Calculation error", keeps the
 // previous state and leaves the window usable; every numeric box typed with
 // extreme texts shows no NaN or infinity and never ends the program.
+#include "open_entry_file.h"
 #include "recording_services.h"
 #include "tools/inductance_factor/al_entry_records.h"
 #include "tools/inductance_factor/standard_core_window.h"
@@ -139,7 +140,7 @@ private slots:
         const QString path = fixture.path("tiny.log");
         writeFile(path, rodRecordWithDimension(w, 1e-200));
         services.messages.clear();
-        w.open(path);
+        kelmora::test::openEntryFile(w, path);
         QCOMPARE(services.messages.texts(), QStringList{"Calculation error"});
         QCOMPARE(boxShowingNonFinite(w), QString());
         QVERIFY(w.record() == before);
@@ -165,7 +166,7 @@ private slots:
         r.NRod = 1e300; // L grows past the largest double
         writeFile(path, encodeALUserDef(r));
         services.messages.clear();
-        w.open(path);
+        kelmora::test::openEntryFile(w, path);
         w.print();
         QCOMPARE(services.messages.texts(), QStringList{"Calculation error"});
         QCOMPARE(services.printer.reports.size(), std::size_t{1});

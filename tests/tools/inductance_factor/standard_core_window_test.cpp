@@ -1,6 +1,7 @@
 // Guards the standard-core window: its load step, the message and focus
 // sequence of each kind of box, list clicks against double clicks, the gap
 // controls of closed cores, its entry file and its print-out.
+#include "open_entry_file.h"
 #include "tools/inductance_factor/standard_core_window.h"
 
 #include "common/platform/services.h"
@@ -265,7 +266,7 @@ private slots:
 
         StandardCoreWindow other;
         other.load();
-        other.open(file);
+        kelmora::test::openEntryFile(other, file);
         QCOMPARE(other.core().le, 200.0);
         QCOMPARE(other.core().lg, 0.1);
         QCOMPARE(other.core().Vrms, 3.0);
@@ -287,7 +288,7 @@ private slots:
         services.messages.clear();
         const ALStandardRecord before = other.record();
         const ALCoreData core = other.core();
-        other.open(badFile);
+        kelmora::test::openEntryFile(other, badFile);
         QCOMPARE(services.messages.texts(), QStringList{"Wrong log file or file corrupted"});
         QVERIFY(other.record() == before);
         QCOMPARE(other.core().le, core.le);

@@ -1,6 +1,7 @@
 // Guards the user-defined-core window: load messages, the completeness check,
 // geometry refusals on their boxes, the enabling rules of both input modes,
 // rod mode from a lower-case code, and its entry file.
+#include "open_entry_file.h"
 #include "tools/inductance_factor/user_core_window.h"
 
 #include "common/platform/services.h"
@@ -273,7 +274,7 @@ private slots:
 
         UserCoreWindow other;
         other.load();
-        other.open(file);
+        kelmora::test::openEntryFile(other, file);
         QCOMPARE(other.dimensions()[1], 12.345);
         QCOMPARE(dim(other, 1)->text(), QStringLiteral("12.3")); // shown as ever
         QCOMPARE(other.core().le, w.core().le);
@@ -296,7 +297,7 @@ private slots:
         b.close();
         services.messages.clear();
         const ALUserDefRecord before = other.record();
-        other.open(badFile);
+        kelmora::test::openEntryFile(other, badFile);
         QCOMPARE(services.messages.texts(), QStringList{"Wrong log file or file corrupted"});
         QVERIFY(other.record() == before);
     }

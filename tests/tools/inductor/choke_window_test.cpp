@@ -3,6 +3,7 @@
 // or Go comes first, "fix" right after load, the display's units and
 // colours, the controls each core and choke type enables, the data-sheet
 // button, and Open, Save and Print through the window.
+#include "open_entry_file.h"
 #include "tools/inductor/choke_window.h"
 
 #include "model_fixture.h"
@@ -278,7 +279,7 @@ private slots:
 
         ChokeWindow other;
         show(other);
-        other.open(path);
+        kelmora::test::openEntryFile(other, path);
         QCOMPARE(services.messages.texts(), QStringList());
         QVERIFY(find<QCheckBox>(other, "chkSizeFix")->isChecked());
         QCOMPARE(find<QComboBox>(other, "cboSize")->currentText(), QString("S5"));
@@ -291,7 +292,7 @@ private slots:
         const QString early = fixture.path("early.log");
         fresh.save(early);
         const QString before = text(other, "txtN");
-        other.open(early);
+        kelmora::test::openEntryFile(other, early);
         QCOMPARE(services.messages.texts().size(), 1);
         QCOMPARE(services.messages.shown[0],
                  (platform::Message{"Wrong log file or file corrupted", platform::Buttons::Ok,

@@ -5,6 +5,7 @@
 // small current that keeps its design, a bad file that changes nothing with
 // one message), Print, an edit the laws cannot show, "No shapes available",
 // the registration for tool 5 and captions that fit their controls.
+#include "open_entry_file.h"
 #include "fixture.h"
 #include "layout_checks.h"
 #include "recording_services.h"
@@ -234,7 +235,7 @@ private slots:
         QCOMPARE(bytes.mid(40, 2), QByteArray::fromHex("0100"));
 
         auto other = loadedWindow();
-        other->open(first);
+        kelmora::test::openEntryFile(*other, first);
         QCOMPARE(other->state().ToroidIndex(), 1);
         QCOMPARE(other->state().inputs(), window->state().inputs());
         QCOMPARE(other->findChild<QLineEdit*>("txtVoltage")->text(), QStringLiteral("20.0"));
@@ -253,7 +254,7 @@ private slots:
         const QString file = path("small.log");
         window->save(file);
         auto other = loadedWindow();
-        other->open(file);
+        kelmora::test::openEntryFile(*other, file);
         QCOMPARE(other->findChild<QLineEdit*>("txtCurrent")->text(), QStringLiteral("0.04"));
         QCOMPARE(other->state().inputs().Iout, 0.04);
         QCOMPARE(other->state().grid(), window->state().grid());
@@ -277,7 +278,7 @@ private slots:
             services->messages.clear();
             const QString file = path("bad.log");
             writeFile(file, content);
-            window->open(file);
+            kelmora::test::openEntryFile(*window, file);
             QCOMPARE(services->messages.shown.size(), std::size_t(1));
             QCOMPARE(services->messages.shown[0],
                      (platform::Message{"Wrong log file or file corrupted", platform::Buttons::Ok,

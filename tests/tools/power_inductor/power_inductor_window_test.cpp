@@ -4,6 +4,7 @@
 // "fix" boxes, Store and Clear with the twelve labels, the point read-out from
 // a click on a curve, the data-sheet button, captions that fit, and the input
 // boxes' checks on Enter (focus to Combo1) and on leaving by a click or Tab.
+#include "open_entry_file.h"
 #include "shell/app_state.h"
 #include "tools/power_inductor/limit_messages.h"
 #include "window_fixture.h"
@@ -285,7 +286,7 @@ private slots:
         f->click("cmdclear");
         f->clickTab(0);
         f->services.hourglass.begun = 0;
-        f->window->open(path);
+        kelmora::test::openEntryFile(*f->window, path);
         QCOMPARE(f->services.hourglass.begun, 1);
         QCOMPARE(f->services.hourglass.depth, 0);
         QVERIFY(f->child<QRadioButton>("optUserdef")->isChecked());
@@ -305,7 +306,7 @@ private slots:
         f->clickRow("lstSizes", 4);
         const QString length = text("cboLeff");
         f->services.messages.clear();
-        f->window->open(path);
+        kelmora::test::openEntryFile(*f->window, path);
         QCOMPARE(f->services.messages.shown.size(), std::size_t(1));
         QCOMPARE(f->services.messages.shown[0].text,
                  QStringLiteral("Wrong log file or file corrupted"));
@@ -314,7 +315,7 @@ private slots:
         QCOMPARE(text("cboLeff"), length);
         QCOMPARE(f->child<QListWidget>("lstSizes")->currentRow(), 4);
         f->services.messages.clear();
-        f->window->open(f->dir.filePath("missing.log"));
+        kelmora::test::openEntryFile(*f->window, f->dir.filePath("missing.log"));
         QCOMPARE(f->services.messages.texts(), QStringList{"File not found"});
         QCOMPARE(f->services.hourglass.depth, 0);
     }

@@ -4,6 +4,7 @@
 // and when another window takes the activation but not for its own message
 // boxes, the file commands refused while it is open, Open then Save giving
 // the same bytes, a bad file changing nothing, and the printed graph as a PDF.
+#include "open_entry_file.h"
 #include "fixture_catalogue.h"
 #include "recording_services.h"
 #include "shell/tool_registry.h"
@@ -283,7 +284,7 @@ private slots:
         QVERIFY(wave);
         const QString other = dir->filePath("refused.log");
         window->save(other);
-        window->open(path);
+        kelmora::test::openEntryFile(*window, path);
         window->print();
         QCOMPARE(messages(), QStringList(3, kWaveEntryOpen));
         QVERIFY(!QFile::exists(other));
@@ -297,7 +298,7 @@ private slots:
         const QString first = dir->filePath("first.log");
         window->save(first);
         QTest::mouseClick(child<QPushButton>("Reset_button"), Qt::LeftButton);
-        window->open(first);
+        kelmora::test::openEntryFile(*window, first);
         QCOMPARE(window->model().graphs().graphCount, 2);
         QCOMPARE(window->model().graphs().axisMax, 50.0);
         const QString second = dir->filePath("second.log");
@@ -319,7 +320,7 @@ private slots:
         out.write(bad);
         out.close();
         const LossGraphSet before = window->model().graphs();
-        window->open(badPath);
+        kelmora::test::openEntryFile(*window, badPath);
         QCOMPARE(messages(), QStringList{"Wrong log file or file corrupted"});
         QCOMPARE(services->messages.shown[0].title, QStringLiteral("error"));
         QCOMPARE(services->messages.shown[0].icon, platform::Icon::Critical);
@@ -327,7 +328,7 @@ private slots:
         QVERIFY(out.open(QIODevice::WriteOnly));
         out.write(bytes.left(7192));
         out.close();
-        window->open(badPath);
+        kelmora::test::openEntryFile(*window, badPath);
         QCOMPARE(messages().size(), 2);
         QCOMPARE(messages()[1], QStringLiteral("Wrong log file or file corrupted"));
         QVERIFY(window->model().graphs() == before);
