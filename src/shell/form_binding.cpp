@@ -83,8 +83,7 @@ void FormBinding::bind(const std::string& name, QWidget* w) {
     switch (form_.control(name).kind) {
     case form::Kind::TextBox:
         if (auto* edit = qobject_cast<QLineEdit*>(w))
-            connect(edit, &QLineEdit::textEdited, this,
-                    [this, name](const QString& text) { form_.type(name, text.toStdString()); });
+            followShownText(name, edit);
         break;
     case form::Kind::Button:
         if (auto* button = qobject_cast<QAbstractButton*>(w))
@@ -114,11 +113,12 @@ void FormBinding::bind(const std::string& name, QWidget* w) {
                 refresh(name);
             });
             if (QLineEdit* edit = combo->lineEdit()) {
+                // Qt's inline completion would turn a typed "0.3" into the
+                // entry "0.315": what the user types stays as typed.
+                combo->setCompleter(nullptr);
                 edit->installEventFilter(this);
                 names_[edit] = name;
-                connect(edit, &QLineEdit::textEdited, this, [this, name](const QString& text) {
-                    form_.type(name, text.toStdString());
-                });
+                followShownText(name, edit);
             }
         }
         break;
@@ -133,6 +133,16 @@ void FormBinding::bind(const std::string& name, QWidget* w) {
     case form::Kind::Label:
         break;
     }
+}
+
+void FormBinding::followShownText(const std::string& name, QLineEdit* edit) {
+    // Every change of the shown text, typed or not (a list choice, an undo),
+    // reaches the model, so that a step, the sheet, Save and Print use the
+    // text the box shows. The binding's own mirroring does not echo back.
+    connect(edit, &QLineEdit::textChanged, this, [this, name](const QString& text) {
+        if (!syncing_)
+            form_.type(name, text.toStdString());
+    });
 }
 
 void FormBinding::refresh(const std::string& name) {

@@ -17,6 +17,7 @@
 #include <map>
 #include <string>
 
+class QLineEdit;
 class QWidget;
 
 namespace kelmora::shell {
@@ -39,6 +40,7 @@ protected:
 
 private:
     void bind(const std::string& name, QWidget* widget);
+    void followShownText(const std::string& name, QLineEdit* edit);
     void refresh(const std::string& name);
     void focusModel(const std::string& name);
 

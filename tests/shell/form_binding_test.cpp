@@ -100,6 +100,62 @@ private slots:
         QCOMPARE(events, (QStringList{"box 1", "box 12", "b", "combo", "list", "go",
                                       "box from model", "enter"}));
     }
+
+    // An editable list completed a typed prefix of an entry ("0.3" became
+    // 0.315) while the model kept what was typed: the box showed one value
+    // and the design used another. However the box is left, both hold the
+    // typed text; a list choice still fills the box with the entry.
+    void aTypedPrefixOfAnEntryStaysAsTyped_data() {
+        QTest::addColumn<QString>("leave"); // how the box is left
+        QTest::newRow("Tab") << "tab";
+        QTest::newRow("Enter") << "enter";
+        QTest::newRow("click elsewhere") << "click";
+        QTest::newRow("focus taken") << "focus";
+    }
+    void aTypedPrefixOfAnEntryStaysAsTyped() {
+        QFETCH(QString, leave);
+        form::FormState f;
+        f.add("combo", form::Kind::ComboBox).editable = true;
+        f.add("box", form::Kind::TextBox);
+        for (const char* entry : {"0.05", "0.315", "0.63", "2.0"})
+            f.addItem("combo", entry);
+        std::vector<std::string> changes;
+        f.onChange("combo", [&] { changes.push_back(f.text("combo")); });
+        f.onEnter("combo", [&] { f.setFocus("box"); });
+
+        QWidget root;
+        auto* combo = make<QComboBox>(&root, "combo");
+        combo->setEditable(true);
+        auto* box = make<QLineEdit>(&root, "box");
+        box->move(0, 40);
+        shell::FormBinding binding(f, &root);
+        root.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&root));
+        combo->setFocus();
+        QApplication::setActiveWindow(&root);
+        for (const char* typed : {"0.3", "0", "0.6", "2"}) {
+            combo->lineEdit()->clear();
+            QTest::keyClicks(combo->lineEdit(), typed);
+            if (leave == "tab")
+                QTest::keyClick(combo->lineEdit(), Qt::Key_Tab);
+            else if (leave == "enter")
+                QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+            else if (leave == "click")
+                QTest::mouseClick(box, Qt::LeftButton);
+            else
+                box->setFocus();
+            QCOMPARE(combo->currentText(), QString::fromLatin1(typed));
+            QCOMPARE(f.text("combo"), std::string(typed));
+            QCOMPARE(changes.back(), std::string(typed));
+            combo->setFocus();
+        }
+        // A list choice puts the entry into the box and the model.
+        combo->setCurrentIndex(1);
+        emit combo->activated(1);
+        QCOMPARE(combo->currentText(), QStringLiteral("0.315"));
+        QCOMPARE(f.text("combo"), std::string("0.315"));
+        QCOMPARE(f.index("combo"), 1);
+    }
 };
 
 QTEST_MAIN(FormBindingTest)

@@ -28,6 +28,9 @@ QLineEdit* box(QWidget* parent, const QString& name, int widthTwips) {
 QComboBox* combo(QWidget* parent, const QString& name, bool editable, int widthTwips) {
     auto* c = make<QComboBox>(parent, name);
     c->setEditable(editable);
+    // No inline completion: a typed value is never rewritten into an entry.
+    if (editable)
+        c->setCompleter(nullptr);
     c->setInsertPolicy(QComboBox::NoInsert);
     c->setMinimumWidth(px(widthTwips));
     c->setFixedHeight(rowHeight(c));
