@@ -1,5 +1,6 @@
 #include "shell/entry_header.h"
 
+#include "common/codec/entry_file.h"
 #include "shell/tool_captions.h"
 
 #include <QFile>
@@ -31,9 +32,15 @@ int matchToolCaption(const QString& header) {
 }
 
 std::optional<EntryHeader> readEntryHeader(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    switch (codec::openRegularFile(file, path)) {
+    case codec::FileOpening::Missing:
         return std::nullopt;
+    case codec::FileOpening::NotRegular:
+        return EntryHeader{}; // no header: a named pipe or a device is no entry file
+    case codec::FileOpening::Opened:
+        break;
+    }
     // Only the first item matters; a long first line is read no further than needed.
     QByteArray item;
     char c = 0;

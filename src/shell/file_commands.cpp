@@ -107,9 +107,13 @@ void FileCommands::fileSave() {
     if (!cancelled(path)) {
         // The write test opens for appending: an existing file keeps every byte
         // until the tool replaces it.
-        const bool existed = QFileInfo::exists(path);
+        const QFileInfo before(path);
+        const bool existed = before.exists();
         QFile probe(path);
-        if (!probe.open(QIODevice::WriteOnly | QIODevice::Append)) {
+        // Only a regular file can be written: opening a named pipe to write
+        // would wait for a reader for ever.
+        if ((existed && !before.isFile()) ||
+            !probe.open(QIODevice::WriteOnly | QIODevice::Append)) {
             showSaveError();
         } else {
             probe.close();

@@ -1,5 +1,6 @@
 #include "shell/ini_settings.h"
 
+#include "common/codec/entry_file_error.h"
 #include "common/platform/services.h"
 #include "shell/app_state.h"
 #include "shell/profile_file.h"
@@ -30,8 +31,11 @@ QString ReadIniSetting(int index) {
 }
 
 bool writePdfDir(const QString& folder) {
-    return ProfileFile(iniPath()).setValue(QStringLiteral("AdobeReader"), QStringLiteral("PDFDIR"),
-                                           folder);
+    const bool written = ProfileFile(iniPath()).setValue(QStringLiteral("AdobeReader"),
+                                                         QStringLiteral("PDFDIR"), folder);
+    if (!written)
+        platform::showCritical(codec::kSaveFailedMessage);
+    return written;
 }
 
 } // namespace kelmora::shell

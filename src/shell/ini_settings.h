@@ -18,8 +18,9 @@ QString ReadIniSetting(int index);
 /// The text up to its first NUL character (the whole text when it has none).
 QString StripNull(const QString& text);
 
-/// Stores the data-sheet folder as key "PDFDIR" of section "AdobeReader";
-/// false when the file cannot be written.
+/// Stores the data-sheet folder as key "PDFDIR" of section "AdobeReader".
+/// When the file cannot be written whole, shows "Error saving file ...",
+/// leaves the file as it was and returns false.
 bool writePdfDir(const QString& folder);
 
 } // namespace kelmora::shell

@@ -1,7 +1,8 @@
 #include "shell/profile_file.h"
 
+#include "common/codec/entry_file.h"
+
 #include <QFile>
-#include <QSaveFile>
 
 #include <optional>
 #include <vector>
@@ -67,8 +68,8 @@ std::optional<QString> keyName(const QByteArray& line) {
 }
 
 QByteArray readAll(const QString& path, bool* exists) {
-    QFile file(path);
-    *exists = file.open(QIODevice::ReadOnly);
+    QFile file;
+    *exists = codec::openRegularFile(file, path) == codec::FileOpening::Opened;
     return *exists ? file.readAll() : QByteArray();
 }
 
@@ -148,11 +149,7 @@ bool ProfileFile::setValue(const QString& section, const QString& key, const QSt
         bytes += '[' + section.toUtf8() + ']' + eol + entry + eol;
     }
 
-    QSaveFile out(path_);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    out.write(bytes);
-    return out.commit();
+    return codec::replaceFile(path_, bytes);
 }
 
 } // namespace kelmora::shell

@@ -12,6 +12,9 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace kelmora;
 using kelmora::test::SaveBehaviour;
 using kelmora::test::ShellFixture;
@@ -208,6 +211,22 @@ private slots:
                                                        : std::vector<platform::Message>{});
         QCOMPARE(shell::appState().LastPath, f.programDir.path() + "/out");
         QCOMPARE(QDir::currentPath(), f.programDir.path());
+    }
+
+    // Opening a named pipe waited for a writer for ever; opening it to write
+    // (the save's write test) for a reader. Both now refuse at once.
+    void aNamedPipeIsRefusedAtOnce() {
+        ShellFixture f;
+        const QString pipe = f.path("pipe.log");
+        QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        alarm(30);
+        f.services.fileDialogs.answers = {pipe};
+        f.window->fileCommands().fileOpen();
+        f.services.fileDialogs.answers = {pipe};
+        f.window->fileCommands().fileSave();
+        alarm(0);
+        QCOMPARE(f.services.messages.shown, (std::vector<platform::Message>{kWrongFile, kSaveError}));
+        QVERIFY(test::fakeToolLog().calls.filter(QRegularExpression("^(open|save)")).isEmpty());
     }
 
     void saveToAnUnwritablePathDoesNotCallTheTool() {

@@ -1,13 +1,20 @@
 // Guards the settings file: Windows profile rules on reading (names without
 // regard to case, the 255-character cut, blanks and NULs) and an update that
-// rewrites one key in place and keeps every other byte of the file.
+// rewrites one key in place and keeps every other byte of the file. An update
+// on a full disk used to report success and leave the file empty, losing
+// both keys: it now says "Error saving file ..." and keeps the old bytes.
 #include "recording_services.h"
 #include "shell/app_state.h"
 #include "shell/ini_settings.h"
 #include "shell/profile_file.h"
+#include "write_faults.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -164,6 +171,44 @@ TEST_F(SettingsTest, UpdateAddsAMissingSectionAndCreatesAMissingFile) {
 TEST_F(SettingsTest, UpdateOfAnUnwritableFileFailsAndLeavesIt) {
     shell::appState().AppPath = dir.filePath("no/such/folder/");
     EXPECT_FALSE(shell::writePdfDir("/s/"));
+    EXPECT_EQ(services.messages.texts(), QStringList{"Error saving file ..."});
+}
+
+TEST_F(SettingsTest, AnUpdateThatFailsPartWayKeepsTheOldBytes) {
+    write(kFile);
+    {
+        test::FileSizeLimit limit(16);
+        EXPECT_FALSE(shell::writePdfDir("/found/here/"));
+    }
+    EXPECT_EQ(read(), kFile);
+    EXPECT_EQ(services.messages.texts(), QStringList{"Error saving file ..."});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Zuzaruza.ini"});
+    EXPECT_EQ(shell::ReadIniSetting(0), QString("/opt/reader/bin/reader"));
+}
+
+TEST_F(SettingsTest, AnUpdateOnAFullFileSystemKeepsTheOldBytes) {
+    ASSERT_TRUE(QDir(dir.path()).mkdir("small"));
+    const QString folder = dir.filePath("small");
+    shell::appState().AppPath = folder + "/";
+    const auto run = test::runOnFullFileSystem(folder, 64, [&] {
+        write(kFile);
+        test::fillFileSystem(folder);
+        return !shell::writePdfDir("/found/here/") && read() == kFile &&
+               services.messages.texts() == QStringList{"Error saving file ..."};
+    });
+    if (run == test::FullFileSystemRun::Unavailable)
+        GTEST_SKIP() << "no small file system can be mounted here";
+    EXPECT_EQ(run, test::FullFileSystemRun::Passed);
+}
+
+// A named pipe in the settings file's place: start-up reads it as missing at
+// once instead of waiting for a writer.
+TEST_F(SettingsTest, ANamedPipeReadsAsAMissingFile) {
+    ASSERT_EQ(mkfifo(QFile::encodeName(shell::iniPath()).constData(), 0600), 0);
+    alarm(30);
+    EXPECT_EQ(shell::ReadIniSetting(1), QString());
+    EXPECT_FALSE(shell::writePdfDir("/s/"));
+    alarm(0);
 }
 
 } // namespace

@@ -6,12 +6,44 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace kelmora::codec {
 
+FileOpening openRegularFile(QFile& file, const QString& path) {
+    // Without O_NONBLOCK the open of a named pipe blocks until a writer comes.
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return FileOpening::Missing;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        return FileOpening::Missing;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return FileOpening::NotRegular;
+    }
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return FileOpening::Missing;
+    }
+    return FileOpening::Opened;
+}
+
 RecordReader readEntryFile(const QString& path, int length) {
-    QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
+    QFile file;
+    switch (openRegularFile(file, path)) {
+    case FileOpening::Missing:
         throw EntryFileError::notFound();
+    case FileOpening::NotRegular:
+        throw EntryFileError::corrupted();
+    case FileOpening::Opened:
+        break;
+    }
     // One byte more than a record tells a long file from a good one without
     // reading a large foreign file whole.
     QByteArray bytes = file.read(static_cast<qint64>(length) + 1);
@@ -22,20 +54,27 @@ RecordReader readEntryFile(const QString& path, int length) {
     return RecordReader(std::move(bytes), length);
 }
 
-void writeEntryFile(const QString& path, const QByteArray& record) {
+bool replaceFile(const QString& path, const QByteArray& bytes) {
     // The replacing rename would get past a write-protected file; such a file
     // is refused like any file that cannot be written.
     const QFileInfo existing(path);
     if (existing.exists() && (!existing.isFile() || !existing.isWritable()))
-        throw EntryFileError::saveFailed();
+        return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        throw EntryFileError::saveFailed();
-    if (file.write(record) != record.size()) {
-        file.cancelWriting();
-        throw EntryFileError::saveFailed();
+        return false;
+    // commit() flushes the buffered bytes itself but, in the Qt this program
+    // is built with, renames the temporary file into place even when that
+    // flush failed (a full disk): the flush is checked here first.
+    if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError) {
+        file.cancelWriting(); // the temporary file goes with `file`
+        return false;
     }
-    if (!file.commit())
+    return file.commit();
+}
+
+void writeEntryFile(const QString& path, const QByteArray& record) {
+    if (!replaceFile(path, record))
         throw EntryFileError::saveFailed();
 }
 

@@ -10,18 +10,24 @@
 //     } catch (const codec::EntryFileError& e) {
 //         platform::showCritical(e.message(), e.title());
 //     }
+//
+// Below them, the file layer every file the program reads or writes goes
+// through (entry files, the settings file, the exported workbook).
 
 #include "common/codec/record_reader.h"
 
 #include <QByteArray>
 #include <QString>
 
+class QFile;
+
 namespace kelmora::codec {
 
 /// Reads the whole file and checks that it is exactly `length` bytes long.
 /// Throws EntryFileError::notFound() when the file cannot be opened or read,
-/// EntryFileError::corrupted() when it has another length; nothing of a
-/// rejected file reaches the caller.
+/// EntryFileError::corrupted() when it has another length or is not a
+/// regular file (a named pipe, a device); nothing of a rejected file reaches
+/// the caller.
 RecordReader readEntryFile(const QString& path, int length);
 
 /// Replaces the file with `record` atomically: the new bytes go to a temporary
@@ -29,5 +35,24 @@ RecordReader readEntryFile(const QString& path, int length);
 /// failed save, or a file that is write-protected, throws
 /// EntryFileError::saveFailed() and leaves an existing file as it was.
 void writeEntryFile(const QString& path, const QByteArray& record);
+
+/// How an attempt to open a file for reading ended.
+enum class FileOpening {
+    Opened,    ///< a regular file (or a link to one), open for reading
+    Missing,   ///< it does not exist, is a folder or cannot be opened
+    NotRegular ///< it exists but is no regular file: a named pipe, a device, a socket
+};
+
+/// Opens `path` into `file` for reading when it is a regular file. Anything
+/// else is refused at once: opening a named pipe the ordinary way would wait
+/// for a writer for ever.
+FileOpening openRegularFile(QFile& file, const QString& path);
+
+/// Replaces the file at `path` with `bytes` atomically (a temporary file
+/// beside it takes its place once every byte is on disk). False when any
+/// step failed - open, write, the flush of the buffered bytes, close, the
+/// rename - or when an existing file is write-protected or not a regular
+/// file; the file at `path` then keeps every byte it had (or stays absent).
+bool replaceFile(const QString& path, const QByteArray& bytes);
 
 } // namespace kelmora::codec

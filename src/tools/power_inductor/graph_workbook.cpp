@@ -1,12 +1,14 @@
 #include "tools/power_inductor/graph_workbook.h"
 
+#include "common/codec/entry_file.h"
+
 #include <QFile>
-#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <xlsxwriter.h>
 
 #include <memory>
+#include <stdexcept>
 
 namespace kelmora::power_inductor {
 
@@ -151,10 +153,8 @@ void writeGraphWorkbook(const GraphSheet& sheet, const QString& path) {
     QFile in(built);
     if (!in.open(QIODevice::ReadOnly))
         throw ExportError(in.errorString(), static_cast<int>(in.error()));
-    const QByteArray bytes = in.readAll();
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
-        throw ExportError(out.errorString(), static_cast<int>(out.error()));
+    if (!codec::replaceFile(path, in.readAll()))
+        throw std::runtime_error("the workbook could not be written in place");
 }
 
 } // namespace kelmora::power_inductor

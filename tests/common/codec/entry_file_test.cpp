@@ -1,10 +1,14 @@
 // Guards saving and opening of entry files: exact record length on disk, a
 // rejected file that changes nothing, a failed save that keeps old bytes, and
-// the program's own texts for every refusal (one set for every tool).
+// the program's own texts for every refusal (one set for every tool). A full
+// disk used to leave an empty file in place of the old one and report success
+// (Qt's commit renamed the temporary file after its flush had failed), and the
+// Open of a named pipe waited for a writer for ever.
 
 #include "common/codec/entry_file.h"
 #include "common/codec/entry_file_error.h"
 #include "common/codec/record_writer.h"
+#include "write_faults.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +16,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using kelmora::codec::EntryFileError;
@@ -143,6 +148,87 @@ TEST(EntryFile, UnwritablePathFailsAndKeepsWhatIsThere) {
     put(dir.filePath("plain"), "keep");
     EXPECT_THROW(writeEntryFile(dir.filePath("plain/a.log"), sampleRecord()), EntryFileError);
     EXPECT_EQ(contents(dir.filePath("plain")), QByteArray("keep"));
+}
+
+/// The file names in a folder: a failed save leaves no temporary file behind.
+QStringList filesIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+}
+
+// A record smaller than Qt's write buffer fails only in the flush at commit;
+// a larger one (tool 7's 26764 bytes) already in the write.
+TEST(EntryFile, AWriteThatFailsPartWayKeepsTheOldBytes) {
+    const struct {
+        const char* what;
+        int recordBytes;
+        const char* before; // nullptr: no file before
+    } cases[] = {
+        {"small record over a file", 114, "an older record of the same tool"},
+        {"large record over a file", 26764, "an older record of the same tool"},
+        {"small new file", 114, nullptr},
+        {"large new file", 26764, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("a.log");
+        if (c.before)
+            put(path, c.before);
+        const QByteArray record(c.recordBytes, 'r');
+        {
+            kelmora::test::FileSizeLimit limit(64);
+            EXPECT_THROW(writeEntryFile(path, record), EntryFileError);
+        }
+        if (c.before) {
+            EXPECT_EQ(contents(path), QByteArray(c.before));
+            EXPECT_EQ(filesIn(dir.path()), QStringList{"a.log"});
+        } else {
+            EXPECT_TRUE(filesIn(dir.path()).isEmpty());
+        }
+        // Without the fault the same save goes through.
+        writeEntryFile(path, record);
+        EXPECT_EQ(contents(path), record);
+    }
+}
+
+TEST(EntryFile, SaveOnAFullFileSystemKeepsTheOldBytes) {
+    QTemporaryDir dir;
+    const QString mounted = dir.filePath("small");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("small"));
+    const auto run = kelmora::test::runOnFullFileSystem(mounted, 64, [&] {
+        const QString path = mounted + "/a.log";
+        const QByteArray old("a 114-byte regulator record, say");
+        put(path, old);
+        kelmora::test::fillFileSystem(mounted);
+        bool refused = false;
+        try {
+            writeEntryFile(path, QByteArray(114, 'r'));
+        } catch (const EntryFileError&) {
+            refused = true;
+        }
+        return refused && contents(path) == old &&
+               filesIn(mounted) == QStringList({"a.log", "filler"});
+    });
+    if (run == kelmora::test::FullFileSystemRun::Unavailable)
+        GTEST_SKIP() << "no small file system can be mounted here";
+    EXPECT_EQ(run, kelmora::test::FullFileSystemRun::Passed);
+}
+
+// Opening a named pipe the ordinary way waits for a writer; the alarm ends a
+// test that would hang.
+TEST(EntryFile, ANamedPipeIsRefusedAtOnce) {
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath("pipe.log");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    alarm(30);
+    const auto error = readError(pipe, 50);
+    QFile file;
+    const auto opening = kelmora::codec::openRegularFile(file, pipe);
+    alarm(0);
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->message(), QStringLiteral("Wrong log file or file corrupted"));
+    EXPECT_EQ(opening, kelmora::codec::FileOpening::NotRegular);
+    EXPECT_FALSE(file.isOpen());
 }
 
 } // namespace

@@ -1,0 +1,42 @@
+#pragma once
+// Files that cannot be written whole, for the tests of every writer: a limit
+// on the size of any file this process writes (the kernel then fails the
+// write that passes it, as a full disk fails it), and a small file system
+// really filled up, mounted in a child process of its own.
+#include <QString>
+
+#include <functional>
+
+namespace kelmora::test {
+
+/// While it lives, no file this process writes can grow past `bytes`: the
+/// write that would pass the limit fails (EFBIG) instead of ending the
+/// process.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(long long bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    long long soft_ = 0;
+    long long hard_ = 0;
+    void (*previous_)(int) = nullptr;
+};
+
+/// How runOnFullFileSystem ended.
+enum class FullFileSystemRun { Passed, Failed, Unavailable };
+
+/// Runs `check` in a child process on a small file system mounted at
+/// `folder` (an empty folder) in a mount namespace of the child's own.
+/// `check` may fill the file system and returns whether all it checks held.
+/// Unavailable where the machine lets no process mount one (no privilege,
+/// no user namespaces).
+FullFileSystemRun runOnFullFileSystem(const QString& folder, int sizeKiB,
+                                      const std::function<bool()>& check);
+
+/// Fills the file system that holds `folder` until a write fails.
+void fillFileSystem(const QString& folder);
+
+} // namespace kelmora::test
