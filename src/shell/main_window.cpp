@@ -87,10 +87,9 @@ MainWindow::MainWindow(const Volumes* volumes, QWidget* parent)
 }
 
 MainWindow::~MainWindow() {
-    if (startUpPending_) {
+    if (startUpPending_)
         QCoreApplication::instance()->removeEventFilter(this);
-        QThreadPool::globalInstance()->setMaxThreadCount(poolThreads_);
-    }
+    restorePool();
     // Child windows going away must not reach a half-destroyed frame.
     disconnect(mdi_, nullptr, this, nullptr);
     disconnect(qApp, nullptr, this, nullptr);
@@ -127,10 +126,6 @@ void MainWindow::startUp(StartUpLoads loads) {
         showTool(0);
         return;
     }
-    // ShowTool(0) without its first step: the hidden windows come after the
-    // first paint (eventFilter()); until then any input builds them first.
-    startUpPending_ = true;
-    QCoreApplication::instance()->installEventFilter(this);
     // Qt's raster painting spreads large fills and image operations over the
     // global thread pool. For the first frame (a few group-box frames) that
     // means starting a thread per core and waiting for all of them, which on
@@ -140,8 +135,20 @@ void MainWindow::startUp(StartUpLoads loads) {
     poolThreads_ = pool->maxThreadCount();
     pool->setMaxThreadCount(1);
     st.UserDefALActive = false;
+    // Tool 0's load may fail with a message that ends the program: input
+    // while that message is open must not build the other windows inside it.
     placeToolForm(toolWindow(0));
     st.CurrentTool = 0;
+    // ShowTool(0) without its first step: the hidden windows come after the
+    // first paint (eventFilter()); until then any input builds them first.
+    startUpPending_ = true;
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+void MainWindow::restorePool() {
+    if (poolThreads_ > 0)
+        QThreadPool::globalInstance()->setMaxThreadCount(poolThreads_);
+    poolThreads_ = 0;
 }
 
 void MainWindow::finishStartUp() {
@@ -149,7 +156,7 @@ void MainWindow::finishStartUp() {
         return;
     startUpPending_ = false;
     QCoreApplication::instance()->removeEventFilter(this);
-    QThreadPool::globalInstance()->setMaxThreadCount(poolThreads_);
+    restorePool();
     try {
         for (int i = 1; i < kToolCount; ++i)
             ensureWindow(toolSlot(i));

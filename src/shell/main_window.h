@@ -64,6 +64,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    /// Gives the global thread pool its size back after the first paint (once).
+    void restorePool();
     void buildButtons();
     void buildMenus();
     void fitStripFont();

@@ -149,7 +149,7 @@ bool ProfileFile::setValue(const QString& section, const QString& key, const QSt
         bytes += '[' + section.toUtf8() + ']' + eol + entry + eol;
     }
 
-    return codec::replaceFile(path_, bytes);
+    return static_cast<bool>(codec::replaceFile(path_, bytes));
 }
 
 } // namespace kelmora::shell

@@ -41,7 +41,8 @@ struct StartUpRun {
 // Starts the program in a fresh program folder that has the settings file
 // and the catalogue or lacks them, and lets it run until every tool window
 // is built or the program ends.
-StartUpRun startProgram(shell::StartUpLoads loads, bool withIni, bool withCatalogue) {
+StartUpRun startProgram(shell::StartUpLoads loads, bool withIni, bool withCatalogue,
+                        bool inputWhileAMessageIsOpen = false) {
     QTemporaryDir dir;
     const QDir built(QStringLiteral(KELMORA_PROGRAM_DIR));
     QStringList files = built.entryList({QStringLiteral("*.svg")}, QDir::Files);
@@ -66,6 +67,11 @@ StartUpRun startProgram(shell::StartUpLoads loads, bool withIni, bool withCatalo
     {
         test::ScopedRecordingServices services;
         auto window = std::make_unique<shell::MainWindow>();
+        if (inputWhileAMessageIsOpen)
+            services.messages.whileOpen = [&](const platform::Message&) {
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+                QCoreApplication::sendEvent(window.get(), &press);
+            };
         try {
             window->startUp(loads);
             window->show();
@@ -131,6 +137,23 @@ private slots:
             if (!ends) // tool 0's standard-core window alone, in front
                 QCOMPARE(run.shownTools, QStringList({QStringLiteral("frmALStndrdCore")}));
         }
+    }
+
+    // A key pressed while the catalogue's message was open built the other
+    // tools' windows inside it, and tool 1 failed to load a second time: the
+    // message came twice.
+    void aMessageAtStartUpComesOnceWhateverTheUserDoes_data() {
+        QTest::addColumn<bool>("withIni");
+        QTest::newRow("no catalogue") << true;
+        QTest::newRow("neither") << false;
+    }
+
+    void aMessageAtStartUpComesOnceWhateverTheUserDoes() {
+        QFETCH(bool, withIni);
+        const StartUpRun run =
+            startProgram(shell::StartUpLoads::AfterFirstPaint, withIni, false, true);
+        QCOMPARE(std::count(run.messages.begin(), run.messages.end(), catalogueMissing()), 1);
+        QVERIFY(run.ended);
     }
 };
 

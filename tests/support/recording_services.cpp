@@ -7,6 +7,8 @@ using platform::Buttons;
 
 platform::Answer RecordingMessages::show(const platform::Message& message) {
     shown.push_back(message);
+    if (whileOpen)
+        whileOpen(message);
     if (!script.empty()) {
         Answer a = script.front();
         script.pop_front();

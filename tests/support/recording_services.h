@@ -9,6 +9,7 @@
 
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <vector>
 
 namespace kelmora::test {
@@ -20,6 +21,9 @@ public:
     /// gets Ok, Yes or Retry (the first button).
     std::deque<platform::Answer> script;
     std::vector<platform::Message> shown;
+    /// Runs while a message is open (after it is recorded): what the user does
+    /// meanwhile, as the event loop of a real message box would deliver it.
+    std::function<void(const platform::Message&)> whileOpen;
     QStringList texts() const;
     void clear() { shown.clear(); }
 };

@@ -54,23 +54,32 @@ RecordReader readEntryFile(const QString& path, int length) {
     return RecordReader(std::move(bytes), length);
 }
 
-bool replaceFile(const QString& path, const QByteArray& bytes) {
+FileWrite replaceFile(const QString& path, const QByteArray& bytes) {
+    const auto failed = [](const QFileDevice& file) {
+        FileWrite outcome{file.error(), file.errorString()};
+        if (outcome) // a failure Qt did not name
+            outcome.error = QFileDevice::WriteError;
+        return outcome;
+    };
     // The replacing rename would get past a write-protected file; such a file
     // is refused like any file that cannot be written.
     const QFileInfo existing(path);
     if (existing.exists() && (!existing.isFile() || !existing.isWritable()))
-        return false;
+        return {QFileDevice::PermissionsError, QStringLiteral("Permission denied")};
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return false;
+        return failed(file);
     // commit() flushes the buffered bytes itself but, in the Qt this program
     // is built with, renames the temporary file into place even when that
     // flush failed (a full disk): the flush is checked here first.
     if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError) {
+        FileWrite outcome = failed(file);
         file.cancelWriting(); // the temporary file goes with `file`
-        return false;
+        return outcome;
     }
-    return file.commit();
+    if (!file.commit())
+        return failed(file);
+    return {};
 }
 
 void writeEntryFile(const QString& path, const QByteArray& record) {

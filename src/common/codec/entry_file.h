@@ -17,6 +17,7 @@
 #include "common/codec/record_reader.h"
 
 #include <QByteArray>
+#include <QFileDevice>
 #include <QString>
 
 class QFile;
@@ -48,11 +49,18 @@ enum class FileOpening {
 /// for a writer for ever.
 FileOpening openRegularFile(QFile& file, const QString& path);
 
+/// How replaceFile ended: no error, or the file error and its description.
+struct FileWrite {
+    QFileDevice::FileError error = QFileDevice::NoError;
+    QString description;
+    explicit operator bool() const { return error == QFileDevice::NoError; }
+};
+
 /// Replaces the file at `path` with `bytes` atomically (a temporary file
-/// beside it takes its place once every byte is on disk). False when any
+/// beside it takes its place once every byte is on disk). Fails when any
 /// step failed - open, write, the flush of the buffered bytes, close, the
 /// rename - or when an existing file is write-protected or not a regular
 /// file; the file at `path` then keeps every byte it had (or stays absent).
-bool replaceFile(const QString& path, const QByteArray& bytes);
+FileWrite replaceFile(const QString& path, const QByteArray& bytes);
 
 } // namespace kelmora::codec

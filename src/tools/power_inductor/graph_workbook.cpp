@@ -8,7 +8,6 @@
 #include <xlsxwriter.h>
 
 #include <memory>
-#include <stdexcept>
 
 namespace kelmora::power_inductor {
 
@@ -153,8 +152,8 @@ void writeGraphWorkbook(const GraphSheet& sheet, const QString& path) {
     QFile in(built);
     if (!in.open(QIODevice::ReadOnly))
         throw ExportError(in.errorString(), static_cast<int>(in.error()));
-    if (!codec::replaceFile(path, in.readAll()))
-        throw std::runtime_error("the workbook could not be written in place");
+    if (const codec::FileWrite written = codec::replaceFile(path, in.readAll()); !written)
+        throw ExportError(written.description, static_cast<int>(written.error));
 }
 
 } // namespace kelmora::power_inductor
