@@ -185,9 +185,9 @@ def bh_rows():
     for g in GRADES:
         name, mu, b25, b100 = g[0], g[3], g[4] / 1000, g[5] / 1000
         if name == 'HK44':
-            # NiZn: the +-250 A/m loop is a minor loop. Its middle arctangent has
-            # flattened by hc + 3 hc, too far for a tail starting with the middle's
-            # slope to bend over on the way to b250, so its branches meet at hc -+ 60 A/m.
+            # NiZn: the +-250 A/m loop is a minor loop. At the usual borders hc -+ 3 hc
+            # its middle arctangent is too flat for a tail that starts with its slope
+            # to bend over on the way to b250, so its branches meet at hc -+ 60 A/m.
             points = [(25, mu, 45, 0.06, 0.15, 60), (100, mu * 1.1, 35, 0.05, 0.13, 60),
                       (140, mu * 1.05, 30, 0.045, 0.12, 60)]
         else:
