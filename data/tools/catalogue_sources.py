@@ -134,40 +134,69 @@ MAT_COLUMNS = ['Matname', 'MatType', 'MatingFace', 'MuInitial', 'Bsat25', 'Bsat1
 # ---------------------------------------------------------------- BH model
 PI = 3.141592654
 
-def bh_coefficients(hc, br, b250):
+def tail_rate(slope, rise, span):
+    """Rate x of an outer branch's arctangent atan(x * u / span), u the distance
+    from the border. The tail rises by `rise` over `span`, 70 % of it through the
+    arctangent and 30 % along the straight line, and starts with the middle
+    branch's `slope` at the border, so that dB/dH has no step there:
+    0.7 * rise * x / (atan(x) * span) + 0.3 * rise / span = slope."""
+    q = (slope * span / rise - 0.3) / 0.7  # x / atan(x), which rises from 1 at x = 0
+    if q <= 1:
+        raise ValueError('the middle branch is too flat at the border for a tail that bends over')
+    lo, hi = 0.0, 1.0
+    while hi / math.atan(hi) < q:
+        hi *= 2
+    for _ in range(100):
+        x = (lo + hi) / 2
+        if x / math.atan(x) < q:
+            lo = x
+        else:
+            hi = x
+    return (lo + hi) / 2
+
+def bh_coefficients(hc, br, b250, w=None):
     """c4..c20 of the three-branch model: middle arctangent through 0 at +hc with
-    remanence br (B at H = 0 of the descending branch), continuous outer branches
-    reaching +-b250 at +-250 A/m."""
+    remanence br (B at H = 0 of the descending branch) between the borders hc -+ w,
+    outer branches that meet it with its value and its slope and rise by the same
+    amount to +-250 A/m, the upper one to b250."""
     amp = 0.95 * b250
     c4 = math.tan(br * PI / (2 * amp)) / hc
-    w = max(40.0, 3 * hc)
+    if w is None:
+        w = max(40.0, 3 * hc)
     c7, c14 = hc + w, hc - w
     mid = lambda h: (2 * amp / PI) * math.atan(c4 * (h - hc))
+    slope = lambda h: (2 * amp / PI) * c4 / (1 + (c4 * (h - hc)) ** 2)
     rest = b250 - mid(c7)
     span_u, span_l = 250 - c7, c14 + 250
     c12 = 0.3 * rest / span_u
     c13 = mid(c7) - (c7 - hc) * c12
-    c9 = 4 / span_u
-    c10 = 0.7 * rest * PI / (2 * math.atan(4))
+    x_u = tail_rate(slope(c7), rest, span_u)
+    c9 = x_u / span_u
+    c10 = 0.7 * rest * PI / (2 * math.atan(x_u))
     c19 = 0.3 * rest / span_l
     c20 = mid(c14) - (c14 - hc) * c19
-    c16 = 4 / span_l
-    c17 = 0.7 * rest * PI / (2 * math.atan(4))
+    x_l = tail_rate(slope(c14), rest, span_l)
+    c16 = x_l / span_l
+    c17 = 0.7 * rest * PI / (2 * math.atan(x_l))
     return [c4, amp, hc, c7, 1.0, c9, c10, c7, c12, c13, c14, 1.0, c16, c17, c14, c19, c20]
 
 def bh_rows():
     rows = []
     for g in GRADES:
         name, mu, b25, b100 = g[0], g[3], g[4] / 1000, g[5] / 1000
-        if name == 'HK44':  # NiZn: the +-250 A/m loop is a minor loop
-            points = [(25, mu, 45, 0.06, 0.15), (100, mu * 1.1, 35, 0.05, 0.13), (140, mu * 1.05, 30, 0.045, 0.12)]
+        if name == 'HK44':
+            # NiZn: the +-250 A/m loop is a minor loop. At the usual borders hc -+ 3 hc
+            # its middle arctangent is too flat for a tail that starts with its slope
+            # to bend over on the way to b250, so its branches meet at hc -+ 60 A/m.
+            points = [(25, mu, 45, 0.06, 0.15, 60), (100, mu * 1.1, 35, 0.05, 0.13, 60),
+                      (140, mu * 1.05, 30, 0.045, 0.12, 60)]
         else:
             hc25 = 21 * math.sqrt(2200 / mu)
-            points = [(25, mu, hc25, 0.32 * b25, 0.82 * b25),
-                      (100, mu * 1.25, 0.65 * hc25, 0.26 * b100, 0.82 * b100),
-                      (140, mu * 1.1, 0.55 * hc25, 0.22 * 0.9 * b100, 0.82 * 0.9 * b100)]
-        for t, m, hc, br, bs in points:
-            cs = [float('%.10g' % v) for v in bh_coefficients(round(hc, 2), br, bs)]
+            points = [(25, mu, hc25, 0.32 * b25, 0.82 * b25, None),
+                      (100, mu * 1.25, 0.65 * hc25, 0.26 * b100, 0.82 * b100, None),
+                      (140, mu * 1.1, 0.55 * hc25, 0.22 * 0.9 * b100, 0.82 * 0.9 * b100, None)]
+        for t, m, hc, br, bs, w in points:
+            cs = [float('%.10g' % v) for v in bh_coefficients(round(hc, 2), br, bs, w)]
             rows.append(['%03d_%s' % (t, name), round(m), t] + cs)
     return rows
 

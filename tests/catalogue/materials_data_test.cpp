@@ -1,5 +1,6 @@
 // Guards the authored grades and BH rows: names, types, saturation, loss-fit bands and densities,
-// agreement with the built-in amplitude and resistivity tables, BH curves.
+// agreement with the built-in amplitude and resistivity tables, BH curves
+// (without a jump of B or of its slope where the model's branches meet).
 
 #include <algorithm>
 #include <cmath>
@@ -165,8 +166,9 @@ TEST(MaterialsData, LossDensitiesAreThoseOfRealPowerFerrites) {
 }
 
 // Every BHmath row gives a loop the power inductor tool can use (its own
-// model and loop check), every grade a size offers has its three rows, and
-// the loop of each grade shrinks from 25 to 100 to 140 °C.
+// model and loop check: among others, value and slope run on across every
+// branch border), every grade a size offers has its three rows, and the loop
+// of each grade shrinks from 25 to 100 to 140 °C.
 TEST(BHmathData, EveryRowPassesTheLoopCheck) {
     auto catalogue = test::builtCatalogue();
     const auto all = grades();

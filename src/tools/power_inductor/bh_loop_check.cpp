@@ -2,7 +2,9 @@
 
 #include "common/numbers/numeric_error.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iomanip>
 #include <sstream>
 
 namespace kelmora::power_inductor {
@@ -16,6 +18,39 @@ std::string said(const std::string& key, const std::string& fault) {
 std::string number(double x) {
     std::ostringstream s;
     s << x;
+    return s.str();
+}
+
+// dB/dH of each branch's formula at H, whether or not the model takes that
+// branch at H: the derivatives of the arctangent and straight-line terms.
+double lowerSlope(double H, const BHRow& row) {
+    const auto c = [&row](int k) { return row.coefficient(k); };
+    const double u = c(18) - H, t = c(16) * std::pow(u, c(15));
+    return (2 * c(17) / kModelPi) * c(16) * c(15) * std::pow(u, c(15) - 1) / (1 + t * t) + c(19);
+}
+
+double upperSlope(double H, const BHRow& row) {
+    const auto c = [&row](int k) { return row.coefficient(k); };
+    const double u = H - c(11), t = c(9) * std::pow(u, c(8));
+    return (2 * c(10) / kModelPi) * c(9) * c(8) * std::pow(u, c(8) - 1) / (1 + t * t) + c(12);
+}
+
+double middleSlope(double H, const BHRow& row) {
+    const auto c = [&row](int k) { return row.coefficient(k); };
+    const double t = c(4) * (H - c(6));
+    return (2 * c(5) / kModelPi) * c(4) / (1 + t * t);
+}
+
+// The step between the finite slopes below and above a border, relative to
+// the steeper one.
+double slopeStep(double below, double above) {
+    const double scale = std::max(std::abs(below), std::abs(above));
+    return scale == 0 ? 0 : std::abs(above - below) / scale;
+}
+
+std::string percent(double step) {
+    std::ostringstream s;
+    s << std::setprecision(3) << 100 * step << " %";
     return s.str();
 }
 
@@ -65,19 +100,37 @@ std::vector<std::string> checkBHLoop(const BHRow& row, double saturation) {
                 said(key, "B does not rise from " + number(h) + " to " + number(h + 1) + " A/m"));
             break;
         }
-    // The middle branch holds its ends; each outer branch must start there.
+    // The middle branch holds its ends; each outer branch must start there with
+    // the middle's value and slope.
     const double epsilon = 1e-9;
+    const auto jumps = [&](double below, double above) {
+        return std::abs(BHModel(above, row) - BHModel(below, row)) > kJunctionTolerance;
+    };
+    // A power term whose exponent is below 1 starts with an infinite slope.
+    const auto slopeSteps = [&](const std::string& what, double at, double below, double above) {
+        const std::string slope = "the slope of " + what;
+        if (!std::isfinite(below) || !std::isfinite(above))
+            faults.push_back(said(key, slope + " is not finite at " + number(at) + " A/m"));
+        else if (const double step = slopeStep(below, above); step > kSlopeTolerance)
+            faults.push_back(
+                said(key, slope + " steps by " + percent(step) + " at " + number(at) + " A/m"));
+    };
     if (c14 <= c7) {
-        if (c14 > kFieldMin &&
-            std::abs(BHModel(c14 - epsilon, row) - BHModel(c14, row)) > kJunctionTolerance)
-            faults.push_back(said(key, "the lower branch jumps at " + number(c14) + " A/m"));
-        if (c7 < kFieldMax &&
-            std::abs(BHModel(c7 + epsilon, row) - BHModel(c7, row)) > kJunctionTolerance)
-            faults.push_back(said(key, "the upper branch jumps at " + number(c7) + " A/m"));
+        if (c14 > kFieldMin) {
+            if (jumps(c14 - epsilon, c14))
+                faults.push_back(said(key, "the lower branch jumps at " + number(c14) + " A/m"));
+            slopeSteps("the lower branch", c14, lowerSlope(c14, row), middleSlope(c14, row));
+        }
+        if (c7 < kFieldMax) {
+            if (jumps(c7, c7 + epsilon))
+                faults.push_back(said(key, "the upper branch jumps at " + number(c7) + " A/m"));
+            slopeSteps("the upper branch", c7, middleSlope(c7, row), upperSlope(c7, row));
+        }
     } else if (c7 < kFieldMax && c14 > kFieldMin) {
         // No middle branch: the outer branches meet where the lower one ends.
-        if (std::abs(BHModel(c14 - epsilon, row) - BHModel(c14, row)) > kJunctionTolerance)
+        if (jumps(c14 - epsilon, c14))
             faults.push_back(said(key, "the branches jump at " + number(c14) + " A/m"));
+        slopeSteps("the branches", c14, lowerSlope(c14, row), upperSlope(c14, row));
     }
     const LoopFigures f = loopFigures(table);
     if (!(f.tip < saturation))

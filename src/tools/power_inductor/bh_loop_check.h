@@ -1,7 +1,8 @@
 #pragma once
 // What a `BHmath` row must give for the gapped-core curves to mean anything:
 // a loop whose branches rise strictly over the whole table, whose three model
-// branches meet without a jump, whose power terms stay defined, and whose tip
+// branches meet without a jump in B or in its slope (a kink there is a step in
+// the permeability and AL curves), whose power terms stay defined, and whose tip
 // stays below the grade's saturation; and, across the three temperatures of a
 // grade, a coercive field and a remanence that fall as the core warms.
 
@@ -14,6 +15,10 @@ namespace kelmora::power_inductor {
 
 /// The largest step of B (T) allowed where two model branches meet.
 inline constexpr double kJunctionTolerance = 1e-6;
+
+/// The largest step of dB/dH allowed where two model branches meet, relative to
+/// the steeper side.
+inline constexpr double kSlopeTolerance = 0.01;
 
 /// What the loop check reads off one row's table.
 struct LoopFigures {

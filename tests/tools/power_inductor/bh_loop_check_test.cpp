@@ -1,7 +1,7 @@
 // Guards the loop check the catalogue rows are held to: a sound row passes,
-// and each fault a row can carry (a jump where branches meet, a falling
-// stretch, a power term without a value, a tip above saturation, a loop that
-// does not shrink as the core warms) is found and named.
+// and each fault a row can carry (a jump where branches meet, a step of the
+// slope there, a falling stretch, a power term without a value, a tip above
+// saturation, a loop that does not shrink as the core warms) is found and named.
 #include "sample_rows.h"
 #include "tools/power_inductor/bh_loop_check.h"
 
@@ -25,7 +25,8 @@ TEST(BHLoopCheck, SoundRowPassesAndItsFiguresAreRead) {
     const LoopFigures f = loopFigures(MakeBHTable(row));
     EXPECT_NEAR(f.coercive, 15, 1e-9) << "the middle branch crosses 0 at c6";
     EXPECT_NEAR(f.remanence, 0.16386621173791027, 1e-12);
-    EXPECT_NEAR(f.tip, 0.401930177224599, 1e-12);
+    // (2·c10/π)·atan(c9·(250 − c11)) + (250 − c6)·c12 + c13
+    EXPECT_NEAR(f.tip, 0.42038866296656174, 1e-12);
 }
 
 TEST(BHLoopCheck, EachFaultIsFound) {
@@ -54,6 +55,59 @@ TEST(BHLoopCheck, EachFaultIsFound) {
     nan.coefficient(15) = 0.5;
     nan.coefficient(18) = -300;
     EXPECT_TRUE(mentions(checkBHLoop(nan, 0.5), "not finite"));
+}
+
+TEST(BHLoopCheck, SlopeRunsOnAcrossEachBorder) {
+    // The sound row's slope is 0.0021002 T per A/m on both sides of c14 = -30
+    // and c7 = 60; an amplitude c10 or c17 moves only the outer branch's slope
+    // there, c8 or c15 other than 1 makes it infinite or zero.
+    const struct {
+        int k;
+        double value;
+        const char* fault; // nullptr: the row passes
+    } cases[] = {
+        {10, 0.1011, nullptr}, // 0.985 %
+        {10, 0.1012, "the slope of the upper branch steps by 1.07 % at 60 A/m"},
+        {17, 0.1112, nullptr}, // 0.988 %
+        {17, 0.1113, "the slope of the lower branch steps by 1.07 % at -30 A/m"},
+        {8, 0.8, "the slope of the upper branch is not finite at 60 A/m"},
+        {15, 1.2, "the slope of the lower branch steps by 91.4 % at -30 A/m"},
+    };
+    for (const auto& c : cases) {
+        BHRow row = test::continuousRow();
+        row.coefficient(c.k) = c.value;
+        const auto faults = checkBHLoop(row, 0.5);
+        if (c.fault == nullptr) {
+            EXPECT_TRUE(faults.empty()) << "c" << c.k << " = " << c.value << ": " << faults[0];
+            continue;
+        }
+        ASSERT_EQ(faults.size(), 1u) << "c" << c.k << " = " << c.value;
+        EXPECT_EQ(faults[0], std::string("025_T1: ") + c.fault);
+    }
+    // Without a middle branch the outer branches meet at c14.
+    BHRow outer = test::continuousRow();
+    outer.coefficient(14) = 70;
+    outer.coefficient(18) = 90;
+    EXPECT_TRUE(
+        mentions(checkBHLoop(outer, 0.5), "the slope of the branches steps by 14.8 % at 70 A/m"));
+}
+
+// 025_MK22 as first shipped: B continuous, the slope falling by 21 % at c14
+// and by 5.8 % at c7.
+TEST(BHLoopCheck, FirstShippedRowIsRefusedForItsSlopeAlone) {
+    BHRow row;
+    row.material = "025_MK22";
+    row.coefficient(2) = 3200;
+    const double c[] = {0.04323644111,   0.38171,      17.41,         69.64,           1.0,
+                        0.02217786649,   0.1006747522, 69.64,         0.0002019144875, 0.2698630164,
+                        -34.82,          1.0,          0.01858908821, 0.1006747522,    -34.82,
+                        0.0001692410864, -0.2715695482};
+    for (int k = 4; k <= 20; ++k)
+        row.coefficient(k) = c[k - 4];
+    const auto faults = checkBHLoop(row, 0.49);
+    ASSERT_EQ(faults.size(), 2u);
+    EXPECT_EQ(faults[0], "025_MK22: the slope of the lower branch steps by 21 % at -34.82 A/m");
+    EXPECT_EQ(faults[1], "025_MK22: the slope of the upper branch steps by 5.76 % at 69.64 A/m");
 }
 
 TEST(BHLoopCheck, LoopMustShrinkAsTheCoreWarms) {

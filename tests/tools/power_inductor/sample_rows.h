@@ -23,15 +23,23 @@ inline BHRow sampleRow() {
     return r;
 }
 
-// The sample row with its outer branches starting where the middle one ends
-// (c11 = c7, c18 = c14 and the constants c13, c20 to match): a sound loop with
-// its tip at 0.40193 T.
+// The sample row with its outer branches starting where the middle one ends,
+// with its value and its slope: c11 = c7 and c18 = c14, exponents c8 = c15 = 1,
+// the constants c13, c20 and the rates c9, c16 to match. A sound loop with its
+// tip at 0.42039 T.
 inline BHRow continuousRow() {
     BHRow r = sampleRow();
+    r.coefficient(8) = 1;
+    r.coefficient(15) = 1;
     r.coefficient(11) = 60;
     r.coefficient(18) = -30;
     r.coefficient(13) = 0.2845000489635516;  // mid(c7) − (c7 − c6)·c12
     r.coefficient(20) = -0.2854000489635516; // mid(c14) − (c14 − c6)·c19
+    // The middle branch's slope 45 A/m from c6 on either side,
+    // s = (2·c5/π)·c4/(1 + (c4·45)²) = 0.002100188939495113 T per A/m,
+    // is (2·c10/π)·c9 + c12 at c7 and (2·c17/π)·c16 + c19 at c14.
+    r.coefficient(9) = 0.029848098067649487; // (s − c12)·π/(2·c10)
+    r.coefficient(16) = 0.0274202339391359;  // (s − c19)·π/(2·c17)
     return r;
 }
 
