@@ -3,7 +3,8 @@
 // visible controls of a window: a caption wider than the control that shows it,
 // a value longer than its box, controls covering each other, a control on the
 // border or title of its frame or beyond the window's edge, a grid column
-// narrower than its header.
+// narrower than its heading or a cell, a grid wider or narrower than its
+// columns (any QTableView: a QTableWidget or a view over a model).
 
 #include <QList>
 #include <QStringList>
