@@ -90,10 +90,11 @@ private:
     QSize roomOnScreen() const;
     ToolWindow* ensureWindow(ToolSlot slot);
     void updatePrintEnabled(QMdiSubWindow* active);
-    /// A child window larger than the MDI area (a wizard in the program's
-    /// font) scrolls so that the control taking the focus is in sight: Tab and
-    /// the Enter chains reach the controls beyond the area's edge, and the
-    /// chain's last Enter brings the Continue button back.
+    /// A child window larger than the MDI area (on a screen too small for
+    /// the main window's default size, or in a main window the user made
+    /// smaller) scrolls so that the control taking the focus is in sight: Tab
+    /// and the Enter chains reach the controls beyond the area's edge, and
+    /// the chain's last Enter brings the Continue button back.
     void scrollToFocus(QWidget* focused);
     void showAbout();
 

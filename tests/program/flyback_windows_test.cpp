@@ -32,6 +32,9 @@ const QList<test::KnownFault> kKnownFaults = {
     // After File Open every box shows its value with the record's padding
     // blanks, scrolled to its tail ("00" for 100), also after Re-enter.
     {"tool2-opened-*", "  ' needs"},
+    // After File Open "Peak flux density:" wraps to three lines and the
+    // frames beneath it move down.
+    {"tool2-opened-step7", "stands at"},
 };
 
 void choose(QWidget* window, const char* name, const char* item) {
@@ -57,6 +60,7 @@ private slots:
     void everyStepAndTheSheet() {
         QTemporaryDir kept; // the entry file outlives the first program
         const QString file = kept.filePath(QStringLiteral("flyback.log"));
+        test::ControlPlaces saved; // the wizard's controls when the design was saved
         {
             test::ProgramFixture f;
             test::FaultLedger faults(f, kKnownFaults);
@@ -125,6 +129,7 @@ private slots:
             test::keepReport("print-tool2-flyback", f.services().printer.reports.back());
             QCOMPARE(f.services().messages.texts(),
                      QStringList{"Do you want to print this calculation, selection or design?"});
+            saved = test::controlPlaces(window);
             f.services().fileDialogs.answers = {file};
             f.main().fileCommands().fileSave();
             QVERIFY(QFileInfo(file).size() > 0);
@@ -140,6 +145,7 @@ private slots:
         faults << test::windowFaults(f, "tool2-opened-sheet", window->resultSheet());
         f.main().placeToolForm(window);
         faults << test::windowFaults(f, "tool2-opened-step7", window);
+        faults << test::movedControlFaults("tool2-opened-step7", window, saved);
         child<QPushButton>(window, "Reenter_button")->click();
         faults << test::windowFaults(f, "tool2-opened-reentered", window);
         QVERIFY2(faults.clean(), qPrintable(faults.report()));

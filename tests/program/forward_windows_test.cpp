@@ -36,6 +36,7 @@ private slots:
     void everyStepAndTheSheet() {
         QTemporaryDir kept; // the entry file outlives the first program
         const QString file = kept.filePath(QStringLiteral("forward.log"));
+        test::ControlPlaces saved; // the wizard's controls when the design was saved
         {
             test::ProgramFixture f;
             test::FaultLedger faults(f, kKnownFaults);
@@ -112,6 +113,7 @@ private slots:
             QCOMPARE(f.services().printer.reports.size(), std::size_t(1));
             test::keepReport("print-tool3-forward", f.services().printer.reports.back());
             sheet->fill(window->wizard().sheet());
+            saved = test::controlPlaces(window);
             f.services().fileDialogs.answers = {file};
             f.main().fileCommands().fileSave();
             QVERIFY(QFileInfo(file).size() > 0);
@@ -134,6 +136,7 @@ private slots:
         faults << test::windowFaults(f, "tool3-opened-sheet", window->resultSheet());
         f.main().placeToolForm(window);
         faults << test::windowFaults(f, "tool3-opened-step7", window);
+        faults << test::movedControlFaults("tool3-opened-step7", window, saved);
         QVERIFY2(faults.clean(), qPrintable(faults.report()));
     }
 };

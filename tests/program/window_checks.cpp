@@ -129,6 +129,38 @@ QStringList windowFaults(ProgramFixture& f, const QString& name, const QWidget* 
     return faults;
 }
 
+ControlPlaces controlPlaces(const QWidget* window) {
+    ControlPlaces places;
+    QStringList twice;
+    for (const QWidget* c : window->findChildren<QWidget*>()) {
+        const QString control = c->objectName();
+        if (control.isEmpty() || control.startsWith(QStringLiteral("qt_")) ||
+            !c->isVisibleTo(window))
+            continue;
+        if (places.contains(control))
+            twice << control;
+        places.insert(control, QRect(c->mapTo(window, QPoint(0, 0)), c->size()));
+    }
+    for (const QString& control : twice) // a name given twice tells nothing
+        places.remove(control);
+    return places;
+}
+
+QStringList movedControlFaults(const QString& name, const QWidget* window,
+                               const ControlPlaces& before) {
+    QStringList faults;
+    const ControlPlaces now = controlPlaces(window);
+    for (auto it = before.begin(); it != before.end(); ++it) {
+        const auto found = now.find(it.key());
+        if (found == now.end())
+            faults << QStringLiteral("%1: %2 is no longer shown").arg(name, it.key());
+        else if (*found != it.value())
+            faults << QStringLiteral("%1: %2 stands at %3, was at %4")
+                          .arg(name, it.key(), place(*found), place(it.value()));
+    }
+    return faults;
+}
+
 QStringList messageFaults(ProgramFixture& f, const QString& name,
                           const platform::Message& message) {
     const std::unique_ptr<QMessageBox> box = platform::messageBox(message, &f.main());

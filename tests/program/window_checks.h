@@ -19,6 +19,7 @@
 #include "common/platform/services.h"
 
 #include <QList>
+#include <QMap>
 #include <QRect>
 #include <QStringList>
 
@@ -37,6 +38,16 @@ namespace kelmora::test {
 /// window of its own.
 QStringList windowFaults(ProgramFixture& f, const QString& name, const QWidget* window,
                          const QList<const QWidget*>& exempt = {});
+
+/// Where the named controls of a window stand (in the window), by name.
+using ControlPlaces = QMap<QString, QRect>;
+/// The places of the visible controls of `window` that have a name of their own.
+ControlPlaces controlPlaces(const QWidget* window);
+/// The controls of `window` that stand or measure otherwise than in `before`
+/// (the same window as saved, now opened from its entry file): labels that
+/// reflow, frames that jump.
+QStringList movedControlFaults(const QString& name, const QWidget* window,
+                               const ControlPlaces& before);
 
 /// A message as its box shows it (the program's own message box, shown
 /// without blocking): the box beyond the screen, a line of the text broken
