@@ -14,6 +14,7 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTextDocument>
 
 namespace kelmora::test {
@@ -261,9 +262,17 @@ QStringList captionFaults(const QWidget* window, const QList<const QWidget*>& ex
             checkLineEdit(e, out);
         else if (const auto* lw = qobject_cast<const QListWidget*>(w))
             checkList(lw, out);
-        else if (const auto* t = qobject_cast<const QTableView*>(w))
+        else if (const auto* t = qobject_cast<const QTableWidget*>(w))
             checkTable(t, out);
     }
+    return out;
+}
+
+QStringList gridFaults(const QWidget* window, const QList<const QWidget*>& exempt) {
+    QStringList out;
+    for (const QTableView* t : window->findChildren<QTableView*>())
+        if (!qobject_cast<const QTableWidget*>(t) && shown(t, window) && !exempted(t, exempt))
+            checkTable(t, out);
     return out;
 }
 

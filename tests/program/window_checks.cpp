@@ -106,7 +106,7 @@ QRect plotFrame(const QImage& image) {
 QStringList windowFaults(ProgramFixture& f, const QString& name, const QWidget* window,
                          const QList<const QWidget*>& exempt) {
     QCoreApplication::processEvents();
-    QStringList faults = layoutFaults(window, exempt);
+    QStringList faults = layoutFaults(window, exempt) + gridFaults(window, exempt);
     shell::MainWindow& main = f.main();
     auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
     if (frame && frame->mdiArea() == main.mdiArea()) {

@@ -28,7 +28,7 @@ class QWidget;
 namespace kelmora::test {
 
 /// Everything that is wrong with `window` as the user sees it now: the
-/// layout faults (layout_checks.h); for a child window of the main window
+/// layout and grid faults (layout_checks.h); for a child window of the main window
 /// its frame not whole in sight in the MDI area, a scroll bar of the area,
 /// the frame smaller than the window needs, a child window beneath it that
 /// it does not cover; the main window no longer at the default size it took
