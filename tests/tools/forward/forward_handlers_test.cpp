@@ -4,9 +4,9 @@
 // demagnetisation), the Enter chain, and the faults mended: turns that round
 // to 0, a resistivity law that turns negative, a calculation that cannot be
 // done (the window keeps its state).
+#include "common/platform/guard.h"
 #include "forward_fixture.h"
 #include "recording_services.h"
-#include "common/platform/guard.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +46,57 @@ TEST_F(Handlers, LoadListsThePowerGradesAndTheWiresSortedAsTexts) {
     EXPECT_EQ(x.w.form().index(Ctl::FeriteCombo), -1);
     EXPECT_EQ(x.w.designStep(), 1);
     EXPECT_EQ(x.w.form().items(Ctl::NrOfOutputsCombo), (std::vector<std::string>{"1", "2", "3"}));
-    EXPECT_FALSE(x.w.form()[Ctl::NrOfOutputsCombo].editable);
+    EXPECT_TRUE(x.w.form()[Ctl::NrOfOutputsCombo].editable);
+}
+
+// Fault: the number of outputs could not be typed, so a count above 3 never
+// got its message. A typed 1, 2 or 3 is the list's choice (the box keeps the
+// text as typed); above 3 the message, and nothing else changes.
+TEST_F(Handlers, ATypedNumberOfOutputsIsTheListsChoice) {
+    struct Row {
+        const char* typed;
+        int index;           ///< the list's choice afterwards
+        int shown;           ///< output boxes shown afterwards
+        const char* message; ///< nullptr: none
+    };
+    const std::vector<Row> rows{
+        {"3", 2, 3, nullptr},
+        {"2", 1, 2, nullptr},
+        {"2.0", 1, 2, nullptr},
+        {"1", 0, 1, nullptr},
+        {"4", 1, 2, "Number of outputs cannot exceed 3."},
+        {"12", 1, 2, "Number of outputs cannot exceed 3."},
+        {"0", 1, 2, nullptr},
+        {"2.5", 1, 2, nullptr},
+        {"x", 1, 2, nullptr},
+        {"", 1, 2, nullptr},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.typed);
+        Wizard x;
+        ForwardWizard& w = x.w;
+        w.tick(Ctl::RequiredOutputsCheck, true);
+        w.chooseEntry(Ctl::NrOfOutputsCombo, 1);
+        w.type(Ctl::Output0, "12");
+        w.type(Ctl::Output1, "15");
+        x.services.messages.clear();
+        w.type(Ctl::NrOfOutputsCombo, row.typed);
+        EXPECT_EQ(x.text(Ctl::NrOfOutputsCombo), row.typed);
+        EXPECT_EQ(w.form().index(Ctl::NrOfOutputsCombo), row.index);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(x.shown(Nth(Ctl::Output0, i)), i < row.shown) << i;
+            EXPECT_EQ(x.shown(Nth(Ctl::OutputLabel0, i)), i < row.shown) << i;
+            EXPECT_EQ(x.shown(Nth(Ctl::OutputUnitLabel0, i)), i < row.shown) << i;
+        }
+        EXPECT_EQ(x.text(Ctl::Output1), row.shown > 1 ? "15" : "");
+        if (row.message) {
+            ASSERT_EQ(x.messages(), QStringList{row.message});
+            EXPECT_EQ(x.services.messages.shown.front().icon, platform::Icon::Critical);
+            EXPECT_EQ(x.services.messages.shown.front().title, QString());
+        } else {
+            EXPECT_TRUE(x.messages().isEmpty());
+        }
+    }
 }
 
 TEST_F(Handlers, CoreOptionFamilySizeAndDatasheet) {
