@@ -207,6 +207,37 @@ TEST_F(Files, ABadFileChangesNothingTheCatalogueIncluded) {
     }
 }
 
+// A file the program wrote opens again: here turns edited at step 3 leave a
+// flux used that the flux box shows as "0.0", which step 2 would refuse as a
+// typed maximum. The design, saved right after the Open, gives the same bytes.
+TEST_F(Files, AFluxShownFromEditedTurnsOpensAgain) {
+    ForwardWizard designed;
+    designed.load();
+    test::TypeWorkedDesign(designed, 3, [](ForwardWizard& w) {
+        w.type(Ctl::Custom3, "1000000"); // a breadth that takes many turns
+    });
+    designed.type(Ctl::Winding1Text, "200000");
+    ASSERT_EQ(designed.form().text(Ctl::FluxText), "0.0");
+    for (int step = 3; step <= 5; ++step)
+        designed.clickContinue();
+    designed.type(Ctl::WireDiam1, "0.5");
+    designed.type(Ctl::SecondaryWireDiamCombo, "1");
+    designed.clickContinue();
+    designed.clickContinue();
+    ASSERT_TRUE(designed.hasDesign()) << services.messages.texts().join("|").toStdString();
+    FWDSave(designed, path("a.log"), kHeader);
+
+    ForwardWizard opened;
+    opened.load();
+    services.messages.clear();
+    ASSERT_TRUE(FWDload(opened, path("a.log")))
+        << services.messages.texts().join("|").toStdString();
+    EXPECT_EQ(opened.form().text(Ctl::FluxText), "0.0");
+    EXPECT_EQ(opened.design().N2, 200000);
+    FWDSave(opened, path("b.log"), kHeader);
+    EXPECT_EQ(readAll(path("b.log")), readAll(path("a.log")));
+}
+
 // Each stored value its box refuses when typed is refused for that box's
 // reason, on a wizard of its own: the live one, its sheet and the catalogue
 // are left as they were.
