@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace kelmora::forward {
 namespace {
 
@@ -465,6 +467,58 @@ TEST_F(Handlers, ACalculationThatCannotBeDoneKeepsTheState) {
     EXPECT_EQ(x.text(Ctl::Winding2Label), "10");
     EXPECT_EQ(x.text(Ctl::Winding1Text), "1000000000"); // what was typed stays
     EXPECT_EQ(w.designStep(), 3);
+}
+
+// Fault: an infinite intermediate whose result looked like a number (a
+// divisor that overflowed gave 0 turns or a pitch of 0, a quotient that
+// overflowed a path length) reached the window. Each typed value passes its
+// step's check; the calculation that meets the infinity (the step's, or the
+// change handler's as it is typed) shows "Calculation error" and keeps the
+// state, the typed text aside.
+TEST_F(Handlers, AnInfiniteIntermediateIsACalculationError) {
+    struct Row {
+        const char* what;
+        int step; ///< the step whose Continue meets the infinity
+        Ctl box;  ///< a step-1 box, or the box of `step` when `whileTyping`
+        const char* typed;
+        bool whileTyping; ///< the change handler meets it, at `step`, as it is typed
+    };
+    const std::vector<Row> rows{
+        // le = 10000/1e-310 overflows.
+        {"Ae 1e-310", 1, Ctl::Custom1, "1e-310", false},
+        // 229.6·1e307·100 overflows: the secondary turns would be 0.
+        {"Amin 1e307", 2, Ctl::Custom2, "1e307", false},
+        // (3/1 + 1)·1e308 overflows: the secondary pitch would be 0.
+        {"secondary strands 1e308", 3, Ctl::SecStrandsText, "1e308", true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        Wizard x;
+        ForwardWizard& w = x.w;
+        const auto type = [&row](ForwardWizard& w) { w.type(row.box, row.typed); };
+        // A step-1 box typed with the worked entries, or a later box at its step.
+        if (row.whileTyping)
+            test::TypeWorkedDesign(w, row.step);
+        else
+            test::TypeWorkedDesign(w, row.step, type);
+        ASSERT_EQ(w.designStep(), row.step) << x.messages().join("|").toStdString();
+        ASSERT_TRUE(x.messages().isEmpty()) << x.messages().join("|").toStdString();
+        const ForwardDesign before = w.design();
+        auto controls = w.form().state().values();
+        if (row.whileTyping) {
+            controls[ForwardForm::name(row.box)].text = row.typed; // what was typed stays
+            w.type(row.box, row.typed);
+        } else {
+            w.clickContinue();
+        }
+        EXPECT_EQ(x.messages(), QStringList{platform::kCalculationError});
+        if (!x.services.messages.shown.empty()) {
+            EXPECT_EQ(x.services.messages.shown.front().title, platform::kCalculationErrorTitle);
+        }
+        EXPECT_TRUE(w.design() == before);
+        EXPECT_TRUE(w.form().state().values() == controls);
+        EXPECT_EQ(w.designStep(), row.step);
+    }
 }
 
 } // namespace
