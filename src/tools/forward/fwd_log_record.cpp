@@ -12,9 +12,9 @@ constexpr int kHeaderWidth = 40;
 constexpr int kText = 10;
 constexpr int kCaption = 25;
 
-codec::EntryFileError refused(const QString& what) {
-    return codec::EntryFileError(
-        QStringLiteral("The entry file %1. Nothing was changed.").arg(what));
+/// A record whose list positions no list has: the program's one refusal.
+codec::EntryFileError refused() {
+    return codec::EntryFileError::corrupted();
 }
 
 } // namespace
@@ -107,8 +107,7 @@ FwdEntries DecodeFwdLogRecord(codec::RecordReader r) {
     const int outputsIndex = r.int16();
     if (e.outputs) {
         if (outputsIndex < 0 || outputsIndex > 2)
-            throw refused(QStringLiteral("names %1 auxiliary outputs; 1 to 3 are possible")
-                              .arg(outputsIndex + 1));
+            throw refused();
         e.outputsIndex = outputsIndex;
         for (int i = 0; i < 3; ++i) {
             const std::string t = r.text(kText);
@@ -126,13 +125,11 @@ FwdEntries DecodeFwdLogRecord(codec::RecordReader r) {
     e.demagDiam = r.at(492).text(kText);
 
     if (e.feriteIndex < 0)
-        throw refused(QStringLiteral("names no ferrite"));
+        throw refused();
     if (e.standard && (e.familyIndex < 0 || e.familyIndex >= kFwdFamilyCount))
-        throw refused(QStringLiteral("names core family %1 of the list, which has %2 entries")
-                          .arg(e.familyIndex + 1)
-                          .arg(kFwdFamilyCount));
+        throw refused();
     if (e.standard && e.sizeIndex < 0)
-        throw refused(QStringLiteral("names a standard core without a size"));
+        throw refused();
     return e;
 }
 

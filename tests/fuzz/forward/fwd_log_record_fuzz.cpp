@@ -2,7 +2,8 @@
 // error; decoded entries encode to a record that decodes to the same entries
 // and encodes to the same bytes. Put back into a wizard over a small
 // catalogue, the entries either give a design (every number of it finite) or
-// are refused with one message and change no control.
+// are refused with one message and change no control; Open's check of the
+// same entries accepts exactly those the restore puts back.
 
 #include "catalogue/catalogue.h"
 #include "catalogue/layout.h"
@@ -134,11 +135,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::check(back == entries, "decoded entries do not survive an encode and decode");
     fuzz::check(EncodeFwdLogRecord(back, header) == again, "a decoded record encodes otherwise");
 
+    // Open's check, on a wizard of its own, and the restore agree.
+    bool accepted = true;
+    try {
+        ForwardWizard::CheckEntries(entries);
+    } catch (const std::exception&) {
+        accepted = false;
+    }
     ForwardWizard w;
     w.load();
     const auto controls = w.form().state().values();
     messages.count = 0;
-    if (w.restore(entries)) {
+    const bool restored = w.restore(entries);
+    fuzz::check(restored == accepted, "Open's check and the restore disagree");
+    if (restored) {
         fuzz::check(w.designStep() == 7, "a restored design is not at step 7");
         fuzz::check(finiteDesign(w.design()), "a restored design holds a non-finite number");
     } else {

@@ -3,7 +3,7 @@
 // unused slots and in the fields a design leaves unwritten; decoding brings the
 // entries back (texts without their filling blanks) and refuses, before
 // anything is applied, a record of another length or with list positions that
-// cannot be.
+// cannot be, with the program's one refusal, not texts of the tool's own.
 #include "tools/forward/fwd_log_record.h"
 
 #include "common/codec/entry_file_error.h"
@@ -150,8 +150,16 @@ TEST(FwdLogRecord, RefusesWhatCannotBePutBack) {
         {"four outputs", with(400, int16(3))},
         {"no outputs count", with(400, int16(-1))},
     };
-    for (const Case& c : cases)
-        EXPECT_THROW(DecodeFwdLogRecord(c.bytes), codec::EntryFileError) << c.what;
+    // Each with the program's one refusal (the tool's own texts are gone).
+    for (const Case& c : cases) {
+        try {
+            DecodeFwdLogRecord(c.bytes);
+            ADD_FAILURE() << c.what << ": decoded";
+        } catch (const codec::EntryFileError& e) {
+            EXPECT_EQ(e.message(), codec::kCorruptEntryFileMessage) << c.what;
+            EXPECT_EQ(e.title(), codec::kCorruptEntryFileTitle) << c.what;
+        }
+    }
     // A custom core keeps no family or size.
     EXPECT_NO_THROW(DecodeFwdLogRecord(
         with(140, int16(0) + int16(0) + int16(0) + int16(0) + int16(0) + int16(-1) + int16(-1))));
