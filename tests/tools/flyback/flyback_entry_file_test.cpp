@@ -218,9 +218,13 @@ TEST(FlybackEntryFile, SaveRefusesBeforeTheLastStepAndABadAirGap) {
     y.type("Airgap_text", "9");
     EXPECT_FALSE(y.wizard.FBSave(kHeader).has_value());
     EXPECT_EQ(y.messages(), QStringList{"The airgap length should be >0 but <1.611."});
-    // At step 7 before Continue there: written when the gap passes.
+    // At step 7 before Continue there: written when the gap passes, and it
+    // opens again.
     y.type("Airgap_text", "1");
-    EXPECT_TRUE(y.wizard.FBSave(kHeader).has_value());
+    const auto record = y.wizard.FBSave(kHeader);
+    ASSERT_TRUE(record.has_value());
+    WizardFixture z;
+    EXPECT_EQ(z.wizard.FBRefusal(DecodeFBLogRecord(*record)).value_or("taken"), "taken");
 }
 
 TEST(FlybackEntryFile, LongTextsAreCutToTenCharacters) {
