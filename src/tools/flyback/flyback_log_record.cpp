@@ -7,6 +7,17 @@ namespace kelmora::flyback {
 namespace {
 constexpr int kHeaderWidth = 40;
 constexpr int kW = kFBTextWidth;
+
+/// A stored text as it was typed: without the blanks that fill it to its
+/// width (a box would scroll to them), but a text of blanks only stays one
+/// blank, a text that is not empty, as the blanks typed were.
+std::string typedText(codec::RecordReader& r) {
+    std::string t = r.rawText(kW);
+    if (t.empty())
+        return t;
+    t.erase(t.find_last_not_of(std::string_view(" \0", 2)) + 1);
+    return t.empty() ? std::string(" ") : t;
+}
 } // namespace
 
 QByteArray EncodeFBLogRecord(const FBEntries& e, const QString& header) {
@@ -57,7 +68,7 @@ FBEntries DecodeFBLogRecord(codec::RecordReader r) {
     FBEntries e;
     r.skip(kHeaderWidth);
     for (std::string& t : e.inputs)
-        t = r.rawText(kW);
+        t = typedText(r);
     r.skip(kW).at(140);
     e.standardCore = r.int16();
     e.fullyWound = r.int16();
@@ -67,31 +78,32 @@ FBEntries DecodeFBLogRecord(codec::RecordReader r) {
     e.family = r.int16();
     e.size = r.int16();
     for (std::string& t : e.custom)
-        t = r.rawText(kW);
+        t = typedText(r);
     r.skip(kW).at(234);
-    e.flux = r.rawText(kW);
-    e.interleaving = r.rawText(kW);
-    e.screen = r.rawText(kW);
-    e.primTurns = r.rawText(kW);
-    e.primLayers = r.rawText(kW);
-    e.primStrands = r.rawText(kW);
-    e.secTurns = r.rawText(kW);
-    e.secLayers = r.rawText(kW);
-    e.secStrands = r.rawText(kW);
+    e.flux = typedText(r);
+    e.interleaving = typedText(r);
+    e.screen = typedText(r);
+    e.primTurns = typedText(r);
+    e.primLayers = typedText(r);
+    e.primStrands = typedText(r);
+    e.secTurns = typedText(r);
+    e.secLayers = typedText(r);
+    e.secStrands = typedText(r);
     e.supply = r.at(324).int16();
-    e.supplyVoltage = r.rawText(kW);
-    e.supplyLayers = r.rawText(kW);
+    e.supplyVoltage = typedText(r);
+    e.supplyLayers = typedText(r);
     e.outputs = r.at(346).int16();
     e.outputPosition = r.int16();
     for (std::string& t : e.outputVoltages)
-        t = r.rawText(kW);
+        t = typedText(r);
     r.skip(kW).at(390);
-    e.outputLayers = r.rawText(kW);
-    e.foil = r.rawText(kW);
-    e.primWire = r.rawText(kW);
+    e.outputLayers = typedText(r);
+    e.foil = typedText(r);
+    e.primWire = typedText(r);
     for (std::string& t : e.wires)
-        t = r.rawText(kW);
-    e.airgap = r.at(450).rawText(kW);
+        t = typedText(r);
+    r.at(450);
+    e.airgap = typedText(r);
     return e;
 }
 
