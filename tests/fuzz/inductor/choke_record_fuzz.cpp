@@ -1,8 +1,8 @@
 // The inductor's record decoder on any bytes: it refuses with the entry-file
 // error or gives a record that holds only what a window can apply (choices
 // 0 or 1, positions not negative, finite reals; a blank size name is a file
-// saved before any design), and that record
-// encodes to bytes that decode to the same record.
+// saved before any design), and that record encodes to bytes that decode to
+// the same record.
 
 #include "common/codec/entry_file_error.h"
 #include "support/fuzz_support.h"

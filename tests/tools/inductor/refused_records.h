@@ -25,14 +25,14 @@ struct RefusedRecord {
 /// The rows; `good` is a designed record of a gapped inductor whose Tmax is
 /// its grade's highest (130 °C) and whose Tamb is 60 °C.
 inline std::vector<RefusedRecord> RefusedRecords() {
-    const double nan = std::numeric_limits<double>::quiet_NaN();
     return {
         {"inductance -1 H", [](ChokeRecord& r) { r.inductance = -1; }},
         {"inductance 0", [](ChokeRecord& r) { r.inductance = 0; }},
         {"inductance beyond what its box can show in mH",
          [](ChokeRecord& r) { r.inductance = 1e306; }},
         {"current 0", [](ChokeRecord& r) { r.ratedCurrent = 0; }},
-        {"current NaN", [nan](ChokeRecord& r) { r.ratedCurrent = nan; }},
+        {"current NaN",
+         [](ChokeRecord& r) { r.ratedCurrent = std::numeric_limits<double>::quiet_NaN(); }},
         {"Tamb below -20 °C", [](ChokeRecord& r) { r.tamb = -20.5; }},
         {"Tamb equal to a typed Tmax",
          [](ChokeRecord& r) {
