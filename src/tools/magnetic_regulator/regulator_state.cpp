@@ -122,8 +122,9 @@ void RegulatorState::write(Box box, std::string text) {
     changed(box);
 }
 
-double RegulatorState::value(Box box) const {
-    return Val(text(box));
+double RegulatorState::value(Box box, double scale) const {
+    // A number of kilohertz can be a number too large for hertz.
+    return Finite(Val(text(box)) * scale);
 }
 
 template <typename Event> void RegulatorState::guardedEvent(Event&& event) {
@@ -157,7 +158,7 @@ void RegulatorState::changed(Box box) {
         break;
     case Box::Freq:
         guardedEvent([this] {
-            in_.FreqHz = value(Box::Freq) * 1000;
+            in_.FreqHz = value(Box::Freq, 1000);
             CalcPeriodFromFreq();
             CalcDutyFromTon();
             CalcBlockingTime();
@@ -167,7 +168,7 @@ void RegulatorState::changed(Box box) {
         break;
     case Box::Period:
         guardedEvent([this] {
-            in_.CyclePeriod = value(Box::Period) * 1e-6;
+            in_.CyclePeriod = value(Box::Period, 1e-6);
             CalcFreqFromPeriod();
             CalcDutyFromTon();
             CalcBlockingTime();
@@ -177,7 +178,7 @@ void RegulatorState::changed(Box box) {
         break;
     case Box::Ton:
         guardedEvent([this] {
-            in_.OnTime = value(Box::Ton) * 1e-6;
+            in_.OnTime = value(Box::Ton, 1e-6);
             CalcDutyFromTon();
             CalcBlockingTime();
             CalcRegulator();

@@ -123,7 +123,8 @@ private:
     void write(Box box, std::string text);
     void changed(Box box);
     template <typename Event> void guardedEvent(Event&& event);
-    double value(Box box) const;
+    /// The number the box's text reads, times `scale` (its unit's factor).
+    double value(Box box, double scale = 1) const;
 
     void SelectSizeQuietly(int index);
     void RegulatorToroidChanged();
