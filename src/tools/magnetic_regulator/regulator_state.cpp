@@ -108,6 +108,21 @@ void RegulatorState::ApplyRegulatorRecord(int toroidIndex, const RegulatorInputs
     });
 }
 
+RegulatorState RegulatorState::Opened(int toroidIndex, const RegulatorInputs& inputs) const {
+    if (toroidIndex < 0 || toroidIndex >= static_cast<int>(rings_->size()))
+        throw std::out_of_range("ring list index outside the list");
+    if (!(*rings_)[static_cast<std::size_t>(toroidIndex)].data)
+        throw std::invalid_argument("the ring is not in the ring table");
+    // The whole Open, as its apply step will run it.
+    RegulatorState opened = *this;
+    opened.ApplyRegulatorRecord(toroidIndex, inputs);
+    // Opening leaves the tool tips as they were, but typing these values
+    // would form them: tips that are not numbers refuse the file as well.
+    RegulatorState typed = opened;
+    typed.SetRegulatorTips();
+    return opened;
+}
+
 void RegulatorState::SelectSizeQuietly(int index) {
     if (index < 0 || index >= static_cast<int>(rings_->size()))
         throw std::out_of_range("ring list index outside the list");

@@ -3,11 +3,11 @@
 // example typed key by key into the boxes and read back from the grid, the
 // yellow warnings, a click on another ring, Save and Open (identical bytes, a
 // small current that keeps its design, a bad file that changes nothing with
-// one message), Print, an edit the laws cannot show, an edit that makes an
-// intermediate of the design infinite ("Calculation error" and the window as
-// it was), a file saved before any design opening again, "No shapes
-// available", the registration for tool 5 and captions that fit their
-// controls.
+// one message, also one naming a ring the table does not hold), Print, an
+// edit the laws cannot show, an edit that makes an intermediate of the design
+// infinite ("Calculation error" and the window as it was), a file saved
+// before any design opening again, "No shapes available", the registration
+// for tool 5 and captions that fit their controls.
 #include "fixture.h"
 #include "layout_checks.h"
 #include "open_entry_file.h"
@@ -297,7 +297,9 @@ private slots:
         QByteArray notANumber = bytes;
         const double nan = std::numeric_limits<double>::quiet_NaN();
         std::memcpy(notANumber.data() + 58, &nan, sizeof nan);
-        const QByteArray files[] = {bytes.left(113), bytes + "x", badIndex, notANumber};
+        QByteArray noRing = bytes; // " T30 ": listed, but its look-up finds no row
+        noRing.replace(40, 2, QByteArray::fromHex("0200"));
+        const QByteArray files[] = {bytes.left(113), bytes + "x", badIndex, notANumber, noRing};
         for (const QByteArray& content : files) {
             services->messages.clear();
             const QString file = path("bad.log");
