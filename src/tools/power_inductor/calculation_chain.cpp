@@ -88,7 +88,7 @@ void PowerInductorState::chainSteps(bool solveGap) {
     design_.table = MakeBHTable(readBHRow(rows));
     design_.tableKey = bhKey_;
     // With AL held, µe follows AL over the new dimensions before its limits apply.
-    if (!fixPermeability_ && loadDone_)
+    if (!fixPermeability_ && loadDone_ && design_.calculated)
         design_.effPerm = PermeabilityFromAL(design_.indFactor, design_.dims);
     const bool clamped = SetPermeabilityLimits();
     if (fixPermeability_ || clamped) {
@@ -99,6 +99,7 @@ void PowerInductorState::chainSteps(bool solveGap) {
         setBox(Box::Mue, design_.effPerm);
     }
     recalculate(solveGap || clamped);
+    design_.calculated = true;
 }
 
 void PowerInductorState::recalculate(bool solveGap) {
@@ -129,9 +130,12 @@ bool PowerInductorState::SetPermeabilityLimits() {
     // above it by the last digit of a 32-bit real, which asks nothing.
     if (!fixPermeability_ && loadDone_ && d.indFactor == d.indFactorMax)
         d.effPerm = std::min(d.effPerm, d.effPermMax);
-    if (!loadDone_) {
+    // The first calculation, the load's (or the first after a load that found
+    // no calculable grade), starts µe at half its maximum.
+    if (!loadDone_ || !d.calculated) {
         d.effPerm = static_cast<float>(0.5 * d.effPermMax);
         setBox(Box::Mue, d.effPerm);
+        return true;
     }
     if (d.effPerm < 0 || d.effPerm > d.effPermMax) {
         notice(permeabilityMaximumMessage());

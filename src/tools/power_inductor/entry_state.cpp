@@ -11,6 +11,7 @@
 #include "tools/power_inductor/box_limits.h"
 #include "tools/power_inductor/size_rows.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -38,10 +39,11 @@ struct Inputs {
 };
 
 /// The inputs the saved texts may stand for, in the order in which the user
-/// is likely to have typed them: a gap while the gap box is enabled, then the
-/// box the "fix" boxes leave enabled (AL while µe is held, else µe), then the
-/// other one, µe at its maximum, and last a gap the window solved (the gap at
-/// the leg length that an unreachable µe leaves).
+/// is likely to have typed them: the box whose text is not one the window
+/// writes (typing a box writes the other two), a gap while the gap box is
+/// enabled, the box the "fix" boxes leave enabled (AL while µe is held, else
+/// µe), the other one, µe at its maximum, and last a gap the window solved
+/// (the gap at the leg length that an unreachable µe leaves).
 std::vector<Inputs> candidates(const BHEntries& e, float mui, float mueMax,
                                const CoreDimensions& dims) {
     std::optional<Inputs> gap, al, mue;
@@ -68,34 +70,31 @@ std::vector<Inputs> candidates(const BHEntries& e, float mui, float mueMax,
         in.indFactor = ALFromPermeability(in.effPerm, dims);
         mue = in;
     }
-    Inputs atMaximum;
-    atMaximum.effPerm = mueMax;
-    atMaximum.indFactor = ALFromPermeability(mueMax, dims);
 
-    std::vector<Inputs> all;
-    const auto add = [&all](const std::optional<Inputs>& in) {
-        if (in)
-            all.push_back(*in);
-    };
-    // A text the window did not write (12.345 where it writes 12.3) was
-    // typed, and typing a box writes the other two: that box is the input.
+    // 12.345 where the window writes 12.3 was typed.
     const auto typedForm = [&e](Box b) {
         const QString& t = savedText(e, b);
         return t != boxText(b, readBox(b, t).value);
     };
-    if (typedForm(Box::Lg))
-        add(gap);
-    else if (typedForm(Box::Al))
-        add(al);
-    else if (typedForm(Box::Mue))
-        add(mue);
-    if (e.enableGap)
-        add(gap);
-    add(e.fixPermeability ? al : mue);
-    add(e.fixPermeability ? mue : al);
-    all.push_back(atMaximum);
-    if (!e.enableGap)
-        add(gap);
+    const std::optional<Inputs>* const typed = typedForm(Box::Lg)    ? &gap
+                                               : typedForm(Box::Al)  ? &al
+                                               : typedForm(Box::Mue) ? &mue
+                                                                     : nullptr;
+    const std::optional<Inputs> atMaximum =
+        Inputs{mueMax, ALFromPermeability(mueMax, dims), 0, false};
+    const std::optional<Inputs>* const order[] = {typed,
+                                                  e.enableGap ? &gap : nullptr,
+                                                  e.fixPermeability ? &al : &mue,
+                                                  e.fixPermeability ? &mue : &al,
+                                                  &atMaximum,
+                                                  &gap};
+    std::vector<Inputs> all;
+    std::vector<const std::optional<Inputs>*> taken;
+    for (const std::optional<Inputs>* in : order)
+        if (in && *in && std::find(taken.begin(), taken.end(), in) == taken.end()) {
+            taken.push_back(in);
+            all.push_back(**in);
+        }
     return all;
 }
 
@@ -225,6 +224,7 @@ PowerInductorState PowerInductorState::openedDesign(const BHEntries& e) const {
                 refuse();
             setDesignValue(d, b, v);
         }
+        d.calculated = savedText(e, Box::Mui) != designText(Box::Mui);
         d.effPermMax = d.initialPerm > 0
                            ? static_cast<float>(PermeabilityOfGap(minGap(), d.initialPerm, d.dims))
                            : 0.0f;
@@ -246,6 +246,7 @@ PowerInductorState PowerInductorState::openedDesign(const BHEntries& e) const {
         trial.design_.effPerm = in.effPerm;
         trial.design_.indFactor = in.indFactor;
         trial.design_.gapLength = in.gapLength;
+        trial.design_.calculated = true; // the file's design, not the first default
         trial.checking_ = true;
         try {
             trial.runChain(!in.gapTyped);

@@ -46,8 +46,9 @@ struct Design {
     double gapLength = 0;   ///< m
     BHTable table;
     GappedCurves curves;
-    bool hasCurve = false; ///< the curves belong to the present choices
-    QString tableKey;      ///< the BHmath key `table` was built from
+    bool hasCurve = false;   ///< the curves belong to the present choices
+    bool calculated = false; ///< a calculation has given µe, AL and the gap
+    QString tableKey;        ///< the BHmath key `table` was built from
 };
 
 /// The two label columns of the frame "parameters of stored graph".
@@ -95,6 +96,8 @@ public:
     /// Runs the check of a box typed in and not left yet, as leaving it would:
     /// Save and Print use the texts the boxes show, and those must be the design's.
     void commitTyping();
+    /// The box typed in and not left yet, whose text is not the design's yet.
+    std::optional<Box> typingBox() const { return typed_; }
     /// The user leaves an input box (Enter or the focus moved on): its text is read and
     /// held against the box's limits, a question for each limit passed (OK takes the
     /// limit, Cancel the value the box had), then the values that follow from the box,
@@ -108,9 +111,11 @@ public:
     /// what their reactions give, the box texts as the design's inputs, the fix boxes,
     /// the tab, the stored curve and its titles, then the chain once. Throws
     /// codec::EntryFileError::corrupted() for entries that typing would not give: a
-    /// choice the catalogue's lists do not hold, a typed dimension beyond its box's
-    /// limits, µe, AL and gap texts that are not one design whose input passes its
-    /// box's limits, a chain that would ask, warn or not be finite.
+    /// choice the catalogue's lists do not hold, a user-defined dimension below its
+    /// box's limit (other than the catalogue size's, which the option takes over),
+    /// a text that is not a number, µe, AL and gap texts that are not one design
+    /// whose input passes its box's limits, a chain that would ask, warn or not be
+    /// finite.
     PowerInductorState opened(const BHEntries& entries) const;
     /// Takes a state opened() gave, with the message the saved core calls for (a
     /// core without calculable grades).
@@ -202,13 +207,15 @@ private:
     bool limitDimension(Box box, double previous);
     /// A Cancel of a dimension: the dimension and what follows from it as before.
     void cancelDimension(Box box, const Snapshot& before);
+    /// opened() without turning a numeric error into the refusal.
     PowerInductorState openedDesign(const BHEntries& entries) const;
     /// The value of each of µe, AL and the gap agrees with its saved text (Open).
     bool holdsSavedDesign(const BHEntries& entries);
     /// µe max (and AL max) for the present dimensions.
     void updateMaxima();
 
-    /// µi and µe max of the grade; µe clamped to its maximum (true when it was).
+    /// µi and µe max of the grade; µe clamped to its maximum, or at the first
+    /// calculation set to half of it (true when µe was set).
     bool SetPermeabilityLimits();
     /// The gap for µe, shown in the gap box; limited to the leg length.
     void CalcGapFromPermeability();

@@ -3,7 +3,8 @@
 // escapes a handler, Open or Print, no box, label or list shows a NaN or an
 // infinity, every point of the charts' tables is finite, and after every
 // action each box shows the value the design holds: the text the window
-// writes for it, or a typed text that reads back to exactly that value.
+// writes for it, or a typed text that reads back to exactly that value (a box
+// typed in and not left yet, whose check has not run, aside).
 #include "fixture_catalogue.h"
 #include "recording_services.h"
 #include "shell/shell_host.h"
@@ -49,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                             "a box shows another text than the state holds");
                 // Before the first result a box holds its design text and the value 0.
                 const bool unset = shown->text() == designText(box) && value == 0;
-                if (!unset && !showsValue(box, shown->text(), value))
+                if (!unset && s.typingBox() != box && !showsValue(box, shown->text(), value))
                     fuzz::fail(qPrintable(boxName(box) + QStringLiteral(" shows ") + shown->text() +
                                           QStringLiteral(" for ") +
                                           QString::number(value, 'g', 17)));
