@@ -108,8 +108,14 @@ std::optional<float> settle(Box box, double estimate, double typed, double previ
 } // namespace
 
 void PowerInductorState::leaveBox(Box box) {
-    if (box == Box::Mui || !boxEnabled(box))
+    if (box == Box::Mui || !boxEnabled(box)) {
+        // A box disabled before its typing was checked takes none of it.
+        if (typed_ == box) {
+            typed_.reset();
+            setBox(box, designValue(design_, box));
+        }
         return;
+    }
     typed_.reset();
     const Snapshot before{design_, texts_};
     const double previous = designValue(design_, box);
