@@ -8,16 +8,6 @@ namespace {
 constexpr int kHeaderWidth = 40;
 constexpr int kW = kFBTextWidth;
 
-/// A stored text as it was typed: without the blanks that fill it to its
-/// width (a box would scroll to them), but a text of blanks only stays one
-/// blank, a text that is not empty, as the blanks typed were.
-std::string typedText(codec::RecordReader& r) {
-    std::string t = r.rawText(kW);
-    if (t.empty())
-        return t;
-    t.erase(t.find_last_not_of(std::string_view(" \0", 2)) + 1);
-    return t.empty() ? std::string(" ") : t;
-}
 } // namespace
 
 QByteArray EncodeFBLogRecord(const FBEntries& e, const QString& header) {
@@ -68,7 +58,7 @@ FBEntries DecodeFBLogRecord(codec::RecordReader r) {
     FBEntries e;
     r.skip(kHeaderWidth);
     for (std::string& t : e.inputs)
-        t = typedText(r);
+        t = r.typedText(kW);
     r.skip(kW).at(140);
     e.standardCore = r.int16();
     e.fullyWound = r.int16();
@@ -78,32 +68,32 @@ FBEntries DecodeFBLogRecord(codec::RecordReader r) {
     e.family = r.int16();
     e.size = r.int16();
     for (std::string& t : e.custom)
-        t = typedText(r);
+        t = r.typedText(kW);
     r.skip(kW).at(234);
-    e.flux = typedText(r);
-    e.interleaving = typedText(r);
-    e.screen = typedText(r);
-    e.primTurns = typedText(r);
-    e.primLayers = typedText(r);
-    e.primStrands = typedText(r);
-    e.secTurns = typedText(r);
-    e.secLayers = typedText(r);
-    e.secStrands = typedText(r);
+    e.flux = r.typedText(kW);
+    e.interleaving = r.typedText(kW);
+    e.screen = r.typedText(kW);
+    e.primTurns = r.typedText(kW);
+    e.primLayers = r.typedText(kW);
+    e.primStrands = r.typedText(kW);
+    e.secTurns = r.typedText(kW);
+    e.secLayers = r.typedText(kW);
+    e.secStrands = r.typedText(kW);
     e.supply = r.at(324).int16();
-    e.supplyVoltage = typedText(r);
-    e.supplyLayers = typedText(r);
+    e.supplyVoltage = r.typedText(kW);
+    e.supplyLayers = r.typedText(kW);
     e.outputs = r.at(346).int16();
     e.outputPosition = r.int16();
     for (std::string& t : e.outputVoltages)
-        t = typedText(r);
+        t = r.typedText(kW);
     r.skip(kW).at(390);
-    e.outputLayers = typedText(r);
-    e.foil = typedText(r);
-    e.primWire = typedText(r);
+    e.outputLayers = r.typedText(kW);
+    e.foil = r.typedText(kW);
+    e.primWire = r.typedText(kW);
     for (std::string& t : e.wires)
-        t = typedText(r);
+        t = r.typedText(kW);
     r.at(450);
-    e.airgap = typedText(r);
+    e.airgap = r.typedText(kW);
     return e;
 }
 

@@ -7,6 +7,7 @@
 // file; File Open took values typing refuses (V in 1e300 gave a sheet) and
 // changed the wizard, its sheet and the tool in front before it refused one.
 #include "forward_fixture.h"
+#include "refused_file.h"
 #include "recording_services.h"
 #include "tools/forward/forward_window.h"
 #include "tools/forward/fwd_files.h"
@@ -170,7 +171,8 @@ private slots:
             for (const forward::test::RefusedEntry& row : forward::test::RefusedEntries()) {
                 FwdEntries e = row.splitFoil ? splitFoil : worked;
                 row.change(e);
-                QVERIFY(writeFile(bad, EncodeFwdLogRecord(e, header)));
+                QVERIFY(writeFile(bad, forward::test::RefusedFile(row.splitFoil ? splitFoil : worked,
+                                                                  row, header)));
                 services.messages.clear();
                 services.fileDialogs.answers.push_back(bad);
                 main.fileCommands().fileOpen();

@@ -8,6 +8,7 @@
 // (V in 1e300 opened as a design) is refused with the program's one message,
 // checked on a wizard of its own; the tool's own refusal texts are gone.
 #include "forward_fixture.h"
+#include "refused_file.h"
 #include "recording_services.h"
 #include "tools/forward/fwd_files.h"
 #include "tools/forward/fwd_log_record.h"
@@ -108,7 +109,10 @@ TEST_F(Files, OpenedDesignsComputeWhatTheWizardComputedAndSaveTheSameBytes) {
             << services.messages.texts().join("|").toStdString();
         EXPECT_EQ(shown, 1);
         EXPECT_EQ(opened.designStep(), 7);
-        EXPECT_EQ(opened.entries(), designed.entries());
+        // The entries as the file keeps them (an empty box comes back as one
+        // blank, as a box of typed blanks would).
+        EXPECT_EQ(opened.entries(), DecodeFwdLogRecord(saved));
+        EXPECT_EQ(EncodeFwdLogRecord(opened.entries(), kHeader), saved);
         // The restore's last occupation is the secondary's, the wizard's the primary's.
         ForwardDesign a = opened.design(), b = designed.design();
         a.StepResults[1] = b.StepResults[1] = 0;
@@ -238,6 +242,26 @@ TEST_F(Files, AFluxShownFromEditedTurnsOpensAgain) {
     EXPECT_EQ(readAll(path("b.log")), readAll(path("a.log")));
 }
 
+// A box typed with blanks only reads 0 and passes where 0 does (the creepage
+// path, the screen thickness); the file stores it padded. Reading it back as
+// an empty box refused the program's own file ("Please enter a value ...").
+TEST_F(Files, ABoxOfBlanksOpensAgainAsTyped) {
+    ForwardWizard designed;
+    designed.load();
+    test::TypeWorkedDesign(designed, 8, [](ForwardWizard& w) { w.type(Ctl::Input8, "  "); });
+    ASSERT_TRUE(designed.hasDesign()) << services.messages.texts().join("|").toStdString();
+    FWDSave(designed, path("a.log"), kHeader);
+
+    ForwardWizard opened;
+    opened.load();
+    services.messages.clear();
+    ASSERT_TRUE(FWDload(opened, path("a.log")))
+        << services.messages.texts().join("|").toStdString();
+    EXPECT_EQ(opened.form().text(Ctl::Input8), " ");
+    FWDSave(opened, path("b.log"), kHeader);
+    EXPECT_EQ(readAll(path("b.log")), readAll(path("a.log")));
+}
+
 // Each stored value its box refuses when typed is refused for that box's
 // reason, on a wizard of its own: the live one, its sheet and the catalogue
 // are left as they were.
@@ -262,7 +286,7 @@ TEST_F(Files, OpenRefusesWhatTypingRefuses) {
                 << error.what();
         }
 
-        writeAll(path("bad.log"), EncodeFwdLogRecord(e, kHeader));
+        writeAll(path("bad.log"), test::RefusedFile(row.splitFoil ? splitFoil : worked, row, kHeader));
         ForwardWizard w;
         w.load();
         test::TypeWorkedDesign(w); // a design with its sheet

@@ -105,7 +105,9 @@ TEST(FwdLogRecord, UntickedSupplyAndOutputsLeaveTheirFieldsZero) {
     EXPECT_EQ(back.supplyVoltage, "");
     EXPECT_EQ(back.outputsIndex, 0);
     EXPECT_EQ(back.outputVoltages, (std::array<std::string, 3>{}));
-    EXPECT_EQ(back, AsStored(e));
+    FwdEntries stored = AsStored(e);
+    stored.secStrands = " "; // an empty box is stored as blanks, which read back as one
+    EXPECT_EQ(back, stored);
 }
 
 TEST(FwdLogRecord, DecodeBringsTheEntriesBackWithoutTheirFillingBlanks) {
@@ -114,6 +116,9 @@ TEST(FwdLogRecord, DecodeBringsTheEntriesBackWithoutTheirFillingBlanks) {
     FwdEntries cut = e;
     cut.inputs[8] = "1234567890";
     cut.winding2Caption = "Primary winding turns: an";
+    // A box of blanks (or an empty one, stored as blanks) comes back as one
+    // blank: a box of typed blanks passes checks an empty one does not.
+    cut.secStrands = " ";
     EXPECT_EQ(back, cut);
     // Encoding what was decoded gives the same bytes.
     const QByteArray once = EncodeFwdLogRecord(back, QString::fromLatin1(kHeader));
