@@ -1,6 +1,9 @@
 // The core selection window driven by a fuzzed sequence of typed texts and
-// actions (offscreen): no exception escapes Go, the graph, Open or Print, and
-// no result cell shows NaN or infinity.
+// actions (offscreen): no exception escapes Go, the graph, Open or Print, no
+// result cell shows NaN or infinity, the listed results are those of the
+// entries the boxes show (while the window says nothing changed since Go),
+// and a file the window saved opens again unless a Go with its entries is a
+// numeric error.
 //
 // Actions (one byte each, then their arguments):
 //   0 box text: type into the box                 1 index: choose a converter type
@@ -10,8 +13,8 @@
 //   8: Print, then Save and Open the saved file
 // A box is the argument byte modulo the count of its kind, in the order of
 // their object names.
-#include "open_entry_file.h"
 #include "fixture_catalogue.h"
+#include "open_entry_file.h"
 #include "recording_services.h"
 #include "shell/app_state.h"
 #include "support/fuzz_support.h"
@@ -104,15 +107,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     QByteArray bytes;
                     for (int i = 0; i < kTrafoLogRecordLength && !in.atEnd(); ++i)
                         bytes += char(in.byte());
-                    kelmora::test::openEntryFile(w, fuzz::scratchFile(QStringLiteral("open.log"), bytes));
+                    kelmora::test::openEntryFile(
+                        w, fuzz::scratchFile(QStringLiteral("open.log"), bytes));
                     break;
                 }
-                default:
+                default: {
                     w.print();
                     w.printGraph();
                     w.save(file);
-                    kelmora::test::openEntryFile(w, file);
+                    const TrafoEntries saved = w.currentEntries();
+                    if (!kelmora::test::openEntryFile(w, file)) {
+                        env->services.messages.clear();
+                        w.go();
+                        fuzz::check(env->services.messages.texts().contains(
+                                        QStringLiteral("Calculation error")),
+                                    "a file the window saved was refused");
+                    } else {
+                        TrafoEntries searched = saved;
+                        searched.airgap =
+                            QString::fromStdString(saved.airgap).toUpper().toStdString();
+                        fuzz::check(w.currentEntries() == searched,
+                                    "a saved file opened with other entries");
+                    }
                     break;
+                }
                 }
             } catch (const platform::ProgramEnded&) {
                 // The fixture has three of the size tables: a search of another
@@ -124,6 +142,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             // Every box is an input: what an opened file holds shows as stored.
             // The results are the cells.
             checkCells(table);
+            fuzz::check(w.inputsChanged() || w.currentEntries() == w.searchedEntries(),
+                        "the results listed are not those of the entries shown");
         }
     }
     // The graph windows have no parent here: they go with the input.
