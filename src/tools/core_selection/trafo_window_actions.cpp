@@ -217,8 +217,9 @@ shell::OpenedFile TrafoWindow::open(const QString& path) {
         // The boxes take any text, so an entry that breaks a rule of Go is one
         // the user can type and save: it is restored, and the Go that follows
         // shows that rule's message. What Go would refuse with a numeric error
-        // refuses the file: its search runs here first, on a copy of the
-        // catalogue's grades, the HK41 pair kept from the catalogue.
+        // refuses the file: its search runs here first, on the source's own
+        // copy of the grades, so that the HK41 rewrite never reaches the
+        // catalogue.
         TrafoEntries searched = entries;
         searched.airgap = QString::fromStdString(entries.airgap).toUpper().toStdString();
         const CoreSelectionInputs in =
