@@ -1,9 +1,9 @@
 // The core selection window driven by a fuzzed sequence of typed texts and
 // actions (offscreen): no exception escapes Go, the graph, Open or Print, no
 // result cell shows NaN or infinity, the listed results are those of the
-// entries the boxes show (while the window says nothing changed since Go),
-// and a file the window saved opens again unless a Go with its entries is a
-// numeric error.
+// entries the boxes show (while the window says nothing changed since Go), an
+// opened file shows the entries it holds, and a file the window saved opens
+// again unless a Go with its entries is a numeric error.
 //
 // Actions (one byte each, then their arguments):
 //   0 box text: type into the box                 1 index: choose a converter type
@@ -107,8 +107,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     QByteArray bytes;
                     for (int i = 0; i < kTrafoLogRecordLength && !in.atEnd(); ++i)
                         bytes += char(in.byte());
-                    kelmora::test::openEntryFile(
-                        w, fuzz::scratchFile(QStringLiteral("open.log"), bytes));
+                    if (kelmora::test::openEntryFile(
+                            w, fuzz::scratchFile(QStringLiteral("open.log"), bytes))) {
+                        // The boxes show the file's entries, the air gap as Go
+                        // upper-cases it.
+                        TrafoEntries opened = DecodeTrafoLogRecord(bytes, grades->count());
+                        opened.airgap =
+                            QString::fromStdString(opened.airgap).toUpper().toStdString();
+                        fuzz::check(w.currentEntries() == opened,
+                                    "an opened file shows other entries than it holds");
+                    }
                     break;
                 }
                 default: {
