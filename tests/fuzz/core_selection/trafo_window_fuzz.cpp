@@ -25,6 +25,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -123,7 +124,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     w.print();
                     w.printGraph();
                     w.save(file);
-                    const TrafoEntries saved = w.currentEntries();
+                    QFile written(file);
+                    written.open(QIODevice::ReadOnly);
+                    const QByteArray savedBytes = written.readAll();
+                    written.close();
                     if (!kelmora::test::openEntryFile(w, file)) {
                         env->services.messages.clear();
                         w.go();
@@ -131,10 +135,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                         QStringLiteral("Calculation error")),
                                     "a file the window saved was refused");
                     } else {
-                        TrafoEntries searched = saved;
-                        searched.airgap =
-                            QString::fromStdString(saved.airgap).toUpper().toStdString();
-                        fuzz::check(w.currentEntries() == searched,
+                        // What the record keeps of the entries (texts cut to
+                        // their field, blanks at both ends removed), the air
+                        // gap as Go upper-cases it.
+                        TrafoEntries kept = DecodeTrafoLogRecord(savedBytes, grades->count());
+                        kept.airgap = QString::fromStdString(kept.airgap).toUpper().toStdString();
+                        fuzz::check(w.currentEntries() == kept,
                                     "a saved file opened with other entries");
                     }
                     break;
