@@ -63,6 +63,9 @@ public:
     TrafoEntries currentEntries() const;
 
     bool inputsChanged() const { return inputsChanged_; }
+    /// The entries of the last Go whose search went through: while
+    /// inputsChanged() is false the boxes hold exactly these.
+    const TrafoEntries& searchedEntries() const { return searched_; }
     const ResultGrid& grid() const { return grid_; }
     /// Grid row 1.. of the selection (row 0 is the header row).
     int currentRow() const { return currentRow_; }
@@ -104,6 +107,7 @@ private:
     ResultGrid spareGrid_; ///< the grid a search fills before it is shown
     int currentRow_ = 1;
     bool inputsChanged_ = true;
+    TrafoEntries searched_;
     QPointer<TrafoGraphWindow> graph_;
 };
 
