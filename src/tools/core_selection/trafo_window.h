@@ -34,14 +34,18 @@ public:
 
     /// Defaults, the ferrite list from the catalogue, the type switch.
     void load() override;
-    /// Restores the entries of an entry file and runs Go; a bad file changes nothing.
+    /// Restores the entries of an entry file and runs Go; a bad file changes
+    /// nothing. Entries that break a rule of Go (a file saved before any
+    /// search) come back with an empty list and no message: no search could
+    /// have been made from them.
     shell::OpenedFile open(const QString& path) override;
     void save(const QString& path) override;
     void print() override;
     void printGraph() override;
 
-    /// The Go button: check, search, show.
-    void go();
+    /// The Go button: check, search, show. `ruleMessages` false: entries that
+    /// break a rule empty the list without the rule's message.
+    void go(bool ruleMessages = true);
     /// The graph button.
     void showGraph();
     /// The data-sheet button.

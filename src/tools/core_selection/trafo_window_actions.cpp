@@ -75,7 +75,7 @@ TrafoEntries TrafoWindow::currentEntries() const {
 
 using platform::guardedCalculation;
 
-void TrafoWindow::go() {
+void TrafoWindow::go(bool ruleMessages) {
     platform::Hourglass hourglass;
     airgap_->setText(airgap_->text().toUpper());
     // The search fills the spare grid; the window takes it only when the whole
@@ -92,7 +92,8 @@ void TrafoWindow::go() {
             std::swap(grid_, grid);
             currentRow_ = 1;
             refreshTable();
-            platform::showCritical(QString::fromStdString(*message));
+            if (ruleMessages)
+                platform::showCritical(QString::fromStdString(*message));
             return;
         }
         table_->hide();
@@ -215,28 +216,30 @@ shell::OpenedFile TrafoWindow::open(const QString& path) {
         const TrafoEntries entries = DecodeTrafoLogRecord(
             codec::readEntryFile(path, kTrafoLogRecordLength), ferites_->count());
         // The boxes take any text, so an entry that breaks a rule of Go is one
-        // the user can type and save: it is restored, and the Go that follows
-        // shows that rule's message. What Go would refuse with a numeric error
-        // refuses the file: its search runs here first, on the source's own
-        // copy of the grades, so that the HK41 rewrite never reaches the
-        // catalogue.
+        // the user can type and save before any search: it is restored, and
+        // as no search was made from it none is made now (nor its rule's
+        // message shown, which would greet the user's own file). What Go
+        // would refuse with a numeric error refuses the file: its search runs
+        // here first, on the source's own copy of the grades, so that the
+        // HK41 rewrite never reaches the catalogue.
         TrafoEntries searched = entries;
         searched.airgap = QString::fromStdString(entries.airgap).toUpper().toStdString();
         const CoreSelectionInputs in =
             InputsOf(searched, ferites_->item(entries.feriteIndex)->text().toStdString());
-        if (!CheckTrafoInput(in, FilledOf(searched))) {
+        const bool searchable = !CheckTrafoInput(in, FilledOf(searched));
+        if (searchable) {
             CatalogueSearchSource source(catalogue::shared(), CatalogueSearchSource::DryRun{});
             SearchCores(
                 in, source, GetMuAmplitude,
                 [](const CoreFamily&, const CoreRow&, const GradeRow&, const CoreResult&) {});
         }
-        return [this, entries] {
+        return [this, entries, searchable] {
             shell::restoreCurrentFolder();
             {
                 platform::Hourglass hourglass;
                 applyEntries(entries);
             }
-            go();
+            go(searchable);
         };
     });
 }

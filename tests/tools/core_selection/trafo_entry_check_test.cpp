@@ -181,8 +181,13 @@ private slots:
         const QString path = write("rule.log", entries);
         services->messages.clear();
         QVERIFY(kelmora::test::openEntryFile(*window, path));
-        QCOMPARE(messages(), QStringList{message});
+        // No search could have been made from these entries, so none is made
+        // now; Go then says which rule they break.
+        QCOMPARE(messages(), QStringList{});
         QVERIFY(window->currentEntries() == entries);
+        QVERIFY(!window->grid().isResultRow(1));
+        window->go();
+        QCOMPARE(messages(), QStringList{message});
         QVERIFY(!window->grid().isResultRow(1));
         QVERIFY(window->inputsChanged());
     }
@@ -204,7 +209,9 @@ private slots:
         other.load();
         services->messages.clear();
         QVERIFY(kelmora::test::openEntryFile(other, fresh));
-        QCOMPARE(messages(), QStringList{"Please enter a value for the minimum throughput power."});
+        // Saved before any search: none is made on Open, and no rule's message greets it.
+        QCOMPARE(messages(), QStringList());
+        QVERIFY(!other.grid().isResultRow(1));
         TrafoWindow started;
         started.load();
         QVERIFY(other.currentEntries() == started.currentEntries());
