@@ -69,49 +69,6 @@ void installCatalogue() {
     catalogue::installShared(catalogue::Catalogue::open(path, {}));
 }
 
-/// Every number of the design state is finite. (The sheet's texts cannot say
-/// so: a box text that is not a number passes its mask unchanged, letters and
-/// all, while every number formatted for the sheet is finite or refused.)
-bool finiteDesign(const ForwardDesign& d) {
-    const double values[] = {d.Vi,
-                             d.Vo,
-                             d.Ve,
-                             d.Ae,
-                             d.Amin,
-                             d.le,
-                             d.Bcf,
-                             d.hw,
-                             d.lav,
-                             d.bl,
-                             d.cl,
-                             d.bw,
-                             d.Bpeakopt,
-                             d.Bpeakused,
-                             d.SecOptdiam,
-                             d.SecMaxdiam,
-                             d.PrimOptdiam,
-                             d.PrimMaxdiam,
-                             d.DemagOptdiam,
-                             d.SupplyMaxdiam,
-                             d.AuxMaxdiam,
-                             d.DemagMaxdiam,
-                             d.PrimRac,
-                             d.PrimFR,
-                             d.RacSec,
-                             d.FrSec,
-                             d.EddyLoss,
-                             d.HystResLoss,
-                             d.TotalCoreLoss,
-                             d.TotalAllowLoss,
-                             d.StepResults[0],
-                             d.StepResults[1],
-                             d.StepResults[2]};
-    for (const double v : values)
-        if (!std::isfinite(v))
-            return false;
-    return true;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -150,7 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::check(restored == accepted, "Open's check and the restore disagree");
     if (restored) {
         fuzz::check(w.designStep() == 7, "a restored design is not at step 7");
-        fuzz::check(finiteDesign(w.design()), "a restored design holds a non-finite number");
+        fuzz::check(IsFinite(w.design()), "a restored design holds a non-finite number");
     } else {
         fuzz::check(messages.count == 1, "a refused design shows other than one message");
         fuzz::check(w.form().state().values() == controls, "a refused design changed a control");
