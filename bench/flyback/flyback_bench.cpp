@@ -112,7 +112,7 @@ void Open(benchmark::State& state) {
                      [&] { sheet.fill(wizard); }});
     wizard.load();
     for (auto _ : state) {
-        if (!wizard.FBLoad(entries))
+        if (wizard.FBRefusal(entries) || !wizard.FBLoad(entries))
             state.SkipWithError("the record did not open");
         benchmark::DoNotOptimize(sheet.table().data());
     }

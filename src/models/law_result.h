@@ -15,4 +15,10 @@ inline double finiteResult(double x, const char* law) {
     return x;
 }
 
+/// n/d when the dividend, the divisor and the quotient are all finite: a
+/// divisor that overflowed would leave a quotient of 0 that looks like a result.
+inline double finiteQuotient(double n, double d, const char* law) {
+    return finiteResult(finiteResult(n, law) / finiteResult(d, law), law);
+}
+
 } // namespace kelmora::models::detail

@@ -7,6 +7,7 @@
 
 namespace kelmora::models {
 
+using detail::finiteQuotient;
 using detail::finiteResult;
 
 namespace {
@@ -44,11 +45,11 @@ double MaxWireDiam(double pitchMm) {
 }
 
 double WindingPitch(double layers, double bwMm, double turns, double sections, double strands) {
-    return finiteResult(layers * bwMm / ((turns / sections + layers) * strands), "WindingPitch");
+    return finiteQuotient(layers * bwMm, (turns / sections + layers) * strands, "WindingPitch");
 }
 
 double SmallWindingPitch(double layers, double bwMm, double turns) {
-    return finiteResult(layers * bwMm / (turns + layers), "SmallWindingPitch");
+    return finiteQuotient(layers * bwMm, turns + layers, "SmallWindingPitch");
 }
 
 double LayerFactor(double layers) {
@@ -61,7 +62,8 @@ double FoilFactor(double turnsPerSection) {
 
 double OptWireDiam(double turns, double sections, double layers, double strands, double fKHz,
                    double blMm) {
-    const double base = 17.1 * blMm / ((turns / sections) * strands * fKHz);
+    const double base =
+        finiteQuotient(17.1 * blMm, (turns / sections) * strands * fKHz, "OptWireDiam");
     return finiteResult(LayerFactor(layers) * std::pow(base, 0.333), "OptWireDiam");
 }
 
@@ -72,8 +74,9 @@ double CalcOptWireDiam(double turns, double sections, double layers, double stra
 
 double OptFoilThickness(double turns, double sections, double fKHz, double blMm, double bwMm) {
     const double p = turns / sections;
-    return finiteResult(FoilFactor(p) * std::sqrt(9.74 * blMm / (p * fKHz * bwMm)),
-                        "OptFoilThickness");
+    return finiteResult(
+        FoilFactor(p) * std::sqrt(finiteQuotient(9.74 * blMm, p * fKHz * bwMm, "OptFoilThickness")),
+        "OptFoilThickness");
 }
 
 double CalcAuxOptdiam(double fKHz) {
@@ -82,9 +85,8 @@ double CalcAuxOptdiam(double fKHz) {
 
 double CalcOccupation(double optDiamMm, double turns, double sections, double layers,
                       double strands, double bwMm) {
-    return finiteResult(WireOuterDiameter(optDiamMm) * strands * (turns / sections + layers) /
-                            (layers * bwMm),
-                        "CalcOccupation");
+    return finiteQuotient(WireOuterDiameter(optDiamMm) * strands * (turns / sections + layers),
+                          layers * bwMm, "CalcOccupation");
 }
 
 } // namespace kelmora::models

@@ -53,6 +53,13 @@ std::string RecordReader::text(int width) {
     return value;
 }
 
+std::string RecordReader::typedText(int width) {
+    const std::string raw = rawText(width);
+    std::string value = raw;
+    value.erase(value.find_last_not_of(std::string_view(" \0", 2)) + 1);
+    return value.empty() && !raw.empty() ? std::string(" ") : value;
+}
+
 std::int16_t RecordReader::int16() {
     return loadLittleEndian<std::int16_t>(take(2));
 }

@@ -23,6 +23,10 @@ public:
     /// The same field exactly as stored, blanks included; a field of zero bytes
     /// still reads as "".
     std::string rawText(int width);
+    /// A box's text as it was typed: text() without the blanks that fill the
+    /// field (a box would scroll to them), but a text of blanks only stays one
+    /// blank, not empty, as the blanks typed were.
+    std::string typedText(int width);
     std::int16_t int16();
     /// A 16-bit Boolean: any value other than 0 is true.
     bool bool16() { return int16() != 0; }

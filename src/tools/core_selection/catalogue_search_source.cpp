@@ -1,5 +1,7 @@
 #include "tools/core_selection/catalogue_search_source.h"
 
+#include <cmath>
+
 #include "catalogue/records.h"
 #include "models/update_fit_exponents.h"
 
@@ -77,6 +79,11 @@ CatalogueSearchSource::CatalogueSearchSource(catalogue::Catalogue& catalogue,
     }
 }
 
+CatalogueSearchSource::CatalogueSearchSource(catalogue::Catalogue& catalogue, DryRun)
+    : CatalogueSearchSource(catalogue, catalogue::Persist::Later) {
+    writes_ = false;
+}
+
 void CatalogueSearchSource::forEachSize(std::string_view table, const SizeVisitor& visit) {
     catalogue::RecordSet rows = catalogue_.openTable(table);
     for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
@@ -95,8 +102,12 @@ const GradeRow* CatalogueSearchSource::findGrade(std::string_view name) {
 void CatalogueSearchSource::rewriteFitExponents(const models::FitExponents& exponents) {
     if (rewrittenRow_ < 0)
         return;
-    const auto status = catalogue_.updateFitExponents(exponents.x, exponents.y, persist_);
-    if (status != catalogue::RewriteStatus::NotFinite)
+    // The catalogue keeps its pair when the new one is not finite; so does the copy.
+    const bool taken = writes_
+                           ? catalogue_.updateFitExponents(exponents.x, exponents.y, persist_) !=
+                                 catalogue::RewriteStatus::NotFinite
+                           : std::isfinite(exponents.x) && std::isfinite(exponents.y);
+    if (taken)
         models::ApplyFitExponents(grades_[static_cast<std::size_t>(rewrittenRow_)].fit, exponents);
 }
 

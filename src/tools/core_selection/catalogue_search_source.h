@@ -21,6 +21,10 @@ public:
     /// whose caller stores the last pair itself.
     explicit CatalogueSearchSource(catalogue::Catalogue& catalogue,
                                    catalogue::Persist persist = catalogue::Persist::Now);
+    /// A source for a dry run: the HK41 rewrite changes this source's copy
+    /// of the grade only, never the catalogue.
+    struct DryRun {};
+    CatalogueSearchSource(catalogue::Catalogue& catalogue, DryRun);
 
     void forEachSize(std::string_view table, const SizeVisitor& visit) override;
     const GradeRow* findGrade(std::string_view name) override;
@@ -29,6 +33,7 @@ public:
 private:
     catalogue::Catalogue& catalogue_;
     catalogue::Persist persist_;
+    bool writes_ = true;
     std::vector<GradeRow> grades_;
     CoreRow row_;           ///< the row lent to the visitor, reused from row to row
     int rewrittenRow_ = -1; ///< the first HK41 row, -1 when the catalogue has none

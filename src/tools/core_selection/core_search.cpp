@@ -2,6 +2,8 @@
 
 #include "tools/core_selection/throughput_laws.h"
 
+#include "common/numbers/numeric_error.h"
+
 #include <cmath>
 
 namespace kelmora::coresel {
@@ -71,28 +73,33 @@ private:
 std::optional<CoreResult> Calc(const GradeRow& grade, models::BandOffset band, const CoreRow& core,
                                const CoreSelectionInputs& in, const MuAmplitudeFn& muAmplitude,
                                const CoreTerms& coreTerms, double frequencyTerm) {
+    // An infinite or NaN intermediate is a numeric error of the whole search,
+    // never a candidate quietly left out of the list.
+    const auto finite = [](double v) {
+        if (!std::isfinite(v))
+            throw NumericError("a law of the core search is not finite");
+        return v;
+    };
     const double g = WindingBreadthMm(core);
     CoreResult c;
-    c.bacT = CalcBac(grade.fit, band, core.veffMm3, in.fKHz, in,
-                     {coreTerms.thermalVolume, frequencyTerm});
-    if (!std::isfinite(c.bacT))
-        return std::nullopt;
+    c.bacT = finite(CalcBac(grade.fit, band, core.veffMm3, in.fKHz, in,
+                            {coreTerms.thermalVolume, frequencyTerm}));
     const double pt =
-        CalcAwPwPt(grade.fit, band, c.bacT, in.fKHz, core, in, coreTerms.windingVolume);
+        finite(CalcAwPwPt(grade.fit, band, c.bacT, in.fKHz, core, in, coreTerms.windingVolume));
     if (in.type == ConverterType::Flyback) {
+        // A grade without amplitude permeability data (0 for a grade the table
+        // lacks) stores no energy to pass: it is no flyback candidate.
         const double muA = muAmplitude(grade.name, c.bacT);
         if (!(muA > 0) || !std::isfinite(muA))
             return std::nullopt;
-        c.gmaxM = CalcAirgap(c.bacT, pt, muA, in.fKHz, core, g);
-        c.gapMm = ChooseAirgap(c.gmaxM, in);
-        const double fringe = TrafoFringeFactor(c.gapMm, core);
-        c.pthrW = CalcPthrFlyback(muA, fringe, c.bacT, c.gapMm, in.fKHz, core);
-        if (!std::isfinite(c.gmaxM) || !std::isfinite(c.gapMm))
-            return std::nullopt;
+        c.gmaxM = finite(CalcAirgap(c.bacT, pt, muA, in.fKHz, core, g));
+        c.gapMm = finite(ChooseAirgap(c.gmaxM, in));
+        const double fringe = finite(TrafoFringeFactor(c.gapMm, core));
+        c.pthrW = finite(CalcPthrFlyback(muA, fringe, c.bacT, c.gapMm, in.fKHz, core));
     } else {
-        c.pthrW = CalcPthrForw(pt, in);
+        c.pthrW = finite(CalcPthrForw(pt, in));
     }
-    if (!std::isfinite(pt) || !std::isfinite(c.pthrW) || !PthrInRange(c.pthrW, in))
+    if (!PthrInRange(c.pthrW, in))
         return std::nullopt;
     return c;
 }

@@ -66,8 +66,9 @@ std::string FirstListItem(std::string_view t);
 /// True exactly when min < P < max.
 bool PthrInRange(double pthrW, const CoreSelectionInputs& in);
 
-/// Computes one candidate; empty when its throughput is out of range or any
-/// of its laws gives a non-finite value (undefined fit, unknown µa).
+/// Computes one candidate; empty when its throughput is out of range or, for
+/// a flyback, the grade has no amplitude permeability (µa not above 0). A law
+/// that gives an infinite or NaN value throws NumericError.
 std::optional<CoreResult> CalcCoreResult(const GradeRow& grade, models::BandOffset band,
                                          const CoreRow& core, const CoreSelectionInputs& in,
                                          const MuAmplitudeFn& muAmplitude);

@@ -1,5 +1,6 @@
 #include "tools/core_selection/trafo_graph.h"
 
+#include "common/numbers/numeric_error.h"
 #include "common/numbers/whole_numbers.h"
 
 #include "tools/core_selection/throughput_laws.h"
@@ -214,8 +215,10 @@ GraphData ComputeGraph(const GraphRequest& request, const FrequencyRange& range,
             p.pthr = CalcPthrForw(CalcAwPwPt(fit, *band, p.b, fKHz, request.core, in), in);
             p.computed = true;
         }
+        // A point the laws cannot give is a numeric error of the graph, not a
+        // gap in its curves.
         if (!std::isfinite(p.b) || !std::isfinite(p.pthr) || !std::isfinite(p.duty))
-            continue;
+            throw NumericError("a point of the throughput graph is not finite");
         data.points[static_cast<std::size_t>(k)] = p;
         powerMax = std::nearbyint(std::max(p.pthr, powerMax));
         if (1000 * p.b >= fluxMax)

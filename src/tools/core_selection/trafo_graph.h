@@ -80,7 +80,8 @@ GraphPoint CalcFlybackPoint(const models::LossBand& band, double bsatLimitT, dou
 bool SmoothRangeJoins(std::array<GraphPoint, kGraphPointCount>& points, const models::LossFit& fit,
                       std::int64_t stepHz);
 
-/// All 501 points, the scales and, for HK43, the smoothing.
+/// All 501 points, the scales and, for HK43, the smoothing. A point whose
+/// flux, power or duty is not finite throws NumericError.
 GraphData ComputeGraph(const GraphRequest& request, const FrequencyRange& range,
                        const Hk41Rewrite& rewrite);
 

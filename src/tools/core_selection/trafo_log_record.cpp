@@ -44,26 +44,43 @@ TrafoEntries DecodeTrafoLogRecord(const QByteArray& record, int feriteCount) {
     return DecodeTrafoLogRecord(codec::RecordReader(record, kTrafoLogRecordLength), feriteCount);
 }
 
+namespace {
+
+// A box text as a box can hold it: typing gives no control character.
+std::string boxText(codec::RecordReader& r) {
+    std::string t = TrimBlanks(r.text(kTextWidth));
+    for (const char c : t)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+            throw codec::EntryFileError::corrupted();
+    return t;
+}
+
+} // namespace
+
 TrafoEntries DecodeTrafoLogRecord(codec::RecordReader r, int feriteCount) {
     TrafoEntries e;
     r.skip(kHeaderWidth);
-    e.minPower = TrimBlanks(r.text(kTextWidth));
-    e.maxPower = TrimBlanks(r.text(kTextWidth));
+    e.minPower = boxText(r);
+    e.maxPower = boxText(r);
     r.skip(kTextWidth);
-    e.frequency = TrimBlanks(r.text(kTextWidth));
-    e.temperature = TrimBlanks(r.text(kTextWidth));
-    e.tempRise = TrimBlanks(r.text(kTextWidth));
+    e.frequency = boxText(r);
+    e.temperature = boxText(r);
+    e.tempRise = boxText(r);
     e.typeIndex = r.at(190).byte();
     e.feriteIndex = r.byte();
-    e.creepage = TrimBlanks(r.text(kTextWidth));
-    e.copperFill = TrimBlanks(r.text(kTextWidth));
-    e.duty = TrimBlanks(r.text(kTextWidth));
-    e.airgap = TrimBlanks(r.text(kTextWidth));
+    e.creepage = boxText(r);
+    e.copperFill = boxText(r);
+    e.duty = boxText(r);
+    e.airgap = boxText(r);
     r.at(292);
     for (int i = 0; i < kFamilyCount; ++i) {
         if (i == kFamiliesBeforeReserved)
             r.skip(4);
-        e.families[static_cast<std::size_t>(i)] = r.bool16();
+        // A box is ticked (−1, or the 1 of its value) or not (0); nothing else.
+        const int flag = r.int16();
+        if (flag != 0 && flag != -1 && flag != 1)
+            throw codec::EntryFileError::corrupted();
+        e.families[static_cast<std::size_t>(i)] = flag != 0;
     }
     if (e.typeIndex > 2 || e.feriteIndex >= feriteCount)
         throw codec::EntryFileError::corrupted();

@@ -40,9 +40,10 @@ std::string TrimBlanks(const std::string& s);
 QByteArray EncodeTrafoLogRecord(const TrafoEntries& entries, const QString& header);
 
 /// Reads a record (texts with blanks at both ends removed). Throws
-/// codec::EntryFileError::corrupted(), before anything is applied, for a record
-/// of another length or an index byte that does not fit its list (feriteCount
-/// items incl. "All").
+/// codec::EntryFileError::corrupted(), before anything is applied, for what
+/// the window cannot hold: a record of another length, an index byte that does
+/// not fit its list (feriteCount items incl. "All"), a text with a control
+/// character, a family flag other than 0, −1 or 1.
 TrafoEntries DecodeTrafoLogRecord(const QByteArray& record, int feriteCount);
 /// The same on a record already read (readEntryFile checks the length).
 TrafoEntries DecodeTrafoLogRecord(codec::RecordReader reader, int feriteCount);

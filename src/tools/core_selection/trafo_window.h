@@ -34,14 +34,18 @@ public:
 
     /// Defaults, the ferrite list from the catalogue, the type switch.
     void load() override;
-    /// Restores the entries of an entry file and runs Go; a bad file changes nothing.
+    /// Restores the entries of an entry file and runs Go; a bad file changes
+    /// nothing. Entries that break a rule of Go (a file saved before any
+    /// search) come back with an empty list and no message: no search could
+    /// have been made from them.
     shell::OpenedFile open(const QString& path) override;
     void save(const QString& path) override;
     void print() override;
     void printGraph() override;
 
-    /// The Go button: check, search, show.
-    void go();
+    /// The Go button: check, search, show. `ruleMessages` false: entries that
+    /// break a rule empty the list without the rule's message.
+    void go(bool ruleMessages = true);
     /// The graph button.
     void showGraph();
     /// The data-sheet button.
@@ -63,6 +67,9 @@ public:
     TrafoEntries currentEntries() const;
 
     bool inputsChanged() const { return inputsChanged_; }
+    /// The entries of the last Go whose search went through: while
+    /// inputsChanged() is false the boxes hold exactly these.
+    const TrafoEntries& searchedEntries() const { return searched_; }
     const ResultGrid& grid() const { return grid_; }
     /// Grid row 1.. of the selection (row 0 is the header row).
     int currentRow() const { return currentRow_; }
@@ -104,6 +111,7 @@ private:
     ResultGrid spareGrid_; ///< the grid a search fills before it is shown
     int currentRow_ = 1;
     bool inputsChanged_ = true;
+    TrafoEntries searched_;
     QPointer<TrafoGraphWindow> graph_;
 };
 

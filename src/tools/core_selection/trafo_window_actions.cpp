@@ -16,6 +16,7 @@
 #include "shell/tool_captions.h"
 #include "tools/core_selection/catalogue_search_source.h"
 #include "tools/core_selection/input_check.h"
+#include "tools/core_selection/trafo_entries.h"
 #include "tools/core_selection/trafo_graph_window.h"
 #include "tools/core_selection/trafo_report.h"
 
@@ -48,24 +49,9 @@ std::string utf8(const QLineEdit* box) {
 } // namespace
 
 CoreSelectionInputs TrafoWindow::currentInputs() const {
-    CoreSelectionInputs in;
-    in.minPowerW = Val(power_->text());
-    in.maxPowerW = Val(maxPower_->text());
-    in.fKHz = Val(frequency_->text());
-    in.tAmbC = Val(temperature_->text());
-    in.dTK = Val(tempRise_->text());
-    in.creepageMm = Val(creepage_->text());
-    in.copperFill = Val(copperFill_->text());
-    in.duty = Val(duty_->text());
-    if (airgap_->text() != QStringLiteral("MAX"))
-        in.preferredGapUm = Val(airgap_->text());
-    in.type = static_cast<ConverterType>(GetCurrentTransformerType());
-    in.ferrite =
-        ferites_->currentItem() ? ferites_->currentItem()->text().toStdString() : std::string{};
-    for (int i = 0; i < kFamilyCount; ++i)
-        in.families[static_cast<std::size_t>(i)] =
-            families_[static_cast<std::size_t>(i)]->isChecked();
-    return in;
+    return InputsOf(currentEntries(), ferites_->currentItem()
+                                          ? ferites_->currentItem()->text().toStdString()
+                                          : std::string{});
 }
 
 TrafoEntries TrafoWindow::currentEntries() const {
@@ -89,7 +75,7 @@ TrafoEntries TrafoWindow::currentEntries() const {
 
 using platform::guardedCalculation;
 
-void TrafoWindow::go() {
+void TrafoWindow::go(bool ruleMessages) {
     platform::Hourglass hourglass;
     airgap_->setText(airgap_->text().toUpper());
     // The search fills the spare grid; the window takes it only when the whole
@@ -98,16 +84,16 @@ void TrafoWindow::go() {
     ResultGrid& grid = spareGrid_;
     bool refused = false;
     const bool done = guardedCalculation([&] {
+        const TrafoEntries entries = currentEntries();
         const CoreSelectionInputs in = currentInputs();
         grid.reset(in.type);
-        const FilledBoxes filled{!power_->text().isEmpty(), !frequency_->text().isEmpty(),
-                                 !copperFill_->text().isEmpty()};
-        if (const auto message = CheckTrafoInput(in, filled)) {
+        if (const auto message = CheckTrafoInput(in, FilledOf(entries))) {
             refused = true;
             std::swap(grid_, grid);
             currentRow_ = 1;
             refreshTable();
-            platform::showCritical(QString::fromStdString(*message));
+            if (ruleMessages)
+                platform::showCritical(QString::fromStdString(*message));
             return;
         }
         table_->hide();
@@ -128,6 +114,7 @@ void TrafoWindow::go() {
     std::swap(grid_, grid);
     currentRow_ = 1;
     inputsChanged_ = false;
+    searched_ = currentEntries();
     refreshTable();
 }
 
@@ -228,13 +215,31 @@ shell::OpenedFile TrafoWindow::open(const QString& path) {
     return shell::checkedOpen([&]() -> shell::OpenedFile {
         const TrafoEntries entries = DecodeTrafoLogRecord(
             codec::readEntryFile(path, kTrafoLogRecordLength), ferites_->count());
-        return [this, entries] {
+        // The boxes take any text, so an entry that breaks a rule of Go is one
+        // the user can type and save before any search: it is restored, and
+        // as no search was made from it none is made now (nor its rule's
+        // message shown, which would greet the user's own file). What Go
+        // would refuse with a numeric error refuses the file: its search runs
+        // here first, on the source's own copy of the grades, so that the
+        // HK41 rewrite never reaches the catalogue.
+        TrafoEntries searched = entries;
+        searched.airgap = QString::fromStdString(entries.airgap).toUpper().toStdString();
+        const CoreSelectionInputs in =
+            InputsOf(searched, ferites_->item(entries.feriteIndex)->text().toStdString());
+        const bool searchable = !CheckTrafoInput(in, FilledOf(searched));
+        if (searchable) {
+            CatalogueSearchSource source(catalogue::shared(), CatalogueSearchSource::DryRun{});
+            SearchCores(
+                in, source, GetMuAmplitude,
+                [](const CoreFamily&, const CoreRow&, const GradeRow&, const CoreResult&) {});
+        }
+        return [this, entries, searchable] {
             shell::restoreCurrentFolder();
             {
                 platform::Hourglass hourglass;
                 applyEntries(entries);
             }
-            go();
+            go(searchable);
         };
     });
 }

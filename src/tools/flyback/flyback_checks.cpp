@@ -177,7 +177,15 @@ bool FlybackWizard::CheckDataSet5() {
                         "of layers.");
     }
     if (in.outputs) {
-        for (int i = 0; i <= f.index("NrOfOutputs_combo") && i < 3; ++i) {
+        // The outputs are counted by the list's choice, which a typed count
+        // sets; a count box showing anything else (0, 2.5, 4, a letter) would
+        // leave the design counting other outputs than the box shows.
+        const int k = f.index("NrOfOutputs_combo") + 1;
+        const double shown = Val(f.text("NrOfOutputs_combo"));
+        if (k < 1 || shown != k)
+            return fail(shown > 3 ? "Number of outputs cannot exceed 3."
+                                  : "Please choose a number of outputs of 1, 2 or 3.");
+        for (int i = 0; i < k; ++i) {
             const std::string box = indexed("Output_text", i);
             if (f.isEmpty(box))
                 return fail("Please make sure that all auxilliary outputs are entered.");

@@ -174,7 +174,7 @@ FlybackDesign::Loss FlybackDesign::coreLossAt(const FlybackInputs& in, double tC
 
 void FlybackDesign::CalcCoreLossDesign(const FlybackInputs& in) {
     const Loss l = coreLossAt(in, in.tAmb + in.dTMax, false);
-    s_.TotalCoreLoss = l.eddy + l.hyst;
+    s_.TotalCoreLoss = finite(l.eddy + l.hyst);
 }
 
 double FlybackDesign::CalcAllowedPower(const FlybackInputs& in) {
@@ -266,7 +266,7 @@ FlybackDesign::Powers FlybackDesign::ThroughputPower(const FlybackInputs& in) co
     const double f = lg == 0 ? 1 : 1 + (lg / std::sqrt(s_.Ae)) * Ln(2 * s_.bl / lg);
     const double io =
         finite((s_.le / mua + std::max(finite(lg / f), 0.0)) / ((in.vo + in.vodrop) * k));
-    return {(in.vo + in.vodrop) * io, in.vo * io};
+    return {finite((in.vo + in.vodrop) * io), finite(in.vo * io)};
 }
 
 } // namespace kelmora::flyback

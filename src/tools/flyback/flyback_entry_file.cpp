@@ -1,7 +1,6 @@
 // The wizard's entry file: the entries it stores, the refusal before step 7,
-// and Open, which checks the whole record on a scratch wizard (nothing
-// written, no question asked) before it restores the entries into this one
-// and replays the calculations of the steps.
+// and Open's apply step, which restores the entries and replays the
+// calculations of the steps (Open's check is flyback_open_check.cpp).
 #include "tools/flyback/flyback_wizard.h"
 
 #include "common/numbers/format_mask.h"
@@ -29,9 +28,6 @@ std::int16_t flag(bool on) {
 std::string f3(double x) {
     return Format(x, "0.000");
 }
-
-const char* const kPrefix = "This entry file cannot be opened: ";
-const char* const kSuffix = " Nothing was changed.";
 
 } // namespace
 
@@ -114,11 +110,6 @@ void FlybackWizard::restore(const FBEntries& e) {
         for (int i = 0; i < 7; ++i)
             f.setText(indexed("CustomInput_text", i), e.custom[static_cast<std::size_t>(i)]);
 
-    if (!dryRun_)
-        models::UpdateFitExponents(catalogue_, Val(f.text("input_text_0")));
-    refreshGrade();
-    design_.ReadCoreParameters(inputs(), coreValues());
-
     f.setText("Flux_text", e.flux);
     f.setText("Interleaving_text", e.interleaving);
     f.setText("Screen_text", e.screen);
@@ -147,7 +138,20 @@ void FlybackWizard::restore(const FBEntries& e) {
     f.setText("Airgap_text", e.airgap);
 }
 
-void FlybackWizard::replay() {
+// Open computes what the steps would, in stages that stand where the
+// wizard's own checks come between them (Open's check runs those checks
+// there): the core of step 1, the wire limits of step 5, the air gap of
+// step 6 with the labels the steps leave, and the losses of step 7. The
+// restored entries do not depend on them (the handlers that compute from a
+// changed text wait while Open restores).
+void FlybackWizard::replayCore() {
+    if (!dryRun_)
+        models::UpdateFitExponents(catalogue_, Val(form_.text("input_text_0")));
+    refreshGrade();
+    design_.ReadCoreParameters(inputs(), coreValues());
+}
+
+void FlybackWizard::replayWires() {
     form::FormState& f = form_;
     FlybackDesignState& s = design_.state();
     const FlybackInputs in = inputs();
@@ -168,13 +172,6 @@ void FlybackWizard::replay() {
     } else {
         f.setText("supply_label", "Supply voltage:");
     }
-    s.AirgapMax = design_.CalcMaxAirgap(in);
-    f.setText("Airgap_label",
-              std::string("The airgap widht:") + kCR + "(max. and opt.=" + f3(s.AirgapMax) + ")");
-    const auto band = design_.SelectLossBand(in);
-    if (!band)
-        throw NumericError("The frequency lies outside the grade's loss fit");
-    s.Bpeakopt = design_.CalcBpeakOpt(in, *band);
     design_.CalcPrimDiameters(in);
     f.setText("PrimDiam_label",
               "Prim. winding: (max.=" + f3(s.PrimMaxdiam) + ", opt.=" + f3(s.PrimOptdiam) + ")");
@@ -194,83 +191,36 @@ void FlybackWizard::replay() {
         f.setVisible("foil_text", false);
         f.setVisible("WireDiameter_combo_1", true);
     }
+}
+
+void FlybackWizard::replayAirgap() {
+    form::FormState& f = form_;
+    FlybackDesignState& s = design_.state();
+    const FlybackInputs in = inputs();
+    s.AirgapMax = design_.CalcMaxAirgap(in);
+    f.setText("Airgap_label",
+              std::string("The airgap widht:") + kCR + "(max. and opt.=" + f3(s.AirgapMax) + ")");
+    const auto band = design_.SelectLossBand(in);
+    if (!band)
+        throw NumericError("The frequency lies outside the grade's loss fit");
+    s.Bpeakopt = design_.CalcBpeakOpt(in, *band);
     f.setText("flux_label", std::string("Peak flux density:") + kCR +
                                 "(max.=" + Format(design_.grade().bsatLimitMt(), "#0.0###") +
                                 ", opt=" + Format(s.Bpeakopt, "#0.0###") + ")");
     f.setText(
         "PrimOccupation_label",
         occupationText("primary", design_.CalcOccupation(in, in.primLayers, in.primStrands, 1)));
+}
+
+void FlybackWizard::replayLosses() {
+    const FlybackInputs in = inputs();
     step_ = 7;
     design_.CalcWindingLosses(in);
     design_.CalcTempRiseAndCoreLoss(in);
     hasDesign_ = true;
 }
 
-std::optional<std::string> FlybackWizard::validate(const FBEntries& e) {
-    const int grades = static_cast<int>(form_.items("Ferite_combo").size());
-    if (e.grade < 0 || e.grade >= grades)
-        return "The entry file names ferrite " + std::to_string(e.grade + 1) +
-               " of the list, which has " + std::to_string(grades) + " entries.";
-    const bool standard = e.standardCore == -1;
-    if (e.family != -1 || standard) {
-        if (e.family < 0 || e.family >= 15)
-            return "The entry file names core family " + std::to_string(e.family + 1) +
-                   " of the list, which has 15 entries.";
-    }
-    if (e.size != -1 || standard) {
-        const int sizes =
-            e.family < 0 ? 0
-                         : catalogue_.openTable(std::string(kFlybackFamilies[e.family]) + " cores")
-                               .recordCount();
-        if (e.size < 0 || e.size >= sizes)
-            return "The entry file names core size " + std::to_string(e.size + 1) +
-                   " of the list, which has " + std::to_string(sizes) + " entries.";
-    }
-    if (e.outputs == -1 && (e.outputPosition < 0 || e.outputPosition > 2))
-        return "The entry file names " + std::to_string(e.outputPosition + 1) +
-               " auxiliary outputs; there can be 1 to 3.";
-
-    // The design itself: the step checks and every calculation of the steps,
-    // on a wizard of its own, so that this one and the catalogue stay as they are.
-    FlybackWizard scratch(catalogue_);
-    scratch.dryRun_ = true;
-    std::string first;
-    scratch.hooks_.show = [&first](const platform::Message& m) {
-        if (m.buttons == platform::Buttons::YesNo)
-            return platform::Answer::No;
-        if (first.empty())
-            first = m.text.toStdString();
-        return platform::Answer::Ok;
-    };
-    scratch.load();
-    try {
-        scratch.replaying_ = true;
-        scratch.restore(e);
-        for (int step = 1; step <= 5; ++step) {
-            scratch.step_ = step;
-            if (!scratch.CheckCurrentDataSet())
-                return first;
-        }
-        scratch.replay();
-        for (int step = 6; step <= 7; ++step) {
-            scratch.step_ = step;
-            if (!scratch.CheckCurrentDataSet())
-                return first;
-        }
-    } catch (const NumericError&) {
-        return platform::kCalculationError.toStdString();
-    }
-    return std::nullopt;
-}
-
 bool FlybackWizard::FBLoad(const FBEntries& e) {
-    if (const auto problem = validate(e)) {
-        show({QString::fromStdString(kPrefix + *problem + kSuffix),
-              platform::Buttons::Ok,
-              platform::Icon::Critical,
-              {}});
-        return false;
-    }
     bool opened = false;
     guardedRun([&] {
         replaying_ = true;
@@ -279,7 +229,10 @@ bool FlybackWizard::FBLoad(const FBEntries& e) {
             ~Done() { flag = false; }
         } done{replaying_};
         restore(e);
-        replay();
+        replayCore();
+        replayWires();
+        replayAirgap();
+        replayLosses();
         opened = true;
     });
     if (opened && hooks_.showResultSheet)

@@ -206,7 +206,10 @@ void FlybackWizard::outputsTyped() {
         showOutputs(static_cast<int>(n));
         // The count typed is the count chosen: the check, the accessors and
         // the auxiliary maximum all count the outputs by the list's choice.
+        // Choosing it keeps what was typed ("02" stays "02", not the entry "2").
+        const std::string typed = form_.text("NrOfOutputs_combo");
         form_.setIndex("NrOfOutputs_combo", static_cast<int>(n) - 1);
+        form_.setText("NrOfOutputs_combo", typed);
     }
 }
 

@@ -7,6 +7,7 @@ namespace kelmora::flyback {
 namespace {
 constexpr int kHeaderWidth = 40;
 constexpr int kW = kFBTextWidth;
+
 } // namespace
 
 QByteArray EncodeFBLogRecord(const FBEntries& e, const QString& header) {
@@ -57,7 +58,7 @@ FBEntries DecodeFBLogRecord(codec::RecordReader r) {
     FBEntries e;
     r.skip(kHeaderWidth);
     for (std::string& t : e.inputs)
-        t = r.rawText(kW);
+        t = r.typedText(kW);
     r.skip(kW).at(140);
     e.standardCore = r.int16();
     e.fullyWound = r.int16();
@@ -67,31 +68,32 @@ FBEntries DecodeFBLogRecord(codec::RecordReader r) {
     e.family = r.int16();
     e.size = r.int16();
     for (std::string& t : e.custom)
-        t = r.rawText(kW);
+        t = r.typedText(kW);
     r.skip(kW).at(234);
-    e.flux = r.rawText(kW);
-    e.interleaving = r.rawText(kW);
-    e.screen = r.rawText(kW);
-    e.primTurns = r.rawText(kW);
-    e.primLayers = r.rawText(kW);
-    e.primStrands = r.rawText(kW);
-    e.secTurns = r.rawText(kW);
-    e.secLayers = r.rawText(kW);
-    e.secStrands = r.rawText(kW);
+    e.flux = r.typedText(kW);
+    e.interleaving = r.typedText(kW);
+    e.screen = r.typedText(kW);
+    e.primTurns = r.typedText(kW);
+    e.primLayers = r.typedText(kW);
+    e.primStrands = r.typedText(kW);
+    e.secTurns = r.typedText(kW);
+    e.secLayers = r.typedText(kW);
+    e.secStrands = r.typedText(kW);
     e.supply = r.at(324).int16();
-    e.supplyVoltage = r.rawText(kW);
-    e.supplyLayers = r.rawText(kW);
+    e.supplyVoltage = r.typedText(kW);
+    e.supplyLayers = r.typedText(kW);
     e.outputs = r.at(346).int16();
     e.outputPosition = r.int16();
     for (std::string& t : e.outputVoltages)
-        t = r.rawText(kW);
+        t = r.typedText(kW);
     r.skip(kW).at(390);
-    e.outputLayers = r.rawText(kW);
-    e.foil = r.rawText(kW);
-    e.primWire = r.rawText(kW);
+    e.outputLayers = r.typedText(kW);
+    e.foil = r.typedText(kW);
+    e.primWire = r.typedText(kW);
     for (std::string& t : e.wires)
-        t = r.rawText(kW);
-    e.airgap = r.at(450).rawText(kW);
+        t = r.typedText(kW);
+    r.at(450);
+    e.airgap = r.typedText(kW);
     return e;
 }
 

@@ -28,8 +28,10 @@ namespace kelmora::flyback {
 inline constexpr int kFBLogRecordLength = 460;
 inline constexpr int kFBTextWidth = 10;
 
-/// The entries of one record. Texts are as stored: 10 characters with their
-/// trailing blanks, "" for a field that was never written (zero bytes).
+/// The entries of one record. Texts are as they were typed: the stored 10
+/// characters without the blanks that fill them (a text of blanks only reads
+/// as one blank), "" for a field that was never written (zero bytes); a
+/// record the encoder wrote decodes to texts that encode to its bytes again.
 struct FBEntries {
     std::array<std::string, 9> inputs;
     std::int16_t standardCore = -1; ///< −1 "Standard", else "Custom"

@@ -134,6 +134,16 @@ void FlybackWizard::step3() {
 }
 
 void FlybackWizard::step4() {
+    // A wire secondary's diameters as the boxes stand: the change handlers
+    // computed them already, unless a numeric error stopped them, which then
+    // stops the step as well instead of passing on diameters of other texts.
+    if (!form_.checked("foil_option")) {
+        const FlybackInputs in = inputs();
+        design_.CalcSecDiameters(in);
+        form_.setText("SecOccupation_label",
+                      occupationText("secondary",
+                                     design_.CalcOccupation(in, in.secLayers, in.secStrands, 2)));
+    }
     form_.setEnabled("SecWindingdata_frame", false);
     form_.setVisible("Option_frame", true);
     step_ = 5;

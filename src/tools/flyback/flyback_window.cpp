@@ -302,6 +302,8 @@ void FlybackWindow::showResultSheet() {
 shell::OpenedFile FlybackWindow::open(const QString& path) {
     return shell::checkedOpen([&]() -> shell::OpenedFile {
         const FBEntries entries = DecodeFBLogRecord(codec::readEntryFile(path, kFBLogRecordLength));
+        if (wizard_.FBRefusal(entries))
+            throw codec::EntryFileError::corrupted();
         return [this, entries] { wizard_.FBLoad(entries); };
     });
 }

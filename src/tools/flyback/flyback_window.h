@@ -24,7 +24,9 @@ public:
 
     /// The load step: grades and wires from the catalogue.
     void load() override;
-    /// FBLoad: a bad record shows one message and changes nothing.
+    /// Reads the record and checks all of it as typing would (FBRefusal): a
+    /// refused one gets the one refusal of an entry file and changes nothing;
+    /// a taken one comes back as its apply step, FBLoad.
     shell::OpenedFile open(const QString& path) override;
     /// FBSave: refused before the last step.
     void save(const QString& path) override;

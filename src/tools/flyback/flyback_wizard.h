@@ -78,9 +78,17 @@ public:
     /// FBSave: refuses before step 7 and when the air gap fails its check
     /// (false, after the message); otherwise the record to write.
     std::optional<QByteArray> FBSave(const QString& header);
-    /// FBLoad: checks the whole record (lists, entries, a design that computes)
-    /// before anything is applied; a bad record shows one message and changes
-    /// nothing, the catalogue included. True when the design was opened.
+    /// Open's check: why the record would be refused, or nothing when it is
+    /// taken. The record is checked whole, as typing its entries would be (the
+    /// list positions, every box's step check at its step, a design whose
+    /// every quantity is finite), on a wizard of its own: nothing of this
+    /// one, its sheet or the catalogue changes, and nothing is shown. The
+    /// reason is for tests; Open shows the one refusal of an entry file.
+    std::optional<std::string> FBRefusal(const FBEntries& entries) const;
+    /// FBLoad, Open's apply step for a record FBRefusal took: restores the
+    /// entries, replays the calculations of the steps, stands at step 7 and
+    /// shows the result sheet. True when the design was opened; a numeric
+    /// error leaves the window as it was (after "Calculation error").
     bool FBLoad(const FBEntries& entries);
     /// The caption of the result sheet for the design in the window.
     std::string ResultCaption() const;
@@ -202,8 +210,10 @@ private:
 
     // Entry file.
     void restore(const FBEntries& e);
-    void replay();
-    std::optional<std::string> validate(const FBEntries& e);
+    void replayCore();
+    void replayWires();
+    void replayAirgap();
+    void replayLosses();
 
     platform::Answer show(const platform::Message& m) const;
 

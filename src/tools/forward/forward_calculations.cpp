@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <string>
 
 namespace kelmora::forward {
 
@@ -25,6 +26,14 @@ models::LossBand bandOf(const catalogue::MaterialRecord& g, int offset) {
         throw NumericError("SelectLossBand: the frequency lies outside the grade's loss fit");
     const catalogue::LossBand& b = g.bands[static_cast<std::size_t>(offset / 7 - 1)];
     return {b.start, b.cm, b.x, b.y, b.ct2, b.ct1, b.ct0};
+}
+
+/// x when it is a finite number; a procedure's intermediate that is not
+/// stops the action as the numeric error it is.
+double finite(double x, const char* procedure) {
+    if (!std::isfinite(x))
+        throw NumericError(std::string(procedure) + ": an intermediate is not a finite number");
+    return x;
 }
 
 } // namespace
@@ -66,7 +75,7 @@ void ForwardWizard::ReadCoreParameters() {
     }
     d.cl = num(Ctl::Input8);
     d.bw = d.Bcf - d.cl;
-    d.le = d.Ve / d.Ae;
+    d.le = finite(d.Ve / d.Ae, "ReadCoreParameters");
 }
 
 int ForwardWizard::SelectLossBand() const {
@@ -147,11 +156,10 @@ double ForwardWizard::CalcAuxOptdiam() {
 }
 
 double ForwardWizard::smallWindingTurns(double volts) const {
-    const double k = 1e6 / (num(Ctl::Input0) * s_.design.Amin * s_.design.Bpeakused);
-    const double turns = std::nearbyint((std::abs(volts) + num(Ctl::Input4)) * k);
-    if (!std::isfinite(turns))
-        throw NumericError("Overflow");
-    return turns;
+    const double perTurn =
+        finite(num(Ctl::Input0) * s_.design.Amin * s_.design.Bpeakused, "smallWindingTurns");
+    const double k = finite(1e6 / perTurn, "smallWindingTurns");
+    return finite(std::nearbyint((std::abs(volts) + num(Ctl::Input4)) * k), "smallWindingTurns");
 }
 
 void ForwardWizard::CalcSupplyMaxdiam() {
@@ -162,9 +170,10 @@ void ForwardWizard::CalcSupplyMaxdiam() {
 }
 
 void ForwardWizard::CalcAuxMaxdiam() {
-    const int n = static_cast<int>(num(Ctl::NrOfOutputsCombo));
+    // The outputs counted as the list's choice, which a typed count sets.
+    const int n = form_.index(Ctl::NrOfOutputsCombo) + 1;
     double sum = 0;
-    for (int i = 0; i < n && i < 3; ++i)
+    for (int i = 0; i < n; ++i)
         sum += smallWindingTurns(num(Nth(Ctl::Output0, i)));
     const double layers = num(Ctl::OutputNrOfLayersText);
     s_.design.AuxMaxdiam =

@@ -13,6 +13,9 @@ namespace kelmora::forward {
 
 namespace {
 
+/// A count box that shows no count of 1 to 3.
+constexpr const char* kOutputsCount = "Please choose a number of outputs of 1, 2 or 3.";
+
 /// Int(v)/v = 1.
 bool whole(double v) {
     return Int(v) / v == 1;
@@ -22,7 +25,7 @@ bool whole(double v) {
 
 bool ForwardWizard::fail(const std::string& message) {
     if (silent_)
-        throw RestoreRefused("This design cannot be opened: " + message + "\rNothing was changed.");
+        throw RestoreRefused(message);
     platform::showCritical(QString::fromStdString(message));
     return false;
 }
@@ -115,7 +118,7 @@ bool ForwardWizard::CheckDataSet1() {
     return true;
 }
 
-bool ForwardWizard::CheckDataSet2() {
+bool ForwardWizard::checkMaximumFlux() {
     const ForwardForm& f = form_;
     if (f.empty(Ctl::FluxText))
         return fail("Pleas enter a value for the maximum flux.");
@@ -124,6 +127,11 @@ bool ForwardWizard::CheckDataSet2() {
     if (!(flux > 0) || flux > limit)
         return fail("The maximum flux has to be greater than zero and less than " + plain(limit) +
                     ".");
+    return true;
+}
+
+bool ForwardWizard::checkInsulation() {
+    const ForwardForm& f = form_;
     if (f.empty(Ctl::ScreenText))
         return fail("Please enter a value for the screen thickness.");
     if (f.empty(Ctl::InterleavingText))
@@ -200,8 +208,14 @@ bool ForwardWizard::CheckDataSet5() {
                         "layers.");
     }
     if (f.checked(Ctl::RequiredOutputsCheck)) {
-        const int k = static_cast<int>(num(Ctl::NrOfOutputsCombo));
-        for (int i = 0; i < k && i < 3; ++i) {
+        // The outputs are counted by the list's choice, which a typed count
+        // sets; a count box showing anything else (0, 2.5, 4, a letter) would
+        // leave the design counting other outputs than the box shows.
+        const int k = f.index(Ctl::NrOfOutputsCombo) + 1;
+        if (k < 1 || num(Ctl::NrOfOutputsCombo) != k)
+            return fail(num(Ctl::NrOfOutputsCombo) > 3 ? std::string(kTooManyOutputs)
+                                                       : std::string(kOutputsCount));
+        for (int i = 0; i < k; ++i) {
             const Ctl output = Nth(Ctl::Output0, i);
             if (f.empty(output))
                 return fail("Please make sure that all auxilliary outputs are entered.");
@@ -229,7 +243,8 @@ bool ForwardWizard::CheckDataSet6() {
         // The secondary turns as the window shows them.
         const double turns = d.Vo > d.Vi ? Val(f.text(Ctl::Winding2Label)) : num(Ctl::Winding1Text);
         const double height = turns * (num(Ctl::InterleavingText) + t);
-        if (height > d.hw) {
+        // A restore asks nothing: No, the answer that passes, goes on.
+        if (height > d.hw && !silent_) {
             const QString question = QString::fromStdString(
                 "The total height " + plain(RoundHalfUp(height, 3)) +
                 " mm occupied by the secondary winding is too high.\r" + "Available is " +

@@ -4,6 +4,7 @@
 // its part. Units: V, mm, mm², mm³, mT, Ω, W.
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 
 namespace kelmora::forward {
@@ -34,5 +35,47 @@ struct ForwardDesign {
 
     bool operator==(const ForwardDesign&) const = default;
 };
+
+/// Whether every number of the design is finite: a laws' result that is not
+/// is a numeric error, whichever procedure let it through.
+inline bool IsFinite(const ForwardDesign& d) {
+    const double values[] = {d.Vi,
+                             d.Vo,
+                             d.Ve,
+                             d.Ae,
+                             d.Amin,
+                             d.le,
+                             d.Bcf,
+                             d.hw,
+                             d.lav,
+                             d.bl,
+                             d.cl,
+                             d.bw,
+                             d.Bpeakopt,
+                             d.Bpeakused,
+                             d.SecOptdiam,
+                             d.SecMaxdiam,
+                             d.PrimOptdiam,
+                             d.PrimMaxdiam,
+                             d.DemagOptdiam,
+                             d.SupplyMaxdiam,
+                             d.AuxMaxdiam,
+                             d.DemagMaxdiam,
+                             d.PrimRac,
+                             d.PrimFR,
+                             d.RacSec,
+                             d.FrSec,
+                             d.EddyLoss,
+                             d.HystResLoss,
+                             d.TotalCoreLoss,
+                             d.TotalAllowLoss,
+                             d.StepResults[0],
+                             d.StepResults[1],
+                             d.StepResults[2]};
+    for (const double v : values)
+        if (!std::isfinite(v))
+            return false;
+    return true;
+}
 
 } // namespace kelmora::forward

@@ -136,9 +136,11 @@ ForwardForm::ForwardForm() {
     add(Ctl::SupLayersLabel, Kind::Label, o, "Number of  supply layers:", false);
     add(Ctl::SupplyUnitLabel, Kind::Label, o, "V", false);
     add(Ctl::RequiredOutputsCheck, Kind::CheckBox, o, "Auxiliary outputs required:");
-    // A list to choose from, not to type in: the count the design computes
-    // with is the count the sheet shows and the file keeps.
-    add(Ctl::NrOfOutputsCombo, Kind::ComboBox, o, "", false).items = {"1", "2", "3"};
+    // A count typed in becomes the list's choice, so that the design, the
+    // sheet and the file count the outputs the box shows.
+    form::Control& count = add(Ctl::NrOfOutputsCombo, Kind::ComboBox, o, "", false);
+    count.items = {"1", "2", "3"};
+    count.editable = true;
     add(Ctl::NumberOfOutputsLabel, Kind::Label, o, "Number of outputs:", false);
     const char* const outputCaptions[3] = {"Output 1:", "Output 2:", "Output 3:"};
     for (int i = 0; i < 3; ++i)

@@ -7,10 +7,11 @@
 #include "common/numbers/format_mask.h"
 #include "common/numbers/leading_number.h"
 #include "common/numbers/number_text.h"
+#include "common/numbers/numeric_error.h"
 #include "common/numbers/whole_numbers.h"
+#include "common/platform/guard.h"
 #include "common/platform/services.h"
-
-#include <algorithm>
+#include "tools/forward/forward_laws.h"
 
 namespace kelmora::forward {
 
@@ -21,10 +22,6 @@ const std::string kCR = "\r";
 
 std::string F(double x) {
     return Format(x, kMask);
-}
-
-std::string refusal(const std::string& what) {
-    return "This design cannot be opened: " + what + kCR + "Nothing was changed.";
 }
 
 } // namespace
@@ -78,21 +75,26 @@ bool ForwardWizard::readyToSave() {
     return CheckCurrentDataSet();
 }
 
+void ForwardWizard::CheckEntries(const FwdEntries& entries) {
+    // The whole restore on a wizard of its own: its pending HK41 pair is never
+    // stored and its sheet never shown.
+    ForwardWizard scratch;
+    scratch.load();
+    scratch.replay(entries);
+}
+
 bool ForwardWizard::restore(const FwdEntries& entries) {
     const State before = s_;
     const auto controls = form_.state().values();
     ++depth_;
     try {
         replay(entries);
-    } catch (const std::exception& e) {
+    } catch (const std::exception&) {
         --depth_;
         s_ = before;
         form_.state().restore(controls);
         restoring_ = silent_ = false;
-        const bool refused = dynamic_cast<const RestoreRefused*>(&e) != nullptr;
-        platform::showCritical(QString::fromStdString(
-            refused ? std::string(e.what())
-                    : refusal("its values lead to a number that cannot be computed.")));
+        platform::showCritical(platform::kCalculationError, platform::kCalculationErrorTitle);
         return false;
     }
     --depth_;
@@ -103,17 +105,29 @@ bool ForwardWizard::restore(const FwdEntries& entries) {
 void ForwardWizard::checkRestored(const FwdEntries& e) {
     const ForwardForm& f = form_;
     if (e.feriteIndex >= static_cast<int>(f.items(Ctl::FeriteCombo).size()))
-        throw RestoreRefused(refusal(
-            "it names ferrite " + std::to_string(e.feriteIndex + 1) + " of the list, which has " +
-            std::to_string(f.items(Ctl::FeriteCombo).size()) + " entries."));
+        throw RestoreRefused("the ferrite is not in the list");
     if (e.standard) {
         const std::string table =
             f.items(Ctl::CorefamilyCombo)[static_cast<std::size_t>(e.familyIndex)] + " cores";
-        const int sizes = catalogue::shared().openTable(table).recordCount();
-        if (e.sizeIndex >= sizes)
-            throw RestoreRefused(refusal("it names core size " + std::to_string(e.sizeIndex + 1) +
-                                         " of the table \"" + table + "\", which has " +
-                                         std::to_string(sizes) + " sizes."));
+        if (e.sizeIndex >= catalogue::shared().openTable(table).recordCount())
+            throw RestoreRefused("the core size is not in the list");
+    }
+}
+
+void ForwardWizard::checkTurnLaws(bool stepUp) {
+    // Step 2 computes the turns from the flux and step 3 the other winding's
+    // from the turns box: turns those laws cannot compute for these entries
+    // are refused as the same entries typed are. The flux is the one the
+    // stored turns give, which gives those turns back.
+    const ForwardDesign& d = s_.design;
+    const double f = num(Ctl::Input0);
+    const double r = TurnsRatio(d.Vi, num(Ctl::Input3), num(Ctl::Input5), num(Ctl::Input4), d.Vo);
+    if (stepUp) {
+        PrimTurnsFromFlux(d.Vi, num(Ctl::Input3), num(Ctl::Input5), d.Bpeakused, d.Amin, f);
+        SecTurnsFromRatio(d.N1, r);
+    } else {
+        SecTurnsFromFlux(d.Vo, num(Ctl::Input4), d.Bpeakused, d.Amin, f);
+        PrimTurnsFromRatio(d.N2, r);
     }
 }
 
@@ -176,15 +190,15 @@ void ForwardWizard::replay(const FwdEntries& e) {
     setText(Ctl::DemagWireDiamCombo, e.demagDiam);
     restoring_ = false;
 
-    // Everything the recomputation reads passes the wizard's own checks; the
-    // frequency comes first, before the HK41 pair is computed for it.
+    // Everything passes the checks the same entries get when typed, each
+    // where the wizard makes it: the frequency first, before the HK41 pair
+    // is computed for it; the flux once the turns are known; the wires once
+    // their largest diameters are.
     silent_ = true;
     CheckDataSet1();
-    CheckDataSet2();
     CheckDataSet3();
     CheckDataSet4();
     CheckDataSet5();
-    silent_ = false;
 
     // 4, 5, 8: fit exponents, core data, turns and the captions of step 2
     UpdateFitExponents(num(Ctl::Input0));
@@ -201,31 +215,25 @@ void ForwardWizard::replay(const FwdEntries& e) {
     const std::int32_t labelTurns = CLng(Val(f.text(Ctl::Winding2Label)));
     d.N1 = stepUp ? boxTurns : labelTurns;
     d.N2 = stepUp ? labelTurns : boxTurns;
+    // Step 3 refuses a winding without turns.
     if (d.N1 < 1 || d.N2 < 1)
-        throw RestoreRefused(
-            refusal("it holds a winding of " + PlainTrimmed(std::min(d.N1, d.N2)) + " turns."));
+        throw RestoreRefused("a winding without turns");
+    d.Bpeakused = CalcB();
+    checkTurnLaws(stepUp);
+    // The flux box shows the flux the turns give, as step 3 wrote it; turns
+    // edited at step 3 may have taken it above the maximum step 2 allows.
+    if (f.text(Ctl::FluxText) != Format(d.Bpeakused, "#0.0#"))
+        checkMaximumFlux();
+    checkInsulation();
     // The secondary's captions and strands as step 2 leaves them.
     setText(Ctl::SecondaryLayerLabel, foil ? "Foil layers:" : "Secondary layers:");
     enable(Ctl::SecStrandsText, !foil);
-    const auto positive = [this](Ctl c, const char* what) {
-        if (!(num(c) > 0))
-            throw RestoreRefused(refusal(std::string("it holds no ") + what + "."));
-    };
-    positive(foil ? Ctl::FoilText : Ctl::SecondaryWireDiamCombo,
-             foil ? "foil thickness" : "secondary wire diameter");
-    positive(Ctl::WireDiam1, "primary wire diameter");
-    if (e.supply)
-        positive(Ctl::WireDiam2, "internal supply wire diameter");
-    if (e.outputs)
-        positive(Ctl::WireDiam3, "auxiliary output wire diameter");
-    positive(Ctl::DemagWireDiamCombo, "demagnetization wire diameter");
 
     // 13: flux
     d.Bpeakopt = CalcBpeakOpt(SelectLossBand());
     d.StepResults[0] = d.Bpeakopt;
     setText(Ctl::FluxLabel, "Peak flux density:" + kCR + "(max.:" + F(1000 * grade().bsatLimit) +
                                 ", opt:" + F(d.Bpeakopt) + ")");
-    d.Bpeakused = CalcB();
     // 14 to 16: primary and secondary sizes
     CalcPrimDiameters();
     showPrimaryOccupation();
@@ -259,13 +267,16 @@ void ForwardWizard::replay(const FwdEntries& e) {
     } else {
         setText(Ctl::AuxOutputsLabel, "Aux. outputs:");
     }
+    CheckDataSet6();
+    // Step 6 refuses a primary wire that leaves the demagnetising wire no room.
     if (demagPitch() <= 0)
-        throw RestoreRefused(refusal("its primary wire leaves no room for the demagnetization "
-                                     "winding on the primary layers."));
+        throw RestoreRefused("no room for the demagnetization winding");
     CalcDemagMaxdiam();
     setText(Ctl::DemagWireDiamLabel, "Demag. wire:" + kCR +
                                          " (max=" + F(RoundHalfUp(d.DemagMaxdiam, 3)) +
                                          ", opt=" + F(RoundHalfUp(small, 3)) + ")");
+    CheckDataSet7();
+    silent_ = false;
     // 21 to 23: resistances and losses, the last step, the sheet
     CalcPrimRac();
     CalcSecRac();
@@ -276,6 +287,8 @@ void ForwardWizard::replay(const FwdEntries& e) {
         "Forward transformer winding design:  " +
         (e.standard ? catalogue::readCoreSize(*s_.coreSizeSet).size : std::string("Custom Core"));
     showResultSheet();
+    if (!IsFinite(d))
+        throw NumericError("a design value is not a finite number");
 }
 
 } // namespace kelmora::forward

@@ -249,7 +249,7 @@ void ForwardWindow::buildControls() {
     row(2, Ctl::SupLayersLabel, Ctl::SupplyNrOfLayersText);
     check(3, Ctl::RequiredOutputsCheck);
     named(og, 4, Ctl::NumberOfOutputsLabel);
-    og->addWidget(list(options, Ctl::NrOfOutputsCombo, false, 735), 4, 1);
+    og->addWidget(list(options, Ctl::NrOfOutputsCombo, true, 735), 4, 1);
     for (int i = 0; i < 3; ++i)
         row(5 + i, Nth(Ctl::OutputLabel0, i), Nth(Ctl::Output0, i), Nth(Ctl::OutputUnitLabel0, i));
     row(8, Ctl::OutputNrOfLayersLabel, Ctl::OutputNrOfLayersText);
@@ -340,13 +340,13 @@ void ForwardWindow::showResultSheet() {
 }
 
 shell::OpenedFile ForwardWindow::open(const QString& path) {
-    if (!FWDload(wizard_, path))
-        return {};
-    // The restore showed the sheet; the wizard now comes to the front, the sheet over it.
-    return [this] {
-        if (sheet_ && wizard_.hasDesign())
-            showResultSheet();
-    };
+    // The check reads and checks the whole file on a wizard of its own; the
+    // design is put back, and its sheet shown over the wizard, only once the
+    // shell has brought the accepted file's tool to the front.
+    return shell::checkedOpen([&]() -> shell::OpenedFile {
+        const FwdEntries entries = FWDcheck(path);
+        return [this, entries] { wizard_.restore(entries); };
+    });
 }
 
 void ForwardWindow::save(const QString& path) {

@@ -27,7 +27,8 @@ public:
 
     /// The power grades and the wire diameters from the catalogue, step 1.
     void load() override;
-    /// FWDload: reads and checks the file; its step puts the design back and shows its sheet.
+    /// FWDload: reads and checks the file, changing nothing; the step it
+    /// returns puts the design back and shows its sheet.
     shell::OpenedFile open(const QString& path) override;
     /// FWDSave: refuses before step 7 (after its message).
     void save(const QString& path) override;

@@ -5,7 +5,9 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/layout.h"
 #include "common/numbers/format_mask.h"
+#include "common/numbers/leading_number.h"
 #include "common/numbers/number_text.h"
+#include "common/numbers/numeric_error.h"
 #include "common/numbers/whole_numbers.h"
 #include "common/platform/guard.h"
 #include "common/platform/services.h"
@@ -34,6 +36,8 @@ template <class Work> bool ForwardWizard::act(Work&& work) {
     ++depth_;
     try {
         work();
+        if (!IsFinite(s_.design))
+            throw NumericError("a design value is not a finite number");
     } catch (const std::exception&) {
         --depth_;
         s_ = before;
@@ -78,6 +82,7 @@ void ForwardWizard::connectHandlers() {
     onChange(Ctl::SecStrandsText, &ForwardWizard::secStrandsChanged);
     onChange(Ctl::PrimLayersText, &ForwardWizard::primLayersChanged);
     onChange(Ctl::PrimStrandsText, &ForwardWizard::primStrandsChanged);
+    onChange(Ctl::NrOfOutputsCombo, &ForwardWizard::outputsTyped);
     for (int i = 0; i < kCtlCount; ++i) {
         const Ctl c = static_cast<Ctl>(i);
         if (nextInChain(c) != c || c == Ctl::FeriteCombo || c == Ctl::SecLayerText)
@@ -283,6 +288,22 @@ void ForwardWizard::outputsCountChosen() {
         if (!shown)
             setText(Nth(Ctl::Output0, i), "");
     }
+}
+
+void ForwardWizard::outputsTyped() {
+    const std::string typed = form_.text(Ctl::NrOfOutputsCombo);
+    const double n = Val(typed);
+    if (n > 3) {
+        platform::showCritical(QString::fromStdString(kTooManyOutputs));
+        return;
+    }
+    if (n != 1 && n != 2 && n != 3)
+        return;
+    // The count typed is the count chosen: the check, the auxiliary maximum,
+    // the sheet and the file all count the outputs by the list's choice. The
+    // box keeps the text as it was typed ("2.0" stays "2.0").
+    setEntry(Ctl::NrOfOutputsCombo, static_cast<int>(n) - 1);
+    setText(Ctl::NrOfOutputsCombo, typed);
 }
 
 void ForwardWizard::turnsChanged() {

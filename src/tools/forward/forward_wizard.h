@@ -28,7 +28,11 @@ namespace kelmora::forward {
 
 class ForwardAccessors;
 
-/// A design that restore() refuses; what() is the message shown.
+/// The message of a number of outputs typed above 3.
+inline constexpr const char* kTooManyOutputs = "Number of outputs cannot exceed 3.";
+
+/// An entry a restore refuses; what() is the check's message, or what else
+/// stopped it (the file shows the program's one refusal whatever it is).
 class RestoreRefused : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -80,11 +84,18 @@ public:
     /// Refuses a save before step 7 or when the step-7 check fails (after the
     /// message); true when the design may be saved.
     bool readyToSave();
-    /// Puts a design back and recomputes it as the last step does, then shows
-    /// the sheet. Everything is checked first: list positions against the
-    /// catalogue, the frequency against the grade's range, every number the
-    /// recomputation reads. A refused file shows one message and changes
-    /// nothing. True when the design was put back.
+    /// Checks entries as typing them would check them, on a wizard of its
+    /// own over the shared catalogue, so that nothing of this one, of its
+    /// sheet or of the catalogue changes: the list positions against the
+    /// catalogue, every step's check (the winding-height question answered
+    /// No), the turns as steps 2 and 3 compute them, and every calculation
+    /// of the design and its sheet. Throws RestoreRefused with the check's
+    /// message, NumericError, or another std::exception for refused entries.
+    static void CheckEntries(const FwdEntries& entries);
+    /// Puts checked entries back and recomputes the design as the last step
+    /// does, then shows the sheet. Entries CheckEntries refuses are refused
+    /// here too, with "Calculation error", and change nothing. True when the
+    /// design was put back.
     bool restore(const FwdEntries& entries);
 
     // The result sheet
@@ -141,6 +152,7 @@ private:
     void supplyTicked();
     void outputsTicked();
     void outputsCountChosen();
+    void outputsTyped();
     void turnsChanged();
     void wireChosen();
     void foilChosen();
@@ -168,10 +180,12 @@ private:
 
     // Checks (forward_checks.cpp); each shows its message and returns false
     // on the first failure. While a restore checks a design (silent_), the
-    // message is thrown as RestoreRefused instead.
+    // message is thrown as RestoreRefused instead, and no question is asked.
     bool fail(const std::string& message);
     bool CheckDataSet1();
-    bool CheckDataSet2();
+    bool CheckDataSet2() { return checkMaximumFlux() && checkInsulation(); }
+    bool checkMaximumFlux();
+    bool checkInsulation();
     bool CheckDataSet3();
     bool CheckDataSet4();
     bool CheckDataSet5();
@@ -214,6 +228,7 @@ private:
     // Restore (forward_restore.cpp)
     void replay(const FwdEntries& entries);
     void checkRestored(const FwdEntries& entries);
+    void checkTurnLaws(bool stepUp);
 
     ForwardForm form_;
     State s_;

@@ -1,6 +1,7 @@
 #pragma once
 // Saving and opening forward entry files: FWDSave and FWDload over the
-// widget-free wizard.
+// widget-free wizard. File Open runs FWDload in two halves: FWDcheck reads
+// and checks the file, changing nothing; ForwardWizard::restore applies it.
 
 #include "tools/forward/forward_wizard.h"
 
@@ -13,9 +14,15 @@ namespace kelmora::forward {
 /// Throws codec::EntryFileError when the file cannot be written.
 void FWDSave(ForwardWizard& wizard, const QString& path, const QString& header);
 
-/// Reads the record at path and puts the design back (ForwardWizard::restore).
-/// A file that cannot be read or decoded shows its message and changes
-/// nothing. True when the design was put back.
+/// Reads the record at path and checks all of it as typing it would be
+/// checked (ForwardWizard::CheckEntries), changing nothing. Throws
+/// codec::EntryFileError: "File not found" for a file that cannot be read,
+/// "Wrong log file or file corrupted" for any record it refuses.
+FwdEntries FWDcheck(const QString& path);
+
+/// FWDcheck, then the design put back (ForwardWizard::restore). A refused
+/// file shows its one message and changes nothing. True when the design was
+/// put back.
 bool FWDload(ForwardWizard& wizard, const QString& path);
 
 } // namespace kelmora::forward

@@ -12,9 +12,9 @@ constexpr int kHeaderWidth = 40;
 constexpr int kText = 10;
 constexpr int kCaption = 25;
 
-codec::EntryFileError refused(const QString& what) {
-    return codec::EntryFileError(
-        QStringLiteral("The entry file %1. Nothing was changed.").arg(what));
+/// A record whose list positions no list has: the program's one refusal.
+codec::EntryFileError refused() {
+    return codec::EntryFileError::corrupted();
 }
 
 } // namespace
@@ -72,7 +72,7 @@ FwdEntries DecodeFwdLogRecord(codec::RecordReader r) {
     const auto flag = [&r] { return r.int16() == -1; };
     r.skip(kHeaderWidth);
     for (std::string& t : e.inputs)
-        t = r.text(kText);
+        t = r.typedText(kText);
     r.skip(kText).at(140);
     e.standard = flag();
     e.fullyWound = flag();
@@ -82,24 +82,24 @@ FwdEntries DecodeFwdLogRecord(codec::RecordReader r) {
     e.familyIndex = r.int16();
     e.sizeIndex = r.int16();
     for (std::string& t : e.custom)
-        t = r.text(kText);
+        t = r.typedText(kText);
     r.skip(kText).at(234);
-    e.flux = r.text(kText);
-    e.interleaving = r.text(kText);
-    e.screen = r.text(kText);
-    e.winding1Text = r.text(kText);
+    e.flux = r.typedText(kText);
+    e.interleaving = r.typedText(kText);
+    e.screen = r.typedText(kText);
+    e.winding1Text = r.typedText(kText);
     e.winding1Label = r.text(kCaption);
-    e.secLayers = r.text(kText);
-    e.secStrands = r.text(kText);
+    e.secLayers = r.typedText(kText);
+    e.secStrands = r.typedText(kText);
     e.winding2Label = r.text(kText);
     e.winding2Caption = r.text(kCaption);
-    e.primLayers = r.text(kText);
-    e.primStrands = r.text(kText);
+    e.primLayers = r.typedText(kText);
+    e.primStrands = r.typedText(kText);
     e.demagOne = flag();
     e.supply = flag();
     if (e.supply) {
-        e.supplyVoltage = r.text(kText);
-        e.supplyLayers = r.text(kText);
+        e.supplyVoltage = r.typedText(kText);
+        e.supplyLayers = r.typedText(kText);
     } else {
         r.skip(2 * kText);
     }
@@ -107,32 +107,29 @@ FwdEntries DecodeFwdLogRecord(codec::RecordReader r) {
     const int outputsIndex = r.int16();
     if (e.outputs) {
         if (outputsIndex < 0 || outputsIndex > 2)
-            throw refused(QStringLiteral("names %1 auxiliary outputs; 1 to 3 are possible")
-                              .arg(outputsIndex + 1));
+            throw refused();
         e.outputsIndex = outputsIndex;
         for (int i = 0; i < 3; ++i) {
-            const std::string t = r.text(kText);
+            const std::string t = r.typedText(kText);
             if (i <= outputsIndex)
                 e.outputVoltages[static_cast<std::size_t>(i)] = t;
         }
-        e.outputLayers = r.skip(kText).text(kText);
+        e.outputLayers = r.skip(kText).typedText(kText);
     } else {
         r.skip(5 * kText);
     }
     r.at(452);
-    e.secondary = r.text(kText);
+    e.secondary = r.typedText(kText);
     for (std::string& t : e.wireDiams)
-        t = r.text(kText);
-    e.demagDiam = r.at(492).text(kText);
+        t = r.typedText(kText);
+    e.demagDiam = r.at(492).typedText(kText);
 
     if (e.feriteIndex < 0)
-        throw refused(QStringLiteral("names no ferrite"));
+        throw refused();
     if (e.standard && (e.familyIndex < 0 || e.familyIndex >= kFwdFamilyCount))
-        throw refused(QStringLiteral("names core family %1 of the list, which has %2 entries")
-                          .arg(e.familyIndex + 1)
-                          .arg(kFwdFamilyCount));
+        throw refused();
     if (e.standard && e.sizeIndex < 0)
-        throw refused(QStringLiteral("names a standard core without a size"));
+        throw refused();
     return e;
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/numbers/format_significant.h"
 #include "common/numbers/gapped_core.h"
+#include "common/numbers/numeric_error.h"
 #include "common/platform/guard.h"
 
 #include <cmath>
@@ -192,7 +193,7 @@ void ShowCalculationError() {
     platform::showCritical(platform::kCalculationError, platform::kCalculationErrorTitle);
 }
 
-int RunALSteps(ALCoreData& d, Variant v) {
+int ALSteps(ALCoreData& d, Variant v) {
     const ALCoreData before = d;
     int status = CalcCoreFactor(d, v);
     if (status == 0)
@@ -205,10 +206,15 @@ int RunALSteps(ALCoreData& d, Variant v) {
         status = CalcHbias(d);
     if (status == 0)
         status = CalcBiasFluxDensity(d);
-    if (status == 0 && !d.allFinite()) {
+    if (!d.allFinite()) {
         d = before;
-        status = -1;
+        throw NumericError("a quantity of the chain is not finite");
     }
+    return status;
+}
+
+int RunALSteps(ALCoreData& d, Variant v) {
+    const int status = ALSteps(d, v);
     if (status != 0)
         ShowCalculationError();
     return status;

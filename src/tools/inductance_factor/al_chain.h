@@ -30,9 +30,14 @@ int CalcIdcFromHbias(ALCoreData& d);
 int CalcIdcFromBbias(ALCoreData& d);
 
 /// The six steps of a full calculation (core factor, AL from the gap, L from N,
-/// Bpeak, Hbias, Bbias). At the first failing step "Calculation error" is shown
-/// and that step's status returned. A chain that ends with a non-finite value
-/// is also reported as "Calculation error" and leaves `d` as it was before.
+/// Bpeak, Hbias, Bbias), without a message: the status of the first failing
+/// step, whose later steps are not run. A quantity left infinite or NaN is a
+/// numeric error, not a status: NumericError is thrown with `d` as it was
+/// before the steps, so that the window boundary reports it once and keeps
+/// the state it had before the handler.
+int ALSteps(ALCoreData& d, Variant v);
+
+/// ALSteps, showing "Calculation error" when a step fails.
 int RunALSteps(ALCoreData& d, Variant v);
 
 /// The standard-core window's full calculation: RunALSteps with its copies.

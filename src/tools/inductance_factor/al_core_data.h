@@ -55,6 +55,7 @@ struct ALCoreData {
     double minimumGap() const { return faceCount * parGap; }
     /// True when every real is finite (a guard before anything is shown).
     bool allFinite() const;
+    bool operator==(const ALCoreData&) const = default;
 };
 
 } // namespace kelmora::inductance_factor

@@ -2,6 +2,7 @@
 
 #include "common/numbers/check_range.h"
 #include "common/numbers/gapped_core.h"
+#include "common/numbers/numeric_error.h"
 #include "tools/inductance_factor/al_chain.h"
 #include "tools/inductance_factor/rod_coil.h"
 
@@ -233,10 +234,8 @@ int CalcCoreGeometry(const std::string& shapeCode, const CoreDimensions& dims, C
     if (shapeDimensionCount(c) == 0)
         return -1;
     for (int i = 0; i < shapeDimensionCount(c); ++i) {
-        if (!std::isfinite(dims[i])) {
-            ShowCalculationError();
-            return -1;
-        }
+        if (!std::isfinite(dims[i]))
+            throw NumericError("a dimension is not finite");
     }
     if ((failedDimension = checkDimensions(c, dims)) >= 0)
         return -1;
@@ -245,10 +244,8 @@ int CalcCoreGeometry(const std::string& shapeCode, const CoreDimensions& dims, C
         computeRod(c, dims, g);
     else
         computeCore(c, dims, g);
-    if (!finite(g) || (!g.rod && !(g.le > 0 && g.Ae > 0))) {
-        ShowCalculationError();
-        return -1;
-    }
+    if (!finite(g) || (!g.rod && !(g.le > 0 && g.Ae > 0)))
+        throw NumericError("the geometry is not finite");
     out = g;
     return 0;
 }

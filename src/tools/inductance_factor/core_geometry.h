@@ -18,6 +18,7 @@ struct CoreDimensions {
     std::array<double, 6> value{};
     double operator[](int i) const { return value[static_cast<std::size_t>(i)]; }
     double& operator[](int i) { return value[static_cast<std::size_t>(i)]; }
+    bool operator==(const CoreDimensions&) const = default;
 };
 
 /// What the geometry yields: le, Ae, Amin and G for a core shape, or the rod
@@ -47,7 +48,8 @@ ToroidIntegrals CalcToroidIntegrals(double Do, double Di, double alpha, double b
 /// Computes the geometry of `shapeCode` from `dims`. Returns 0 on success, -1
 /// on failure. A dimension out of its range shows the range message and sets
 /// `failedDimension` to its index (0..5, the box to focus); an unknown code
-/// fails silently; a result that is not finite shows "Calculation error".
+/// fails silently. A dimension or a result that is not finite (or a core
+/// without positive le and Ae) is a numeric error: NumericError is thrown.
 /// `out` is written only on success.
 ///
 /// The chamfer of "TORCHAM" is read along the radius: D is the radial width of

@@ -10,11 +10,35 @@
 
 namespace kelmora::inductance_factor {
 
-void addSorted(QListWidget* list, const QString& text) {
-    int row = list->count();
-    while (row > 0 && QString::compare(list->item(row - 1)->text(), text, Qt::CaseInsensitive) > 0)
+namespace {
+
+// Where a text goes among the texts before it: after every text that does not
+// sort after it, without regard to case.
+template <class TextAt> int sortedRow(int count, const TextAt& textAt, const QString& text) {
+    int row = count;
+    while (row > 0 && QString::compare(textAt(row - 1), text, Qt::CaseInsensitive) > 0)
         --row;
-    list->insertItem(row, text);
+    return row;
+}
+
+} // namespace
+
+void addSorted(QListWidget* list, const QString& text) {
+    list->insertItem(sortedRow(
+                         list->count(), [list](int i) { return list->item(i)->text(); }, text),
+                     text);
+}
+
+QStringList sortedListTexts(const std::vector<std::string>& texts) {
+    QStringList sorted;
+    for (const std::string& t : texts) {
+        const QString text = QString::fromStdString(t);
+        sorted.insert(
+            sortedRow(
+                static_cast<int>(sorted.size()), [&sorted](int i) { return sorted[i]; }, text),
+            text);
+    }
+    return sorted;
 }
 
 void fillList(QListWidget* list, catalogue::RecordSet& rows, int field, bool sorted,

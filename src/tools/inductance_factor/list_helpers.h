@@ -10,8 +10,10 @@
 #include <QListWidget>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <string>
+#include <vector>
 
 class QComboBox;
 
@@ -20,6 +22,8 @@ namespace kelmora::inductance_factor {
 /// Adds a text to a list kept in the sorted order of the classic list box
 /// (without regard to case; equal texts in the order added).
 void addSorted(QListWidget* list, const QString& text);
+/// The texts in the order addSorted gives them when added one by one.
+QStringList sortedListTexts(const std::vector<std::string>& texts);
 
 /// Fills `list` (without signals) with the trimmed text of field `field` of
 /// every row of `rows`, kept sorted when `sorted`, else in record-set order.

@@ -16,6 +16,7 @@ struct RodCoilData {
     double N = 100;   ///< turns
     /// True when every real is finite.
     bool allFinite() const;
+    bool operator==(const RodCoilData&) const = default;
 };
 
 /// Demagnetisation factor of a spheroid of length/diameter m (prolate above 1,

@@ -1,22 +1,14 @@
-// The input handlers, entry file and print-out of the standard-core window.
+// The input handlers of the standard-core window.
 #include "tools/inductance_factor/standard_core_window.h"
 
-#include "catalogue/catalogue.h"
-#include "catalogue/records.h"
-#include "common/codec/entry_file.h"
-#include "common/codec/entry_file_error.h"
 #include "common/numbers/check_range.h"
-#include "common/numbers/date_time_text.h"
 #include "common/numbers/leading_number.h"
 #include "common/numbers/numeric_error.h"
 #include "common/platform/guard.h"
 #include "common/platform/services.h"
-#include "common/report/print_service.h"
 #include "shell/app_state.h"
 #include "shell/shell_host.h"
-#include "shell/tool_captions.h"
 #include "tools/inductance_factor/al_chain.h"
-#include "tools/inductance_factor/al_reports.h"
 #include "tools/inductance_factor/list_helpers.h"
 #include "tools/inductance_factor/value_box.h"
 
@@ -122,6 +114,21 @@ bool StandardCoreWindow::guarded(const std::function<void()>& work, bool show) {
     return done;
 }
 
+bool StandardCoreWindow::designIsFinite() const {
+    ALCoreData copy = d_;
+    try {
+        ALSteps(copy, Variant::Standard);
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
+}
+
+void StandardCoreWindow::requireFiniteDesign() const {
+    if (!designIsFinite())
+        throw NumericError("the calculation of the stored values is not finite");
+}
+
 void StandardCoreWindow::onBox(ValueBox* box, bool enter) {
     if (busy_)
         return;
@@ -206,105 +213,13 @@ void StandardCoreWindow::onBox(ValueBox* box, bool enter) {
             d_.mui = value;
             if (enter)
                 CalcALResults(d_);
+            else
+                requireFiniteDesign();
         }
     });
     if (show)
         guarded([] {}, true);
     busy_ = false;
-}
-
-ALStandardRecord StandardCoreWindow::record() const {
-    ALStandardRecord r;
-    r.header = shell::inductanceFactorHeader(false).toStdString();
-    r.shapeIndex = shapeIndex_;
-    r.sizeIndex = sizeIndex_;
-    r.gradeIndex = gradeIndex_;
-    r.faceIndex = faceIndex_;
-    r.mui = d_.mui;
-    r.gapped = d_.gapped;
-    r.lg = d_.lg;
-    r.N = d_.N;
-    r.Vrms = d_.Vrms;
-    r.freq = d_.freq;
-    r.Idc = d_.Idc;
-    return r;
-}
-
-void StandardCoreWindow::save(const QString& path) {
-    codec::writeEntryFile(path, encodeALStandard(record()));
-}
-
-shell::OpenedFile StandardCoreWindow::open(const QString& path) {
-    return shell::checkedOpen([&]() -> shell::OpenedFile {
-        const ALStandardRecord r =
-            decodeALStandard(codec::readEntryFile(path, kALStandardRecordLength));
-        // Every list position must exist in the lists the record will select.
-        if (r.shapeIndex >= lstShape_->count())
-            throw codec::EntryFileError::corrupted();
-        const QString type = lstShape_->item(r.shapeIndex)->text();
-        catalogue::RecordSet sizes = catalogue::shared().openSource(
-            QStringLiteral("SELECT * FROM [%1] ORDER BY Veff ASC").arg(type));
-        if (r.sizeIndex >= sizes.recordCount())
-            throw codec::EntryFileError::corrupted();
-        sizes.setAbsolutePosition(r.sizeIndex);
-        const bool ring = type.toStdString() == catalogue::kRingShapeName;
-        const auto grades = catalogue::splitGradeList(sizes.field(ring ? 10 : 13).toText(), true);
-        if (r.gradeIndex >= static_cast<int>(grades.size()))
-            throw codec::EntryFileError::corrupted();
-        return [this, r] { applyRecord(r); };
-    });
-}
-
-void StandardCoreWindow::applySelections(const ALStandardRecord& r) {
-    selectRowQuietly(lstShape_, r.shapeIndex);
-    LoadShapeSizes();
-    EnableGapControls();
-    selectRowQuietly(lstSize_, r.sizeIndex);
-    LoadSizeData();
-    selectRowQuietly(lstMatGrade_, r.gradeIndex);
-    LoadMaterialData();
-    d_.mui = r.mui;
-    d_.lg = r.lg;
-    d_.N = r.N;
-    d_.Vrms = r.Vrms;
-    d_.freq = r.freq;
-    d_.Idc = r.Idc;
-    chooseFace(r.faceIndex);
-    EnableGapControls();
-}
-
-void StandardCoreWindow::applyRecord(const ALStandardRecord& r) {
-    busy_ = true;
-    const ALStandardRecord previousRecord = record();
-    const ALCoreData previous = d_;
-    const bool done = guarded([&] {
-        applySelections(r);
-        if (CalcALResults(d_) == 0)
-            ShowALResults();
-    });
-    if (!done) {
-        // A record that cannot be calculated or shown leaves the window as it was.
-        try {
-            applySelections(previousRecord);
-            d_ = previous;
-            ShowALResults();
-        } catch (const std::exception&) {
-        }
-    }
-    busy_ = false;
-}
-
-void StandardCoreWindow::print() {
-    StandardReportInput in;
-    in.when = Now();
-    in.shapeName = shapeName_;
-    in.sizeName = sizeName_;
-    in.gradeName = lstMatGrade_->currentRow() >= 0 ? gradeName_ : std::string();
-    in.matingFace = faceText_;
-    in.core = d_;
-    // The report is built whole before anything is printed.
-    platform::guarded([&] { platform::printReport(BuildStandardReport(in)); },
-                      platform::kCalculationError, platform::kCalculationErrorTitle);
 }
 
 } // namespace kelmora::inductance_factor

@@ -42,6 +42,14 @@ public:
     const ALCoreData& core() const { return d_; }
     /// The entry record of the present state.
     ALStandardRecord record() const;
+    /// The quantities an entry record leaves before its calculation runs (the
+    /// dry run of Open calculates from them). Throws
+    /// codec::EntryFileError::corrupted() for a record the lists or the
+    /// catalogue cannot take, or a typed value its box refuses.
+    ALCoreData openedCore(const ALStandardRecord& record) const;
+    /// The dry run of the present quantities: false when the full calculation
+    /// would meet a numeric error (nothing is shown or changed).
+    bool designIsFinite() const;
 
 private:
     void buildControls();
@@ -53,6 +61,10 @@ private:
     void EnableGapControls();
     void ShowALResults();
     void chooseFace(int index);
+    /// Throws NumericError when designIsFinite() is false: a value stored
+    /// without a calculation is refused as the calculation would refuse it,
+    /// so that every file saved opens again.
+    void requireFiniteDesign() const;
     /// The window boundary of a handler: runs `work` (then the display when
     /// `show`); when it throws or leaves a non-finite quantity, shows
     /// "Calculation error", puts the quantities back as they were and shows

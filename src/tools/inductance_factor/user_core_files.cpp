@@ -1,6 +1,8 @@
 // Entry file and print-out of the user-defined-core window.
 #include "tools/inductance_factor/user_core_window.h"
 
+#include "catalogue/catalogue.h"
+#include "catalogue/records.h"
 #include "common/codec/entry_file.h"
 #include "common/codec/entry_file_error.h"
 #include "common/numbers/date_time_text.h"
@@ -17,6 +19,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+
+#include <algorithm>
 
 namespace kelmora::inductance_factor {
 namespace {
@@ -75,11 +79,93 @@ void UserCoreWindow::validateRecord(const ALUserDefRecord& r) const {
         throw codec::EntryFileError::corrupted();
 }
 
+namespace {
+
+// A text the window can hold: no control character (a box or the catalogue
+// never gives one).
+bool printable(const std::string& text) {
+    return std::none_of(text.begin(), text.end(),
+                        [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+}
+
+} // namespace
+
+UserCoreWindow::Quantities UserCoreWindow::openedQuantities(const ALUserDefRecord& r,
+                                                            UserCoreShape* chosen) const {
+    const auto refuse = [] { throw codec::EntryFileError::corrupted(); };
+    validateRecord(r);
+    // The chosen rows as the apply step will find them; a missing one would
+    // end the program there.
+    catalogue::Catalogue& cat = catalogue::shared();
+    catalogue::RecordSet shapes = cat.openUserShapes();
+    if (!shapes.findFirst("Shape", lstShape_->item(r.shapeIndex)->text().toStdString()))
+        refuse();
+    const catalogue::UserShapeRecord shape = catalogue::readUserShape(shapes);
+    if (chosen)
+        *chosen = {shape.shapeCode, std::clamp<int>(shape.dimCount, 0, 6)};
+    catalogue::RecordSet materials = cat.openTable(catalogue::kMaterials);
+    if (!materials.findFirst("Matname", lstMatGrade_->item(r.gradeIndex)->text().toStdString()))
+        refuse();
+
+    // Each typed value as its box checks it: µi > 1 (or the grade's own, which
+    // the catalogue gives), a total gap of at least 0, a frequency above 0, a
+    // window height above 0 (or the 0 the window starts with), whole turns of
+    // the rod not below 0 (typed above 0, solved as a root). Dimensions, le
+    // and Ae take any number; Vrms and Idc are also solved with the sign of N.
+    if (!(r.mui > 1) && r.mui != materials.field(3).toReal())
+        refuse();
+    if (!(r.lg >= 0) || !(r.freq > 0) || !(r.windowHeightIn >= 0) || !(r.NRod >= 0))
+        refuse();
+    if (!printable(r.gapPosition) || !printable(r.matingFace))
+        refuse();
+
+    // What the apply step leaves, in its order: the input mode, the shape, the
+    // dimensions read, the direct-input values, the material, the typed
+    // values, the face and the three choices of direct input, the rod.
+    Quantities q = quantities();
+    q.directInput = r.directInput;
+    for (int i = 0; i < r.dimCount; ++i)
+        q.dims[i] = r.dimensions[static_cast<std::size_t>(i)];
+    q.windowHeightIn = r.windowHeightIn;
+    if (q.directInput) {
+        q.leIn = q.d.le = r.leIn;
+        q.AeIn = q.d.Ae = r.AeIn;
+        q.d.G = r.windowHeightIn;
+        q.rodMode = false;
+        const bool halves = r.shapeTypeIndex == 1;
+        q.d.faceCount = halves ? 2 : 0;
+        q.d.gapCount = halves ? r.gapTypeIndex + 1 : 0;
+    } else {
+        q.rodMode = IsRodShapeCode(shape.shapeCode);
+        q.d.faceCount = shape.faceCount;
+        q.d.gapCount = shape.gapCount;
+    }
+    q.d.gapped = q.d.faceCount > 0;
+    q.d.mui = r.mui;
+    q.d.lg = r.lg;
+    q.d.N = r.N;
+    q.d.Vrms = r.Vrms;
+    q.d.freq = r.freq;
+    q.d.Idc = r.Idc;
+    q.d.parGap = ParasiticGapPerFace(cboMatFaceIn_->itemText(r.faceIndex).toStdString());
+    q.d.gapPosition = withoutBlanks(r.gapPosition);
+    q.rod.lcoil = r.lcoil;
+    q.rod.N = r.NRod;
+    return q;
+}
+
 shell::OpenedFile UserCoreWindow::open(const QString& path) {
     return shell::checkedOpen([&]() -> shell::OpenedFile {
         const ALUserDefRecord r =
             decodeALUserDef(codec::readEntryFile(path, kALUserDefRecordLength));
-        validateRecord(r);
+        // The dry run: the calculation Open runs, on a copy. A numeric error
+        // refuses the file; a missing input, a dimension out of its range or a
+        // step that fails is what typing the same values gives, and the apply
+        // step reports it.
+        UserCoreShape shape;
+        const Quantities opened = openedQuantities(r, &shape);
+        if (!UserCoreDesignIsFinite(opened, shape))
+            throw codec::EntryFileError::corrupted();
         return [this, r] { LoadDataUserDef(r); };
     });
 }
@@ -90,10 +176,12 @@ void UserCoreWindow::LoadDataUserDef(const ALUserDefRecord& r) {
     const Quantities previous = quantities();
     const bool done = guarded([&] {
         applyRecord(r);
-        if (CalcALResults() == 0) {
-            UpdateInputMode();
-            ShowALResults();
-        }
+        // A missing input, a dimension out of its range or a failing step
+        // shows its message; the boxes then show the opened values with the
+        // results as they stand, never the previous file's.
+        CalcALResults();
+        UpdateInputMode();
+        ShowALResults();
     });
     if (!done) {
         // A record that cannot be calculated or shown leaves the window as it was.

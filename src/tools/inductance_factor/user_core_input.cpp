@@ -177,6 +177,11 @@ bool UserCoreWindow::guarded(const std::function<void()>& work, bool show) {
     return done;
 }
 
+void UserCoreWindow::requireFiniteDesign() const {
+    if (!designIsFinite())
+        throw NumericError("the calculation of the stored values is not finite");
+}
+
 void UserCoreWindow::leaveDimension() {
     if (busy_)
         return;
@@ -186,6 +191,7 @@ void UserCoreWindow::leaveDimension() {
             rod_.lcoil = dims_[dimCount_ - 1];
             txtlcoil_->setProgramText(QString::fromStdString(Format(rod_.lcoil, "###0.0")));
         }
+        requireFiniteDesign();
     });
 }
 
@@ -193,8 +199,11 @@ void UserCoreWindow::onBox(ValueBox* box, bool enter) {
     Q_UNUSED(enter);
     if (busy_)
         return;
-    if (box == calc_.txtAL && !d_.gapped)
+    if (box == calc_.txtAL && !d_.gapped) {
+        // Nothing is taken; the box shows the AL the calculation holds.
+        calc_.txtAL->setProgramText(significant3(d_.AL));
         return;
+    }
     if (box == calc_.txtGapTot && box->isReadOnly())
         return;
     busy_ = true;
@@ -307,6 +316,8 @@ void UserCoreWindow::onRodBox(ValueBox* box) {
                 else
                     CalcRodNFromL(rod_);
             }
+            // The rod solves stop short of the full calculation Go and Open run.
+            requireFiniteDesign();
         },
         true);
     busy_ = false;
@@ -326,6 +337,7 @@ void UserCoreWindow::onDirectBox(ValueBox* box, bool enter) {
                 }
                 windowHeightIn_ = value;
                 d_.G = value;
+                requireFiniteDesign();
                 return;
             }
             if (box == txtleIn_)
@@ -334,6 +346,8 @@ void UserCoreWindow::onDirectBox(ValueBox* box, bool enter) {
                 d_.Ae = AeIn_ = value;
             if (enter)
                 CalcALResults();
+            else
+                requireFiniteDesign();
         },
         true);
     busy_ = false;
@@ -343,24 +357,25 @@ void UserCoreWindow::onMui(bool enter) {
     if (busy_)
         return;
     busy_ = true;
-    bool show = true;
     guarded([&] {
         const double value = Val(txtMui_->text());
         if (CheckRange("", 0, value, 1)) {
             if (!enter)
                 txtMui_->setFocus();
-            show = !enter;
             return;
         }
         d_.mui = value;
-        if (!enter)
+        if (!enter) {
+            requireFiniteDesign();
             return;
+        }
         if (!directInput_)
             ReadDimensions(true);
-        show = CalcALResults() == 0;
+        CalcALResults();
     });
-    if (show)
-        guarded([] {}, true);
+    // Whatever the check or the calculation said, the boxes show what the
+    // window holds: a refused µi is not left standing beside the one in use.
+    guarded([] {}, true);
     busy_ = false;
 }
 

@@ -265,31 +265,13 @@ int UserCoreWindow::ReadDimensions(bool onlyEdited) {
 int UserCoreWindow::CalcALResults() {
     if (CheckUdInputs())
         return 0;
-    if (!directInput_) {
-        CoreGeometry g;
-        int failed = -1;
-        if (const int s = CalcCoreGeometry(shapeCode_, dims_, g, failed); s != 0) {
-            if (failed >= 0)
-                txtDimensions_[failed]->setFocus();
-            return s;
-        }
-        if (g.rod) {
-            rodMode_ = true;
-            rod_.lrod = g.lrod;
-            rod_.Arod = g.Arod;
-            rod_.Nd = g.Nd;
-        } else {
-            d_.le = g.le;
-            d_.Ae = g.Ae;
-            d_.Amin = g.Amin;
-            d_.G = g.G;
-        }
-    }
-    if (rodMode_ && !directInput_) {
-        CalcRodPermeability(rod_, d_.mui);
-        return CalcRodLFromN(rod_);
-    }
-    return RunALSteps(d_, Variant::UserDefined);
+    Quantities q = quantities();
+    int failed = -1;
+    const int s = CalcUserCoreResults(q, shapeCode_, failed);
+    restore(q);
+    if (failed >= 0)
+        txtDimensions_[failed]->setFocus();
+    return s;
 }
 
 int UserCoreWindow::CalcHbias() {

@@ -11,6 +11,7 @@
 #include "tools/inductance_factor/core_frames.h"
 #include "tools/inductance_factor/core_geometry.h"
 #include "tools/inductance_factor/rod_coil.h"
+#include "tools/inductance_factor/user_core_design.h"
 
 #include <QPixmap>
 #include <array>
@@ -32,6 +33,9 @@ namespace kelmora::inductance_factor {
 class UserCoreWindow : public shell::ToolWindow {
     Q_OBJECT
 public:
+    /// The quantities a handler changes, kept while it runs.
+    using Quantities = UserCoreQuantities;
+
     explicit UserCoreWindow(QWidget* parent = nullptr);
     ~UserCoreWindow() override;
 
@@ -51,6 +55,18 @@ public:
     ALUserDefRecord record() const;
     /// Hbias from Idc, N and le (0 on success).
     int CalcHbias();
+
+    /// The quantities the calculation reads and writes.
+    Quantities quantities() const;
+    /// The quantities an entry record leaves before its calculation runs (the
+    /// dry run of Open calculates from them), and the shape it chooses. Throws
+    /// codec::EntryFileError::corrupted() for a record the lists or the
+    /// catalogue cannot take, or a typed value its box refuses.
+    Quantities openedQuantities(const ALUserDefRecord& record,
+                                UserCoreShape* shape = nullptr) const;
+    /// The dry run of the present quantities: false when the full calculation
+    /// would meet a numeric error (nothing is shown or changed).
+    bool designIsFinite() const { return UserCoreDesignIsFinite(quantities(), shape()); }
 
     const ALCoreData& core() const { return d_; }
     const RodCoilData& rod() const { return rod_; }
@@ -96,15 +112,11 @@ private:
     /// The selections of a record, without calculating.
     void applyRecord(const ALUserDefRecord& r);
 
-    /// The quantities a handler changes, kept while it runs.
-    struct Quantities {
-        ALCoreData d;
-        CoreDimensions dims;
-        RodCoilData rod;
-        double leIn = 0, AeIn = 0, windowHeightIn = 0;
-        bool directInput = false, rodMode = false;
-    };
-    Quantities quantities() const;
+    /// Throws NumericError when the full calculation of the present quantities
+    /// would not be finite: a value stored without a calculation is refused
+    /// as the calculation would refuse it, so that every file saved opens again.
+    void requireFiniteDesign() const;
+    UserCoreShape shape() const { return {shapeCode_, dimCount_}; }
     void restore(const Quantities& q);
 
     ALCoreData d_;

@@ -1,6 +1,7 @@
 #include "tools/inductor/choke_design.h"
 
 #include "catalogue/layout.h"
+#include "common/numbers/numeric_error.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -9,6 +10,12 @@ namespace kelmora::inductor {
 
 double ParGapFor(const std::string& matingFace) {
     return matingFace == "polished" ? kPolishedFaceGap : kOtherFaceGap;
+}
+
+double Finite(double x) {
+    if (!std::isfinite(x))
+        throw NumericError("Overflow");
+    return x;
 }
 
 bool ChokeDesign::ring() const {
@@ -51,12 +58,12 @@ double magnetisingCurrent(const ChokeDesign& d) {
 
 double CalcRequiredVolume(const ChokeDesign& d, double mu, double bs) {
     const double kI = magnetisingCurrent(d);
-    return mu * kMu0 * ((kI * kI) * d.inductance) / (bs * bs);
+    return Finite(mu * kMu0 * Finite(Finite(kI * kI) * d.inductance) / (bs * bs));
 }
 
 double CalcMaxPermeability(const ChokeDesign& d, double bs) {
     const double kI = magnetisingCurrent(d);
-    const double m = bs * bs * d.coreVe / (kMu0 * (kI * kI) * d.inductance);
+    const double m = Finite(bs * bs * d.coreVe / Finite(kMu0 * Finite(kI * kI) * d.inductance));
     if (m >= d.mui)
         return d.mui;
     if (m > 1)
@@ -65,17 +72,17 @@ double CalcMaxPermeability(const ChokeDesign& d, double bs) {
 }
 
 double CalcAL(double mu, double ae, double le) {
-    return mu * kMu0 * ae / le;
+    return Finite(mu * kMu0 * ae / le);
 }
 
 double CalcMinWireDiam(const ChokeDesign& d) {
-    return std::sqrt(4 * d.ratedCurrent / (kPi * d.currentDensity));
+    return std::sqrt(Finite(4 * d.ratedCurrent / (kPi * d.currentDensity)));
 }
 
 void CalcTurns(ChokeDesign& d) {
     if (d.alValue == 0)
         return;
-    const double x = std::sqrt(d.inductance / d.alValue);
+    const double x = std::sqrt(Finite(d.inductance / d.alValue));
     if (x >= kMostTurns)
         d.turns = kMostTurns;
     else
@@ -85,12 +92,12 @@ void CalcTurns(ChokeDesign& d) {
 int CalcBbias(ChokeDesign& d) {
     if (d.coreLe == 0)
         return -1;
-    d.bbias = d.mue * kMu0 * d.turns * d.ratedCurrent / d.coreLe;
+    d.bbias = Finite(d.mue * kMu0 * d.turns * d.ratedCurrent / d.coreLe);
     return 0;
 }
 
 double HighestTmax(const ChokeDesign& d) {
-    return d.curieTemp - 30 < 130 ? d.curieTemp - 30 : 130;
+    return d.curieTemp - 30 < kTmaxCap ? d.curieTemp - 30 : kTmaxCap;
 }
 
 bool ResultsFinite(const ChokeDesign& d) {

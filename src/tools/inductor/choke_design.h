@@ -23,12 +23,21 @@ inline constexpr double kNoResistanceLimit = 1e9;
 inline constexpr int kMostTurns = 32767;
 /// The smallest largest-allowed permeability a gapped search designs with.
 inline constexpr double kLeastGappedMue = 50;
+/// The highest maximum operating temperature any grade allows, °C.
+inline constexpr double kTmaxCap = 130;
 /// Parasitic gap of one mating face, m: polished or any other finish.
 inline constexpr double kPolishedFaceGap = 0.0006 / 1e3;
 inline constexpr double kOtherFaceGap = 0.0025 / 1e3;
 
 /// The parasitic gap of one mating face for a mating-face text (trimmed).
 double ParGapFor(const std::string& matingFace);
+
+/// x when it is a finite number; NumericError("Overflow") otherwise. The laws
+/// pass their results, and the intermediates they decide on, through it: a
+/// product that overflowed or a division by zero is the numeric error it is,
+/// never a size that seems too small, a wire that seems to fit or a winding
+/// that seems to run away.
+double Finite(double x);
 
 /// 0 "Inductor" (one winding), 1 "Common mode choke" (two windings).
 enum ChokeTypeIndex : std::int16_t { kInductor = 0, kCommonModeChoke = 1 };
@@ -109,10 +118,11 @@ double BsatAtTemp(const ChokeDesign& d, double t);
 /// inductor; for a common mode choke 0.06 below µi 200 down to 0.01 from 5000.
 double CurrentFactor(int chokeType, double mui);
 
-/// µ·µ0·(k·I)²·L / Bs², m³ (Bs in T).
+/// µ·µ0·(k·I)²·L / Bs², m³ (Bs in T). A Bs of 0 is a division by zero.
 double CalcRequiredVolume(const ChokeDesign& d, double mu, double bs);
 
-/// m = Bs²·Ve / (µ0·(k·I)²·L), kept within 1..µi.
+/// m = Bs²·Ve / (µ0·(k·I)²·L), kept within 1..µi; (k·I)² or the
+/// denominator not finite, or a denominator of 0, is a numeric error.
 double CalcMaxPermeability(const ChokeDesign& d, double bs);
 
 /// AL = µ·µ0·Ae/le, H.
@@ -129,7 +139,7 @@ void CalcTurns(ChokeDesign& d);
 int CalcBbias(ChokeDesign& d);
 
 /// The highest maximum operating temperature of the grade: Curie − 30 °C,
-/// at most 130 °C.
+/// at most kTmaxCap.
 double HighestTmax(const ChokeDesign& d);
 
 /// True when every number a display, a print-out or a file shows is finite.

@@ -38,6 +38,12 @@ GapText TotalGapText(const ChokeDesign& d) {
     return {fs(1e3 * d.totalGap, 2), "mm"};
 }
 
+std::string RdcMaxText(const ChokeDesign& d) {
+    // Only the value that stands for "no limit" shows as an empty box, so that
+    // leaving the box never removes a limit the user typed.
+    return d.rdcMax == kNoResistanceLimit ? std::string() : fs(d.rdcMax, 3);
+}
+
 ResultTexts ShowTexts(const ChokeDesign& d, bool fillEnabled) {
     ResultTexts r;
     const auto set = [&r](Box b, std::string text) {
@@ -49,9 +55,7 @@ ResultTexts ShowTexts(const ChokeDesign& d, bool fillEnabled) {
     set(Box::TempAmb, Format(d.tamb, "####0"));
     set(Box::Tmax, Format(d.tmax, "####0"));
     set(Box::InsSpacing, d.chokeType < 1 ? std::string() : Format(1e3 * d.insulSpacing, "####0.0"));
-    // Only the value that stands for "no limit" shows as an empty box, so that
-    // leaving the box never removes a limit the user typed.
-    set(Box::RdcMax, d.rdcMax == kNoResistanceLimit ? std::string() : fs(d.rdcMax, 3));
+    set(Box::RdcMax, RdcMaxText(d));
     set(Box::WindFactor, fillEnabled ? Format(100 * d.fillFactor, "####0") : std::string());
     set(Box::GapType, gapTypeText(d.gapMode));
     set(Box::AL, Format(1e9 * d.alValue, "###0"));

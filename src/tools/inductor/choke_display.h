@@ -49,6 +49,9 @@ struct GapText {
 };
 GapText TotalGapText(const ChokeDesign& d);
 
+/// The resistance limit as its box shows it: empty for no limit.
+std::string RdcMaxText(const ChokeDesign& d);
+
 /// The texts of the result display, one per box. The parasitic-gap box of a
 /// core without mating faces keeps what it shows (`keepParGap`).
 struct ResultTexts {

@@ -59,9 +59,11 @@ void ChokeWindowModel::guard(const std::function<void()>& work) {
     }
     if (!done) {
         s_ = before;
-        // The boxes may show texts written during the refused work.
+        // The boxes may show texts written during the refused work; a box the
+        // user is typing in shows the user's text, which stays unchecked.
         for (BoxState& b : s_.boxes)
-            b.serial = ++serial_;
+            if (!b.edited)
+                b.serial = ++serial_;
     }
 }
 

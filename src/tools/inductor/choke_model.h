@@ -102,7 +102,8 @@ public:
     void sizeClicked(int index);
     void fixClicked(bool ticked);
 
-    // The boxes.
+    // The boxes. A disabled box (the spacing of an inductor, the fill factor
+    // of a single-layer ring winding) takes no typing and checks nothing.
     /// The user changed the text of a box.
     void typed(Box box, const std::string& text);
     /// Enter in an input box: its check, whether or not the text changed.
@@ -118,11 +119,18 @@ public:
     std::optional<std::string> datasheetToOpen();
 
     // The entry file and the print-out.
+    /// The inputs, and the size the size list shows counted from its first
+    /// entry; no size (a blank name) while the list shows none.
     ChokeRecord record() const;
-    /// Checks a decoded record against today's catalogue: the list positions,
-    /// the size name in the stored type's table. Throws codec::EntryFileError.
+    /// The check half of Open, changing nothing: the list positions and the
+    /// size name against today's catalogue, every stored input as its box
+    /// checks a typed value, and a trial of what apply() would compute on a
+    /// copy of the window, which must give finite numbers only. Throws
+    /// codec::EntryFileError ("Wrong log file or file corrupted").
     void validate(const ChokeRecord& r) const;
-    /// Applies a validated record, ticks "fix" and runs Go.
+    /// Applies a validated record. A record with a size ticks "fix" and
+    /// designs that size; one without (saved before any design) restores the
+    /// inputs and the stored "fix", with no size and no result.
     void apply(const ChokeRecord& r);
     ChokeReportInput reportInput() const;
 
@@ -149,10 +157,15 @@ private:
     void chooseFace(int index);
     void runGo();
     void finishDesign(const DesignOutcome& outcome, bool search);
+    void applyRecord(const ChokeRecord& r);
 
     ChokeWindowState s_;
     unsigned serial_ = 0;
-    int depth_ = 0; ///< events running inside another event's work
+    int depth_ = 0;      ///< events running inside another event's work
+    bool quiet_ = false; ///< a trial of Open: the design's warnings are not shown
 };
+
+/// Whether a record names a designed size (a file saved before any design does not).
+bool HoldsDesign(const ChokeRecord& r);
 
 } // namespace kelmora::inductor

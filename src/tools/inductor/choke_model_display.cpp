@@ -62,6 +62,10 @@ void ChokeWindowModel::EnableDisableObjects() {
     }
     e.toroidWinding = d.ring();
     e.fill = !d.ring() || d.windingType >= 1;
+    // The display empties the fill-factor box while it is disabled; enabled
+    // again, it shows the fill factor the design goes on using.
+    if (e.fill && box(Box::WindFactor).text.empty())
+        setText(Box::WindFactor, Format(100 * d.fillFactor, "####0"));
     e.spacing = d.chokeType > 0;
 }
 

@@ -1,9 +1,7 @@
-// The entry file and the print-out of the inductor window.
+// What the inductor window saves and prints.
 #include "tools/inductor/choke_model.h"
 
-#include "catalogue/catalogue.h"
 #include "common/numbers/date_time_text.h"
-#include "tools/inductor/choke_catalogue.h"
 
 namespace kelmora::inductor {
 
@@ -17,8 +15,13 @@ ChokeRecord ChokeWindowModel::record() const {
     r.optimChoice = d.optimChoice;
     r.reserved = s_.reserved;
     r.windingType = d.windingType;
-    r.sizeIndex = d.sizeIndex;
-    r.minSizeName = d.minSizeName;
+    // The size the list shows, counted from its first entry (the minimum size
+    // of the search that filled it). None while it shows none: before the
+    // first design, after a type change, after a search that found no size.
+    if (s_.sizeSel >= 0) {
+        r.minSizeName = s_.sizeList.front();
+        r.sizeIndex = static_cast<std::int16_t>(s_.sizeSel);
+    }
     r.currentDensity = d.currentDensity;
     r.sizeFixed = d.sizeFixed;
     r.ratedCurrent = d.ratedCurrent;
@@ -32,56 +35,6 @@ ChokeRecord ChokeWindowModel::record() const {
     r.insulSpacingStored = d.insulSpacingStored;
     r.mui = d.mui;
     return r;
-}
-
-void ChokeWindowModel::validate(const ChokeRecord& r) const {
-    // Every position must exist in the lists the record selects, and the
-    // minimum size in the stored type's table.
-    if (r.shapeIndex >= static_cast<int>(s_.shapeList.size()))
-        RefuseChokeRecord();
-    const std::vector<SizeRow> rows =
-        ReadSizeTable(catalogue::shared(), s_.shapeList[static_cast<std::size_t>(r.shapeIndex)]);
-    if (rows.empty() || static_cast<std::size_t>(r.gradeIndex) >= CollectGrades(rows).size())
-        RefuseChokeRecord();
-    std::size_t first = 0;
-    while (first < rows.size() && rows[first].name != r.minSizeName)
-        ++first;
-    if (first == rows.size() || static_cast<std::size_t>(r.sizeIndex) >= rows.size() - first)
-        RefuseChokeRecord();
-}
-
-void ChokeWindowModel::apply(const ChokeRecord& r) {
-    guard([&] {
-        ChokeDesign& d = s_.design;
-        chokeTypeClicked(r.chokeType);
-        shapeClicked(r.shapeIndex);
-        gradeClicked(r.gradeIndex);
-        optimClicked(r.optimChoice);
-        s_.reserved = r.reserved;
-        windingToroidClicked(r.windingType);
-        windingClicked(r.windingType);
-        d.ratedCurrent = r.ratedCurrent;
-        d.inductance = r.inductance;
-        d.tamb = r.tamb;
-        d.tmax = r.tmax;
-        d.currentDensity = r.currentDensity;
-        d.rdcMax = r.rdcMax;
-        d.fillFactor = r.fillFactor;
-        d.windHeight = r.windHeight;
-        d.insulSpacing = r.insulSpacing;
-        d.insulSpacingStored = r.insulSpacingStored;
-        d.sizeFixed = r.sizeFixed;
-        // The stored size is designed as it was, not searched for again.
-        fixClicked(true);
-        d.sizeIndex = r.sizeIndex;
-        d.minSizeName = r.minSizeName;
-        FillChokeSizeList();
-        sizeClicked(r.sizeIndex);
-        faceClicked(r.faceIndex);
-        d.mui = r.mui;
-        ShowChokeResults();
-        runGo();
-    });
 }
 
 ChokeReportInput ChokeWindowModel::reportInput() const {

@@ -5,6 +5,7 @@
 #include "common/numbers/check_range.h"
 #include "common/numbers/leading_number.h"
 #include "common/platform/services.h"
+#include "tools/inductor/choke_box_rules.h"
 #include "tools/inductor/size_design.h"
 
 namespace kelmora::inductor {
@@ -19,16 +20,24 @@ bool inputBox(Box box) {
     return static_cast<int>(box) <= static_cast<int>(Box::Mui);
 }
 
+/// A disabled box takes no typing: an inductor keeps no spacing, and a
+/// single-layer ring winding no fill factor of its own.
+bool enabled(Box box, const Enables& e) {
+    return (box != Box::InsSpacing || e.spacing) && (box != Box::WindFactor || e.fill);
+}
+
 } // namespace
 
 void ChokeWindowModel::typed(Box box, const std::string& text) {
+    if (!enabled(box, s_.enables))
+        return;
     BoxState& b = boxState(box);
     b.text = text;
     b.edited = true;
 }
 
 bool ChokeWindowModel::enterPressed(Box box) {
-    if (!inputBox(box))
+    if (!inputBox(box) || !enabled(box, s_.enables))
         return true;
     bool accepted = false;
     guard([&] { accepted = runCheck(box); });
@@ -45,57 +54,31 @@ bool ChokeWindowModel::runCheck(Box box) {
     ChokeDesign& d = s_.design;
     const std::string text = this->box(box).text;
     boxState(box).edited = false;
-    const double value = Val(text);
-    // A refused value keeps the old one; most boxes get the focus back.
-    const auto refused = [&](const char* name, int mode, double low, double high, bool refocus) {
-        if (!CheckRange(name, mode, value, low, high))
-            return false;
-        if (refocus)
-            s_.focus = box;
-        return true;
-    };
-    bool accepted = true;
-    switch (box) {
-    case Box::L:
-        if ((accepted = !refused("Inductance", 0, 0, 0, false)))
-            d.inductance = value / 1e3;
-        break;
-    case Box::Current:
-        if ((accepted = !refused("Current", 0, 0, 0, false)))
-            d.ratedCurrent = value;
-        break;
-    case Box::TempAmb:
-        if ((accepted = !refused("", 2, -20, d.tmax, true)))
-            d.tamb = value;
-        break;
-    case Box::Tmax:
-        if ((accepted = !refused("Tmax", 3, d.tamb, HighestTmax(d), true)))
-            d.tmax = value;
-        break;
-    case Box::RdcMax:
-        // An empty box takes away the limit; nothing is shown again.
-        if (isBlank(text))
-            d.rdcMax = kNoResistanceLimit;
-        else if ((accepted = !refused("", 0, 0, 0, true)))
-            d.rdcMax = value;
-        return accepted;
-    case Box::WindFactor:
-        if ((accepted = !refused("", 0, 0, 0, true)))
-            d.fillFactor = value / 100;
-        break;
-    case Box::InsSpacing:
-        if ((accepted = !refused("", 0, 0, 0, true)))
-            d.insulSpacing = d.insulSpacingStored = value / 1e3;
-        break;
-    case Box::Mui:
-        if ((accepted = !refused("", 0, 1, 0, true)))
-            d.mui = value;
-        break;
-    default:
+    // An empty resistance box takes away the limit without a check.
+    if (box == Box::RdcMax && isBlank(text)) {
+        d.rdcMax = kNoResistanceLimit;
         return true;
     }
-    ShowChokeResults();
-    return accepted;
+    const BoxRule rule = RuleOf(box, d);
+    const double value = Val(text);
+    if (CheckRange(rule.name, rule.mode, value, rule.low, rule.high)) {
+        // The old value stays, and the box shows it again: the display does
+        // for every box but the resistance limit, which shows only its own.
+        if (rule.refocus)
+            s_.focus = box;
+        if (box == Box::RdcMax)
+            setText(box, RdcMaxText(d));
+        else
+            ShowChokeResults();
+        return false;
+    }
+    DesignValue(box, d) = value / rule.perUnit;
+    if (box == Box::InsSpacing)
+        d.insulSpacingStored = d.insulSpacing;
+    // A limit taken keeps the text as typed.
+    if (box != Box::RdcMax)
+        ShowChokeResults();
+    return true;
 }
 
 void ChokeWindowModel::chokeTypeClicked(int index) {
@@ -171,7 +154,9 @@ void ChokeWindowModel::runGo() {
 
 void ChokeWindowModel::finishDesign(const DesignOutcome& outcome, bool search) {
     if (outcome.stop != DesignStop::None) {
-        platform::showCritical(QString::fromStdString(outcome.message), QStringLiteral("warning"));
+        if (!quiet_)
+            platform::showCritical(QString::fromStdString(outcome.message),
+                                   QStringLiteral("warning"));
         ClearChokeResults();
         ShowChokeResults();
     } else if (search) {

@@ -91,9 +91,6 @@ ChokeRecord DecodeChokeRecord(codec::RecordReader in) {
     requireChoice(r.optimChoice);
     requireChoice(r.windingType);
     requirePosition(r.sizeIndex);
-    // A file saved before the first Go holds no size to design.
-    if (r.minSizeName.find_first_not_of(' ') == std::string::npos)
-        RefuseChokeRecord();
     requireReal(r.currentDensity, 0);
     requireFinite(r.ratedCurrent);
     requireFinite(r.inductance);

@@ -4,9 +4,10 @@
 // minimum size its name; the results are recomputed when the file is opened.
 //
 // Decoding is a function of the bytes alone: it refuses what no window state
-// can hold (a choice outside its two entries, a negative position, a blank
-// size name, a real that is not finite or that the design cannot work with).
-// What today's catalogue holds is checked by the window before it applies
+// can hold (a choice outside its two entries, a negative position, a real
+// that is not finite or that the design cannot work with). A blank size name
+// is a file saved before any design. What today's catalogue holds, and what
+// each box would take typed, is checked by the window before it applies
 // anything.
 
 #include "common/codec/record_reader.h"

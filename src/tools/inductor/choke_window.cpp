@@ -141,13 +141,23 @@ void ChokeWindow::onBoxLeft(Box box) {
     refresh();
 }
 
-void ChokeWindow::onGo() {
-    if (const std::optional<Box> b = std::exchange(leftForGo_, std::nullopt)) {
-        const bool accepted = model_.leftBox(*b);
-        refresh();
-        if (!accepted)
-            return;
+bool ChokeWindow::settleTyping() {
+    std::optional<Box> pending = std::exchange(leftForGo_, std::nullopt);
+    for (int i = 0; !pending && i <= static_cast<int>(Box::Mui); ++i) {
+        const Box b = static_cast<Box>(i);
+        if (boxes_[static_cast<std::size_t>(i)]->userEdited() && model_.box(b).edited)
+            pending = b;
     }
+    if (!pending)
+        return true;
+    const bool accepted = model_.leftBox(*pending);
+    refresh();
+    return accepted;
+}
+
+void ChokeWindow::onGo() {
+    if (!settleTyping())
+        return;
     model_.go();
     refresh();
 }
@@ -214,10 +224,15 @@ shell::OpenedFile ChokeWindow::open(const QString& path) {
 }
 
 void ChokeWindow::save(const QString& path) {
+    // A refused value has shown its message: nothing is written.
+    if (!settleTyping())
+        return;
     codec::writeEntryFile(path, EncodeChokeRecord(model_.record(), shell::toolHeader()));
 }
 
 void ChokeWindow::print() {
+    if (!settleTyping())
+        return;
     platform::guarded([this] { platform::printReport(BuildChokeReport(model_.reportInput())); },
                       platform::kCalculationError, platform::kCalculationErrorTitle);
 }

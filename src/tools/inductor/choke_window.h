@@ -49,6 +49,11 @@ private:
     void refresh();
     void onGo();
     void onBoxLeft(Box box);
+    /// Checks the input box whose typed text no check has taken yet (left for
+    /// Go, or still focused when a shortcut or the File menu acts), as
+    /// leaving it would: Go, Save and Print use the text each box shows.
+    /// False when the check refused the value.
+    bool settleTyping();
 
     ChokeWindowModel model_;
     std::array<widgets::ValueBox*, kBoxCount> boxes_{};

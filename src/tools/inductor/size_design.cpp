@@ -143,7 +143,7 @@ DesignOutcome SearchCoreSize(ChokeDesign& d, std::span<const Wire> wires) {
     for (int passes = 1;; ++passes) {
         d.minSizeName.clear();
         d.sizes.moveFirst();
-        const double bs = BsatAtTemp(d, t) / 1e3;
+        const double bs = Finite(BsatAtTemp(d, t) / 1e3);
         if (d.gapMode == 0)
             volumeStage(d, bs);
         for (;;) {
@@ -195,7 +195,7 @@ DesignOutcome SearchCoreSize(ChokeDesign& d, std::span<const Wire> wires) {
 DesignOutcome DesignFixedSize(ChokeDesign& d, std::span<const Wire> wires) {
     double t = d.tamb;
     for (int passes = 1;; ++passes) {
-        const double bs = BsatAtTemp(d, t) / 1e3;
+        const double bs = Finite(BsatAtTemp(d, t) / 1e3);
         if (!ReadChokeSizeRecord(d))
             return stopped(DesignStop::EndOfTable, -1, EndOfTableMessage(d.sizeName), passes);
         permeabilityAndGap(d, bs);

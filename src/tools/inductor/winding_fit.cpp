@@ -2,6 +2,7 @@
 
 #include "common/numbers/format_mask.h"
 #include "common/numbers/gapped_core.h"
+#include "common/numbers/numeric_error.h"
 
 #include <cmath>
 
@@ -13,19 +14,20 @@ namespace {
 constexpr double kThreeQuarterPi = 9.4247781;
 
 double wireForArea(double area, double fill, int turns) {
-    return std::sqrt(area * fill / turns * 4 / kPi);
+    return std::sqrt(Finite(area * fill / turns * 4 / kPi));
 }
 
 } // namespace
 
 double ToroidSingleLayerDiam(const ChokeDesign& d, double id) {
     const int n = d.windings();
-    const double dmax = (kPi * id - n * d.insulSpacing) / (n * d.turns + kPi);
+    const double dmax = Finite((kPi * id - n * d.insulSpacing) / (n * d.turns + kPi));
     return dmax < 0 ? 0 : dmax;
 }
 
 double ToroidFullWoundDiam(const ChokeDesign& d, double windHeight, double fill, double id) {
-    double a = id * id * (kThreeQuarterPi / 16) / d.windings() - d.insulSpacing * windHeight;
+    double a =
+        Finite(id * id * (kThreeQuarterPi / 16) / d.windings() - d.insulSpacing * windHeight);
     if (a < 0)
         a = 0;
     return wireForArea(a, fill, d.turns);
@@ -66,8 +68,8 @@ std::string WireTooThickMessage(const Wire& smallest) {
 int WindingLengthToroidSingle(ChokeDesign& d, double od, double id, double h) {
     const int n = d.windings();
     const double x = od - id + 2 * h + kPi * d.wireOuter;
-    const double pitch = ((od + id) * kPi / (2 * n) - d.insulSpacing) / d.turns;
-    d.wireLength = d.turns * std::sqrt(x * x + pitch * pitch);
+    const double pitch = Finite(((od + id) * kPi / (2 * n) - d.insulSpacing) / d.turns);
+    d.wireLength = Finite(d.turns * std::sqrt(x * x + pitch * pitch));
     return 0;
 }
 
@@ -76,24 +78,32 @@ int WindingLengthToroidFull(ChokeDesign& d, double fill, double od, double id, d
     const double dout = d.wireOuter;
     const double aw = kPi * dout * dout / 4;
     // The build inside the hole: the smaller root of π·h² + b·h + c0 = 0.
-    const double b = n * d.insulSpacing - kPi * id;
-    const double c0 = n * d.turns * aw * fill;
-    double disc = 0, smaller = 0, larger = 0;
-    if (SolveQuadratic(kPi, b, c0, disc, smaller, larger) != 0 || !(smaller > 0))
+    const double b = Finite(n * d.insulSpacing - kPi * id);
+    const double c0 = Finite(n * d.turns * aw * fill);
+    // The solver writes the discriminant whenever it is a number: a build
+    // equation without a real root is a winding that does not fit, one whose
+    // discriminant overflowed a numeric error.
+    double disc = std::nan(""), smaller = 0, larger = 0;
+    if (SolveQuadratic(kPi, b, c0, disc, smaller, larger) != 0) {
+        if (!(disc < 0))
+            throw NumericError("Overflow");
+        return -1;
+    }
+    if (!(smaller > 0))
         return -1;
     double build = smaller;
     double k = d.turns * aw * fill;
     double fillUsed = fill;
     if (build < dout) {
         fillUsed = fill * build / dout;
-        k = k * dout / build;
+        k = Finite(k * dout / build);
         build = dout;
     }
     const double x = od - id + 2 * h + kPi * build;
     const double m = kPi * (od + id) * build / 2;
-    const double rw = n * (d.insulSpacing * build + k) * fillUsed / m;
-    const double pitch = dout * std::sqrt(kPi / (4 * rw));
-    d.wireLength = d.turns * std::sqrt(x * x + pitch * pitch);
+    const double rw = Finite(n * (d.insulSpacing * build + k) * fillUsed / m);
+    const double pitch = Finite(dout * std::sqrt(Finite(kPi / (4 * rw))));
+    d.wireLength = Finite(d.turns * std::sqrt(x * x + pitch * pitch));
     return 0;
 }
 
@@ -102,14 +112,14 @@ int WindingLengthCoilFormer(ChokeDesign& d, double fill, double a, double b, dou
     const double c = d.chokeType;
     const double dout = d.wireOuter;
     const double aw = kPi * dout * dout / 4;
-    const double awin = d.turns * aw / fill;
+    const double awin = Finite(d.turns * aw / fill);
     double h = 0, total = 0;
     if (d.windingType == 0) {
-        h = awin / bcf;
-        total = n * h + c * d.insulSpacing;
+        h = Finite(awin / bcf);
+        total = Finite(n * h + c * d.insulSpacing);
     } else {
         const double w = (bcf - c * d.insulSpacing) / n;
-        h = awin / w;
+        h = Finite(awin / w);
         total = h;
     }
     double fillUsed = fill;
@@ -119,30 +129,31 @@ int WindingLengthCoilFormer(ChokeDesign& d, double fill, double a, double b, dou
         total = d.windingType == 0 ? n * dout + c * d.insulSpacing : dout;
     }
     const double mlt = 2 * (a + b + kPi * (r + total - h / 2));
-    const double pitch = dout * std::sqrt(kPi / (4 * fillUsed));
-    d.wireLength = d.turns * std::sqrt(mlt * mlt + pitch * pitch);
+    const double pitch = Finite(dout * std::sqrt(Finite(kPi / (4 * fillUsed))));
+    d.wireLength = Finite(d.turns * std::sqrt(mlt * mlt + pitch * pitch));
     return 0;
 }
 
 double WindingThermalRes(double veM3) {
-    return kThermalResAt1Cm3 / std::exp(0.54 * Ln(1e6 * veM3));
+    return Finite(kThermalResAt1Cm3 / std::exp(0.54 * Ln(1e6 * veM3)));
 }
 
 void CalcWindingTemp(ChokeDesign& d) {
     const double acu = kPi * d.wireCopper * d.wireCopper / 4;
-    const double r20 = d.wireLength * kCopperRho20 / acu;
-    const double i2 = d.ratedCurrent * d.ratedCurrent * d.windings();
-    const double p20 = i2 * r20;
+    const double r20 = Finite(d.wireLength * kCopperRho20 / acu);
+    const double i2 = Finite(d.ratedCurrent * d.ratedCurrent * d.windings());
+    const double p20 = Finite(i2 * r20);
     const double rth = WindingThermalRes(d.coreVe);
-    const double q = 1 - p20 * kCopperAlpha * rth;
+    // A loss that overflowed is not a runaway.
+    const double q = Finite(1 - p20 * kCopperAlpha * rth);
     if (q <= 0) {
         d.runaway = true;
         return;
     }
     d.runaway = false;
-    d.dissipation = (1 + kCopperAlpha * (d.tamb - 20)) * p20 / q;
-    d.rdc = d.dissipation / i2;
-    d.tempOper = (p20 * rth * kCopperAt0 + d.tamb) / q;
+    d.dissipation = Finite((1 + kCopperAlpha * (d.tamb - 20)) * p20 / q);
+    d.rdc = Finite(d.dissipation / i2);
+    d.tempOper = Finite((p20 * rth * kCopperAt0 + d.tamb) / q);
 }
 
 } // namespace kelmora::inductor

@@ -58,7 +58,8 @@ std::string WireTooThickMessage(const Wire& smallest);
 
 /// Length of one winding, m, into d.wireLength. The full-wound ring returns
 /// -1 (and leaves the length) when its build equation has no positive root:
-/// that size has no winding that fits. The others always return 0.
+/// that size has no winding that fits. The others always return 0. A length
+/// or an intermediate that is not a finite number throws NumericError.
 int WindingLengthToroidSingle(ChokeDesign& d, double od, double id, double h);
 int WindingLengthToroidFull(ChokeDesign& d, double fill, double od, double id, double h);
 int WindingLengthCoilFormer(ChokeDesign& d, double fill, double a, double b, double r, double bcf);
@@ -69,7 +70,8 @@ double WindingThermalRes(double veM3);
 /// The operating point of T = Tamb + Rth·P(T) with P(T) = P20·(1 + 0.00393·(T − 20)):
 /// runaway when 1 − P20·0.00393·Rth ≤ 0 (dissipation, Rdc and temperature
 /// keep their values), otherwise the dissipation of all windings, the
-/// resistance of one and the temperature.
+/// resistance of one and the temperature. A resistance, loss or result that
+/// is not a finite number throws NumericError.
 void CalcWindingTemp(ChokeDesign& d);
 
 } // namespace kelmora::inductor

@@ -1,5 +1,7 @@
 #include "tools/magnetic_regulator/regulator_design.h"
 
+#include "common/numbers/numeric_error.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -7,12 +9,10 @@ namespace kelmora::regulator {
 
 namespace {
 
-// A bound of N rounded down: cut to the 16-bit range of the turn counts, and
-// 0 (no admissible N) when the laws gave no number.
+// A bound of N rounded down, cut to the 16-bit range of the turn counts. The
+// bound is a finite number (an infinite one is a numeric error, not a large N).
 int ClampTurns(double bound) {
-    const double whole = std::floor(bound);
-    if (std::isnan(whole))
-        return 0;
+    const double whole = std::floor(Finite(bound));
     if (whole > kMostTurns)
         return kMostTurns;
     if (whole < -kMostTurns - 1)
@@ -21,6 +21,12 @@ int ClampTurns(double bound) {
 }
 
 } // namespace
+
+double Finite(double x) {
+    if (!std::isfinite(x))
+        throw NumericError("Overflow");
+    return x;
+}
 
 RingData RingDataFromMillimetres(double le, double ae, double veff, double outerDiameter,
                                  double innerDiameter, double height) {
@@ -45,41 +51,41 @@ bool UsableRing(const RingData& ring) {
 std::optional<double> CalcBlockingTime(const RegulatorInputs& in) {
     if (!(in.FreqHz > 0 && in.Vout > 0 && in.DutyFactor > 0 && in.DutyFactor < 1 && in.Vin > 0))
         return std::nullopt;
-    return (in.DutyFactor - in.Vout / in.Vin) / in.FreqHz;
+    return Finite((in.DutyFactor - Finite(in.Vout / in.Vin)) / in.FreqHz);
 }
 
 std::optional<double> CalcTonFromDuty(const RegulatorInputs& in) {
     if (!(in.FreqHz > 0 && in.DutyFactor > 0 && in.DutyFactor < 1))
         return std::nullopt;
-    return in.DutyFactor / in.FreqHz;
+    return Finite(in.DutyFactor / in.FreqHz);
 }
 
 std::optional<double> CalcDutyFromTon(const RegulatorInputs& in) {
     if (!(in.OnTime > 0 && in.FreqHz > 0))
         return std::nullopt;
-    return in.OnTime * in.FreqHz;
+    return Finite(in.OnTime * in.FreqHz);
 }
 
 std::optional<double> CalcPeriodFromFreq(const RegulatorInputs& in) {
     if (!(in.FreqHz > 0))
         return std::nullopt;
-    return 1 / in.FreqHz;
+    return Finite(1 / in.FreqHz);
 }
 
 std::optional<double> CalcFreqFromPeriod(const RegulatorInputs& in) {
     if (!(in.CyclePeriod > 0))
         return std::nullopt;
-    return 1 / in.CyclePeriod;
+    return Finite(1 / in.CyclePeriod);
 }
 
 double CalcCoreTemp(const RegulatorInputs& in) {
-    return in.DeltaTmax + in.Tamb;
+    return Finite(in.DeltaTmax + in.Tamb);
 }
 
 double SmallestWire(double Iout) {
     // √(Iout/2π) mm is the copper diameter at 8 A/mm²; 1.14·d^0.921 its
     // enamelled diameter, here with a 5 % margin and in metres, not rounded.
-    return 0.001 * 1.05 * 1.14 * std::pow(std::sqrt(Iout / kTwoPi), 0.921);
+    return Finite(0.001 * 1.05 * 1.14 * std::pow(std::sqrt(Iout / kTwoPi), 0.921));
 }
 
 RegulatorDesign CalcRegulator(const RegulatorInputs& in, double TdTb, bool tdTbCurrent,
@@ -95,29 +101,34 @@ RegulatorDesign CalcRegulator(const RegulatorInputs& in, double TdTb, bool tdTbC
 
     // Nmax: the wires of diameter DcuMin that fit side by side along the inner
     // circumference, and the N whose td equals td + tb.
+    // A zero wire (a current too small for a double's root) divides by zero.
     d.windingRoomBound = ClampTurns(kPi * (ring.CoreID - d.DcuMin) / d.DcuMin);
-    d.voltageTimeBound = ClampTurns(std::pow(
-        TdTb * in.Vin / (0.011 * ring.CoreAe * std::pow(in.Iout / ring.CoreLe, 0.235)), 1 / 1.235));
+    const double voltTime = Finite(TdTb * in.Vin);
+    const double perTurn = Finite(0.011 * ring.CoreAe * std::pow(in.Iout / ring.CoreLe, 0.235));
+    d.voltageTimeBound = ClampTurns(std::pow(voltTime / perTurn, 1 / 1.235));
     const int Nmax = std::min(d.windingRoomBound, d.voltageTimeBound);
 
     // Powers in milliwatts.
-    const double lturn = ring.CoreOD - ring.CoreID + 2 * ring.CoreHeight;
-    const double Pk = 17 * std::sqrt(1e6 * ring.CoreVe); // per kelvin, Ve in cm³
-    const double Pallow = Pk * in.DeltaTmax;
-    const double Pcu1 = 1000 * kCurrentDensity * in.Iout * in.FreqHz * (in.OnTime - TdTb) *
-                        kCopperResistivity * lturn;
-    const double c = 1e6 * ring.CoreVe * std::pow(in.FreqHz / 1000, 1.3) / 3250;
-    const double Ga = c * (1 - 0.0048 * in.Tamb);
-    const double Kt = c * 0.0048;
+    const double lturn = Finite(ring.CoreOD - ring.CoreID + 2 * ring.CoreHeight);
+    const double Pk = Finite(17 * std::sqrt(1e6 * ring.CoreVe)); // per kelvin, Ve in cm³
+    const double Pallow = Finite(Pk * in.DeltaTmax);
+    const double Pcu1 = Finite(1000 * kCurrentDensity * in.Iout * in.FreqHz *
+                               Finite(in.OnTime - TdTb) * kCopperResistivity * lturn);
+    const double c = Finite(1e6 * ring.CoreVe * std::pow(in.FreqHz / 1000, 1.3) / 3250);
+    const double Ga = Finite(c * (1 - 0.0048 * in.Tamb));
+    const double Kt = Finite(c * 0.0048);
     // Core loss at the flux swing of one turn and at Tamb + ΔTmax.
-    const double L = std::pow(1000 * in.Vin * TdTb / ring.CoreAe, 1.7) * (Ga - Kt * in.DeltaTmax);
+    const double swingOfOneTurn = Finite(1000 * in.Vin * TdTb / ring.CoreAe);
+    const double L = Finite(std::pow(swingOfOneTurn, 1.7) * Finite(Ga - Kt * in.DeltaTmax));
 
     // Nmin: the first N whose copper loss N·Pcu1 plus core loss L/N^1.7 stays
     // below Pallow. The swing here is not capped at 620 mT.
     int Nmin = 0;
     for (int N = 1; N <= Nmax + 1; ++N) {
         const double n = N;
-        if (std::pow(n, 1.7) * Pallow - std::pow(n, 2.7) * Pcu1 - L > 0) {
+        const double allowed = Finite(std::pow(n, 1.7) * Pallow);
+        const double copper = Finite(std::pow(n, 2.7) * Pcu1);
+        if (Finite(allowed - copper - L) > 0) {
             Nmin = N;
             break;
         }
@@ -130,28 +141,30 @@ RegulatorDesign CalcRegulator(const RegulatorInputs& in, double TdTb, bool tdTbC
     d.outcome = DesignOutcome::Designed;
     d.Nmin = Nmin;
     d.Nmax = Nmax;
-    d.FluxSwingMax = std::min(1000 * TdTb * in.Vin / (Nmin * ring.CoreAe), kFluxSwingCeiling);
+    // The ceiling caps a number, never an overflow.
+    d.FluxSwingMax =
+        std::min(Finite(1000 * TdTb * in.Vin / (Nmin * ring.CoreAe)), kFluxSwingCeiling);
     d.rows.reserve(static_cast<std::size_t>(Nmax - Nmin + 1));
     for (int N = Nmin; N <= Nmax; ++N) {
         const double n = N;
         RegulatorRow row;
         row.N = N;
-        row.DeltaB = 1000 * TdTb * in.Vin / (n * ring.CoreAe);
+        row.DeltaB = Finite(1000 * TdTb * in.Vin / (n * ring.CoreAe));
         if (row.DeltaB > kFluxSwingCeiling)
             row.DeltaB = kFluxSwingCeiling;
         // π(ID − d) = N·d: the wire of N turns filling the inner circumference,
         // never above a quarter of the inner diameter.
-        row.DcuMax = kPi * ring.CoreID / (n + kPi);
+        row.DcuMax = Finite(kPi * ring.CoreID / (n + kPi));
         if (ring.CoreID / 4 < row.DcuMax)
             row.DcuMax = ring.CoreID / 4;
-        row.Td = 0.001 * 11 * std::pow(n, 1.235) * std::pow(in.Iout / ring.CoreLe, 0.235) *
-                 ring.CoreAe / in.Vin;
-        row.Tb = TdTb - row.Td;
-        row.Ireset = 1000 * in.Vin * row.Tb * kCoerciveField * ring.CoreLe /
-                     (std::pow(n, 2) * ring.CoreAe * 310);
+        row.Td = Finite(0.001 * 11 * std::pow(n, 1.235) * std::pow(in.Iout / ring.CoreLe, 0.235) *
+                        ring.CoreAe / in.Vin);
+        row.Tb = Finite(TdTb - row.Td);
+        row.Ireset = Finite(1000 * in.Vin * row.Tb * kCoerciveField * ring.CoreLe /
+                            Finite(std::pow(n, 2) * ring.CoreAe * 310));
         // Pk·ΔT = N·Pcu1 + c·ΔB^1.7·(1 − 0.0048·(Tamb + ΔT)), solved for ΔT.
         const double swing = std::pow(row.DeltaB, 1.7);
-        row.DeltaT = (swing * Ga + n * Pcu1) / (swing * Kt + Pk);
+        row.DeltaT = Finite(Finite(swing * Ga + n * Pcu1) / Finite(swing * Kt + Pk));
         d.rows.push_back(row);
     }
     return d;

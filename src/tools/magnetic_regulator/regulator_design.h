@@ -7,6 +7,11 @@
 // The model is the tool's own: its loss, thermal and wire laws are written
 // here with their own constants, not taken from the shared models.
 // Units are SI throughout (V, A, Hz, s, m, m², m³, °C, K); flux swings are mT.
+//
+// Every quantity these laws form, the intermediates included, is a finite
+// number or the law throws NumericError: an overflow or a division by zero
+// is the error it is, never an infinity that a comparison, a cap or a bound
+// of the turns would quietly turn into a design.
 
 #include <optional>
 #include <vector>
@@ -30,6 +35,9 @@ inline constexpr double kShortestTdTb = 1e-13;
 inline constexpr double kDutyWarningTdTb = 1e-9;
 /// Turns are 16-bit counts: a bound above this is cut to it.
 inline constexpr int kMostTurns = 32767;
+
+/// x when it is a finite number; NumericError("Overflow") otherwise.
+double Finite(double x);
 
 /// The ring-core data of the chosen size, in metres.
 struct RingData {
@@ -67,6 +75,7 @@ struct RegulatorInputs {
 
 // The input relations: each gives its value when its condition holds, and
 // nothing otherwise (the caller then empties the box and keeps the old value).
+// A value that is not a finite number throws NumericError.
 
 /// td + tb = (DutyFactor − Vout/Vin) / FreqHz, whatever its sign, when
 /// FreqHz > 0, Vout > 0, 0 < DutyFactor < 1 and Vin > 0.
@@ -103,7 +112,7 @@ enum class DesignOutcome {
 struct RegulatorDesign {
     DesignOutcome outcome = DesignOutcome::Invalid;
     double DcuMin = 0; ///< m; computed unless Invalid
-    /// The two bounds of Nmax, each cut to kMostTurns (0 when not a number).
+    /// The two bounds of Nmax, each rounded down and cut to kMostTurns.
     int windingRoomBound = 0;
     int voltageTimeBound = 0;
     /// 0 and 0 unless Designed.
@@ -116,7 +125,9 @@ struct RegulatorDesign {
 /// The design. It runs only when FreqHz > 0, Vin > 0, TdTb > 1e-13 s,
 /// CoreAe > 0, Iout > 0, 0 < DutyFactor < 1 and OnTime > 0, and when
 /// `tdTbCurrent` says that TdTb was computed from the present inputs (a TdTb
-/// left from inputs since changed gives no design).
+/// left from inputs since changed gives no design). Throws NumericError when
+/// a quantity of the design (a bound, a loss term, the loss test, a row) is
+/// not a finite number.
 RegulatorDesign CalcRegulator(const RegulatorInputs& in, double TdTb, bool tdTbCurrent,
                               const RingData& ring);
 

@@ -108,6 +108,21 @@ void RegulatorState::ApplyRegulatorRecord(int toroidIndex, const RegulatorInputs
     });
 }
 
+RegulatorState RegulatorState::Opened(int toroidIndex, const RegulatorInputs& inputs) const {
+    if (toroidIndex < 0 || toroidIndex >= static_cast<int>(rings_->size()))
+        throw std::out_of_range("ring list index outside the list");
+    if (!(*rings_)[static_cast<std::size_t>(toroidIndex)].data)
+        throw std::invalid_argument("the ring is not in the ring table");
+    // The whole Open, as its apply step will run it.
+    RegulatorState opened = *this;
+    opened.ApplyRegulatorRecord(toroidIndex, inputs);
+    // Opening leaves the tool tips as they were, but typing these values
+    // would form them: tips that are not numbers refuse the file as well.
+    RegulatorState typed = opened;
+    typed.SetRegulatorTips();
+    return opened;
+}
+
 void RegulatorState::SelectSizeQuietly(int index) {
     if (index < 0 || index >= static_cast<int>(rings_->size()))
         throw std::out_of_range("ring list index outside the list");
@@ -122,8 +137,9 @@ void RegulatorState::write(Box box, std::string text) {
     changed(box);
 }
 
-double RegulatorState::value(Box box) const {
-    return Val(text(box));
+double RegulatorState::value(Box box, double scale) const {
+    // A number of kilohertz can be a number too large for hertz.
+    return Finite(Val(text(box)) * scale);
 }
 
 template <typename Event> void RegulatorState::guardedEvent(Event&& event) {
@@ -157,7 +173,7 @@ void RegulatorState::changed(Box box) {
         break;
     case Box::Freq:
         guardedEvent([this] {
-            in_.FreqHz = value(Box::Freq) * 1000;
+            in_.FreqHz = value(Box::Freq, 1000);
             CalcPeriodFromFreq();
             CalcDutyFromTon();
             CalcBlockingTime();
@@ -167,7 +183,7 @@ void RegulatorState::changed(Box box) {
         break;
     case Box::Period:
         guardedEvent([this] {
-            in_.CyclePeriod = value(Box::Period) * 1e-6;
+            in_.CyclePeriod = value(Box::Period, 1e-6);
             CalcFreqFromPeriod();
             CalcDutyFromTon();
             CalcBlockingTime();
@@ -177,7 +193,7 @@ void RegulatorState::changed(Box box) {
         break;
     case Box::Ton:
         guardedEvent([this] {
-            in_.OnTime = value(Box::Ton) * 1e-6;
+            in_.OnTime = value(Box::Ton, 1e-6);
             CalcDutyFromTon();
             CalcBlockingTime();
             CalcRegulator();

@@ -91,6 +91,14 @@ public:
     /// ApplyRegulatorRecord: selects ring `toroidIndex`, takes the nine
     /// inputs and shows them (ShowRegulatorInputs), which reruns the design.
     void ApplyRegulatorRecord(int toroidIndex, const RegulatorInputs& inputs);
+    /// The check of an entry file: this state with the record applied, worked
+    /// out on a copy, so that this state stays as it is whatever the outcome.
+    /// Throws, and yields nothing, for what typing would refuse: a ring
+    /// position outside the list (std::out_of_range), a ring the table does
+    /// not hold (std::invalid_argument: selecting it would end the program),
+    /// and inputs whose design, core temperature, td + tb or tool tips are not
+    /// finite numbers (NumericError).
+    RegulatorState Opened(int toroidIndex, const RegulatorInputs& inputs) const;
 
     const std::string& text(Box box) const { return texts_[index(box)]; }
     /// The tool tip of a box ("" until one is set).
@@ -123,7 +131,8 @@ private:
     void write(Box box, std::string text);
     void changed(Box box);
     template <typename Event> void guardedEvent(Event&& event);
-    double value(Box box) const;
+    /// The number the box's text reads, times `scale` (its unit's factor).
+    double value(Box box, double scale = 1) const;
 
     void SelectSizeQuietly(int index);
     void RegulatorToroidChanged();

@@ -224,8 +224,13 @@ shell::OpenedFile RegulatorWindow::open(const QString& path) {
         const RegulatorRecord record =
             DecodeRegulatorRecord(codec::readEntryFile(path, kRegulatorRecordLength),
                                   static_cast<int>(state_.rings().size()));
-        return [this, record] {
-            act([&] { state_.ApplyRegulatorRecord(record.ToroidIndex, record.inputs); });
+        // The whole Open runs here, on a copy: a file whose design would not
+        // be a number is refused before anything changes, and the apply step
+        // only puts the worked-out state in place.
+        RegulatorState opened = state_.Opened(record.ToroidIndex, record.inputs);
+        return [this, opened = std::move(opened)] {
+            state_ = opened;
+            showState();
         };
     });
 }

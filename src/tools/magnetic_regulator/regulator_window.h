@@ -30,7 +30,8 @@ public:
     /// The drawing, the ring list from the catalogue, the defaults and the
     /// first (empty) design.
     void load() override;
-    /// OpenMagnetic: a file that is refused changes nothing.
+    /// OpenMagnetic: reads and checks the file and works out the whole Open
+    /// on a copy of the state; a file that is refused changes nothing.
     shell::OpenedFile open(const QString& path) override;
     /// SaveMagnetic: the stored inputs, not the box texts.
     void save(const QString& path) override;

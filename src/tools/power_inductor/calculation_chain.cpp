@@ -1,10 +1,12 @@
 #include "tools/power_inductor/power_inductor_state.h"
 
 #include "catalogue/catalogue.h"
+#include "common/codec/entry_file_error.h"
 #include "common/numbers/numeric_error.h"
 #include "common/platform/guard.h"
 #include "common/platform/services.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kelmora::power_inductor {
@@ -16,8 +18,14 @@ void requireFinite(double x) {
         throw NumericError("Overflow");
 }
 
-void exclamation(const QString& text) {
-    platform::showMessage(text, platform::Buttons::Ok, platform::Icon::Exclamation);
+/// Every value a calculation leaves in the design is finite: an infinite or
+/// NaN intermediate that a law would pass on is the numeric error it is.
+void requireFiniteDesign(const Design& d) {
+    for (const double x :
+         {double(d.dims.effLength), double(d.dims.effArea), double(d.dims.minArea),
+          double(d.dims.legLength), double(d.initialPerm), double(d.effPerm), double(d.effPermMax),
+          double(d.indFactor), double(d.indFactorMax), d.gapLength})
+        requireFinite(x);
 }
 
 } // namespace
@@ -35,12 +43,6 @@ QString gapLimitedMessage() {
                           "The gap is limited to the total leg length !!");
 }
 
-QString noCurveMessage() {
-    return QStringLiteral("The curves cannot be calculated:\r\n"
-                          "the BH data of this grade or the core dimensions\r\n"
-                          "give values out of range.");
-}
-
 QString noCurveNote() {
     return QStringLiteral("No curves: the BH data of this grade or the core dimensions give "
                           "values out of range");
@@ -55,33 +57,23 @@ void PowerInductorState::clickGrade(int row) {
     runChain();
 }
 
+void PowerInductorState::notice(const QString& text) {
+    if (checking_)
+        throw codec::EntryFileError::corrupted();
+    platform::showMessage(text, platform::Buttons::Ok, platform::Icon::Exclamation);
+}
+
 void PowerInductorState::runChain(bool solveGap) {
     ++calculations_;
+    if (checking_) {
+        chainSteps(solveGap);
+        return;
+    }
     // Computed in place and put back whole when a value turns out not finite,
     // so that no box and no chart shows a value of a failed calculation.
     const Design savedDesign = design_;
     const std::array<QString, kBoxCount> savedTexts = texts_;
-    const bool done = platform::guarded(
-        [&] {
-            catalogue::RecordSet rows = catalogue::shared().openTable(catalogue::kBHmath);
-            if (!rows.findFirst("Material", bhKey_.toStdString()))
-                throw NumericError("no BH row " + bhKey_.toStdString());
-            design_.table = MakeBHTable(readBHRow(rows));
-            design_.tableKey = bhKey_;
-            // With AL held, µe follows AL over the new dimensions before its limits apply.
-            if (!fixPermeability_ && loadDone_)
-                design_.effPerm = PermeabilityFromAL(design_.indFactor, design_.dims);
-            const bool clamped = SetPermeabilityLimits();
-            if (fixPermeability_ || clamped) {
-                design_.indFactor = ALFromPermeability(design_.effPerm, design_.dims);
-                requireFinite(design_.indFactor);
-                setBox(Box::Al, design_.indFactor);
-            } else {
-                setBox(Box::Mue, design_.effPerm);
-            }
-            recalculate(solveGap || clamped);
-        },
-        noCurveMessage());
+    const bool done = platform::guardedCalculation([&] { chainSteps(solveGap); });
     if (!done) {
         design_ = savedDesign;
         texts_ = savedTexts;
@@ -89,9 +81,31 @@ void PowerInductorState::runChain(bool solveGap) {
     }
 }
 
+void PowerInductorState::chainSteps(bool solveGap) {
+    catalogue::RecordSet rows = catalogue::shared().openTable(catalogue::kBHmath);
+    if (!rows.findFirst("Material", bhKey_.toStdString()))
+        throw NumericError("no BH row " + bhKey_.toStdString());
+    design_.table = MakeBHTable(readBHRow(rows));
+    design_.tableKey = bhKey_;
+    // With AL held, µe follows AL over the new dimensions before its limits apply.
+    if (!fixPermeability_ && loadDone_ && design_.calculated)
+        design_.effPerm = PermeabilityFromAL(design_.indFactor, design_.dims);
+    const bool clamped = SetPermeabilityLimits();
+    if (fixPermeability_ || clamped) {
+        design_.indFactor = ALFromPermeability(design_.effPerm, design_.dims);
+        requireFinite(design_.indFactor);
+        setBox(Box::Al, design_.indFactor);
+    } else {
+        setBox(Box::Mue, design_.effPerm);
+    }
+    recalculate(solveGap || clamped);
+    design_.calculated = true;
+}
+
 void PowerInductorState::recalculate(bool solveGap) {
     if (solveGap)
         CalcGapFromPermeability();
+    requireFiniteDesign(design_);
     // The values follow a typed box while no grade is listed; the curves wait
     // for a grade and its table.
     if (grades_.current < 0 || design_.tableKey != bhKey_)
@@ -111,12 +125,20 @@ bool PowerInductorState::SetPermeabilityLimits() {
     d.effPermMax = static_cast<float>(PermeabilityOfGap(minGap(), d.initialPerm, d.dims));
     requireFinite(d.effPermMax);
     d.indFactorMax = ALFromPermeability(d.effPermMax, d.dims);
-    if (!loadDone_) {
+    requireFinite(d.indFactorMax);
+    // An AL held at its maximum needs µe max; read back through AL, µe may lie
+    // above it by the last digit of a 32-bit real, which asks nothing.
+    if (!fixPermeability_ && loadDone_ && d.indFactor == d.indFactorMax)
+        d.effPerm = std::min(d.effPerm, d.effPermMax);
+    // The first calculation, the load's (or the first after a load that found
+    // no calculable grade), starts µe at half its maximum.
+    if (!loadDone_ || !d.calculated) {
         d.effPerm = static_cast<float>(0.5 * d.effPermMax);
         setBox(Box::Mue, d.effPerm);
+        return true;
     }
     if (d.effPerm < 0 || d.effPerm > d.effPermMax) {
-        exclamation(permeabilityMaximumMessage());
+        notice(permeabilityMaximumMessage());
         d.effPerm = d.effPermMax;
         setBox(Box::Mue, d.effPerm);
         return true;
@@ -130,7 +152,7 @@ void PowerInductorState::CalcGapFromPermeability() {
     requireFinite(ideal);
     if (SolveFringedGap(d.gapLength, ideal, d.dims) == GapSolve::LimitedByLeg) {
         // The gap cannot be longer than its leg: µe and AL become what that gap gives.
-        exclamation(gapLimitedMessage());
+        notice(gapLimitedMessage());
         d.effPerm = static_cast<float>(PermeabilityOfGap(d.gapLength, d.initialPerm, d.dims));
         requireFinite(d.effPerm);
         d.indFactor = ALFromPermeability(d.effPerm, d.dims);

@@ -41,8 +41,14 @@ double FringeFactor(double g, const CoreDimensions& core) {
 double PermeabilityOfGap(double g, float initialPerm, const CoreDimensions& core) {
     const float inverse = 1.0f / initialPerm;
     const float areaLength = core.minArea * core.effLength;
-    return 1 / (static_cast<double>(inverse) +
-                (static_cast<double>(core.effArea) * g) / (FringeFactor(g, core) * areaLength));
+    // An infinite fringing factor (a zero area, an infinite leg) would pass
+    // as µe = µi, as if the core had no gap.
+    const double F = FringeFactor(g, core);
+    const double mue = 1 / (static_cast<double>(inverse) +
+                            (static_cast<double>(core.effArea) * g) / (F * areaLength));
+    if (!std::isfinite(F) || !std::isfinite(mue))
+        throw NumericError("Overflow");
+    return mue;
 }
 
 float IdealGap(float effPerm, float initialPerm, const CoreDimensions& core) {

@@ -40,7 +40,7 @@ bool aboveLimit(double value, float limit);
 double FringeFactor(double g, const CoreDimensions& core);
 
 /// µe of the core with gap g: 1 / (1/µi + Ae·g / (F(g)·Amin·le)), 1/µi and
-/// Amin·le formed as 32-bit reals.
+/// Amin·le formed as 32-bit reals. Throws NumericError when F or µe is not finite.
 double PermeabilityOfGap(double g, float initialPerm, const CoreDimensions& core);
 
 /// The gap without fringing for µe: (1/µe − 1/µi)·Amin·le/Ae, as a 32-bit real

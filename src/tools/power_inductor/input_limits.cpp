@@ -1,6 +1,7 @@
 // The seven input boxes of the power inductor window: a typed value is held
 // against its box's limits, the values that follow from it are calculated
 // again, and the gap, the curves and the chart follow.
+#include "tools/power_inductor/box_limits.h"
 #include "tools/power_inductor/limit_messages.h"
 #include "tools/power_inductor/power_inductor_state.h"
 
@@ -31,28 +32,6 @@ bool ask(int id) {
            platform::Answer::Ok;
 }
 
-double valueOf(const Design& d, Box box) {
-    switch (box) {
-    case Box::Leff:
-        return d.dims.effLength;
-    case Box::Aeff:
-        return d.dims.effArea;
-    case Box::Amin:
-        return d.dims.minArea;
-    case Box::Lleg:
-        return d.dims.legLength;
-    case Box::Mui:
-        return d.initialPerm;
-    case Box::Mue:
-        return d.effPerm;
-    case Box::Al:
-        return d.indFactor;
-    case Box::Lg:
-        break;
-    }
-    return d.gapLength;
-}
-
 float& dimension(CoreDimensions& c, Box box) {
     switch (box) {
     case Box::Aeff:
@@ -65,12 +44,6 @@ float& dimension(CoreDimensions& c, Box box) {
         break;
     }
     return c.effLength;
-}
-
-/// The low limit of a dimension box: 1 mm or 1 mm², as 32-bit reals.
-float lowLimit(Box box) {
-    const bool area = box == Box::Aeff || box == Box::Amin;
-    return static_cast<float>(std::pow(10.0, area ? -6 : -3));
 }
 
 int lowLimitMessage(Box box) {
@@ -132,69 +105,57 @@ std::optional<float> settle(Box box, double estimate, double typed, double previ
     return static_cast<float>(good);
 }
 
-void assign(Design& d, Box box, double value) {
-    switch (box) {
-    case Box::Mui:
-        d.initialPerm = static_cast<float>(value);
-        return;
-    case Box::Mue:
-        d.effPerm = static_cast<float>(value);
-        return;
-    case Box::Al:
-        d.indFactor = static_cast<float>(value);
-        return;
-    case Box::Lg:
-        d.gapLength = value;
-        return;
-    default:
-        dimension(d.dims, box) = static_cast<float>(value);
-    }
-}
-
 } // namespace
 
 void PowerInductorState::leaveBox(Box box) {
-    if (box == Box::Mui || !boxEnabled(box))
+    if (box == Box::Mui || !boxEnabled(box)) {
+        // A box disabled before its typing was checked takes none of it.
+        if (typed_ == box) {
+            typed_.reset();
+            setBox(box, designValue(design_, box));
+        }
         return;
+    }
+    typed_.reset();
     const Snapshot before{design_, texts_};
-    const double previous = valueOf(design_, box);
+    const double previous = designValue(design_, box);
     const BoxReading reading = readBox(box, texts_[index(box)]);
     if (reading.refused) {
         platform::showMessage(reading.message, platform::Buttons::Ok, platform::Icon::Exclamation);
         setBox(box, previous);
         return;
     }
-    const bool done = platform::guarded(
-        [&] {
-            switch (box) {
-            case Box::Leff:
-            case Box::Aeff:
-            case Box::Amin:
-                checkDimension(box, reading.value, before);
-                recalculate(true);
-                break;
-            case Box::Lleg:
-                checkLegLength(reading.value, previous);
-                recalculate(true);
-                break;
-            case Box::Mue:
-                checkPermeability(reading.value, previous);
-                recalculate(true);
-                break;
-            case Box::Al:
-                checkInductanceFactor(reading.value, before);
-                recalculate(true);
-                break;
-            case Box::Lg:
-                // The typed gap is the design's: it is not solved again.
-                checkGap(reading.value, previous);
-                recalculate(false);
-                break;
-            case Box::Mui:
-                break;
-            }
-        },
-        noCurveMessage());
+    const bool done = platform::guardedCalculation([&] {
+        // A number too large for the value's 32-bit real overflows as it is stored.
+        requireFinite(heldValue(box, reading.value));
+        switch (box) {
+        case Box::Leff:
+        case Box::Aeff:
+        case Box::Amin:
+            checkDimension(box, reading.value, before);
+            recalculate(true);
+            break;
+        case Box::Lleg:
+            checkLegLength(reading.value, previous);
+            recalculate(true);
+            break;
+        case Box::Mue:
+            checkPermeability(reading.value, previous);
+            recalculate(true);
+            break;
+        case Box::Al:
+            checkInductanceFactor(reading.value, before);
+            recalculate(true);
+            break;
+        case Box::Lg:
+            // The typed gap is the design's: it is not solved again.
+            checkGap(reading.value, previous);
+            recalculate(false);
+            break;
+        case Box::Mui:
+            break;
+        }
+    });
     if (!done) {
         design_ = before.design;
         texts_ = before.texts;
@@ -207,10 +168,11 @@ void PowerInductorState::updateMaxima() {
     d.effPermMax = static_cast<float>(PermeabilityOfGap(minGap(), d.initialPerm, d.dims));
     requireFinite(d.effPermMax);
     d.indFactorMax = ALFromPermeability(d.effPermMax, d.dims);
+    requireFinite(d.indFactorMax);
 }
 
 void PowerInductorState::checkDimension(Box box, double typed, const Snapshot& before) {
-    const double previous = valueOf(before.design, box);
+    const double previous = designValue(before.design, box);
     double v = typed;
     if (box == Box::Amin && aboveLimit(v, design_.dims.effArea)) {
         ask(7);
@@ -221,7 +183,7 @@ void PowerInductorState::checkDimension(Box box, double typed, const Snapshot& b
         v = ask(lowLimitMessage(box)) ? lowLimit(box) : previous;
         setBox(box, v);
     }
-    assign(design_, box, v);
+    setDesignValue(design_, box, v);
     heldValueCheck(box, before);
 }
 
@@ -233,7 +195,7 @@ void PowerInductorState::heldValueCheck(Box box, const Snapshot& before) {
         d.indFactor = ALFromPermeability(d.effPerm, d.dims);
         requireFinite(d.indFactor);
         if (d.indFactor > d.indFactorMax &&
-            !(ask(question) && limitDimension(box, valueOf(before.design, box)))) {
+            !(ask(question) && limitDimension(box, designValue(before.design, box)))) {
             cancelDimension(box, before);
             return;
         }
@@ -247,7 +209,7 @@ void PowerInductorState::heldValueCheck(Box box, const Snapshot& before) {
             cancelDimension(box, before);
             return;
         }
-        if (!limitDimension(box, valueOf(before.design, box))) {
+        if (!limitDimension(box, designValue(before.design, box))) {
             // No dimension lets the held AL be reached: AL goes to its maximum instead.
             d.effPerm = d.effPermMax;
             d.indFactor = d.indFactorMax;
@@ -259,7 +221,7 @@ void PowerInductorState::heldValueCheck(Box box, const Snapshot& before) {
 
 bool PowerInductorState::limitDimension(Box box, double previous) {
     Design& d = design_;
-    const double typed = valueOf(d, box);
+    const double typed = designValue(d, box);
     const float g = minGap();
     const float mui = d.initialPerm;
     const double F = FringeFactor(g, d.dims);
@@ -270,10 +232,7 @@ bool PowerInductorState::limitDimension(Box box, double previous) {
         return c;
     };
     // The value must pass the box's own limits too, so that leaving it again asks nothing.
-    const auto ownLimits = [&](float v) {
-        return !belowLimit(v, lowLimit(box)) &&
-               (box != Box::Amin || !aboveLimit(v, typedDims.effArea));
-    };
+    const auto ownLimits = [&](float v) { return dimensionPasses(box, v, typedDims.effArea); };
     const auto maximum = [&](const CoreDimensions& c) {
         return static_cast<float>(PermeabilityOfGap(g, mui, c));
     };
@@ -348,7 +307,7 @@ void PowerInductorState::cancelDimension(Box box, const Snapshot& before) {
     design_.effPerm = b.effPerm;
     texts_[index(Box::Al)] = before.texts[index(Box::Al)];
     texts_[index(Box::Mue)] = before.texts[index(Box::Mue)];
-    setBox(box, valueOf(b, box));
+    setBox(box, designValue(b, box));
 }
 
 void PowerInductorState::checkLegLength(double typed, double previous) {
@@ -384,13 +343,8 @@ void PowerInductorState::checkPermeability(double typed, double previous) {
         v = ask(13) ? static_cast<double>(d.effPermMax) : previous;
         rewrite = true;
     }
-    // A value that passes because it rounds to the maximum is used at the
-    // maximum, so that the gap never falls below the minimum gap.
-    auto used = static_cast<float>(v);
-    if (used > d.effPermMax) {
-        used = d.effPermMax;
-        rewrite = true;
-    }
+    const float used = permeabilityUsed(v, d.effPermMax);
+    rewrite = rewrite || used != static_cast<float>(v);
     d.effPerm = used;
     if (rewrite)
         setBox(Box::Mue, d.effPerm);
@@ -430,12 +384,10 @@ void PowerInductorState::checkGap(double typed, double previous) {
         v = ask(16) ? static_cast<double>(d.dims.legLength) : previous;
         setBox(Box::Lg, v);
     }
-    // A typed 6.3 µm passes as a 32-bit real although its 64-bit value lies
-    // just below the minimum; the gap used is the minimum itself.
-    v = std::clamp(v, static_cast<double>(minGap()), static_cast<double>(d.dims.legLength));
+    // The gap is used as typed: a typed 6.3 µm, whose 64-bit value lies just
+    // below the 32-bit minimum, passes and stays 6.3 µm.
     d.gapLength = v;
-    d.effPerm = static_cast<float>(PermeabilityOfGap(v, d.initialPerm, d.dims));
-    requireFinite(d.effPerm);
+    d.effPerm = gapPermeability(v, d.initialPerm, d.effPermMax, d.dims);
     setBox(Box::Mue, d.effPerm);
     d.indFactor = ALFromPermeability(d.effPerm, d.dims);
     requireFinite(d.indFactor);

@@ -27,16 +27,82 @@ QString noCoreNote() {
 
 PowerInductorState::PowerInductorState() {
     // The design texts, replaced by the load.
-    const char* const designTexts[kBoxCount] = {"Leff", "Aeff", "Amin", "Lleg",
-                                                "Mui",  "Mue",  "Al",   "lg"};
     for (int b = 0; b < kBoxCount; ++b)
-        texts_[static_cast<std::size_t>(b)] = QString::fromLatin1(designTexts[b]);
+        texts_[static_cast<std::size_t>(b)] = designText(static_cast<Box>(b));
     // Catalogue cores: the dimension boxes and µi are outputs; until the first
     // click of a "fix" box both µe and AL take input, the gap box none.
     enabled_.fill(false);
     enabled_[index(Box::Mue)] = true;
     enabled_[index(Box::Al)] = true;
     sizes_.visible = true;
+}
+
+double designValue(const Design& d, Box box) {
+    switch (box) {
+    case Box::Leff:
+        return d.dims.effLength;
+    case Box::Aeff:
+        return d.dims.effArea;
+    case Box::Amin:
+        return d.dims.minArea;
+    case Box::Lleg:
+        return d.dims.legLength;
+    case Box::Mui:
+        return d.initialPerm;
+    case Box::Mue:
+        return d.effPerm;
+    case Box::Al:
+        return d.indFactor;
+    case Box::Lg:
+        break;
+    }
+    return d.gapLength;
+}
+
+void setDesignValue(Design& d, Box box, double value) {
+    const auto v = static_cast<float>(value);
+    switch (box) {
+    case Box::Leff:
+        d.dims.effLength = v;
+        return;
+    case Box::Aeff:
+        d.dims.effArea = v;
+        return;
+    case Box::Amin:
+        d.dims.minArea = v;
+        return;
+    case Box::Lleg:
+        d.dims.legLength = v;
+        return;
+    case Box::Mui:
+        d.initialPerm = v;
+        return;
+    case Box::Mue:
+        d.effPerm = v;
+        return;
+    case Box::Al:
+        d.indFactor = v;
+        return;
+    case Box::Lg:
+        break;
+    }
+    d.gapLength = value;
+}
+
+double PowerInductorState::boxValue(Box box) const {
+    return designValue(design_, box);
+}
+
+void PowerInductorState::typeBoxText(Box box, const QString& text) {
+    if (box == Box::Mui || !boxEnabled(box))
+        return;
+    texts_[index(box)] = text;
+    typed_ = box;
+}
+
+void PowerInductorState::commitTyping() {
+    if (const std::optional<Box> box = typed_)
+        leaveBox(*box);
 }
 
 QString PowerInductorState::tempPrefix() const {
@@ -128,7 +194,7 @@ void PowerInductorState::ReadCoreDimensions() {
 }
 
 bool PowerInductorState::readDimensionsGuarded() {
-    if (platform::guarded([this] { ReadCoreDimensions(); }, noCurveMessage()))
+    if (platform::guardedCalculation([this] { ReadCoreDimensions(); }))
         return true;
     grades_.items.clear();
     grades_.current = -1;

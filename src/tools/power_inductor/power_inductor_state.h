@@ -20,6 +20,7 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 
 namespace kelmora::power_inductor {
 
@@ -45,8 +46,9 @@ struct Design {
     double gapLength = 0;   ///< m
     BHTable table;
     GappedCurves curves;
-    bool hasCurve = false; ///< the curves belong to the present choices
-    QString tableKey;      ///< the BHmath key `table` was built from
+    bool hasCurve = false;   ///< the curves belong to the present choices
+    bool calculated = false; ///< a calculation has given µe, AL and the gap
+    QString tableKey;        ///< the BHmath key `table` was built from
 };
 
 /// The two label columns of the frame "parameters of stored graph".
@@ -88,8 +90,14 @@ public:
     /// The chart on `tab` pressed away from its curves: its read-out is blanked.
     void blankPoint(int tab);
 
-    /// A box text as the user types it; nothing is recalculated.
-    void typeBoxText(Box box, const QString& text) { texts_[index(box)] = text; }
+    /// A box text as the user types it; nothing is recalculated. A disabled box
+    /// (and the µi box) takes no typing.
+    void typeBoxText(Box box, const QString& text);
+    /// Runs the check of a box typed in and not left yet, as leaving it would:
+    /// Save and Print use the texts the boxes show, and those must be the design's.
+    void commitTyping();
+    /// The box typed in and not left yet, whose text is not the design's yet.
+    std::optional<Box> typingBox() const { return typed_; }
     /// The user leaves an input box (Enter or the focus moved on): its text is read and
     /// held against the box's limits, a question for each limit passed (OK takes the
     /// limit, Cancel the value the box had), then the values that follow from the box,
@@ -99,11 +107,20 @@ public:
 
     /// What the entry file keeps of the window.
     BHEntries entries() const;
-    /// Puts a saved design back: the choices with what their reactions give, the box
-    /// texts as the design's inputs, the fix boxes, the tab, the stored curve and its
-    /// titles, then the chain once. Throws codec::EntryFileError::corrupted(), before
-    /// anything changes, for entries that do not fit the catalogue's lists or give no
-    /// design (a user-defined dimension beyond its limits, no usable µe).
+    /// The state with a saved design put back, worked out on a copy: the choices with
+    /// what their reactions give, the box texts as the design's inputs, the fix boxes,
+    /// the tab, the stored curve and its titles, then the chain once. Throws
+    /// codec::EntryFileError::corrupted() for entries that typing would not give: a
+    /// choice the catalogue's lists do not hold, a user-defined dimension below its
+    /// box's limit (other than the catalogue size's, which the option takes over),
+    /// a text that is not a number, µe, AL and gap texts that are not one design
+    /// whose input passes its box's limits, a chain that would ask, warn or not be
+    /// finite.
+    PowerInductorState opened(const BHEntries& entries) const;
+    /// Takes a state opened() gave, with the message the saved core calls for (a
+    /// core without calculable grades).
+    void take(PowerInductorState&& opened);
+    /// take(opened(entries)): nothing changes when the entries are refused.
     void restore(const BHEntries& entries);
 
     // What the window shows.
@@ -111,6 +128,8 @@ public:
     const ListState& sizes() const { return sizes_; }
     const ListState& grades() const { return grades_; }
     QString boxText(Box box) const { return texts_[index(box)]; }
+    /// The value in SI units that the design holds for a box.
+    double boxValue(Box box) const;
     bool boxEnabled(Box box) const { return enabled_[index(box)]; }
     Temperature temperature() const { return temperature_; }
     CoreSource coreSource() const { return source_; }
@@ -159,8 +178,13 @@ private:
     void ListGrades();
     /// The chain after the grade is chosen: table, limits, AL, gap, curves. With
     /// `solveGap` false the gap in the design stays (a typed gap put back by a load),
-    /// unless the limits changed µe.
+    /// unless the limits changed µe. A numeric error gives "Calculation error" and
+    /// leaves the design as it was; while an entry file is checked it reaches Open.
     void runChain(bool solveGap = true);
+    void chainSteps(bool solveGap);
+    /// A message of the chain (exclamation icon); while an entry file is checked,
+    /// the refusal of the file, whose values would not give the chain without it.
+    void notice(const QString& text);
     /// The end of every calculation: the gap for µe (when `solveGap`), the curves and
     /// the chart. No curve while no grade is chosen or the table is another grade's.
     void recalculate(bool solveGap);
@@ -183,10 +207,15 @@ private:
     bool limitDimension(Box box, double previous);
     /// A Cancel of a dimension: the dimension and what follows from it as before.
     void cancelDimension(Box box, const Snapshot& before);
+    /// opened() without turning a numeric error into the refusal.
+    PowerInductorState openedDesign(const BHEntries& entries) const;
+    /// The value of each of µe, AL and the gap agrees with its saved text (Open).
+    bool holdsSavedDesign(const BHEntries& entries);
     /// µe max (and AL max) for the present dimensions.
     void updateMaxima();
 
-    /// µi and µe max of the grade; µe clamped to its maximum (true when it was).
+    /// µi and µe max of the grade; µe clamped to its maximum, or at the first
+    /// calculation set to half of it (true when µe was set).
     bool SetPermeabilityLimits();
     /// The gap for µe, shown in the gap box; limited to the leg length.
     void CalcGapFromPermeability();
@@ -206,6 +235,8 @@ private:
     bool enableGap_ = false;
     bool corrected_ = true;
     bool loadDone_ = false;
+    bool checking_ = false;    ///< an entry file is being checked on this copy
+    std::optional<Box> typed_; ///< a box typed in and not left yet
 
     QString dbFolder_;
     QString shapeTable_;
@@ -227,6 +258,10 @@ private:
     StoredParameters parameters_;
 };
 
+/// The value the design holds for a box (SI units), and setting it.
+double designValue(const Design& design, Box box);
+void setDesignValue(Design& design, Box box, double value);
+
 /// The title Label1(k) of row k of the stored-graph frame ("shape: ", ..., "Gap Length: ").
 QString storedCaption(int k);
 
@@ -241,8 +276,6 @@ QStringList calculableGrades(const QStringList& bhMaterialNames, Temperature t,
 QString notAvailableMessage();
 QString permeabilityMaximumMessage();
 QString gapLimitedMessage();
-/// Critical icon: a value of the calculation was not finite.
-QString noCurveMessage();
 QString nothingToStoreMessage();
 
 /// Notes shown on the charts when they have no current curve.

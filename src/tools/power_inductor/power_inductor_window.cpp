@@ -30,6 +30,7 @@
 #include <QStyle>
 
 #include <cmath>
+#include <memory>
 
 namespace kelmora::power_inductor {
 
@@ -417,24 +418,28 @@ void PowerInductorWindow::connectControls() {
 
 shell::OpenedFile PowerInductorWindow::open(const QString& path) {
     return shell::checkedOpen([&]() -> shell::OpenedFile {
+        platform::Hourglass busy;
         const BHEntries entries = DecodeBHLogRecord(codec::readEntryFile(path, kBHLogRecordLength));
-        return [this, entries] {
+        // The design of the file worked out in full, the chain included, on a copy.
+        auto opened = std::make_shared<PowerInductorState>(state_.opened(entries));
+        return [this, opened] {
             shell::restoreCurrentFolder();
-            act([&] {
-                platform::Hourglass busy;
-                state_.restore(entries);
-            });
+            act([&] { state_.take(std::move(*opened)); });
         };
     });
 }
 
 void PowerInductorWindow::save(const QString& path) {
+    // A box typed in and not left (File Save from the keyboard or the menu)
+    // is checked first, so that the file holds the design the boxes show.
+    act([&] { state_.commitTyping(); });
     platform::Hourglass busy;
     codec::writeEntryFile(path, EncodeBHLogRecord(state_.entries(), shell::toolHeader()));
     shell::restoreCurrentFolder();
 }
 
 void PowerInductorWindow::print() {
+    act([&] { state_.commitTyping(); });
     printGraphs(state_);
 }
 

@@ -31,10 +31,13 @@ public:
 
     /// The load step: lists from the catalogue, the first core calculated.
     void load() override;
-    /// BHload: the design of an entry file, with the busy pointer; a file that is
-    /// not one, or does not fit the catalogue, gives one message and changes nothing.
+    /// BHload: the design of an entry file, with the busy pointer, worked out in full
+    /// on a copy of the state before the window takes it; a file that is not one,
+    /// does not fit the catalogue or holds a value typing would refuse gives the one
+    /// refusal and changes nothing.
     shell::OpenedFile open(const QString& path) override;
-    /// BHsave: the entry record of the window, written atomically.
+    /// BHsave: the entry record of the window, written atomically, after the check
+    /// of a box typed in and not left.
     void save(const QString& path) override;
     /// BHprint: the "Graphs" page, the core block and the four charts.
     void print() override;

@@ -14,12 +14,20 @@ struct BoxInfo {
     const char* name;
     int exponent; ///< the box text is the value in units of 10^exponent
     int decimals;
+    const char* designText; ///< replaced by the window's first result
 };
 
 const BoxInfo kBoxes[kBoxCount] = {
-    {"cboLeff", -3, 2}, {"cboAeff", -6, 2}, {"cboAmin", -6, 2}, {"cboLleg", -3, 2},
-    {"cmbMui", 0, 0},   {"cboMue", 0, 0},   {"cboAl", -9, 1},   {"cboLg", -6, 1},
+    {"cboLeff", -3, 2, "Leff"}, {"cboAeff", -6, 2, "Aeff"}, {"cboAmin", -6, 2, "Amin"},
+    {"cboLleg", -3, 2, "Lleg"}, {"cmbMui", 0, 0, "Mui"},    {"cboMue", 0, 0, "Mue"},
+    {"cboAl", -9, 1, "Al"},     {"cboLg", -6, 1, "lg"},
 };
+
+bool isDigit(QChar c, int radix) {
+    const char16_t u = c.toLower().unicode();
+    const int d = u >= '0' && u <= '9' ? u - '0' : u >= 'a' && u <= 'f' ? u - 'a' + 10 : radix;
+    return d < radix;
+}
 
 const BoxInfo& info(Box box) {
     return kBoxes[static_cast<int>(box)];
@@ -53,6 +61,41 @@ BoxReading readBox(Box box, const QString& text) {
     }
     reading.value = Val(text) * boxScale(box);
     return reading;
+}
+
+bool readsNumber(const QString& text) {
+    // The reader passes over blanks, tabs and line feeds wherever they stand.
+    QString t = text;
+    t.remove(QLatin1Char(' ')).remove(QLatin1Char('\t')).remove(QLatin1Char('\n'));
+    if (t.size() >= 3 && t[0] == QLatin1Char('&')) {
+        const QChar radix = t[1].toLower();
+        if (radix == QLatin1Char('h'))
+            return isDigit(t[2], 16);
+        if (radix == QLatin1Char('o'))
+            return isDigit(t[2], 8);
+        return false;
+    }
+    qsizetype i = 0;
+    if (i < t.size() && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-')))
+        ++i;
+    if (i < t.size() && t[i] == QLatin1Char('.'))
+        ++i;
+    return i < t.size() && isDigit(t[i], 10);
+}
+
+QString designText(Box box) {
+    return QString::fromLatin1(info(box).designText);
+}
+
+double heldValue(Box box, double value) {
+    return box == Box::Lg ? value : static_cast<double>(static_cast<float>(value));
+}
+
+bool showsValue(Box box, const QString& text, double value) {
+    if (text == boxText(box, value))
+        return true;
+    const BoxReading r = readBox(box, text);
+    return !r.refused && readsNumber(text) && heldValue(box, r.value) == heldValue(box, value);
 }
 
 QString roundedText(double x, int n) {

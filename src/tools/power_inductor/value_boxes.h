@@ -37,4 +37,19 @@ QString boxText(Box box, double value);
 /// The message of an empty leg-length box.
 QString emptyLegLengthMessage();
 
+/// Whether the leading-number reader finds a number at the start of `text`
+/// ("12.5 mm", "-.5", "&H1F"); a text without one reads 0 but holds no value.
+bool readsNumber(const QString& text);
+
+/// The text a box holds before the window's first result ("Leff", ..., "Mui", "lg").
+QString designText(Box box);
+
+/// A value as the window's state holds it: 32-bit for every box but the gap.
+double heldValue(Box box, double value);
+
+/// Whether a box text stands for a value the state holds: it is the text the
+/// window writes for the value, or it reads back (as the state holds it) to
+/// exactly that value, as a typed text that no handler rewrote does.
+bool showsValue(Box box, const QString& text, double value);
+
 } // namespace kelmora::power_inductor

@@ -10,8 +10,6 @@ namespace kelmora::power_loss {
 
 namespace {
 
-constexpr double kMeanFloorMT = 0.001;
-
 double temperatureOf(int j) {
     return j - 1;
 }
@@ -54,6 +52,9 @@ RampLoss CalcRampLoss(double dtUs, double dBmT, GradeFitSource& fits) {
         return ramp;
     const double fKHz = RampEquivalentKHz(dtUs);
     const double fHz = fKHz * 1000;
+    // The rewrite would leave the exponents of the frequency before, and the
+    // band would be chosen by a frequency the ramp does not have.
+    requireFinite(fHz, "a ramp's equivalent frequency");
     const models::LossFit fit = fits.rewriteAndRead(fKHz);
     ramp.rewrote = true;
     models::BandOffset offset = models::BandOffset::Band3;
@@ -147,7 +148,8 @@ CustomCurve CalcCustomLossCurve(const CustomWave& wave, GradeFitSource& fits) {
     for (int j = 0; j < kComputedPoints; ++j) {
         const auto i = static_cast<std::size_t>(j);
         const double pv = (second[i] + first[i]) / (1e-6 * wave.periodUs) * k;
-        curve.points[i] = std::isfinite(pv) && pv <= kLossDensityCap ? pv : kLossDensityCap;
+        requireFinite(pv, "the loss density of the ramps");
+        curve.points[i] = pv <= kLossDensityCap ? pv : kLossDensityCap;
     }
     return curve;
 }

@@ -2,8 +2,12 @@
 // One curve of loss density against core temperature, −1 to 139 °C: for a
 // sine wave from the grade's three-band loss law, for a custom piecewise-
 // linear flux wave from the losses of the linear ramps it splits into at its
-// mean; both times the DC-bias factor. Every stored point is finite: a point
-// whose evaluation overflows or is undefined (non-finite) is capped at 1e23.
+// mean; both times the DC-bias factor. Every stored point is finite: the
+// evaluation of one point of the loss law (a sine point, a ramp point) that
+// overflows or is undefined is capped at 1e23 and told, as the law's own
+// handling of its overflow; any other number that is not finite (the wave's
+// mean, crossings and ramps, a ramp's equivalent frequency, the sum of the
+// ramps) is a NumericError, and the curve is not drawn.
 
 #include "models/loss_band.h"
 #include "tools/power_loss/loss_graph_set.h"
@@ -17,6 +21,9 @@ inline constexpr double kRampPi = 3.1415927;
 
 /// Points of the custom wave: 0 (t = 0) and up to 11 more.
 inline constexpr int kWavePoints = 12;
+
+/// A mean flux density of smaller magnitude, mT, counts as 0.
+inline constexpr double kMeanFloorMT = 0.001;
 
 /// The custom wave as the entry window hands it over.
 struct CustomWave {
@@ -59,9 +66,11 @@ struct RampLoss {
 double RampEquivalentKHz(double dtUs);
 
 /// One ramp of duration dtUs (µs) and swing dBmT (mT). A duration of 0 or less
-/// contributes nothing and rewrites nothing. Otherwise the band is chosen by
-/// the equivalent frequency without lower or upper bound (band 1 below the
-/// second band's start, band 3 from the third's), and
+/// contributes nothing and rewrites nothing. A duration so short that its
+/// equivalent frequency in Hz is not finite throws NumericError, before any
+/// rewrite. Otherwise the band is chosen by the equivalent frequency without
+/// lower or upper bound (band 1 below the second band's start, band 3 from
+/// the third's), and
 /// E(j) = CT(T)·(10⁶/Δt)^(x−1)·Cm·(ΔB·0.001)^y/1000·(2/π²)^x.
 RampLoss CalcRampLoss(double dtUs, double dBmT, GradeFitSource& fits);
 
@@ -91,9 +100,9 @@ struct CustomCurve {
 
 /// Pv(j) = (S2(j) + S1(j))/(10⁻⁶·T)·k, S1 and S2 the sums of the first and of
 /// the second ramps, k the bias factor of the mean (1 for mean 0). A value
-/// above 1e23, or not finite, is stored as 1e23 without a message. Throws
-/// NumericError when the wave's own numbers (its mean, crossings or ramp
-/// lengths) are not finite: such a wave has no curve.
+/// above 1e23 is stored as 1e23 without a message. Throws NumericError when
+/// the wave's own numbers (its mean, crossings or ramp lengths) or a point's
+/// sum are not finite: such a wave has no curve.
 CustomCurve CalcCustomLossCurve(const CustomWave& wave, GradeFitSource& fits);
 
 } // namespace kelmora::power_loss

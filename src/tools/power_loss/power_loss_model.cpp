@@ -6,6 +6,7 @@
 #include "common/platform/services.h"
 #include "common/report/print_service.h"
 #include "tools/power_loss/bias_factor.h"
+#include "tools/power_loss/pv_log_check.h"
 #include "tools/power_loss/pv_log_record.h"
 #include "tools/power_loss/sine_check.h"
 
@@ -228,12 +229,37 @@ std::optional<QByteArray> PowerLossModel::PVSave(const QString& header) const {
     return EncodePVLogRecord(graphs_, header);
 }
 
-bool PowerLossModel::PVLoad(codec::RecordReader record) {
+std::optional<models::LossFit> PowerLossModel::listedGradeFit(const QString& gradeLabel) const {
+    const QString shown = ShownLabel(gradeLabel);
+    if (shown.isEmpty())
+        return std::nullopt;
+    for (const QString& listed : grades_)
+        if (ShownLabel(FixedLabel(listed)) == shown) {
+            const auto row = CatalogueGradeFit::find(catalogue::shared(), listed);
+            return row ? std::optional(row->fit()) : std::nullopt;
+        }
+    return std::nullopt;
+}
+
+std::optional<LossGraphSet> PowerLossModel::readPVLog(codec::RecordReader record) const {
     if (pending_) {
         critical(kWaveEntryOpen);
-        return false;
+        return std::nullopt;
     }
-    commit(DecodePVLogRecord(std::move(record)));
+    LossGraphSet graphs = DecodePVLogRecord(std::move(record));
+    CheckPVLogGraphs(graphs, [this](const QString& label) { return listedGradeFit(label); });
+    return graphs;
+}
+
+void PowerLossModel::showPVLog(LossGraphSet graphs) {
+    commit(std::move(graphs));
+}
+
+bool PowerLossModel::PVLoad(codec::RecordReader record) {
+    std::optional<LossGraphSet> graphs = readPVLog(std::move(record));
+    if (!graphs)
+        return false;
+    showPVLog(std::move(*graphs));
     return true;
 }
 

@@ -94,9 +94,15 @@ public:
 
     /// The record of the picture, or nothing after the refusal's message.
     std::optional<QByteArray> PVSave(const QString& header) const;
-    /// Replaces the graphs by those of a record. Throws codec::EntryFileError,
-    /// changing nothing, for a record that does not fit; refused (false) while
-    /// the entry is open.
+    /// The first half of PVLoad, which changes nothing: the graphs of a
+    /// record, checked as Draw would have drawn them (CheckPVLogGraphs, with
+    /// the grades of the list and their limits in the catalogue), with their
+    /// axis maximum. Throws codec::EntryFileError for a record that does not
+    /// fit; nothing, after its message, while the entry is open.
+    std::optional<LossGraphSet> readPVLog(codec::RecordReader record) const;
+    /// The second half: the picture shows graphs that readPVLog gave.
+    void showPVLog(LossGraphSet graphs);
+    /// Both halves in turn (false while the entry is open).
     bool PVLoad(codec::RecordReader record);
     /// Prints the graph in line width 2, or says there is none.
     void PVPrint(const TextMeasure& measure);
@@ -110,6 +116,7 @@ private:
         QString grade;
         CatalogueGradeFit row;
     };
+    std::optional<models::LossFit> listedGradeFit(const QString& gradeLabel) const;
     bool startNewPictureIfFull();
     void drawSine(CatalogueGradeFit& row, const QString& grade);
     void commit(LossGraphSet next);

@@ -23,10 +23,6 @@ namespace kelmora::power_loss {
 
 namespace {
 
-const QString kDrawFailed =
-    QStringLiteral("The loss density cannot be calculated for these values. Nothing was drawn.");
-const QString kPrintFailed = QStringLiteral("The graph cannot be printed.");
-
 const shell::ToolRegistration registration(6, [] { return std::make_unique<PowerLossWindow>(); });
 
 } // namespace
@@ -191,7 +187,7 @@ bool PowerLossWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void PowerLossWindow::draw() {
-    platform::guarded([this] { model_.draw(); }, kDrawFailed);
+    platform::guardedCalculation([this] { model_.draw(); });
 }
 
 void PowerLossWindow::reset() {
@@ -209,7 +205,7 @@ void PowerLossWindow::showWaveEntry() {
 }
 
 void PowerLossWindow::waveEntryEnded() {
-    platform::guarded([this] { model_.waveEntryEnded(); }, kDrawFailed);
+    platform::guardedCalculation([this] { model_.waveEntryEnded(); });
 }
 
 void PowerLossWindow::pictureChanged() {
@@ -218,8 +214,11 @@ void PowerLossWindow::pictureChanged() {
 
 shell::OpenedFile PowerLossWindow::open(const QString& path) {
     return shell::checkedOpen([&]() -> shell::OpenedFile {
-        model_.PVLoad(codec::readEntryFile(path, kPVLogRecordLength));
-        return [] {};
+        std::optional<LossGraphSet> graphs =
+            model_.readPVLog(codec::readEntryFile(path, kPVLogRecordLength));
+        if (!graphs)
+            return {};
+        return [this, shown = std::move(*graphs)] { model_.showPVLog(shown); };
     });
 }
 
@@ -231,7 +230,7 @@ void PowerLossWindow::save(const QString& path) {
 }
 
 void PowerLossWindow::print() {
-    platform::guarded([this] { model_.PVPrint(textMeasure()); }, kPrintFailed);
+    platform::guardedCalculation([this] { model_.PVPrint(textMeasure()); });
 }
 
 } // namespace kelmora::power_loss

@@ -25,7 +25,9 @@ public:
     ~PowerLossWindow() override;
 
     void load() override;
-    /// PVLoad: the graphs of the file; a file that does not fit changes nothing.
+    /// PVLoad: reads and checks the file, changing nothing (a file holding a
+    /// graph Draw could not have drawn is refused whole); the step it returns
+    /// shows the file's graphs.
     shell::OpenedFile open(const QString& path) override;
     /// PVSave.
     void save(const QString& path) override;

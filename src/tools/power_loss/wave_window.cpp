@@ -27,8 +27,6 @@ constexpr double kTwipsPerPixel = 15;
 // Shape1, the preview area, in twips.
 const QRect kPreviewArea(3360, 1680, 3735, 2415);
 
-const QString kFailed = QStringLiteral("This value cannot be taken over.");
-
 // A window that belongs to `owner`: one of its dialogs or message boxes.
 bool ownedBy(const QWindow* window, const QWindow* owner) {
     for (const QWindow* w = window; w != nullptr; w = w->transientParent())
@@ -191,7 +189,7 @@ std::optional<WaveBox> WaveWindow::boxOf(QObject* widget) const {
 
 void WaveWindow::run(const std::function<void()>& action) {
     ++ownActions_;
-    platform::guarded(action, kFailed);
+    platform::guardedCalculation(action);
     --ownActions_;
     if (!model_.ended())
         showState();

@@ -113,6 +113,17 @@ TEST(RecordReader, TextsTrimTrailingBlanksRawTextsKeepThem) {
     EXPECT_EQ(r.text(4), ""); // a field never written (zero bytes)
 }
 
+// A box's text as typed: blanks only stay one blank (a box of typed blanks
+// passes checks an empty box does not, and the file cannot tell them apart);
+// a field never written stays empty.
+TEST(RecordReader, TypedTextsKeepBlanksOnlyAsOneBlank) {
+    RecordReader r(QByteArray(" 1 2  " "    " "\0\0\0\0" " \0\0\0", 18), 18);
+    EXPECT_EQ(r.typedText(6), " 1 2");
+    EXPECT_EQ(r.typedText(4), " ");
+    EXPECT_EQ(r.typedText(4), "");
+    EXPECT_EQ(r.typedText(4), " ");
+}
+
 TEST(RecordReader, ZeroBytesAfterATextAreNotPartOfIt) {
     RecordReader r(QByteArray("ab\0\0", 4), 4);
     EXPECT_EQ(r.text(4), "ab");

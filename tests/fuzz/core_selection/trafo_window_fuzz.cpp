@@ -1,6 +1,9 @@
 // The core selection window driven by a fuzzed sequence of typed texts and
-// actions (offscreen): no exception escapes Go, the graph, Open or Print, and
-// no result cell shows NaN or infinity.
+// actions (offscreen): no exception escapes Go, the graph, Open or Print, no
+// result cell shows NaN or infinity, the listed results are those of the
+// entries the boxes show (while the window says nothing changed since Go), an
+// opened file shows the entries it holds, and a file the window saved opens
+// again unless a Go with its entries is a numeric error.
 //
 // Actions (one byte each, then their arguments):
 //   0 box text: type into the box                 1 index: choose a converter type
@@ -10,8 +13,8 @@
 //   8: Print, then Save and Open the saved file
 // A box is the argument byte modulo the count of its kind, in the order of
 // their object names.
-#include "open_entry_file.h"
 #include "fixture_catalogue.h"
+#include "open_entry_file.h"
 #include "recording_services.h"
 #include "shell/app_state.h"
 #include "support/fuzz_support.h"
@@ -22,6 +25,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -104,15 +108,43 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     QByteArray bytes;
                     for (int i = 0; i < kTrafoLogRecordLength && !in.atEnd(); ++i)
                         bytes += char(in.byte());
-                    kelmora::test::openEntryFile(w, fuzz::scratchFile(QStringLiteral("open.log"), bytes));
+                    if (kelmora::test::openEntryFile(
+                            w, fuzz::scratchFile(QStringLiteral("open.log"), bytes))) {
+                        // The boxes show the file's entries, the air gap as Go
+                        // upper-cases it.
+                        TrafoEntries opened = DecodeTrafoLogRecord(bytes, grades->count());
+                        opened.airgap =
+                            QString::fromStdString(opened.airgap).toUpper().toStdString();
+                        fuzz::check(w.currentEntries() == opened,
+                                    "an opened file shows other entries than it holds");
+                    }
                     break;
                 }
-                default:
+                default: {
                     w.print();
                     w.printGraph();
                     w.save(file);
-                    kelmora::test::openEntryFile(w, file);
+                    QFile written(file);
+                    written.open(QIODevice::ReadOnly);
+                    const QByteArray savedBytes = written.readAll();
+                    written.close();
+                    if (!kelmora::test::openEntryFile(w, file)) {
+                        env->services.messages.clear();
+                        w.go();
+                        fuzz::check(env->services.messages.texts().contains(
+                                        QStringLiteral("Calculation error")),
+                                    "a file the window saved was refused");
+                    } else {
+                        // What the record keeps of the entries (texts cut to
+                        // their field, blanks at both ends removed), the air
+                        // gap as Go upper-cases it.
+                        TrafoEntries kept = DecodeTrafoLogRecord(savedBytes, grades->count());
+                        kept.airgap = QString::fromStdString(kept.airgap).toUpper().toStdString();
+                        fuzz::check(w.currentEntries() == kept,
+                                    "a saved file opened with other entries");
+                    }
                     break;
+                }
                 }
             } catch (const platform::ProgramEnded&) {
                 // The fixture has three of the size tables: a search of another
@@ -124,6 +156,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             // Every box is an input: what an opened file holds shows as stored.
             // The results are the cells.
             checkCells(table);
+            fuzz::check(w.inputsChanged() || w.currentEntries() == w.searchedEntries(),
+                        "the results listed are not those of the entries shown");
         }
     }
     // The graph windows have no parent here: they go with the input.

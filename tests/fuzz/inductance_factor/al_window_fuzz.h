@@ -1,8 +1,11 @@
 #pragma once
 // One fuzzed session of a tool 0 window (offscreen), the same for the
 // standard-core and the user-defined-core window: no exception escapes a
-// handler, Open or Print, no box shows NaN or infinity, and every quantity
-// stays finite.
+// handler, Open or Print, no box shows NaN or infinity, every quantity stays
+// finite and every value box reads back to the quantity it stands for (the
+// window's own check). Open of a file the window just saved is refused only
+// when the saved values cannot be calculated; an accepted file leaves the
+// quantities its dry run predicted.
 //
 // Actions (one byte each, then their arguments):
 //   0 box text: type into the box and press Enter   1 box text: type and leave
@@ -12,6 +15,7 @@
 //   8: Print, then Save and Open the saved file
 // A box, list, combo or button is the argument byte modulo the count of its
 // kind, in the order of their object names.
+#include "al_readback.h"
 #include "open_entry_file.h"
 #include "recording_services.h"
 #include "support/fuzz_support.h"
@@ -34,11 +38,13 @@ template <class T> T* pickOf(const QList<T*>& all, std::uint8_t at) {
 }
 
 /// Runs the actions in `data` on a new window of type Window; an opened file
-/// is at most `recordLength` bytes; `allFinite(window)` tells whether every
-/// quantity of the window is finite.
-template <class Window, class AllFinite>
+/// is at most `recordLength` bytes. `checkWindow(window)` is the window's own
+/// check after every action; `predict(window, bytes)` gives the quantities an
+/// accepted file of these bytes must leave (or nothing for bytes the window
+/// refuses), `quantities(window)` those it holds.
+template <class Window, class CheckWindow, class Predict, class Quantities>
 int FuzzAlWindow(const std::uint8_t* data, std::size_t size, int recordLength,
-                 AllFinite allFinite) {
+                 CheckWindow checkWindow, Predict predict, Quantities quantities) {
     struct Environment {
         test::ScopedRecordingServices services;
         test::InductanceFactorFixture fixture;
@@ -105,18 +111,24 @@ int FuzzAlWindow(const std::uint8_t* data, std::size_t size, int recordLength,
             for (int i = 0; i < recordLength && !in.atEnd(); ++i)
                 bytes += char(in.byte());
             scratchFile(QStringLiteral("open.log"), bytes);
-            kelmora::test::openEntryFile(w, scratchFolder() + QStringLiteral("/open.log"));
+            const auto expected = predict(w, bytes);
+            if (kelmora::test::openEntryFile(w, scratchFolder() + QStringLiteral("/open.log")))
+                check(expected && *expected == quantities(w),
+                      "an accepted file left other quantities than its dry run");
             break;
         }
-        default:
+        default: {
             w.print();
+            const bool calculable = w.designIsFinite();
             w.save(file);
-            kelmora::test::openEntryFile(w, file);
+            check(kelmora::test::openEntryFile(w, file) || !calculable,
+                  "a file the window saved was refused");
             break;
+        }
         }
         // The gap position is a text of the entry file.
         checkNoNonFiniteShown(w, {QStringLiteral("txtGapPos")});
-        check(allFinite(w), "a quantity is not finite");
+        checkWindow(w);
     }
     return 0;
 }

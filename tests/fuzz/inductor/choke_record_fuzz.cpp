@@ -1,7 +1,8 @@
 // The inductor's record decoder on any bytes: it refuses with the entry-file
 // error or gives a record that holds only what a window can apply (choices
-// 0 or 1, positions not negative, a size name, finite reals), and that record
-// encodes to bytes that decode to the same record.
+// 0 or 1, positions not negative, finite reals; a blank size name is a file
+// saved before any design), and that record encodes to bytes that decode to
+// the same record.
 
 #include "common/codec/entry_file_error.h"
 #include "support/fuzz_support.h"
@@ -24,7 +25,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::check(choice == 0 || choice == 1, "a choice outside its list was accepted");
     fuzz::check(r.shapeIndex >= 0 && r.gradeIndex >= 0 && r.sizeIndex >= 0,
                 "a negative list position was accepted");
-    fuzz::check(!r.minSizeName.empty(), "a blank size name was accepted");
     for (double v : {r.currentDensity, r.ratedCurrent, r.inductance, r.tamb, r.tmax, r.rdcMax,
                      r.fillFactor, r.windHeight, r.insulSpacing, r.insulSpacingStored, r.mui})
         fuzz::check(std::isfinite(v), "a non-finite real was accepted");

@@ -1,8 +1,9 @@
 // RegulatorRecord from any bytes: the decoder refuses with EntryFileError or
 // yields a record whose fields encode to the same bytes again (the header
-// aside, whose trailing blanks are not kept), and a record it yields, replayed
-// into the window state, either shows its design or is undone whole on a
-// numeric error: never a NaN or an infinity in a box or the grid. A design of
+// aside, whose trailing blanks are not kept); a design that meets a value that
+// is no number throws NumericError; and a record it yields, checked the way
+// Open checks it, is refused whenever its design throws, and otherwise shows
+// its inputs and design: never a NaN or an infinity in a box or the grid. A design of
 // more than 2000 rows (a tiny current gives up to 32767) is checked through
 // the design alone: formatting its grid takes longer than a fuzz input may
 // under the sanitizers; the unit tests cover that grid.
@@ -60,9 +61,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::check(DecodeRegulatorRecord(again, kRings) == record,
                 "the encoded record reads otherwise");
 
-    const std::optional<double> tdTb = CalcBlockingTime(record.inputs);
-    const RegulatorDesign design =
-        CalcRegulator(record.inputs, tdTb.value_or(0), tdTb.has_value(), ring(record.ToroidIndex));
+    RegulatorDesign design;
+    bool designThrew = false;
+    try {
+        const std::optional<double> tdTb = CalcBlockingTime(record.inputs);
+        design = CalcRegulator(record.inputs, tdTb.value_or(0), tdTb.has_value(),
+                               ring(record.ToroidIndex));
+    } catch (const NumericError&) {
+        designThrew = true;
+    }
     fuzz::check(design.Nmax <= kMostTurns, "more turns than 16 bits count");
     fuzz::check(design.rows.size() == (design.outcome == DesignOutcome::Designed
                                            ? static_cast<std::size_t>(design.Nmax - design.Nmin + 1)
@@ -72,13 +79,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
 
     static const RegulatorState loaded = loadedState();
-    RegulatorState state = loaded;
+    RegulatorState state;
     try {
-        state.ApplyRegulatorRecord(record.ToroidIndex, record.inputs);
+        state = loaded.Opened(record.ToroidIndex, record.inputs);
     } catch (const NumericError&) {
-        fuzz::check(state.inputs() == loaded.inputs(), "a refused replay changed the inputs");
         return 0;
     }
+    fuzz::check(!designThrew, "Open took a file whose design is no number");
     fuzz::check(state.inputs() == record.inputs, "the replay did not keep the file's inputs");
     fuzz::check(!state.Updating(), "the replay left the state busy");
     for (int i = 0; i < kBoxCount; ++i)

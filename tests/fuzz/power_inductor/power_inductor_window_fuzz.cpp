@@ -1,7 +1,10 @@
 // The power inductor window driven by a fuzzed sequence of typed texts and
 // actions (offscreen, see driveToolWindow for the actions): no exception
 // escapes a handler, Open or Print, no box, label or list shows a NaN or an
-// infinity, and every point of the charts' tables is finite.
+// infinity, every point of the charts' tables is finite, and after every
+// action each box shows the value the design holds: the text the window
+// writes for it, or a typed text that reads back to exactly that value (a box
+// typed in and not left yet, whose check has not run, aside).
 #include "fixture_catalogue.h"
 #include "recording_services.h"
 #include "shell/shell_host.h"
@@ -11,6 +14,7 @@
 #include "tools/power_inductor/bh_log_record.h"
 #include "tools/power_inductor/power_inductor_window.h"
 
+#include <QLineEdit>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -37,6 +41,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static Environment* env = new Environment;
     return fuzz::runToolWindowSession<PowerInductorWindow>(
         env->services, data, size, kBHLogRecordLength, [](PowerInductorWindow& w) {
+            const PowerInductorState& s = w.state();
+            for (int b = 0; b < kBoxCount; ++b) {
+                const auto box = static_cast<Box>(b);
+                const auto* shown = w.findChild<QLineEdit*>(boxName(box));
+                const double value = s.boxValue(box);
+                fuzz::check(shown && shown->text() == s.boxText(box),
+                            "a box shows another text than the state holds");
+                // Before the first result a box holds its design text and the value 0.
+                const bool unset = shown->text() == designText(box) && value == 0;
+                if (!unset && s.typingBox() != box && !showsValue(box, shown->text(), value))
+                    fuzz::fail(qPrintable(boxName(box) + QStringLiteral(" shows ") + shown->text() +
+                                          QStringLiteral(" for ") +
+                                          QString::number(value, 'g', 17)));
+            }
             // The stored graph's titles are texts of the entry file.
             for (int tab = 0; tab < kTabCount; ++tab)
                 for (int series = 0; series < 2; ++series)

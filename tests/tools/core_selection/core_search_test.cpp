@@ -1,8 +1,11 @@
 // Guards which candidates the search lists and in which order: the skips
-// (creepage, grade not chosen, missing, not "power", no band, undefined law),
-// duplicates, ring cores, exclusive power bounds and the HK41 rewrite per family.
+// (creepage, grade not chosen, missing, not "power", no band), duplicates, ring
+// cores, exclusive power bounds and the HK41 rewrite per family; a law that is
+// not finite (an undefined fit) is a numeric error of the search, not a skip.
 #include "in_memory_source.h"
 #include "tools/core_selection/throughput_laws.h"
+
+#include "common/numbers/numeric_error.h"
 
 #include <gtest/gtest.h>
 
@@ -62,11 +65,12 @@ protected:
         };
         source.grades[4].fit.bands[0].ct0 = -1; // CT(T) < 0: law undefined
         source.tables["E cores"] = {
-            size("E", "E1", 10, "P1,P1,MISSING,NP,NB,BAD"),
+            size("E", "E1", 10, "P1,P1,MISSING,NP,NB"),
             size("E", "E2", 1.5, "P1"), // Bcf equal to the creepage: skipped
             size("E", "E3", 10, "P2,P1"),
         };
         source.tables["ETD cores"] = {size("ETD", "ETD1", 12, "HK41")};
+        source.tables["EC cores"] = {size("EC", "EC1", 10, "P1,BAD")};
         source.tables["Ring cores"] = {ringSize("R1", 10, "P1"), ringSize("R0", 0.5, "P1")};
         in.minPowerW = 0.001;
         in.maxPowerW = 1e9;
@@ -140,6 +144,14 @@ TEST_F(CoreSearchTest, PowerBoundsAreExclusive) {
     EXPECT_TRUE(PthrInRange(5, in));
     in.maxPowerW = 5;
     EXPECT_FALSE(PthrInRange(5, in));
+}
+
+TEST_F(CoreSearchTest, UndefinedLawIsANumericErrorNotASkip) {
+    in.families[4] = true; // EC: P1, then the grade whose CT(T) is negative
+    for (ConverterType type : {ConverterType::Forward, ConverterType::Flyback}) {
+        in.type = type;
+        EXPECT_THROW(SearchCores(in, source, mu), NumericError);
+    }
 }
 
 TEST(FirstListItem, SplitsAtTheFirstComma) {

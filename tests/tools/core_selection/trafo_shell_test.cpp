@@ -1,6 +1,7 @@
 // Guards the core selection inside the main window: the graph window's Close
-// button removes the whole child window, and the graph button with a graph
-// already open brings it to the front so that File Print prints the graph.
+// button removes the whole child window, the graph button with a graph
+// already open brings it to the front so that File Print prints the graph,
+// and a file the core selection refuses leaves the tool in front as it was.
 #include "fixture_catalogue.h"
 #include "recording_services.h"
 #include "shell/app_state.h"
@@ -9,6 +10,7 @@
 #include "tools/core_selection/trafo_window.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -104,6 +106,27 @@ private slots:
         main->fileCommands().filePrint();
         QCOMPARE(services->printer.drawings.size(), std::size_t(1));
         QVERIFY(services->printer.reports.empty());
+    }
+
+    void aRefusedFileLeavesTheToolInFront() {
+        TrafoEntries entries = trafo->currentEntries();
+        entries.frequency = "1\t00"; // no box holds a control character
+        const QString path = dir->filePath(QStringLiteral("refused.log"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(EncodeTrafoLogRecord(entries, QStringLiteral("Transformer core selection")));
+        file.close();
+        main->showTool(0);
+        QMdiSubWindow* before = active();
+        const TrafoEntries kept = trafo->currentEntries();
+        services->messages.clear();
+        services->fileDialogs.answers.push_back(path);
+        main->fileCommands().fileOpen();
+        QCOMPARE(services->messages.texts(), QStringList{"Wrong log file or file corrupted"});
+        QCOMPARE(shell::appState().CurrentTool, 0);
+        QCOMPARE(active(), before);
+        QVERIFY(!main->subWindow(shell::ToolSlot::Tool1)->isVisible());
+        QVERIFY(trafo->currentEntries() == kept);
     }
 };
 

@@ -241,6 +241,21 @@ TEST(FlybackChecks, Step5Options) {
              "Please enter a value for the auxilliary outputs number of layers."},
             {"output layers 0", both(outputs(0), set("OutputNrOfLayers_text", "0")),
              "Please enter a value greater than zero for the auxilliary outputs number of layers."},
+            // A count box that shows no count the design can use: the design
+            // would count the outputs of the earlier choice.
+            {"count typed 0", both(outputs(1), set("NrOfOutputs_combo", "0")),
+             "Please choose a number of outputs of 1, 2 or 3."},
+            {"count typed 2.5", both(outputs(1), set("NrOfOutputs_combo", "2.5")),
+             "Please choose a number of outputs of 1, 2 or 3."},
+            {"count emptied", both(outputs(1), set("NrOfOutputs_combo", "")),
+             "Please choose a number of outputs of 1, 2 or 3."},
+            {"count typed 4", both(outputs(1), set("NrOfOutputs_combo", "4")),
+             "Number of outputs cannot exceed 3."},
+            {"count typed 3 with its outputs", both(outputs(1), [](WizardFixture& x) {
+                 x.type("NrOfOutputs_combo", "3");
+                 x.type("Output_text_2", "5");
+             }),
+             ""},
         });
 }
 

@@ -1,9 +1,8 @@
 // Guards the flyback entry file: the bytes of a saved design at every offset,
 // Open then Save giving the same bytes, the state after Open equal to the
 // state after the design itself (wire and foil, simple and split, standard and
-// custom, with supply and auxiliary outputs), the refusals of Save, and a bad
-// record (foreign, out of range, not computable) changing nothing, the
-// catalogue's HK41 row included.
+// custom, with supply and auxiliary outputs), the refusals of Save, and a
+// foreign record refused (the refusals of Open: flyback_open_check_test.cpp).
 #include "common/codec/entry_file_error.h"
 #include "tools/flyback/flyback_log_record.h"
 #include "tools/flyback/flyback_sheet.h"
@@ -143,7 +142,7 @@ TEST(FlybackEntryFile, UntickedOptionsAndCustomSplitFoil) {
     // The custom texts survive the emptying of the custom boxes by "Custom".
     WizardFixture opened;
     ASSERT_TRUE(opened.wizard.FBLoad(DecodeFBLogRecord(r)));
-    EXPECT_EQ(opened.text("CustomInput_text_3"), "19.36     ");
+    EXPECT_EQ(opened.text("CustomInput_text_3"), "19.36");
     EXPECT_EQ(opened.wizard.ResultCaption(), "Flyback transformer winding design:  Custom core");
     expectSameOutcome(outcome(opened.wizard), outcome(x.wizard));
     EXPECT_EQ(*opened.wizard.FBSave(kHeader), r);
@@ -191,8 +190,8 @@ TEST(FlybackEntryFile, OpenGivesTheSavedDesignAndSavesTheSameBytes) {
         EXPECT_TRUE(opened.messages().isEmpty()) << opened.messages().join("|").toStdString();
         EXPECT_EQ(opened.sheetsShown, 1);
         expectSameOutcome(outcome(opened.wizard), outcome(designed.wizard));
-        // Restored texts keep their blanks; the numbers read the same.
-        EXPECT_EQ(opened.text("input_text_0"), "100       ");
+        // Restored texts are those typed, without the blanks that fill them.
+        EXPECT_EQ(opened.text("input_text_0"), "100");
         const auto again = opened.wizard.FBSave(kHeader);
         ASSERT_TRUE(again.has_value());
         EXPECT_EQ(*again, *saved) << c.name;
@@ -219,9 +218,13 @@ TEST(FlybackEntryFile, SaveRefusesBeforeTheLastStepAndABadAirGap) {
     y.type("Airgap_text", "9");
     EXPECT_FALSE(y.wizard.FBSave(kHeader).has_value());
     EXPECT_EQ(y.messages(), QStringList{"The airgap length should be >0 but <1.611."});
-    // At step 7 before Continue there: written when the gap passes.
+    // At step 7 before Continue there: written when the gap passes, and it
+    // opens again.
     y.type("Airgap_text", "1");
-    EXPECT_TRUE(y.wizard.FBSave(kHeader).has_value());
+    const auto record = y.wizard.FBSave(kHeader);
+    ASSERT_TRUE(record.has_value());
+    WizardFixture z;
+    EXPECT_EQ(z.wizard.FBRefusal(DecodeFBLogRecord(*record)).value_or("taken"), "taken");
 }
 
 TEST(FlybackEntryFile, LongTextsAreCutToTenCharacters) {
@@ -233,64 +236,6 @@ TEST(FlybackEntryFile, LongTextsAreCutToTenCharacters) {
     EXPECT_EQ(DecodeFBLogRecord(*record).airgap, "0.50000000");
 }
 
-TEST(FlybackEntryFile, BadRecordsChangeNothing) {
-    WizardFixture good;
-    good.runTo(7);
-    const FBEntries valid = DecodeFBLogRecord(*good.wizard.FBSave(kHeader));
-
-    struct Case {
-        const char* name;
-        std::function<void(FBEntries&)> spoil;
-        std::string message;
-    };
-    const std::string prefix = "This entry file cannot be opened: ";
-    const std::string suffix = " Nothing was changed.";
-    const Case cases[] = {
-        {"grade outside the list", [](FBEntries& e) { e.grade = 4; },
-         prefix + "The entry file names ferrite 5 of the list, which has 4 entries." + suffix},
-        {"no grade", [](FBEntries& e) { e.grade = -1; },
-         prefix + "The entry file names ferrite 0 of the list, which has 4 entries." + suffix},
-        {"family outside the list", [](FBEntries& e) { e.family = 15; },
-         prefix + "The entry file names core family 16 of the list, which has 15 entries." +
-             suffix},
-        {"size outside the list", [](FBEntries& e) { e.size = 2; },
-         prefix + "The entry file names core size 3 of the list, which has 2 entries." + suffix},
-        {"four outputs", [](FBEntries& e) { e.outputPosition = 3; },
-         prefix + "The entry file names 4 auxiliary outputs; there can be 1 to 3." + suffix},
-        {"frequency outside the grade", [](FBEntries& e) { e.inputs[0] = "500       "; },
-         prefix + "The frequency has to be greater than  25000 Hz, and less than  400000 Hz." +
-             suffix},
-        {"duty factor", [](FBEntries& e) { e.inputs[5] = "abc"; },
-         prefix + "The dutyfactor has to be less than 0.5, and greater than 0." + suffix},
-        {"primary wire too thick", [](FBEntries& e) { e.primWire = "1"; },
-         prefix + "Primary wire diameter should be >0 but <0.320." + suffix},
-        {"air gap above its maximum", [](FBEntries& e) { e.airgap = "5"; },
-         prefix + "The airgap length should be >0 but <1.611." + suffix},
-    };
-    for (const Case& c : cases) {
-        // Some earlier state to keep, with the HK41 pair stored for 150 kHz: an
-        // applied record (100 kHz) would rewrite it.
-        WizardFixture x;
-        x.fillStep1();
-        x.type("input_text_0", "150");
-        x.wizard.Continue();
-        const auto stored = x.catalogue.storedHk41Exponents();
-        const auto values = x.form().values();
-        const FlybackDesignState design = x.wizard.design().state();
-        const int step = x.wizard.DesignStep();
-        FBEntries e = valid;
-        c.spoil(e);
-        x.services.messages.clear();
-        EXPECT_FALSE(x.wizard.FBLoad(e)) << c.name;
-        EXPECT_EQ(x.messages().join("|").toStdString(), c.message) << c.name;
-        EXPECT_TRUE(x.form().values() == values) << c.name;
-        EXPECT_EQ(x.wizard.design().state(), design) << c.name;
-        EXPECT_EQ(x.wizard.DesignStep(), step) << c.name;
-        EXPECT_EQ(x.catalogue.storedHk41Exponents(), stored) << c.name;
-        EXPECT_EQ(x.sheetsShown, 0) << c.name;
-    }
-}
-
 TEST(FlybackEntryFile, ForeignAndShortRecords) {
     // A record of another length is refused by the reader itself.
     EXPECT_THROW(DecodeFBLogRecord(QByteArray(459, ' ')), codec::EntryFileError);
@@ -298,7 +243,7 @@ TEST(FlybackEntryFile, ForeignAndShortRecords) {
     WizardFixture x;
     const FBEntries foreign = DecodeFBLogRecord(QByteArray(460, 'A'));
     EXPECT_EQ(foreign.grade, 0x4141);
-    EXPECT_FALSE(x.wizard.FBLoad(foreign));
+    EXPECT_TRUE(x.wizard.FBRefusal(foreign).has_value());
     EXPECT_EQ(x.wizard.DesignStep(), 1);
 }
 

@@ -1,7 +1,10 @@
 // Guards the flyback wizard against extreme typed values: every box of every
 // step typed with the sweep's texts, then the rest of the worked design, never
 // lets an exception out of a handler, Save or Open, and nothing the wizard,
-// its result sheet or the print-out shows is a NaN or an infinity.
+// its result sheet or the print-out shows is a NaN or an infinity; the file
+// such a design saves opens again; and a typed value that makes an
+// intermediate infinite gives "Calculation error" at the step that computes
+// with it, which keeps the wizard as it was.
 #include "form_non_finite.h"
 #include "tools/flyback/flyback_log_record.h"
 #include "tools/flyback/flyback_sheet.h"
@@ -99,8 +102,11 @@ void CheckShown(WizardFixture& f, const std::string& what) {
     const auto record = f.wizard.FBSave(QStringLiteral("Flyback transformer design"));
     if (!record)
         return;
+    // Every file the wizard writes opens again.
     WizardFixture reopened;
-    reopened.wizard.FBLoad(DecodeFBLogRecord(*record));
+    const FBEntries entries = DecodeFBLogRecord(*record);
+    ASSERT_EQ(reopened.wizard.FBRefusal(entries).value_or(""), "") << what << ": refused on Open";
+    ASSERT_TRUE(reopened.wizard.FBLoad(entries)) << what;
     ASSERT_EQ(NonFiniteShown(reopened.form()), "") << what << ", opened again";
 }
 
@@ -120,6 +126,53 @@ TEST_P(ExtremeTextSweep, EveryBoxOfTheStepTakesExtremeTexts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, ExtremeTextSweep, ::testing::Range(1, 8));
+
+TEST(FlybackNumericError, AnInfiniteIntermediateIsACalculationErrorAtItsStep) {
+    struct Case {
+        const char* box;
+        const char* text;
+        int step;  ///< the step it is typed at
+        int stops; ///< the step whose "&Continue" computes with it
+    };
+    const Case cases[] = {
+        {"CustomInput_text_1", "1e-305", 1, 1}, // le = Ve/Ae
+        {"input_text_1", "1e308", 1, 2},        // the turns, 10⁶·Vi·D/(B·Acp·f)
+        {"SecLayer_text", "1e308", 4, 4},       // the pitch, layers·bw
+        {"PrimLayers_text", "1e308", 3, 5},     // the same for the primary, at step 5
+        {"Supply_text", "1e308", 5, 5},         // the supply turns, (Vsup + Vodrop)·k
+        {"Output_text_0", "1e308", 5, 5},       // an output's turns
+    };
+    for (const Case& c : cases) {
+        const std::string what = std::string(c.box) + " = " + c.text;
+        WizardFixture x;
+        if (c.box == std::string("CustomInput_text_1")) {
+            x.form().click("Custom_option");
+            const char* const core[7] = {"5470", "76", "71", "19.36", "4.88", "50", "22"};
+            for (int i = 0; i < 7; ++i)
+                x.type("CustomInput_text_" + std::to_string(i), core[i]);
+        }
+        for (int step = 1; step <= c.stops; ++step) {
+            kSteps[static_cast<std::size_t>(step - 1)](x);
+            if (step == c.step)
+                x.type(c.box, c.text);
+            if (step == c.stops)
+                break;
+            x.wizard.Continue();
+            ASSERT_EQ(x.wizard.DesignStep(), step + 1) << what << ": " << x.lastMessage();
+        }
+        const auto values = x.form().values();
+        const FlybackDesignState design = x.wizard.design().state();
+        x.services.messages.clear();
+        x.wizard.Continue();
+        ASSERT_EQ(x.services.messages.shown.size(), 1u) << what;
+        EXPECT_EQ(x.services.messages.shown[0].text, platform::kCalculationError) << what;
+        EXPECT_EQ(x.services.messages.shown[0].title, platform::kCalculationErrorTitle) << what;
+        EXPECT_EQ(x.wizard.DesignStep(), c.stops) << what;
+        EXPECT_TRUE(x.form().values() == values) << what;
+        EXPECT_EQ(x.wizard.design().state(), design) << what;
+        EXPECT_EQ(x.text(c.box), c.text) << what;
+    }
+}
 
 } // namespace
 } // namespace kelmora::flyback::test

@@ -258,7 +258,35 @@ TEST_F(Checks, Step5) {
             {"output layers 0", all(outputs, typed(Ctl::OutputNrOfLayersText, "0")),
              "Please enter a value greater than zero for the auxilliary outputs number of layers."},
             {"supply and outputs pass", all(supply, outputs), nullptr},
+            // The outputs are counted as the count box shows them.
+            {"count typed 3: the third output is checked",
+             all(outputs, typed(Ctl::NrOfOutputsCombo, "3")),
+             "Please make sure that all auxilliary outputs are entered."},
+            {"count typed 2.0 passes", all(outputs, typed(Ctl::NrOfOutputsCombo, "2.0")), nullptr},
+            {"count typed 0", all(outputs, typed(Ctl::NrOfOutputsCombo, "0")),
+             "Please choose a number of outputs of 1, 2 or 3."},
+            {"count typed 2.5", all(outputs, typed(Ctl::NrOfOutputsCombo, "2.5")),
+             "Please choose a number of outputs of 1, 2 or 3."},
+            {"count emptied", all(outputs, typed(Ctl::NrOfOutputsCombo, "")),
+             "Please choose a number of outputs of 1, 2 or 3."},
         });
+}
+
+// A count above 3 keeps its message at Continue too (it showed once as typed).
+TEST_F(Checks, Step5CountAboveThree) {
+    kelmora::test::ScopedRecordingServices services;
+    ForwardWizard w;
+    w.load();
+    test::TypeWorkedDesign(w, 5);
+    w.tick(Ctl::RequiredOutputsCheck, true);
+    w.type(Ctl::Output0, "12");
+    w.type(Ctl::NrOfOutputsCombo, "4");
+    services.messages.clear();
+    const auto before = w.form().state().values();
+    w.clickContinue();
+    EXPECT_EQ(services.messages.texts(), QStringList{"Number of outputs cannot exceed 3."});
+    EXPECT_EQ(w.designStep(), 5);
+    EXPECT_TRUE(w.form().state().values() == before);
 }
 
 TEST_F(Checks, Step6) {

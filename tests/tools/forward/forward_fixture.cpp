@@ -183,4 +183,176 @@ void TypeSplitFoilDesign(ForwardWizard& w) {
     w.clickContinue();
 }
 
+FwdEntries DesignedEntries(bool splitFoil) {
+    ForwardWizard w;
+    w.load();
+    if (splitFoil)
+        TypeSplitFoilDesign(w);
+    else
+        TypeWorkedDesign(w);
+    EXPECT_TRUE(w.hasDesign());
+    return w.entries();
+}
+
+std::vector<RefusedEntry> RefusedEntries() {
+    using E = FwdEntries;
+    const auto input = [](int i, const char* text) {
+        return [i, text](E& e) { e.inputs[static_cast<std::size_t>(i)] = text; };
+    };
+    const auto custom = [](int i, const char* text) {
+        return [i, text](E& e) { e.custom[static_cast<std::size_t>(i)] = text; };
+    };
+    const auto field = [](std::string E::*member, const char* text) {
+        return [member, text](E& e) { e.*member = text; };
+    };
+    const char* const customZero = "Please make sure that all custom core parameters are greater "
+                                   "than zero!";
+    const char* const frequency =
+        "The frequency has to be greater than  10000 Hz, and less than  500000 Hz.";
+    const char* const duty = "The dutyfactor has to be less than 0.5, and greater than 0.";
+    const char* const creepage =
+        "The creepage distance has to be greater than zero, and less than  28";
+    const char* const flux = "The maximum flux has to be greater than zero and less than  320.";
+    return {
+        // Step 1: the lists, the custom core, the transformer data
+        {"ferrite beyond the list", false, [](E& e) { e.feriteIndex = 4; },
+         "the ferrite is not in the list"},
+        {"size beyond the table", false,
+         [](E& e) {
+             e.standard = true;
+             e.familyIndex = 0;
+             e.sizeIndex = 2;
+         },
+         "the core size is not in the list"},
+        {"Ve empty", false, custom(0, ""),
+         "Please make sure that all custom core parameters are entered!"},
+        {"Ve 0", false, custom(0, "0"), customZero},
+        {"Ae -1", false, custom(1, "-1"), customZero},
+        {"Amin 0", false, custom(2, "0"), customZero},
+        {"Bcf not a number", false, custom(3, "abc"), customZero},
+        {"hw 0", false, custom(4, "0"), customZero},
+        {"lav 0", false, custom(5, "0"), customZero},
+        {"bl 0", false, custom(6, "0"), customZero},
+        {"frequency empty", false, input(0, ""),
+         "Please make sure that all transformer parameters are entered!"},
+        {"frequency above the grade", false, input(0, "600"), frequency},
+        {"frequency below the grade", false, input(0, "9.99"), frequency},
+        {"frequency not a number", false, input(0, "abc"), frequency},
+        {"V in 0", false, input(1, "0"), "The AC input has to be greater than zero"},
+        {"V in not a number", false, input(1, "x48"), "The AC input has to be greater than zero"},
+        {"V out -5", false, input(2, "-5"), "The DC output has to be greater than zero."},
+        {"primary drop as large as V in", false, input(3, "48"),
+         "The resistive voltage drop has to be less than 48"},
+        {"diode drop above V in", false, input(4, "50"), "The voltage drop has to be less than 48"},
+        {"duty factor 0.51", false, input(5, "0.51"), duty},
+        {"duty factor 0", false, input(5, "0"), duty},
+        {"ambient 0", false, input(6, "0"), "Ambient temperature has to be greater than 0."},
+        {"rise -1", false, input(7, "-1"), "Allowed temperature rise has to be greater than 0."},
+        {"rise and ambient above 140", false, input(7, "81"),
+         "'Temperature rise' + 'Ambient temperature' cannot exceed 140\u00B0!"},
+        {"creepage as large as the breadth", false, input(8, "28"), creepage},
+        {"creepage -1", false, input(8, "-1"), creepage},
+        // Typed, these pass step 1 and make the turns of step 2 overflow.
+        {"V in 1e300", false, input(1, "1e300"), nullptr},
+        {"V out 1e300", false, input(2, "1e300"), nullptr},
+        // A custom core whose turns law divides by an overflowing area.
+        {"Amin 1e307", false, custom(2, "1e307"), nullptr},
+        // Step 2
+        {"flux empty", false, field(&E::flux, ""), "Pleas enter a value for the maximum flux."},
+        {"flux above the maximum", false, field(&E::flux, "321"), flux},
+        {"flux 0", false, field(&E::flux, "0"), flux},
+        {"flux not a number", false, field(&E::flux, "abc"), flux},
+        {"screen empty", false, field(&E::screen, ""),
+         "Please enter a value for the screen thickness."},
+        {"screen -0.1", false, field(&E::screen, "-0.1"),
+         "Please enter a value greater than zero for the screen thickness."},
+        {"interleaving empty", false, field(&E::interleaving, ""),
+         "Please enter a value for the interleaving distance."},
+        {"interleaving -0.1", false, field(&E::interleaving, "-0.1"),
+         "Please enter a value greater than zero for the interleaving distance."},
+        // Step 3
+        {"turns empty", false, field(&E::winding1Text, ""),
+         "Please enter a value for the winding turns."},
+        {"turns 0", false, field(&E::winding1Text, "0"),
+         "Please enter a value greater than zero for the winding turns."},
+        {"turns 2.5", false, field(&E::winding1Text, "2.5"),
+         "Please enter a valid value for the winding turns."},
+        {"turns 1e300", false, field(&E::winding1Text, "1e300"), nullptr},
+        {"other winding's turns 0", false, field(&E::winding2Label, "0"),
+         "a winding without turns"},
+        {"secondary layers empty", false, field(&E::secLayers, ""),
+         "Please enter a value for the secondary number of layers."},
+        {"secondary layers 0", false, field(&E::secLayers, "0"),
+         "Please enter a value greater than zero for the secondary number of layers."},
+        {"secondary layers 1.5 with Simple", false, field(&E::secLayers, "1.5"),
+         "Please enter a valid value for the secondary number of layers."},
+        {"secondary strands empty", false, field(&E::secStrands, ""),
+         "Please enter a value for the secondary number of strands."},
+        {"secondary strands 0", false, field(&E::secStrands, "0"),
+         "Please enter a value greater than zero for the secondary number of strands."},
+        {"secondary strands 1.5", false, field(&E::secStrands, "1.5"),
+         "Please enter a valid value for the secondary number of strands."},
+        // An overflowing strand count leaves the pitch an infinite divisor.
+        {"secondary strands 1e308", false, field(&E::secStrands, "1e308"), nullptr},
+        // Step 4
+        {"primary layers empty", false, field(&E::primLayers, ""),
+         "Please enter a value for the primary number of layers."},
+        {"primary layers 0", false, field(&E::primLayers, "0"),
+         "Please enter a value greater than zero for the primary number of layers."},
+        {"primary layers 1.5", false, field(&E::primLayers, "1.5"),
+         "Please enter a valid value for the primary number of layers."},
+        {"primary strands not a number", false, field(&E::primStrands, "x"),
+         "Please enter a value greater than zero for the primary number of strands."},
+        {"primary strands 2.5", false, field(&E::primStrands, "2.5"),
+         "Please enter a valid value for the primary number of strands."},
+        // Step 5
+        {"supply empty", true, field(&E::supplyVoltage, ""),
+         "Please enter a value for the supply voltage."},
+        {"supply 0", true, field(&E::supplyVoltage, "0"),
+         "Please enter a value other than zero for the supply voltage."},
+        {"supply layers 0", true, field(&E::supplyLayers, "0"),
+         "Please enter a value greater than zero for the supply voltage number of layers."},
+        {"first output 0", true, [](E& e) { e.outputVoltages[0] = "0"; },
+         "Please make sure that all auxilliary outputs are greater than zero."},
+        {"second output empty", true, [](E& e) { e.outputVoltages[1] = ""; },
+         "Please make sure that all auxilliary outputs are entered."},
+        {"output layers empty", true, field(&E::outputLayers, ""),
+         "Please enter a value for the auxilliary outputs number of layers."},
+        {"output layers 0", true, field(&E::outputLayers, "0"),
+         "Please enter a value greater than zero for the auxilliary outputs number of layers."},
+        // Step 6
+        {"foil empty", true, field(&E::secondary, ""),
+         "Please enter a value for the foil thickness."},
+        {"foil 0", true, field(&E::secondary, "0"),
+         "Please enter a value greater than zero for the foil thickness."},
+        {"secondary wire empty", false, field(&E::secondary, ""),
+         "Please enter a value for the secondary wire diameter."},
+        {"secondary wire 0", false, field(&E::secondary, "0"),
+         "Secondary wire diameter should be >0 but < 7.175."},
+        {"secondary wire above its largest", false, field(&E::secondary, "7.176"),
+         "Secondary wire diameter should be >0 but < 7.175."},
+        {"primary wire empty", false, [](E& e) { e.wireDiams[0] = ""; },
+         "Please enter a value for the primary wire diameter."},
+        {"primary wire 0", false, [](E& e) { e.wireDiams[0] = "0"; },
+         "The primary wire diameter should be >0 "},
+        {"primary wire above its largest", false, [](E& e) { e.wireDiams[0] = "9"; },
+         "The primary wire diameter should be >0 but <  2.392."},
+        {"supply wire empty", true, [](E& e) { e.wireDiams[1] = ""; },
+         "Please enter a value for the internal supply wire diameter."},
+        {"supply wire 0", true, [](E& e) { e.wireDiams[1] = "0"; },
+         "Internal supply wire diameter should be >0 but <   3.184."},
+        {"output wire empty", true, [](E& e) { e.wireDiams[2] = ""; },
+         "Please enter a value for the auxilliary output wire diameter."},
+        {"output wire above its largest", true, [](E& e) { e.wireDiams[2] = "9"; },
+         "The auxilliary output wire diameter should be >0 but <   2.981."},
+        // Step 7
+        {"demagnetising wire empty", false, field(&E::demagDiam, ""),
+         "Please enter a value for the demagnetization wire diameter."},
+        {"demagnetising wire above its largest", false, field(&E::demagDiam, "2.393"),
+         "Please enter a value >0 but <  2.392 for the demagnetization wire diameter."},
+        {"demagnetising wire not a number", false, field(&E::demagDiam, "abc"),
+         "Please enter a value >0 but <  2.392 for the demagnetization wire diameter."},
+    };
+}
+
 } // namespace kelmora::forward::test

@@ -13,6 +13,7 @@
 
 #include "catalogue/catalogue.h"
 #include "tools/forward/forward_wizard.h"
+#include "tools/forward/fwd_entries.h"
 
 #include <QTemporaryDir>
 
@@ -20,6 +21,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace kelmora::forward::test {
 
@@ -55,5 +57,25 @@ void TypeWorkedDesign(ForwardWizard& w, int upTo = 8,
 /// supply −12 V on one layer; outputs 12 V and 15 V on two layers; foil 0.2,
 /// primary 0.4, supply and output wires 0.2, demagnetising wire 0.3 mm.
 void TypeSplitFoilDesign(ForwardWizard& w);
+
+/// The entries of the worked design (or of the split foil design) as its file
+/// keeps them, typed into a wizard of their own over the shared catalogue.
+FwdEntries DesignedEntries(bool splitFoil);
+
+/// An entry file that Open must refuse: the worked (or split foil) design's
+/// entries with one stored value that its box refuses when typed.
+struct RefusedEntry {
+    const char* what;
+    bool splitFoil;
+    std::function<void(FwdEntries&)> change;
+    /// The refusal's reason (ForwardWizard::CheckEntries' RestoreRefused
+    /// message); nullptr for a design that cannot be computed (NumericError).
+    const char* reason;
+};
+
+/// One row per box that has a check (each of its checks that a stored value
+/// can fail), a text that is not a number, list positions the catalogue
+/// lacks, and values whose design cannot be computed.
+std::vector<RefusedEntry> RefusedEntries();
 
 } // namespace kelmora::forward::test

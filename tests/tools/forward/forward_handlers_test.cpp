@@ -4,11 +4,13 @@
 // demagnetisation), the Enter chain, and the faults mended: turns that round
 // to 0, a resistivity law that turns negative, a calculation that cannot be
 // done (the window keeps its state).
+#include "common/platform/guard.h"
 #include "forward_fixture.h"
 #include "recording_services.h"
-#include "common/platform/guard.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace kelmora::forward {
 namespace {
@@ -46,7 +48,57 @@ TEST_F(Handlers, LoadListsThePowerGradesAndTheWiresSortedAsTexts) {
     EXPECT_EQ(x.w.form().index(Ctl::FeriteCombo), -1);
     EXPECT_EQ(x.w.designStep(), 1);
     EXPECT_EQ(x.w.form().items(Ctl::NrOfOutputsCombo), (std::vector<std::string>{"1", "2", "3"}));
-    EXPECT_FALSE(x.w.form()[Ctl::NrOfOutputsCombo].editable);
+    EXPECT_TRUE(x.w.form()[Ctl::NrOfOutputsCombo].editable);
+}
+
+// Fault: the number of outputs could not be typed, so a count above 3 never
+// got its message. A typed 1, 2 or 3 is the list's choice (the box keeps the
+// text as typed); above 3 the message, and nothing else changes.
+TEST_F(Handlers, ATypedNumberOfOutputsIsTheListsChoice) {
+    struct Row {
+        const char* typed;
+        int index;           ///< the list's choice afterwards
+        int shown;           ///< output boxes shown afterwards
+        const char* message; ///< nullptr: none
+    };
+    const std::vector<Row> rows{
+        {"3", 2, 3, nullptr},
+        {"2", 1, 2, nullptr},
+        {"2.0", 1, 2, nullptr},
+        {"1", 0, 1, nullptr},
+        {"4", 1, 2, "Number of outputs cannot exceed 3."},
+        {"12", 1, 2, "Number of outputs cannot exceed 3."},
+        {"0", 1, 2, nullptr},
+        {"2.5", 1, 2, nullptr},
+        {"x", 1, 2, nullptr},
+        {"", 1, 2, nullptr},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.typed);
+        Wizard x;
+        ForwardWizard& w = x.w;
+        w.tick(Ctl::RequiredOutputsCheck, true);
+        w.chooseEntry(Ctl::NrOfOutputsCombo, 1);
+        w.type(Ctl::Output0, "12");
+        w.type(Ctl::Output1, "15");
+        x.services.messages.clear();
+        w.type(Ctl::NrOfOutputsCombo, row.typed);
+        EXPECT_EQ(x.text(Ctl::NrOfOutputsCombo), row.typed);
+        EXPECT_EQ(w.form().index(Ctl::NrOfOutputsCombo), row.index);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(x.shown(Nth(Ctl::Output0, i)), i < row.shown) << i;
+            EXPECT_EQ(x.shown(Nth(Ctl::OutputLabel0, i)), i < row.shown) << i;
+            EXPECT_EQ(x.shown(Nth(Ctl::OutputUnitLabel0, i)), i < row.shown) << i;
+        }
+        EXPECT_EQ(x.text(Ctl::Output1), row.shown > 1 ? "15" : "");
+        if (row.message) {
+            ASSERT_EQ(x.messages(), QStringList{row.message});
+            EXPECT_EQ(x.services.messages.shown.front().icon, platform::Icon::Critical);
+            EXPECT_EQ(x.services.messages.shown.front().title, QString());
+        } else {
+            EXPECT_TRUE(x.messages().isEmpty());
+        }
+    }
 }
 
 TEST_F(Handlers, CoreOptionFamilySizeAndDatasheet) {
@@ -415,6 +467,58 @@ TEST_F(Handlers, ACalculationThatCannotBeDoneKeepsTheState) {
     EXPECT_EQ(x.text(Ctl::Winding2Label), "10");
     EXPECT_EQ(x.text(Ctl::Winding1Text), "1000000000"); // what was typed stays
     EXPECT_EQ(w.designStep(), 3);
+}
+
+// Fault: an infinite intermediate whose result looked like a number (a
+// divisor that overflowed gave 0 turns or a pitch of 0, a quotient that
+// overflowed a path length) reached the window. Each typed value passes its
+// step's check; the calculation that meets the infinity (the step's, or the
+// change handler's as it is typed) shows "Calculation error" and keeps the
+// state, the typed text aside.
+TEST_F(Handlers, AnInfiniteIntermediateIsACalculationError) {
+    struct Row {
+        const char* what;
+        int step; ///< the step whose Continue meets the infinity
+        Ctl box;  ///< a step-1 box, or the box of `step` when `whileTyping`
+        const char* typed;
+        bool whileTyping; ///< the change handler meets it, at `step`, as it is typed
+    };
+    const std::vector<Row> rows{
+        // le = 10000/1e-310 overflows.
+        {"Ae 1e-310", 1, Ctl::Custom1, "1e-310", false},
+        // 229.6·1e307·100 overflows: the secondary turns would be 0.
+        {"Amin 1e307", 2, Ctl::Custom2, "1e307", false},
+        // (3/1 + 1)·1e308 overflows: the secondary pitch would be 0.
+        {"secondary strands 1e308", 3, Ctl::SecStrandsText, "1e308", true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        Wizard x;
+        ForwardWizard& w = x.w;
+        const auto type = [&row](ForwardWizard& w) { w.type(row.box, row.typed); };
+        // A step-1 box typed with the worked entries, or a later box at its step.
+        if (row.whileTyping)
+            test::TypeWorkedDesign(w, row.step);
+        else
+            test::TypeWorkedDesign(w, row.step, type);
+        ASSERT_EQ(w.designStep(), row.step) << x.messages().join("|").toStdString();
+        ASSERT_TRUE(x.messages().isEmpty()) << x.messages().join("|").toStdString();
+        const ForwardDesign before = w.design();
+        auto controls = w.form().state().values();
+        if (row.whileTyping) {
+            controls[ForwardForm::name(row.box)].text = row.typed; // what was typed stays
+            w.type(row.box, row.typed);
+        } else {
+            w.clickContinue();
+        }
+        EXPECT_EQ(x.messages(), QStringList{platform::kCalculationError});
+        if (!x.services.messages.shown.empty()) {
+            EXPECT_EQ(x.services.messages.shown.front().title, platform::kCalculationErrorTitle);
+        }
+        EXPECT_TRUE(w.design() == before);
+        EXPECT_TRUE(w.form().state().values() == controls);
+        EXPECT_EQ(w.designStep(), row.step);
+    }
 }
 
 } // namespace

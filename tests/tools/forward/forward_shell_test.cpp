@@ -3,10 +3,15 @@
 // off while the input window is active and on while the sheet is; File Save
 // writes the bytes that were opened; File Print prints the sheet. And the
 // program's own catalogue loads the window and opens every family's table.
+// Faults guarded: values opened showed with the blanks that pad them in the
+// file; File Open took values typing refuses (V in 1e300 gave a sheet) and
+// changed the wizard, its sheet and the tool in front before it refused one.
 #include "forward_fixture.h"
+#include "refused_file.h"
 #include "recording_services.h"
 #include "tools/forward/forward_window.h"
 #include "tools/forward/fwd_files.h"
+#include "tools/forward/fwd_log_record.h"
 #include "tools/forward/fwd_result_window.h"
 
 #include "catalogue/catalogue.h"
@@ -15,8 +20,10 @@
 #include "shell/shell_host.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -24,6 +31,15 @@
 
 using namespace kelmora;
 using namespace kelmora::forward;
+
+namespace {
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+} // namespace
 
 class ForwardShellTest : public QObject {
     Q_OBJECT
@@ -69,6 +85,16 @@ private slots:
             QVERIFY2(services.messages.shown.empty(),
                      qPrintable(services.messages.texts().join("|")));
 
+            // The boxes show the values without the blanks that pad them in the file.
+            QCOMPARE(bytes.mid(40, 10), QByteArray("100       "));
+            QCOMPARE(window->findChild<QLineEdit*>("input_text_0")->text(), QStringLiteral("100"));
+            QCOMPARE(window->findChild<QLineEdit*>("input_text_3")->text(), QStringLiteral("0.5"));
+            QCOMPARE(window->findChild<QLineEdit*>("Flux_text")->text(), QStringLiteral("200.0"));
+            QCOMPARE(window->findChild<QComboBox*>("Wirediameter_combo_1")->currentText(),
+                     QStringLiteral("0.5"));
+            QCOMPARE(window->findChild<QComboBox*>("DemagWireDiam_combo")->currentText(),
+                     QStringLiteral("0.237"));
+
             auto* print = main.findChild<QAction*>(QStringLiteral("mnuFilePrint"));
             QVERIFY(print);
             QVERIFY(print->isEnabled());
@@ -95,6 +121,75 @@ private slots:
             QTRY_VERIFY(!main.mdiArea()->subWindowList().contains(sheetSub));
             window->wizard().clickContinue();
             QVERIFY(window->resultSheet() && window->resultSheet()->isVisible());
+            shell::setShellHost(nullptr);
+        }
+        QDir::setCurrent(saved);
+    }
+
+    void aRefusedFileChangesNoWindow() {
+        forward::test::ForwardCatalogue cat;
+        kelmora::test::ScopedRecordingServices services;
+        const FwdEntries worked = forward::test::DesignedEntries(false);
+        const FwdEntries splitFoil = forward::test::DesignedEntries(true);
+        const QString header = QStringLiteral("Forward transformer design");
+        const QString good = cat.dir.filePath("good.log");
+        QVERIFY(writeFile(good, EncodeFwdLogRecord(splitFoil, header)));
+
+        const QString saved = QDir::currentPath();
+        QDir::setCurrent(cat.dir.path());
+        {
+            shell::MainWindow main;
+            main.startUp();
+            main.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&main));
+            auto* window = dynamic_cast<ForwardWindow*>(main.toolWindow(3));
+            QVERIFY(window);
+            // A forward design with its sheet, then another tool in front.
+            services.fileDialogs.answers.push_back(good);
+            main.fileCommands().fileOpen();
+            QVERIFY(window->resultSheet());
+            main.showTool(2);
+            QCOMPARE(shell::appState().CurrentTool, 2);
+            // A pair no file's frequency gives: a check that stored its own would show.
+            catalogue::shared().updateFitExponents(7, 8);
+            const auto hk41 = cat.storedHk41();
+            const auto controls = window->wizard().form().state().values();
+            const ForwardDesign design = window->wizard().design();
+            const FwdSheet sheet = window->wizard().sheet();
+            FwdResultWindow* sheetWindow = window->resultSheet();
+            const auto order = main.mdiArea()->subWindowList(QMdiArea::StackingOrder);
+            QMdiSubWindow* active = main.mdiArea()->activeSubWindow();
+            const auto visible = [&] {
+                QList<bool> shown;
+                for (QMdiSubWindow* sub : main.mdiArea()->subWindowList())
+                    shown << sub->isVisible();
+                return shown;
+            };
+            const QList<bool> shown = visible();
+
+            const QString bad = cat.dir.filePath("bad.log");
+            for (const forward::test::RefusedEntry& row : forward::test::RefusedEntries()) {
+                FwdEntries e = row.splitFoil ? splitFoil : worked;
+                row.change(e);
+                QVERIFY(writeFile(bad, forward::test::RefusedFile(row.splitFoil ? splitFoil : worked,
+                                                                  row, header)));
+                services.messages.clear();
+                services.fileDialogs.answers.push_back(bad);
+                main.fileCommands().fileOpen();
+                QVERIFY2(services.messages.texts() ==
+                             QStringList{QStringLiteral("Wrong log file or file corrupted")},
+                         row.what);
+                QCOMPARE(services.messages.shown.front().title, QStringLiteral("error"));
+                QVERIFY2(shell::appState().CurrentTool == 2, row.what);
+                QVERIFY2(main.mdiArea()->subWindowList(QMdiArea::StackingOrder) == order, row.what);
+                QVERIFY2(main.mdiArea()->activeSubWindow() == active, row.what);
+                QVERIFY2(visible() == shown, row.what);
+                QVERIFY2(window->wizard().form().state().values() == controls, row.what);
+                QVERIFY2(window->wizard().design() == design, row.what);
+                QVERIFY2(window->wizard().sheet() == sheet, row.what);
+                QVERIFY2(window->resultSheet() == sheetWindow, row.what);
+                QVERIFY2(cat.storedHk41() == hk41, row.what);
+            }
             shell::setShellHost(nullptr);
         }
         QDir::setCurrent(saved);

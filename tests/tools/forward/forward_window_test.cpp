@@ -107,7 +107,7 @@ private slots:
         QCOMPARE(child<QComboBox>("Ferite_combo")->count(), 4);
         QCOMPARE(child<QComboBox>("Corefamily_combo")->itemText(12), QStringLiteral("RM/ILP"));
         QVERIFY(child<QRadioButton>("Existing_option")->isChecked());
-        QVERIFY(!child<QComboBox>("NrOfOutputs_combo")->isEditable());
+        QVERIFY(child<QComboBox>("NrOfOutputs_combo")->isEditable());
         QVERIFY(child<QComboBox>("Wirediameter_combo_1")->isEditable());
         QCOMPARE(child<QComboBox>("DemagWireDiam_combo")->currentText(), QStringLiteral("0.237"));
         QCOMPARE(child<QPushButton>("Continue_button")->text(), QStringLiteral("&Continue"));

@@ -4,12 +4,17 @@
 // short, names list positions the catalogue lacks or holds entries the design
 // cannot be computed from shows one message and changes nothing, the shared
 // HK41 row included (it used to be rewritten before anything was checked).
+// And the faults of Open: a stored value that its box refuses when typed
+// (V in 1e300 opened as a design) is refused with the program's one message,
+// checked on a wizard of its own; the tool's own refusal texts are gone.
 #include "forward_fixture.h"
+#include "refused_file.h"
 #include "recording_services.h"
 #include "tools/forward/fwd_files.h"
 #include "tools/forward/fwd_log_record.h"
 
 #include "catalogue/catalogue.h"
+#include "common/numbers/numeric_error.h"
 
 #include <QFile>
 
@@ -104,7 +109,10 @@ TEST_F(Files, OpenedDesignsComputeWhatTheWizardComputedAndSaveTheSameBytes) {
             << services.messages.texts().join("|").toStdString();
         EXPECT_EQ(shown, 1);
         EXPECT_EQ(opened.designStep(), 7);
-        EXPECT_EQ(opened.entries(), designed.entries());
+        // The entries as the file keeps them (an empty box comes back as one
+        // blank, as a box of typed blanks would).
+        EXPECT_EQ(opened.entries(), DecodeFwdLogRecord(saved));
+        EXPECT_EQ(EncodeFwdLogRecord(opened.entries(), kHeader), saved);
         // The restore's last occupation is the secondary's, the wizard's the primary's.
         ForwardDesign a = opened.design(), b = designed.design();
         a.StepResults[1] = b.StepResults[1] = 0;
@@ -158,43 +166,23 @@ TEST_F(Files, ABadFileChangesNothingTheCatalogueIncluded) {
     struct Case {
         const char* what;
         QByteArray bytes;
-        const char* message;
     };
     const std::vector<Case> cases{
-        {"short", good.left(400), nullptr},
-        {"ferrite beyond the list", changed([](FwdEntries& e) { e.feriteIndex = 4; }),
-         "This design cannot be opened: it names ferrite 5 of the list, which has 4 "
-         "entries.\rNothing was changed."},
+        {"short", good.left(400)},
+        {"ferrite beyond the list", changed([](FwdEntries& e) { e.feriteIndex = 4; })},
         {"size beyond the table", changed([](FwdEntries& e) {
              e.standard = true;
              e.familyIndex = 0;
              e.sizeIndex = 2;
-         }),
-         "This design cannot be opened: it names core size 3 of the table \"E cores\", which has "
-         "2 sizes.\rNothing was changed."},
-        {"frequency outside the grade", changed([](FwdEntries& e) { e.inputs[0] = "600"; }),
-         "This design cannot be opened: The frequency has to be greater than  10000 Hz, and less "
-         "than  500000 Hz.\rNothing was changed."},
-        {"frequency not a number", changed([](FwdEntries& e) { e.inputs[0] = "abc"; }),
-         "This design cannot be opened: The frequency has to be greater than  10000 Hz, and less "
-         "than  500000 Hz.\rNothing was changed."},
-        {"duty factor", changed([](FwdEntries& e) { e.inputs[5] = "0.6"; }),
-         "This design cannot be opened: The dutyfactor has to be less than 0.5, and greater than "
-         "0.\rNothing was changed."},
-        {"creepage equal to the breadth", changed([](FwdEntries& e) { e.inputs[8] = "28"; }),
-         "This design cannot be opened: The creepage distance has to be greater than zero, and "
-         "less than  28\rNothing was changed."},
-        {"no primary turns", changed([](FwdEntries& e) { e.winding2Label = "0"; }),
-         "This design cannot be opened: it holds a winding of 0 turns.\rNothing was changed."},
-        {"primary strands", changed([](FwdEntries& e) { e.primStrands = "x"; }),
-         "This design cannot be opened: Please enter a value greater than zero for the primary "
-         "number of strands.\rNothing was changed."},
-        {"no primary wire", changed([](FwdEntries& e) { e.wireDiams[0] = "0"; }),
-         "This design cannot be opened: it holds no primary wire diameter.\rNothing was "
-         "changed."},
-        {"no demagnetising wire", changed([](FwdEntries& e) { e.demagDiam = ""; }),
-         "This design cannot be opened: it holds no demagnetization wire diameter.\rNothing was "
-         "changed."},
+         })},
+        {"frequency outside the grade", changed([](FwdEntries& e) { e.inputs[0] = "600"; })},
+        {"frequency not a number", changed([](FwdEntries& e) { e.inputs[0] = "abc"; })},
+        {"duty factor", changed([](FwdEntries& e) { e.inputs[5] = "0.6"; })},
+        {"creepage equal to the breadth", changed([](FwdEntries& e) { e.inputs[8] = "28"; })},
+        {"no primary turns", changed([](FwdEntries& e) { e.winding2Label = "0"; })},
+        {"primary strands", changed([](FwdEntries& e) { e.primStrands = "x"; })},
+        {"no primary wire", changed([](FwdEntries& e) { e.wireDiams[0] = "0"; })},
+        {"no demagnetising wire", changed([](FwdEntries& e) { e.demagDiam = ""; })},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -210,14 +198,116 @@ TEST_F(Files, ABadFileChangesNothingTheCatalogueIncluded) {
         int shown = 0;
         w.onShowSheet([&] { ++shown; });
         EXPECT_FALSE(FWDload(w, path("bad.log")));
-        ASSERT_EQ(services.messages.shown.size(), 1u);
-        if (c.message) {
-            EXPECT_EQ(services.messages.texts().first().toStdString(), c.message);
-        }
+        // Every refused file gets the program's one refusal.
+        ASSERT_EQ(services.messages.texts(), QStringList{"Wrong log file or file corrupted"});
+        EXPECT_EQ(services.messages.shown.front().title, QStringLiteral("error"));
         EXPECT_EQ(services.messages.shown.front().icon, platform::Icon::Critical);
         EXPECT_TRUE(w.form().state().values() == controls);
         EXPECT_TRUE(w.design() == design);
         EXPECT_EQ(w.designStep(), 3);
+        EXPECT_EQ(shown, 0);
+        EXPECT_EQ(cat.storedHk41(), stored);
+        EXPECT_EQ(memoryHk41X(), inMemory);
+    }
+}
+
+// A file the program wrote opens again: here turns edited at step 3 leave a
+// flux used that the flux box shows as "0.0", which step 2 would refuse as a
+// typed maximum. The design, saved right after the Open, gives the same bytes.
+TEST_F(Files, AFluxShownFromEditedTurnsOpensAgain) {
+    ForwardWizard designed;
+    designed.load();
+    test::TypeWorkedDesign(designed, 3, [](ForwardWizard& w) {
+        w.type(Ctl::Custom3, "1000000"); // a breadth that takes many turns
+    });
+    designed.type(Ctl::Winding1Text, "200000");
+    ASSERT_EQ(designed.form().text(Ctl::FluxText), "0.0");
+    for (int step = 3; step <= 5; ++step)
+        designed.clickContinue();
+    designed.type(Ctl::WireDiam1, "0.5");
+    designed.type(Ctl::SecondaryWireDiamCombo, "1");
+    designed.clickContinue();
+    designed.clickContinue();
+    ASSERT_TRUE(designed.hasDesign()) << services.messages.texts().join("|").toStdString();
+    FWDSave(designed, path("a.log"), kHeader);
+
+    ForwardWizard opened;
+    opened.load();
+    services.messages.clear();
+    ASSERT_TRUE(FWDload(opened, path("a.log")))
+        << services.messages.texts().join("|").toStdString();
+    EXPECT_EQ(opened.form().text(Ctl::FluxText), "0.0");
+    EXPECT_EQ(opened.design().N2, 200000);
+    FWDSave(opened, path("b.log"), kHeader);
+    EXPECT_EQ(readAll(path("b.log")), readAll(path("a.log")));
+}
+
+// A box typed with blanks only reads 0 and passes where 0 does (the creepage
+// path, the screen thickness); the file stores it padded. Reading it back as
+// an empty box refused the program's own file ("Please enter a value ...").
+TEST_F(Files, ABoxOfBlanksOpensAgainAsTyped) {
+    ForwardWizard designed;
+    designed.load();
+    test::TypeWorkedDesign(designed, 8, [](ForwardWizard& w) { w.type(Ctl::Input8, "  "); });
+    ASSERT_TRUE(designed.hasDesign()) << services.messages.texts().join("|").toStdString();
+    FWDSave(designed, path("a.log"), kHeader);
+
+    ForwardWizard opened;
+    opened.load();
+    services.messages.clear();
+    ASSERT_TRUE(FWDload(opened, path("a.log")))
+        << services.messages.texts().join("|").toStdString();
+    EXPECT_EQ(opened.form().text(Ctl::Input8), " ");
+    FWDSave(opened, path("b.log"), kHeader);
+    EXPECT_EQ(readAll(path("b.log")), readAll(path("a.log")));
+}
+
+// Each stored value its box refuses when typed is refused for that box's
+// reason, on a wizard of its own: the live one, its sheet and the catalogue
+// are left as they were.
+TEST_F(Files, OpenRefusesWhatTypingRefuses) {
+    const FwdEntries worked = test::DesignedEntries(false);
+    const FwdEntries splitFoil = test::DesignedEntries(true);
+    ForwardWizard::CheckEntries(worked);
+    ForwardWizard::CheckEntries(splitFoil);
+    for (const test::RefusedEntry& row : test::RefusedEntries()) {
+        SCOPED_TRACE(row.what);
+        FwdEntries e = row.splitFoil ? splitFoil : worked;
+        row.change(e);
+        try {
+            ForwardWizard::CheckEntries(e);
+            ADD_FAILURE() << "accepted";
+        } catch (const RestoreRefused& refused) {
+            EXPECT_EQ(row.reason ? std::string(row.reason) : std::string("a calculation"),
+                      refused.what());
+        } catch (const NumericError& error) {
+            EXPECT_EQ(row.reason ? std::string(row.reason) : std::string("a calculation"),
+                      "a calculation")
+                << error.what();
+        }
+
+        writeAll(path("bad.log"), test::RefusedFile(row.splitFoil ? splitFoil : worked, row, kHeader));
+        ForwardWizard w;
+        w.load();
+        test::TypeWorkedDesign(w); // a design with its sheet
+        ASSERT_TRUE(w.hasDesign());
+        // A pair no frequency of these files gives: a check that stored its
+        // own would show.
+        catalogue::shared().updateFitExponents(7, 8);
+        const auto controls = w.form().state().values();
+        const ForwardDesign design = w.design();
+        const FwdSheet sheet = w.sheet();
+        const auto stored = cat.storedHk41();
+        const double inMemory = memoryHk41X();
+        services.messages.clear();
+        int shown = 0;
+        w.onShowSheet([&] { ++shown; });
+        EXPECT_FALSE(FWDload(w, path("bad.log")));
+        EXPECT_EQ(services.messages.texts(), QStringList{"Wrong log file or file corrupted"});
+        EXPECT_TRUE(w.form().state().values() == controls);
+        EXPECT_TRUE(w.design() == design);
+        EXPECT_TRUE(w.sheet() == sheet);
+        EXPECT_EQ(w.designStep(), 7);
         EXPECT_EQ(shown, 0);
         EXPECT_EQ(cat.storedHk41(), stored);
         EXPECT_EQ(memoryHk41X(), inMemory);

@@ -3,7 +3,7 @@
 // unused slots and in the fields a design leaves unwritten; decoding brings the
 // entries back (texts without their filling blanks) and refuses, before
 // anything is applied, a record of another length or with list positions that
-// cannot be.
+// cannot be, with the program's one refusal, not texts of the tool's own.
 #include "tools/forward/fwd_log_record.h"
 
 #include "common/codec/entry_file_error.h"
@@ -105,7 +105,9 @@ TEST(FwdLogRecord, UntickedSupplyAndOutputsLeaveTheirFieldsZero) {
     EXPECT_EQ(back.supplyVoltage, "");
     EXPECT_EQ(back.outputsIndex, 0);
     EXPECT_EQ(back.outputVoltages, (std::array<std::string, 3>{}));
-    EXPECT_EQ(back, AsStored(e));
+    FwdEntries stored = AsStored(e);
+    stored.secStrands = " "; // an empty box is stored as blanks, which read back as one
+    EXPECT_EQ(back, stored);
 }
 
 TEST(FwdLogRecord, DecodeBringsTheEntriesBackWithoutTheirFillingBlanks) {
@@ -114,6 +116,9 @@ TEST(FwdLogRecord, DecodeBringsTheEntriesBackWithoutTheirFillingBlanks) {
     FwdEntries cut = e;
     cut.inputs[8] = "1234567890";
     cut.winding2Caption = "Primary winding turns: an";
+    // A box of blanks (or an empty one, stored as blanks) comes back as one
+    // blank: a box of typed blanks passes checks an empty one does not.
+    cut.secStrands = " ";
     EXPECT_EQ(back, cut);
     // Encoding what was decoded gives the same bytes.
     const QByteArray once = EncodeFwdLogRecord(back, QString::fromLatin1(kHeader));
@@ -150,8 +155,16 @@ TEST(FwdLogRecord, RefusesWhatCannotBePutBack) {
         {"four outputs", with(400, int16(3))},
         {"no outputs count", with(400, int16(-1))},
     };
-    for (const Case& c : cases)
-        EXPECT_THROW(DecodeFwdLogRecord(c.bytes), codec::EntryFileError) << c.what;
+    // Each with the program's one refusal (the tool's own texts are gone).
+    for (const Case& c : cases) {
+        try {
+            DecodeFwdLogRecord(c.bytes);
+            ADD_FAILURE() << c.what << ": decoded";
+        } catch (const codec::EntryFileError& e) {
+            EXPECT_EQ(e.message(), codec::kCorruptEntryFileMessage) << c.what;
+            EXPECT_EQ(e.title(), codec::kCorruptEntryFileTitle) << c.what;
+        }
+    }
     // A custom core keeps no family or size.
     EXPECT_NO_THROW(DecodeFwdLogRecord(
         with(140, int16(0) + int16(0) + int16(0) + int16(0) + int16(0) + int16(-1) + int16(-1))));

@@ -2,6 +2,7 @@
 // taken at the wrong gap, a missing parasitic-gap raise and lost failure messages.
 #include "tools/inductance_factor/al_chain.h"
 
+#include "common/numbers/numeric_error.h"
 #include "recording_services.h"
 
 #include <cmath>
@@ -155,12 +156,15 @@ TEST_F(ChainTest, FailingStepShowsCalculationErrorOnce) {
     EXPECT_EQ(services.messages.shown[0].title, "Error");
 }
 
-TEST_F(ChainTest, NonFiniteResultIsRefusedAndLeavesTheStateAsItWas) {
+// A non-finite quantity is a numeric error for the window boundary to report
+// once (it also puts back what the handler changed before the chain), not a
+// status with a message of its own.
+TEST_F(ChainTest, NonFiniteResultIsANumericErrorAndLeavesTheStateAsItWas) {
     ALCoreData d = polishedTwoFaceCore();
     d.N = 1e200; // L = N²·AL overflows
     const ALCoreData before = d;
-    EXPECT_EQ(CalcALResults(d), -1);
-    EXPECT_EQ(services.messages.texts(), QStringList{"Calculation error"});
+    EXPECT_THROW(CalcALResults(d), NumericError);
+    EXPECT_TRUE(services.messages.shown.empty());
     EXPECT_EQ(d.L, before.L);
     EXPECT_EQ(d.lg, before.lg);
 }

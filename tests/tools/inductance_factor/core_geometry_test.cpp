@@ -2,6 +2,8 @@
 // and against dimensions that reach a logarithm, root or division they break.
 #include "tools/inductance_factor/core_geometry.h"
 
+#include "common/numbers/numeric_error.h"
+
 #include "recording_services.h"
 #include "tools/inductance_factor/rod_coil.h"
 
@@ -151,14 +153,17 @@ TEST_F(GeometryTest, RefusedDimensionsNameTheirBoxAndChangeNothing) {
     }
 }
 
-TEST_F(GeometryTest, UnknownCodeFailsSilentlyAndNonFiniteResultIsReported) {
+// A non-finite geometry is a numeric error for the window boundary to report.
+TEST_F(GeometryTest, UnknownCodeFailsSilentlyAndNonFiniteResultIsANumericError) {
     CoreGeometry g;
     int failed = 0;
     EXPECT_EQ(CalcCoreGeometry("PQ", dims({1, 1, 1}), g, failed), -1);
     EXPECT_EQ(failed, -1);
     EXPECT_TRUE(services.messages.shown.empty());
-    EXPECT_EQ(CalcCoreGeometry("ROD", dims({1e200, 1e200}), g, failed), -1);
-    EXPECT_EQ(services.messages.texts(), QStringList{"Calculation error"});
+    g.le = 42;
+    EXPECT_THROW(CalcCoreGeometry("ROD", dims({1e200, 1e200}), g, failed), NumericError);
+    EXPECT_EQ(g.le, 42);
+    EXPECT_TRUE(services.messages.shown.empty());
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // Guards the window boundary of the inductance factor windows: a numeric error
-// from a typed value or an entry file shows "Calculation error", keeps the
-// previous state and leaves the window usable; every numeric box typed with
-// extreme texts shows no NaN or infinity and never ends the program.
+// from a typed value shows "Calculation error" (from an entry file, the file's
+// refusal), keeps the previous state and leaves the window usable; every
+// numeric box typed with extreme texts shows no NaN or infinity and never
+// ends the program.
 #include "open_entry_file.h"
 #include "recording_services.h"
 #include "tools/inductance_factor/al_entry_records.h"
@@ -140,8 +141,9 @@ private slots:
         const QString path = fixture.path("tiny.log");
         writeFile(path, rodRecordWithDimension(w, 1e-200));
         services.messages.clear();
-        kelmora::test::openEntryFile(w, path);
-        QCOMPARE(services.messages.texts(), QStringList{"Calculation error"});
+        // The dry run of Open meets the numeric error: the file is refused.
+        QVERIFY(!kelmora::test::openEntryFile(w, path));
+        QCOMPARE(services.messages.texts(), QStringList{"Wrong log file or file corrupted"});
         QCOMPARE(boxShowingNonFinite(w), QString());
         QVERIFY(w.record() == before);
         QVERIFY(!w.rodMode());
@@ -166,9 +168,9 @@ private slots:
         r.NRod = 1e300; // L grows past the largest double
         writeFile(path, encodeALUserDef(r));
         services.messages.clear();
-        kelmora::test::openEntryFile(w, path);
+        QVERIFY(!kelmora::test::openEntryFile(w, path));
         w.print();
-        QCOMPARE(services.messages.texts(), QStringList{"Calculation error"});
+        QCOMPARE(services.messages.texts(), QStringList{"Wrong log file or file corrupted"});
         QCOMPARE(services.printer.reports.size(), std::size_t{1});
         const std::string text = services.printer.reports.back().toText();
         QVERIFY(text.find("Dimension C") != std::string::npos); // the toroid

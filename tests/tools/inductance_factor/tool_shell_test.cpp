@@ -1,6 +1,7 @@
 // Guards tool 0 inside the main window: File Open of a user-defined entry file
 // brings the user-defined-core window to the front and File Save then writes a
-// user-defined record; switching between the two windows shows and hides whole
+// user-defined record, while a file either window refuses leaves the window in
+// front as it was; switching between the two windows shows and hides whole
 // child windows; the real catalogue and shape drawings load cleanly.
 #include "tools/inductance_factor/al_entry_records.h"
 #include "tools/inductance_factor/standard_core_window.h"
@@ -74,6 +75,63 @@ private slots:
             QCOMPARE(bytes.size(), 256);
             QCOMPARE(bytes.mid(38, 2), QByteArray("Ud"));
             QCOMPARE(decodeALUserDef(bytes).dimensions[0], 20.0);
+            shell::setShellHost(nullptr);
+        }
+        QDir::setCurrent(saved);
+    }
+
+    void aRefusedFileLeavesTheWindowInFront() {
+        test::InductanceFactorFixture fixture;
+        test::ScopedRecordingServices services;
+        const QString saved = QDir::currentPath();
+        QDir::setCurrent(fixture.dir().path());
+        {
+            shell::MainWindow main;
+            main.startUp();
+            main.show();
+            QMdiArea* mdi = main.mdiArea();
+            QMdiSubWindow* standard = main.subWindow(shell::ToolSlot::Tool0);
+            auto front = [mdi] {
+                QMdiSubWindow* top = nullptr;
+                for (QMdiSubWindow* sub : mdi->subWindowList(QMdiArea::StackingOrder))
+                    if (sub->isVisible())
+                        top = sub;
+                return top;
+            };
+            auto write = [&](const QString& name, const QByteArray& bytes) {
+                const QString path = fixture.path(name);
+                QFile file(path);
+                file.open(QIODevice::WriteOnly);
+                file.write(bytes);
+                return path;
+            };
+
+            // A user-defined file with a µi its box refuses, over the standard window.
+            auto* user = qobject_cast<UserCoreWindow*>(main.userDefinedCoreWindow());
+            QVERIFY(user);
+            ALUserDefRecord u = user->record();
+            u.mui = 0.5;
+            services.fileDialogs.answers.push_back(write("user.log", encodeALUserDef(u)));
+            services.messages.clear();
+            main.fileCommands().fileOpen();
+            QCOMPARE(services.messages.texts(), QStringList{"Wrong log file or file corrupted"});
+            QVERIFY(!shell::appState().UserDefALActive);
+            QCOMPARE(front(), standard);
+            QMdiSubWindow* userFrame = main.subWindow(shell::ToolSlot::UserDefinedCores);
+            QVERIFY(!userFrame || !userFrame->isVisible());
+
+            // A standard file with a frequency of 0, over the user-defined window.
+            main.toolWindow(0)->findChild<QPushButton*>("cmdGoUserdef")->click();
+            userFrame = main.subWindow(shell::ToolSlot::UserDefinedCores);
+            auto* standardWindow = qobject_cast<StandardCoreWindow*>(main.toolWindow(0));
+            ALStandardRecord r = standardWindow->record();
+            r.freq = 0;
+            services.fileDialogs.answers.push_back(write("standard.log", encodeALStandard(r)));
+            services.messages.clear();
+            main.fileCommands().fileOpen();
+            QCOMPARE(services.messages.texts(), QStringList{"Wrong log file or file corrupted"});
+            QVERIFY(shell::appState().UserDefALActive);
+            QCOMPARE(front(), userFrame);
             shell::setShellHost(nullptr);
         }
         QDir::setCurrent(saved);

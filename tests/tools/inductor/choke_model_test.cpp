@@ -1,9 +1,12 @@
 // Guards the inductor window's state without widgets: the load step, each
 // box check's message and focus (one message for Enter and then leaving),
 // the resistance limit that leaving the box once removed, the type, grade
-// and choke-type changes, Go and its size list, "fix" right after load, the
-// data sheet of the size shown, and the entry file (a bad file changes
-// nothing; Open then Save gives the bytes back).
+// and choke-type changes, the fill-factor box enabled again, Go and its size
+// list, "fix" right after load, the data sheet of the size shown, a typed
+// value whose design overflows on the way ("Calculation error", nothing
+// changed), and the entry file (a bad file changes nothing; Open then Save
+// gives the bytes back; every file the window writes opens again, one saved
+// before any design without a design).
 #include "common/codec/entry_file_error.h"
 #include "model_fixture.h"
 #include "recording_services.h"
@@ -90,6 +93,7 @@ TEST_F(ChokeModelTest, LoadListsTheTypesAndShowsTheDefaults) {
 }
 
 TEST_F(ChokeModelTest, EachCheckSaysItsRangeAndKeepsTheOldValue) {
+    model.chokeTypeClicked(kCommonModeChoke); // the spacing box takes typing
     struct Case {
         Box box;
         const char* typed;
@@ -106,9 +110,10 @@ TEST_F(ChokeModelTest, EachCheckSaysItsRangeAndKeepsTheOldValue) {
          "130"},
         {Box::Tmax, "131", "Tmax should be greater than 60\rand smaller than or equal to 130", true,
          "130"},
-        {Box::RdcMax, "0", "Value should be greater than  0", true, "0"},
+        // The box shows the limit in force again: none.
+        {Box::RdcMax, "0", "Value should be greater than  0", true, ""},
         {Box::WindFactor, "0", "Value should be greater than  0", true, "50"},
-        {Box::InsSpacing, "-1", "Value should be greater than  0", true, ""},
+        {Box::InsSpacing, "-1", "Value should be greater than  0", true, "3.0"},
         {Box::Mui, "1", "Value should be greater than  1", true, "2000"},
     };
     for (const Case& c : cases) {
@@ -133,6 +138,7 @@ TEST_F(ChokeModelTest, EachCheckSaysItsRangeAndKeepsTheOldValue) {
 }
 
 TEST_F(ChokeModelTest, AcceptedValuesAndTheirUnits) {
+    model.chokeTypeClicked(kCommonModeChoke); // the spacing box takes typing
     EXPECT_TRUE(enter(Box::L, "2.2"));
     EXPECT_TRUE(enter(Box::Current, "1.5"));
     EXPECT_TRUE(enter(Box::TempAmb, "-20")); // the lower bound itself
@@ -177,6 +183,17 @@ TEST_F(ChokeModelTest, LeavingAnUntouchedBoxKeepsTheRoundedValue) {
     EXPECT_DOUBLE_EQ(model.design().inductance, 1.2345e-3);
 }
 
+TEST_F(ChokeModelTest, FillFactorBoxEnabledAgainShowsTheFillFactor) {
+    EXPECT_TRUE(enter(Box::WindFactor, "40"));
+    model.shapeClicked(shapeRow("RING cores")); // single-layer winding: no fill factor
+    model.chokeTypeClicked(kInductor);          // a display empties the disabled box
+    EXPECT_EQ(text(Box::WindFactor), "");
+    model.shapeClicked(shapeRow("E cores"));
+    EXPECT_TRUE(model.state().enables.fill);
+    EXPECT_EQ(text(Box::WindFactor), "40");
+    EXPECT_EQ(model.design().fillFactor, 0.4);
+}
+
 TEST_F(ChokeModelTest, ChokeTypeBringsBackTheLastSpacing) {
     model.chokeTypeClicked(kCommonModeChoke);
     EXPECT_EQ(model.state().currentLabel, "Irms");
@@ -187,6 +204,10 @@ TEST_F(ChokeModelTest, ChokeTypeBringsBackTheLastSpacing) {
     EXPECT_EQ(model.design().insulSpacing, 0);
     EXPECT_EQ(text(Box::InsSpacing), "");
     EXPECT_EQ(model.state().currentLabel, "Idc");
+    // The disabled box of an inductor takes no typing.
+    EXPECT_TRUE(enter(Box::InsSpacing, "7"));
+    EXPECT_EQ(model.design().insulSpacing, 0);
+    EXPECT_EQ(text(Box::InsSpacing), "");
     model.chokeTypeClicked(kCommonModeChoke);
     EXPECT_EQ(model.design().insulSpacing, 0.005);
     EXPECT_EQ(text(Box::InsSpacing), "5.0");
@@ -334,6 +355,57 @@ TEST_F(ChokeModelTest, NoTypedValueShowsANonFiniteNumber) {
         }
 }
 
+TEST_F(ChokeModelTest, AnIntermediateThatOverflowsIsACalculationError) {
+    struct Case {
+        const char* what;
+        std::function<void()> setUp;
+    } const cases[] = {
+        // (k·I)² overflows in the largest permeability each size allows.
+        {"gapped search, I 1e200 A",
+         [this] {
+             gapped();
+             enter(Box::Current, "1e200");
+         }},
+        // The same square in the required volume.
+        {"ungapped search, I 1e200 A",
+         [this] {
+             ungapped("60");
+             enter(Box::Current, "1e200");
+         }},
+        // √(L/AL) of the fixed size overflows: L/AL is infinite.
+        {"fixed size, L 1e305 mH",
+         [this] {
+             gapped();
+             model.go();
+             model.fixClicked(true);
+             enter(Box::L, "1e305");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ChokeWindowModel fresh;
+        fresh.load();
+        model = fresh;
+        c.setUp();
+        services.messages.clear();
+        const ChokeRecord inputs = model.record();
+        const ChokeWindowState before = model.state();
+        model.go();
+        ASSERT_EQ(services.messages.shown.size(), 1u);
+        EXPECT_EQ(services.messages.shown[0],
+                  (platform::Message{"Calculation error", platform::Buttons::Ok,
+                                     platform::Icon::Critical, "Error"}));
+        EXPECT_EQ(model.record(), inputs);
+        EXPECT_EQ(model.state().sizeList, before.sizeList);
+        EXPECT_EQ(model.state().sizeSel, before.sizeSel);
+        for (int b = 0; b < kBoxCount; ++b)
+            EXPECT_EQ(model.state().boxes[static_cast<std::size_t>(b)].text,
+                      before.boxes[static_cast<std::size_t>(b)].text)
+                << boxName(static_cast<Box>(b));
+        EXPECT_EQ(model.design().turns, before.design.turns);
+    }
+}
+
 class ChokeFileTest : public ChokeModelTest {
 protected:
     /// The record after the gapped search, saved and decoded again.
@@ -412,6 +484,89 @@ TEST_F(ChokeFileTest, RecordsTodaysCatalogueCannotHoldChangeNothing) {
         EXPECT_EQ(model.state().boxes[static_cast<std::size_t>(b)].text,
                   texts[static_cast<std::size_t>(b)].text);
     EXPECT_NO_THROW(model.validate(good));
+}
+
+TEST_F(ChokeFileTest, EveryFileTheWindowWritesOpensAgain) {
+    struct Case {
+        const char* what;
+        std::function<void()> events;
+    } const cases[] = {
+        {"right after load", [] {}},
+        {"inputs typed, no Go",
+         [this] {
+             enter(Box::TempAmb, "25");
+             enter(Box::Tmax, "110");
+             enter(Box::WindFactor, "35");
+             enter(Box::L, "1.5");
+         }},
+        {"designed",
+         [this] {
+             gapped();
+             model.go();
+         }},
+        {"designed, then another core type",
+         [this] {
+             gapped();
+             model.go();
+             model.shapeClicked(shapeRow("U cores"));
+         }},
+        {"a search that found no size",
+         [this] {
+             gapped();
+             model.go();
+             enter(Box::L, "400");
+             model.go();
+         }},
+        {"\"fix\" right after load, Go",
+         [this] {
+             gapped();
+             model.fixClicked(true);
+             model.go();
+         }},
+        {"a grade that lowers Tmax under a typed Tamb",
+         [this] {
+             model.shapeClicked(shapeRow("RING cores"));
+             enter(Box::TempAmb, "120");
+             model.gradeClicked(1); // G2: Tmax 115
+         }},
+        {"typed µi and a common mode choke",
+         [this] {
+             model.chokeTypeClicked(kCommonModeChoke);
+             enter(Box::InsSpacing, "1.25");
+             model.gradeMadeUserDefined();
+             enter(Box::Mui, "1.5");
+             gapped();
+             model.go();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ChokeWindowModel fresh;
+        fresh.load();
+        model = fresh;
+        c.events();
+        services.messages.clear();
+        const ChokeRecord r = DecodeChokeRecord(EncodeChokeRecord(model.record(), {}));
+        ChokeWindowModel other;
+        other.load();
+        ASSERT_NO_THROW(other.validate(r));
+        other.apply(r);
+        // Open designs a stored size with "fix", which reads its winding height.
+        ChokeRecord expected = model.record();
+        if (!expected.minSizeName.empty()) {
+            expected.sizeFixed = true;
+            expected.windHeight = other.design().windHeight;
+        } else {
+            EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+            EXPECT_EQ(other.design().turns, 0);
+            EXPECT_TRUE(other.state().sizeList.empty());
+            EXPECT_EQ(other.box(Box::N).text, "0");
+        }
+        EXPECT_EQ(other.record(), expected);
+        for (int b = 0; b <= static_cast<int>(Box::Mui); ++b)
+            EXPECT_EQ(other.box(static_cast<Box>(b)).text, model.box(static_cast<Box>(b)).text)
+                << boxName(static_cast<Box>(b));
+    }
 }
 
 TEST_F(ChokeFileTest, RunawayOfTheStoredSizeIsShownPlainly) {

@@ -2,7 +2,8 @@
 // kind of design (gapped, ungapped, a ring, a U core, a common mode choke):
 // each input box typed with the sweep's texts, then Go, every size of the
 // list, "fix" and Go, the print-out and Save then Open, never lets an
-// exception out and never shows a NaN or an infinity.
+// exception out, never shows a NaN or an infinity, and every file it saves
+// opens again.
 #include "common/codec/entry_file_error.h"
 #include "model_fixture.h"
 #include "non_finite_text.h"
@@ -108,10 +109,7 @@ TEST_P(Sweep, EveryInputBoxTakesExtremeTexts) {
             ASSERT_EQ(NonFiniteShown(m), "") << what << ", fixed";
             const std::string printed = BuildChokeReport(m.reportInput()).toText();
             ASSERT_FALSE(ShowsNonFinite(printed)) << what << ": the print-out shows\n" << printed;
-            // A design that found no size saves a file without one, which
-            // Open refuses as every such file.
-            if (m.record().minSizeName.find_first_not_of(' ') == std::string::npos)
-                continue;
+            // Every file the window writes opens again, also one without a size.
             ChokeRecord saved;
             try {
                 saved = DecodeChokeRecord(EncodeChokeRecord(m.record(), "Inductor design"));
@@ -123,7 +121,7 @@ TEST_P(Sweep, EveryInputBoxTakesExtremeTexts) {
             try {
                 reopened.validate(saved);
             } catch (const codec::EntryFileError&) {
-                continue;
+                FAIL() << what << ": Open refuses the file the window wrote";
             }
             reopened.apply(saved);
             ASSERT_EQ(NonFiniteShown(reopened), "") << what << ", reopened";

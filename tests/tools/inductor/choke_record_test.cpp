@@ -1,7 +1,8 @@
 // Guards the 186-byte inductor entry record: every field at its offset
-// (golden bytes), the round trip, and the refusal of records that would
-// fail or crash inside Open (a blank size name, choices outside their lists,
-// non-finite or unusable reals) before anything is applied.
+// (golden bytes), the round trip, a blank size name read as a file saved
+// before any design, and the refusal of records that would fail or crash
+// inside Open (choices outside their lists, non-finite or unusable reals)
+// before anything is applied.
 #include "tools/inductor/choke_record.h"
 
 #include "common/codec/entry_file_error.h"
@@ -93,9 +94,6 @@ TEST(ChokeRecord, RefusesWhatOpenCouldNotApply) {
         {"circuit choice -1", [](QByteArray& b) { putInt16(b, 48, -1); }},
         {"winding type 5", [](QByteArray& b) { putInt16(b, 52, 5); }},
         {"size index -1", [](QByteArray& b) { putInt16(b, 54, -1); }},
-        {"blank size name, saved before any Go",
-         [](QByteArray& b) { b.replace(56, 40, QByteArray(40, ' ')); }},
-        {"size name of zero bytes", [](QByteArray& b) { b.replace(56, 40, QByteArray(40, '\0')); }},
         {"current density 0", [&](QByteArray& b) { putReal(b, 96, 0); }},
         {"current NaN", [&](QByteArray& b) { putReal(b, 106, nan); }},
         {"inductance infinite", [&](QByteArray& b) { putReal(b, 114, inf); }},
@@ -125,9 +123,19 @@ TEST(ChokeRecord, RefusesWhatOpenCouldNotApply) {
     EXPECT_NO_THROW(DecodeChokeRecord(inductor));
 }
 
+TEST(ChokeRecord, WithoutASizeIsAFileSavedBeforeAnyDesign) {
+    for (char fill : {' ', '\0'}) {
+        QByteArray bytes = kGolden;
+        bytes.replace(56, 40, QByteArray(40, fill));
+        ChokeRecord expected = sample();
+        expected.minSizeName.clear();
+        EXPECT_EQ(DecodeChokeRecord(bytes), expected) << int(fill);
+    }
+}
+
 TEST(ChokeRecord, RefusalSaysWhatEveryToolSays) {
     QByteArray bytes = kGolden;
-    bytes.replace(56, 40, QByteArray(40, ' '));
+    putInt16(bytes, 40, 2);
     try {
         DecodeChokeRecord(bytes);
         FAIL() << "accepted";

@@ -2,12 +2,16 @@
 // and focus, one message for a refused value whether Enter, leaving the box
 // or Go comes first, "fix" right after load, the display's units and
 // colours, the controls each core and choke type enables, the data-sheet
-// button, and Open, Save and Print through the window.
+// button, and Open, Save and Print through the window: Open refuses what
+// typing refuses and changes nothing then, a file saved before the first Go
+// opens without a design, and Go by its shortcut, Save and Print use the
+// text a box shows even while the user is still typing in it.
 #include "open_entry_file.h"
 #include "tools/inductor/choke_window.h"
 
 #include "model_fixture.h"
 #include "recording_services.h"
+#include "refused_records.h"
 #include "shell/app_state.h"
 #include "shell/shell_host.h"
 #include "tools/inductor/choke_record.h"
@@ -75,6 +79,42 @@ private:
     QColor textColour(ChokeWindow& w, const char* name) {
         return find(w, name)->palette().color(QPalette::Text);
     }
+    /// Everything the window shows, and the inputs and design it holds.
+    QStringList shownState(ChokeWindow& w) {
+        QStringList s;
+        for (QLineEdit* e : w.findChildren<QLineEdit*>())
+            s << e->objectName() + "=" + e->text() + (e->isEnabled() ? "" : " disabled");
+        for (QListWidget* l : w.findChildren<QListWidget*>()) {
+            QStringList items;
+            for (int i = 0; i < l->count(); ++i)
+                items << l->item(i)->text();
+            s << l->objectName() + "=" + items.join('|') + " @" + QString::number(l->currentRow());
+        }
+        // A hidden list (the other core family's winding list) shows nothing.
+        for (QComboBox* c : w.findChildren<QComboBox*>()) {
+            QStringList items;
+            for (int i = 0; i < c->count(); ++i)
+                items << c->itemText(i);
+            s << c->objectName() + "=" + items.join('|') +
+                     (c->isVisible() ? " @" + QString::number(c->currentIndex()) : " hidden");
+        }
+        for (QCheckBox* c : w.findChildren<QCheckBox*>())
+            s << c->objectName() + (c->isChecked() ? " ticked" : "");
+        for (QLabel* l : w.findChildren<QLabel*>())
+            s << "label " + l->text();
+        const ChokeDesign& d = w.model().design();
+        s << QString::fromLatin1(EncodeChokeRecord(w.model().record(), {}).toHex());
+        s << QString::fromStdString(d.sizeName) + " N " + QString::number(d.turns) + " AL " +
+                 QString::number(d.alValue, 'g', 17) + " Rdc " + QString::number(d.rdc, 'g', 17);
+        return s;
+    }
+    /// A window with the gapped design of the fixture (S5).
+    void designed(ChokeWindow& w) {
+        show(w);
+        enter(w, "txtL", "4");
+        enter(w, "txtCurrent", "1");
+        click(w, "cmdGo");
+    }
 
 private slots:
     void init() { shell::appState().CurrentTool = 4; }
@@ -101,7 +141,8 @@ private slots:
              "Tmax should be greater than 60\rand smaller than or equal "
              "to 130",
              "txtTmax", "130"},
-            {"txtRdcMax", "-3", "txtL", "Value should be greater than  0", "txtRdcMax", "-3"},
+            // The box shows the limit in force again: none.
+            {"txtRdcMax", "-3", "txtL", "Value should be greater than  0", "txtRdcMax", ""},
             {"txtWindFactor", "0", "txtL", "Value should be greater than  0", "txtWindFactor",
              "50"},
             {"txtMui", "0.5", "txtL", "Value should be greater than  1", "txtMui", "2000"},
@@ -286,25 +327,129 @@ private slots:
         QCOMPARE(text(other, "txtN"), text(w, "txtN"));
         QCOMPARE(text(other, "txtL"), QString("4.00"));
 
-        // A file saved before any Go: one message, nothing changed.
-        ChokeWindow fresh;
-        show(fresh);
-        const QString early = fixture.path("early.log");
-        fresh.save(early);
-        const QString before = text(other, "txtN");
-        kelmora::test::openEntryFile(other, early);
-        QCOMPARE(services.messages.texts().size(), 1);
-        QCOMPARE(services.messages.shown[0],
-                 (platform::Message{"Wrong log file or file corrupted", platform::Buttons::Ok,
-                                    platform::Icon::Critical, "error"}));
-        QCOMPARE(text(other, "txtN"), before);
-        QVERIFY(find<QCheckBox>(other, "chkSizeFix")->isChecked());
-
         other.print();
         QCOMPARE(services.printer.reports.size(), 1u);
         const std::vector<std::string> lines = services.printer.reports[0].toLines();
         QVERIFY(lines.size() > 40);
         QVERIFY(QString::fromStdString(lines[0]).startsWith("  Inductor design"));
+    }
+
+    void openRefusesWhatTypingRefusesAndChangesNothing() {
+        inductor::test::ChokeCatalogueFixture fixture;
+        kelmora::test::ScopedRecordingServices services;
+        ChokeWindow source;
+        designed(source);
+        const ChokeRecord good = source.model().record();
+        ChokeWindow probe;
+        show(probe);
+        QVERIFY(kelmora::test::openEntryFile(
+            probe, inductor::test::WriteRecord(fixture.path("good.log"), good)));
+        QCOMPARE(services.messages.texts(), QStringList());
+        // A design of another type, a typed Tamb, and a text still being typed.
+        ChokeWindow fresh;
+        designed(fresh);
+        find<QListWidget>(fresh, "lstShape")->setCurrentRow(2); // U cores
+        enter(fresh, "txtTempAmb", "25.5");
+        type(fresh, "txtCurrent", "2.5");
+        const QStringList before = shownState(fresh);
+        for (const inductor::test::RefusedRecord& row : inductor::test::RefusedRecords()) {
+            services.messages.clear();
+            ChokeRecord bad = good;
+            row.spoil(bad);
+            const QString path = inductor::test::WriteRecord(fixture.path("bad.log"), bad);
+            QVERIFY2(!kelmora::test::openEntryFile(fresh, path), row.what);
+            QCOMPARE(services.messages.shown.size(), 1u);
+            QCOMPARE(services.messages.shown[0],
+                     (platform::Message{"Wrong log file or file corrupted", platform::Buttons::Ok,
+                                        platform::Icon::Critical, "error"}));
+            QCOMPARE(shownState(fresh), before);
+        }
+        // The typed text is still the user's: leaving the box takes it.
+        find(fresh, "txtL")->setFocus();
+        QCOMPARE(fresh.model().design().ratedCurrent, 2.5);
+    }
+
+    void fileSavedBeforeTheFirstGoOpensWithoutADesign() {
+        inductor::test::ChokeCatalogueFixture fixture;
+        kelmora::test::ScopedRecordingServices services;
+        ChokeWindow early;
+        show(early);
+        find<QListWidget>(early, "lstShape")->setCurrentRow(1); // RING cores, grades G1 and G2
+        choose(early, "cboWindingCritToroid", 1);
+        enter(early, "txtTempAmb", "25");
+        enter(early, "txtTmax", "99.5");
+        enter(early, "txtWindFactor", "35");
+        find<QListWidget>(early, "lstMatGrade")->setCurrentRow(1); // G2, Tmax 115
+        enter(early, "txtTmax", "100");
+        enter(early, "txtL", "1.5");
+        const QString path = fixture.path("early.log");
+        early.save(path);
+        const QStringList saved = shownState(early);
+
+        ChokeWindow other;
+        designed(other);
+        QVERIFY(kelmora::test::openEntryFile(other, path));
+        QCOMPARE(services.messages.texts(), QStringList());
+        QCOMPARE(shownState(other), saved);
+        QCOMPARE(text(other, "txtTempAmb"), QString("25"));
+        QCOMPARE(text(other, "txtTmax"), QString("100"));
+        QCOMPARE(text(other, "txtWindFactor"), QString("35"));
+        QCOMPARE(find<QListWidget>(other, "lstMatGrade")->currentItem()->text(), QString("G2"));
+        QCOMPARE(find<QComboBox>(other, "cboSize")->count(), 0);
+        QVERIFY(!find<QCheckBox>(other, "chkSizeFix")->isChecked());
+        for (const char* result : {"txtle", "txtAL", "txtN", "txtRdc", "txtTempChoke"})
+            QCOMPARE(text(other, result), QString("0"));
+        // The next Go searches, as it would have in the window that saved the file.
+        enter(other, "txtL", "0.1");
+        enter(other, "txtCurrent", "0.1");
+        click(other, "cmdGo");
+        QCOMPARE(services.messages.texts(), QStringList());
+        QVERIFY(find<QComboBox>(other, "cboSize")->count() > 0);
+        QVERIFY(text(other, "txtN") != "0");
+    }
+
+    void goSaveAndPrintUseTheTextABoxShows() {
+        inductor::test::ChokeCatalogueFixture fixture;
+        kelmora::test::ScopedRecordingServices services;
+        ChokeWindow w;
+        designed(w);
+        QCOMPARE(w.model().design().inductance, 4e-3);
+        // Go as its shortcut (Alt+G) presses it: the focus stays in the box typed in.
+        type(w, "txtL", "3.75");
+        find<QPushButton>(w, "cmdGo")->click();
+        QCOMPARE(services.messages.texts(), QStringList());
+        QCOMPARE(w.model().design().inductance, 3.75e-3);
+        QCOMPARE(text(w, "txtL"), QString("3.75"));
+        QCOMPARE(find<QComboBox>(w, "cboSize")->count(), 2);
+
+        // Save and Print while the user still types in a box.
+        type(w, "txtCurrent", "0.8125");
+        const QString path = fixture.path("typed.log");
+        w.save(path);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(DecodeChokeRecord(file.readAll()).ratedCurrent, 0.8125);
+        file.close();
+        type(w, "txtTempAmb", "42");
+        w.print();
+        QCOMPARE(services.printer.reports.size(), 1u);
+        const std::vector<std::string> lines = services.printer.reports[0].toLines();
+        QVERIFY(std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+                    return l.find("Ambient temp. Tamb:") != std::string::npos &&
+                           l.find("42 \u00B0C") != std::string::npos;
+                }) != lines.end());
+
+        // A value its check refuses: its message, and nothing saved or printed.
+        type(w, "txtTmax", "20");
+        w.save(path);
+        QCOMPARE(services.messages.texts(),
+                 QStringList{"Tmax should be greater than 42\rand smaller than or equal to 130"});
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(DecodeChokeRecord(file.readAll()).tmax, 130.0);
+        type(w, "txtTmax", "20");
+        w.print();
+        QCOMPARE(services.messages.texts().size(), 2);
+        QCOMPARE(services.printer.reports.size(), 1u);
     }
 };
 

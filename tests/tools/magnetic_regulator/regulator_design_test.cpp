@@ -1,9 +1,11 @@
 // Guards the design laws: the worked example's bounds, Nmin search and rows,
 // the validity rule (a td + tb left from changed inputs, or a missing on-time,
 // gives no design), the 620 mT cap that the search does not use, dCumax at
-// small N, the Nmin = Nmax and no-N edges, the 16-bit turn bound, and the
-// input relations with their conditions. Expected values are computed by hand
+// small N, the Nmin = Nmax and no-N edges, the 16-bit turn bound, the input
+// relations with their conditions, and an infinite intermediate, which is a
+// numeric error and never a design. Expected values are computed by hand
 // from the laws (Python, 64-bit reals), not taken from this code.
+#include "common/numbers/numeric_error.h"
 #include "regulator_fixture.h"
 #include "tools/magnetic_regulator/regulator_grid.h"
 
@@ -187,13 +189,67 @@ TEST(RegulatorDesign, TurnBoundsStopAt32767) {
     EXPECT_EQ(d.outcome, DesignOutcome::NoAdmissibleN);
     EXPECT_EQ(d.Nmax, 0);
 
-    // A current so small that the wire diameter underflows to 0.
+    // A current so small that the wire diameter underflows to 0: the winding
+    // room divides by zero, which is a numeric error, not 32767 turns.
     in = ExampleInputs();
     in.Iout = std::numeric_limits<double>::denorm_min();
-    d = Design(in);
-    EXPECT_EQ(d.windingRoomBound, 32767);
-    for (const RegulatorRow& row : d.rows)
-        ASSERT_TRUE(std::isfinite(row.DeltaT) && std::isfinite(row.Ireset));
+    EXPECT_EQ(SmallestWire(in.Iout), 0);
+    EXPECT_THROW(Design(in), NumericError);
+}
+
+// Each row makes one intermediate of the design infinite while every input is
+// a finite number; the design throws instead of comparing, capping or bounding
+// the infinity into a result (before, the first rows gave Nmin 1 or "no N").
+TEST(RegulatorDesign, AnInfiniteIntermediateIsANumericError) {
+    const double tiny = std::numeric_limits<double>::denorm_min();
+    const struct {
+        const char* intermediate;
+        double RegulatorInputs::*field;
+        double value;
+    } cases[] = {
+        // Pallow = 17·√0.2·1e308 ≈ 7.6e308.
+        {"allowed loss Pallow", &RegulatorInputs::DeltaTmax, 1e308},
+        // L = 5000^1.7·(Ga − Kt·1e307) ≈ 1.9e6·(−1.2e303).
+        {"core loss of one turn L (rise)", &RegulatorInputs::DeltaTmax, 1e307},
+        // Ga = 0.0245·(1 − 0.0048·1e306) ≈ −1.2e302, L ≈ 1.9e6·Ga.
+        {"core loss of one turn L (ambient)", &RegulatorInputs::Tamb, 1e306},
+        // 1000·1e300·2e-6 / 8e-6 mT, then to the power 1.7.
+        {"flux swing of one turn", &RegulatorInputs::Vin, 1e300},
+        // 1000·8e6·1e300·… mW.
+        {"copper loss per turn Pcu1 (current)", &RegulatorInputs::Iout, 1e300},
+        {"copper loss per turn Pcu1 (on-time)", &RegulatorInputs::OnTime, 1e308},
+        // td + tb = 0.2 / 4.9e-324 Hz.
+        {"td + tb", &RegulatorInputs::FreqHz, tiny},
+    };
+    for (const auto& c : cases) {
+        RegulatorInputs in = ExampleInputs();
+        in.*c.field = c.value;
+        EXPECT_THROW(
+            {
+                const std::optional<double> t = CalcBlockingTime(in);
+                CalcRegulator(in, t.value_or(0), true, ExampleRing());
+            },
+            NumericError)
+            << c.intermediate;
+    }
+
+    // The relations and the core temperature as well.
+    RegulatorInputs in = ExampleInputs();
+    in.FreqHz = tiny;
+    EXPECT_THROW(CalcTonFromDuty(in), NumericError);
+    EXPECT_THROW(CalcPeriodFromFreq(in), NumericError);
+    in = ExampleInputs();
+    in.FreqHz = 1e308;
+    in.OnTime = 10;
+    EXPECT_THROW(CalcDutyFromTon(in), NumericError);
+    in.CyclePeriod = tiny;
+    EXPECT_THROW(CalcFreqFromPeriod(in), NumericError);
+    in = ExampleInputs();
+    in.Vin = tiny;
+    EXPECT_THROW(CalcBlockingTime(in), NumericError); // Vout/Vin
+    in = ExampleInputs();
+    in.Tamb = in.DeltaTmax = 1e308;
+    EXPECT_THROW(CalcCoreTemp(in), NumericError);
 }
 
 TEST(RegulatorDesign, RingsThatWouldDivideByZeroAreNotUsable) {

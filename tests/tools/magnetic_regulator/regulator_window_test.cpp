@@ -3,11 +3,14 @@
 // example typed key by key into the boxes and read back from the grid, the
 // yellow warnings, a click on another ring, Save and Open (identical bytes, a
 // small current that keeps its design, a bad file that changes nothing with
-// one message), Print, an edit the laws cannot show, "No shapes available",
-// the registration for tool 5 and captions that fit their controls.
-#include "open_entry_file.h"
+// one message, also one naming a ring the table does not hold), Print, an
+// edit the laws cannot show, an edit that makes an intermediate of the design
+// infinite ("Calculation error" and the window as it was), a file saved
+// before any design opening again, "No shapes available", the registration
+// for tool 5 and captions that fit their controls.
 #include "fixture.h"
 #include "layout_checks.h"
+#include "open_entry_file.h"
 #include "recording_services.h"
 #include "shell/app_state.h"
 #include "shell/tool_registry.h"
@@ -116,6 +119,27 @@ private:
         auto w = std::make_unique<RegulatorWindow>();
         w->load();
         return w;
+    }
+    /// A new window in place of the one under test, shown and active.
+    void freshWindow() {
+        window = loadedWindow();
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+    /// Everything the window shows: boxes with their tool tips, labels, the
+    /// list's row and the grid.
+    QStringList shown() {
+        QStringList all;
+        for (const QLineEdit* b : window->findChildren<QLineEdit*>())
+            all << b->objectName() + "=" + b->text() + " tip " + b->toolTip();
+        for (const QLabel* l : window->findChildren<QLabel*>())
+            all << l->objectName() + "=" + l->text();
+        all << QString::number(child<QListWidget>("lstSize")->currentRow());
+        QAbstractItemModel* model = child<QTableView>("grdOutput")->model();
+        for (int r = 0; r < model->rowCount(); ++r)
+            all << gridRow(r).join(QLatin1Char('|'));
+        return all;
     }
 
 private slots:
@@ -273,7 +297,9 @@ private slots:
         QByteArray notANumber = bytes;
         const double nan = std::numeric_limits<double>::quiet_NaN();
         std::memcpy(notANumber.data() + 58, &nan, sizeof nan);
-        const QByteArray files[] = {bytes.left(113), bytes + "x", badIndex, notANumber};
+        QByteArray noRing = bytes; // " T30 ": listed, but its look-up finds no row
+        noRing.replace(40, 2, QByteArray::fromHex("0200"));
+        const QByteArray files[] = {bytes.left(113), bytes + "x", badIndex, notANumber, noRing};
         for (const QByteArray& content : files) {
             services->messages.clear();
             const QString file = path("bad.log");
@@ -309,6 +335,98 @@ private slots:
         QCOMPARE(services->messages.shown[0].title, QStringLiteral("Error"));
         QCOMPARE(text("txtTa"), QStringLiteral("1e30"));
         QCOMPARE(window->state().inputs().Tamb, 1e30);
+    }
+
+    // Each edit, typed into the worked example at once, makes one quantity
+    // infinite although the typed number is finite: "Calculation error"
+    // (title "Error"), and the window shows what it showed before, the box
+    // included. Before, the first five showed a design (Nmin 1) or "no value
+    // for N" without a message.
+    void anInfiniteIntermediateGivesTheCalculationError() {
+        const struct {
+            const char* box;
+            const char* text;
+            const char* intermediate;
+        } cases[] = {
+            {"txtdT", "1e308", "the allowed loss"},
+            {"txtdT", "1e307", "the core loss of one turn"},
+            {"txtTa", "1e306", "the core loss of one turn"},
+            {"txtVoltage", "1e300", "the flux swing of one turn"},
+            {"txtCurrent", "1e300", "the copper loss per turn"},
+            {"txtTa", "1e308", "the temperature rise of the rows"},
+            {"txtFreq", "1e306", "the frequency in hertz"},
+            {"txtVoltageOut", "1e308", "the on-time's tool tip"},
+        };
+        const std::vector<platform::Message> calculationError{
+            {"Calculation error", platform::Buttons::Ok, platform::Icon::Critical, "Error"}};
+        for (const auto& c : cases) {
+            const QString what = QStringLiteral("%1 = %2: %3").arg(c.box, c.text, c.intermediate);
+            freshWindow();
+            typeExample();
+            const QStringList before = shown();
+            const RegulatorInputs inputs = window->state().inputs();
+            services->messages.clear();
+            box(c.box)->setText(QString::fromLatin1(c.text));
+            QVERIFY2(services->messages.shown == calculationError,
+                     qPrintable(what + ": " + services->messages.texts().join(" | ")));
+            QVERIFY2(window->state().inputs() == inputs, qPrintable(what));
+            QVERIFY2(shown() == before, qPrintable(what));
+        }
+    }
+
+    // A file saved before any design was shown (defaults only, inconsistent
+    // inputs under the yellow warnings, a design made invalid again, a
+    // frequency too large for hertz) opens again in a new window without a
+    // message, with the same inputs and ring, and saves the same bytes.
+    void aFileSavedBeforeAnyDesignOpensAgain() {
+        using Typed = std::vector<std::pair<const char*, const char*>>;
+        const struct {
+            const char* what;
+            Typed typed;
+        } cases[] = {
+            {"the defaults", {}},
+            {"the duty warning",
+             {{"txtVoltage", "20"},
+              {"txtVoltageOut", "5"},
+              {"txtFreq", "100"},
+              {"txtduty", "0.2"}}},
+            {"no N",
+             {{"txtVoltage", "20"},
+              {"txtVoltageOut", "5"},
+              {"txtCurrent", "5"},
+              {"txtFreq", "100"},
+              {"txtduty", "0.45"}}},
+            {"the input voltage emptied",
+             {{"txtVoltage", "20"},
+              {"txtVoltageOut", "5"},
+              {"txtCurrent", "2"},
+              {"txtFreq", "100"},
+              {"txtduty", "0.45"},
+              {"txtVoltage", ""}}},
+            {"a huge rise before the voltages", {{"txtdT", "1e308"}, {"txtCurrent", "2"}}},
+            {"kilohertz too many for hertz", {{"txtFreq", "1e306"}}},
+        };
+        for (const auto& c : cases) {
+            freshWindow();
+            for (const auto& [name, text] : c.typed)
+                type(name, QString::fromLatin1(text));
+            QVERIFY2(window->state().design() == nullptr, c.what);
+            const QString file = path("early.log");
+            window->save(file);
+            const QByteArray bytes = readFile(file);
+
+            services->messages.clear();
+            auto other = loadedWindow();
+            QVERIFY2(kelmora::test::openEntryFile(*other, file), c.what);
+            QVERIFY2(services->messages.shown.empty(),
+                     qPrintable(QString::fromLatin1(c.what) + ": " +
+                                services->messages.texts().join(" | ")));
+            QVERIFY2(other->state().inputs() == window->state().inputs(), c.what);
+            QVERIFY2(other->state().ToroidIndex() == window->state().ToroidIndex(), c.what);
+            const QString again = path("again.log");
+            other->save(again);
+            QVERIFY2(readFile(again) == bytes, c.what);
+        }
     }
 
     void noSk61RingEndsTheProgram() {

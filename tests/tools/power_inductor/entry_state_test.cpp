@@ -1,9 +1,12 @@
 // Guards the power inductor design put back from its entry file: saving what
 // was reopened gives the same bytes, a user-defined core reopens with its own
 // dimensions (not the catalogue size's), a typed gap and a stored curve come
-// back as saved, the stored values stand empty rather than stale, and a file
-// that does not fit the catalogue's lists changes nothing.
+// back as saved, the stored values stand empty rather than stale, a file
+// saved before the window's first result opens as it was, and a file that
+// does not fit the catalogue's lists changes nothing.
+#include "catalogue/layout.h"
 #include "common/codec/entry_file_error.h"
+#include "fixture.h"
 #include "fixture_catalogue.h"
 #include "recording_services.h"
 #include "tools/power_inductor/bh_log_record.h"
@@ -138,6 +141,40 @@ TEST_F(EntryStateTest, SizeWithoutGradesReopensWithItsMessage) {
     EXPECT_EQ(services.messages.texts(), QStringList{notAvailableMessage()});
     EXPECT_FALSE(reopened.design().hasCurve);
     EXPECT_EQ(record(reopened), bytes);
+}
+
+// A catalogue whose first size lists no calculable grade: the load gives no
+// result and the boxes keep their design texts, which Save writes and Open
+// puts back as they stand, without a design.
+TEST(EntryStateBeforeFirstResult, SavedBeforeTheFirstResultOpensAsItWas) {
+    QTemporaryDir dir;
+    QString sql = power_inductor::test::FixtureSql();
+    sql.replace(QStringLiteral("'MK21,MK22'"), QStringLiteral("'MK99'"));
+    catalogue::installShared(
+        catalogue::Catalogue::open(kelmora::test::makeCatalogueFile(dir, sql),
+                                   {{catalogue::kBHmath, catalogue::bhColumns()}}));
+    kelmora::test::ScopedRecordingServices services;
+    PowerInductorState saved;
+    saved.load();
+    ASSERT_EQ(services.messages.texts(), QStringList{notAvailableMessage()});
+    ASSERT_EQ(saved.boxText(Box::Mue), designText(Box::Mue));
+    const QByteArray bytes = EncodeBHLogRecord(saved.entries(), kHeader);
+
+    PowerInductorState reopened;
+    reopened.load();
+    reopened.clickSize(1); // E2 lists MK21: a design
+    ASSERT_TRUE(reopened.design().hasCurve);
+    services.messages.clear();
+    reopened.restore(DecodeBHLogRecord(bytes));
+    EXPECT_EQ(services.messages.texts(), QStringList{notAvailableMessage()});
+    EXPECT_EQ(EncodeBHLogRecord(reopened.entries(), kHeader), bytes);
+    EXPECT_FALSE(reopened.design().hasCurve) << "not computed when saved, not computed on Open";
+    for (const Box b : {Box::Mui, Box::Mue, Box::Al, Box::Lg}) {
+        EXPECT_EQ(reopened.boxText(b), designText(b));
+        EXPECT_EQ(reopened.boxValue(b), 0)
+            << boxName(b).toStdString() << ": no value of the design before";
+    }
+    catalogue::installShared(nullptr);
 }
 
 TEST_F(EntryStateTest, EntriesThatDoNotFitChangeNothing) {

@@ -2,8 +2,9 @@
 // box typed with the sweep's texts and left (the limit questions answered OK
 // and Cancel), on a catalogue core with µe, AL or the gap held and on a
 // user-defined core, then the curve stored, every tab shown, the Graphs page
-// and Save then Open: nothing escapes, and no box, read-out, stored label,
-// chart point or page entry is a NaN or an infinity.
+// and Save then Open: nothing escapes, no box, read-out, stored label, chart
+// point or page entry is a NaN or an infinity, and the saved file opens again
+// with each box showing the value its design holds.
 #include "fixture_catalogue.h"
 #include "non_finite_text.h"
 #include "recording_services.h"
@@ -17,6 +18,7 @@
 
 #include <cmath>
 #include <functional>
+#include <iterator>
 
 namespace kelmora::power_inductor {
 namespace {
@@ -81,6 +83,11 @@ const Setting kSettings[] = {
          s.chooseTemperature(Temperature::C140);
          s.clickGrade(0);
      }},
+    {"user-defined core with the areas of E8, below their typed limit",
+     [](PowerInductorState& s) {
+         s.clickSize(7);
+         s.chooseCoreSource(CoreSource::UserDefined);
+     }},
 };
 
 struct Sweep : ::testing::TestWithParam<std::tuple<int, bool>> {
@@ -120,18 +127,22 @@ TEST_P(Sweep, EveryBoxTakesExtremeTexts) {
                 DecodeBHLogRecord(EncodeBHLogRecord(s.entries(), "Power inductor"));
             PowerInductorState reopened;
             reopened.load();
-            try {
-                reopened.restore(saved);
-            } catch (const codec::EntryFileError&) {
-                continue;
-            }
+            // Whatever the window shows after an answer, it saves a file that opens again.
+            ASSERT_NO_THROW(reopened.restore(saved)) << what << ": its own file is refused";
             ASSERT_EQ(NonFiniteShown(reopened), "") << what << ", reopened";
+            for (int r = 0; r < kBoxCount; ++r) {
+                const Box shown = static_cast<Box>(r);
+                ASSERT_TRUE(showsValue(shown, reopened.boxText(shown), reopened.boxValue(shown)))
+                    << what << ", reopened: " << boxName(shown).toStdString() << " shows "
+                    << reopened.boxText(shown).toStdString();
+            }
         }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, Sweep,
-                         ::testing::Combine(::testing::Range(0, 5), ::testing::Bool()));
+                         ::testing::Combine(::testing::Range(0, int(std::size(kSettings))),
+                                            ::testing::Bool()));
 
 } // namespace
 } // namespace kelmora::power_inductor

@@ -5,6 +5,7 @@
 // its maximum and clamped to it, the chain run once per change, the "fix"
 // boxes, the gap limited to the leg, non-finite values refused with the charts
 // cleared, the stored graph and its twelve labels, and the point read-out.
+#include "common/platform/guard.h"
 #include "fixture_catalogue.h"
 #include "recording_services.h"
 #include "tools/power_inductor/power_inductor_state.h"
@@ -243,7 +244,8 @@ TEST_F(PowerInductorStateTest, NonFiniteValuesClearTheChartsWithAMessage) {
             chooseGrade("BAD"); // its lower power term has no value
         }
         ASSERT_EQ(services.messages.shown.size(), 1u) << size;
-        EXPECT_EQ(services.messages.shown[0].text, noCurveMessage()) << size;
+        EXPECT_EQ(services.messages.shown[0].text, platform::kCalculationError) << size;
+        EXPECT_EQ(services.messages.shown[0].title, platform::kCalculationErrorTitle) << size;
         EXPECT_EQ(services.messages.shown[0].icon, Icon::Critical);
         EXPECT_FALSE(state.design().hasCurve) << size;
         EXPECT_TRUE(state.chart(state.currentTab()).current.empty()) << size;
@@ -262,7 +264,7 @@ TEST_F(PowerInductorStateTest, DimensionNoBoxCanShowIsRefused) {
     services.messages.clear();
     const QString le = state.boxText(Box::Leff);
     state.clickSize(1); // PE2: an infinite le
-    EXPECT_EQ(messages(), QStringList{noCurveMessage()});
+    EXPECT_EQ(messages(), QStringList{platform::kCalculationError});
     EXPECT_EQ(state.boxText(Box::Leff), le);
     EXPECT_TRUE(state.grades().items.isEmpty());
     EXPECT_FALSE(state.design().hasCurve);

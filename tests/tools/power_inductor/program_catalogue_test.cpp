@@ -1,8 +1,9 @@
 // Guards the tool over the catalogue the program ships: every size of every
 // listed family, at every temperature and with every grade it lists, gives
-// finite curves (no "cannot be calculated" message), and the load itself
+// finite curves (no "Calculation error"), and the load itself
 // shows no message.
 #include "built_catalogue.h"
+#include "common/platform/guard.h"
 #include "recording_services.h"
 #include "tools/power_inductor/power_inductor_state.h"
 
@@ -38,7 +39,7 @@ TEST(ProgramCatalogue, EveryCoreGradeAndTemperatureGivesCurves) {
             }
         }
     }
-    EXPECT_FALSE(services.messages.texts().contains(noCurveMessage()));
+    EXPECT_FALSE(services.messages.texts().contains(platform::kCalculationError));
     EXPECT_GT(curves, 500);
     catalogue::installShared(nullptr);
 }

@@ -3,7 +3,8 @@
 // and the overflow flag, the ramp law and its unbounded band choice, the
 // custom triangle that must equal the sine law at its equivalent frequency,
 // the mirror-image wave, ramps of no duration that rewrite nothing, and a
-// wave whose own numbers overflow.
+// wave whose own numbers, a ramp's equivalent frequency or the sum of its
+// ramps' losses overflow.
 #include "common/numbers/numeric_error.h"
 #include "models/fit_exponents.h"
 #include "tools/power_loss/loss_curves.h"
@@ -221,6 +222,26 @@ TEST(CalcCustomLossCurve, CapsLargeSumsWithoutAMessage) {
     const CustomCurve c = CalcCustomLossCurve(wave(0.001, {0, 0.5, 1}, {0, 200, 0}), fits);
     EXPECT_EQ(c.overflowRamps, 0);
     EXPECT_EQ(c.points[10], 1e23);
+}
+
+// 0 -> -2e156 -> 0 mT over 0.001 µs: four ramps of 0.00025 µs and 1e156 mT,
+// each 8 * 1e306 * CT / 1000 * 2/pi^2 (about 1.6e303, finite); over 1e-9 s
+// their sum is not finite.
+TEST(CalcCustomLossCurve, ASumOfRampsThatIsNotFiniteHasNoCurve) {
+    FakeFits fits(oneBandFit(band(8, 1, 2)));
+    const RampLoss one = CalcRampLoss(0.00025, 1e156, fits);
+    EXPECT_FALSE(one.overflowed);
+    EXPECT_NEAR(one.points[1] / (8e306 / 1000 * 2 / (kPi * kPi)), 1, 1e-12);
+    EXPECT_THROW(CalcCustomLossCurve(wave(0.001, {0, 0.5, 1}, {0, -2e156, 0}), fits), NumericError);
+}
+
+// 2000/(pi^2 * 1e-306) kHz is about 2e308 kHz, finite, but not in Hz; a
+// subnormal duration has no finite frequency at all. Neither rewrites.
+TEST(CalcRampLoss, ARampTooShortForAFrequencyIsANumericError) {
+    FakeFits fits(oneBandFit(band(2, 1, 2)));
+    EXPECT_THROW(CalcRampLoss(1e-306, 100, fits), NumericError);
+    EXPECT_THROW(CalcRampLoss(1e-310, 100, fits), NumericError);
+    EXPECT_TRUE(fits.rewrites.empty());
 }
 
 TEST(CalcCustomLossCurve, AWaveWhoseNumbersOverflowHasNoCurve) {

@@ -4,10 +4,8 @@
 // commands refused while the entry is open, the catalogue rule for a missing
 // HK41 row and a read-only file, the overflow message once per curve or ramp,
 // and the entry file and print-out.
-#include "fixture_catalogue.h"
+#include "power_loss_model_fixture.h"
 #include "qstring_printer.h"
-#include "recording_services.h"
-#include "tools/power_loss/power_loss_model.h"
 #include "tools/power_loss/pv_log_record.h"
 
 #include "catalogue/records.h"
@@ -26,97 +24,10 @@ namespace {
 using report::CanvasOp;
 constexpr double kPi = 3.1415927;
 const QString kOverflow = QStringLiteral("Overflow occured. Graph may not be accurate.");
-const QString kComplete = QStringLiteral("You have entered a complete cycle.");
-const QString kHeader = QStringLiteral("Power loss calculation").leftJustified(40, ' ');
 
 double ct(double t) {
     return 1e-4 * t * t - 0.01 * t + 1;
 }
-
-// The window: it shows the waveform entry and lets the test type into it.
-class TestHost : public PowerLossHost {
-public:
-    explicit TestHost(PowerLossModel& m) : model(m) {}
-    void showWaveEntry() override {
-        ++entriesShown;
-        entry = std::make_unique<WaveEntryModel>(model);
-        entry->onEnded = [this] { model.waveEntryEnded(); };
-        entry->activate();
-        if (typeWave)
-            typeWave(*entry);
-    }
-    void pictureChanged() override { ++repaints; }
-    PowerLossModel& model;
-    std::unique_ptr<WaveEntryModel> entry;
-    std::function<void(WaveEntryModel&)> typeWave;
-    int entriesShown = 0;
-    int repaints = 0;
-};
-
-void type(WaveEntryModel& e, WaveBox box, const char* text) {
-    e.setText(box, QString::fromUtf8(text));
-    e.enter(box);
-}
-
-// 0 -> 200 -> 0 mT over 10 µs.
-void typeTriangle(WaveEntryModel& e) {
-    type(e, WaveBox::period(), "10");
-    type(e, WaveBox::flux(0), "0");
-    type(e, WaveBox::time(0), ".5");
-    type(e, WaveBox::flux(1), "200");
-    type(e, WaveBox::time(1), "1");
-    type(e, WaveBox::flux(2), "0");
-}
-
-class PowerLossModelTest : public ::testing::Test {
-protected:
-    PowerLossModelTest() { model.setHost(&host); }
-    void SetUp() override { open({}); }
-    void TearDown() override { catalogue::installShared(nullptr); }
-
-    // Loads the window from a fresh fixture catalogue.
-    void open(test::FixtureOptions options) {
-        catalogue::installShared(nullptr);
-        dirs.push_back(std::make_unique<QTemporaryDir>());
-        catalogue::installShared(test::OpenPowerLossCatalogue(*dirs.back(), options));
-        model.load();
-        services.messages.clear();
-    }
-    void choose(const char* grade) { model.setGradeIndex(model.grades().indexOf(grade)); }
-    void sine(const char* grade, const char* f, const char* ac, const char* dc) {
-        choose(grade);
-        model.chooseWaveform(Waveform::Sine);
-        model.frequencyText = f;
-        model.acFluxText = ac;
-        model.dcFluxText = dc;
-        model.draw();
-    }
-    void custom(const char* grade, std::function<void(WaveEntryModel&)> typing) {
-        choose(grade);
-        model.chooseWaveform(Waveform::Custom);
-        host.typeWave = std::move(typing);
-        model.draw();
-    }
-    // The HK41 row as the file holds it.
-    models::LossFit storedHk41() {
-        auto reopened = catalogue::Catalogue::open(catalogue::shared().path(), {});
-        catalogue::RecordSet rows = reopened->openTable("Materials");
-        EXPECT_TRUE(rows.findFirst("Matname", "HK41"));
-        return models::LossFitOf(catalogue::readMaterial(rows));
-    }
-    QStringList messages() const { return services.messages.texts(); }
-    const LossGraph& slot(int i) const {
-        return model.graphs().graphs[static_cast<std::size_t>(i)];
-    }
-    double point(int i, int j) const {
-        return model.graphs().curves[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
-    }
-
-    kelmora::test::ScopedRecordingServices services;
-    std::vector<std::unique_ptr<QTemporaryDir>> dirs;
-    PowerLossModel model;
-    TestHost host{model};
-};
 
 TEST_F(PowerLossModelTest, LoadListsThePowerGradesInTableOrder) {
     EXPECT_EQ(model.grades(), (QStringList{"P1", "HK41", "OV"}));

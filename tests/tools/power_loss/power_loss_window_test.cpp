@@ -3,9 +3,11 @@
 // in, a custom Draw typed into the entry window, the entry closing on Cancel
 // and when another window takes the activation but not for its own message
 // boxes, the file commands refused while it is open, Open then Save giving
-// the same bytes, a bad file changing nothing, and the printed graph as a PDF.
-#include "open_entry_file.h"
+// the same bytes, a bad file changing nothing, a typed wave whose losses are
+// not finite giving the program's "Calculation error" and no graph, and the
+// printed graph as a PDF.
 #include "fixture_catalogue.h"
+#include "open_entry_file.h"
 #include "recording_services.h"
 #include "shell/tool_registry.h"
 #include "tools/power_loss/power_loss_window.h"
@@ -23,6 +25,8 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QtTest>
+
+#include <vector>
 
 using namespace kelmora;
 using namespace kelmora::power_loss;
@@ -43,6 +47,7 @@ class ActivatingMessages : public platform::MessageService {
 public:
     platform::Answer show(const platform::Message& message) override {
         shown << message.text;
+        titles << message.title;
         QWidget* owner = QApplication::activeWindow();
         QWidget box(owner, Qt::Dialog);
         box.setWindowTitle(QStringLiteral("message"));
@@ -58,6 +63,7 @@ public:
         return platform::Answer::Ok;
     }
     QStringList shown;
+    QStringList titles;
     bool activated = true;
 };
 
@@ -101,9 +107,14 @@ private:
     }
     // Types the triangle 0 -> 200 -> 0 mT over 10 µs, each value with Enter.
     void typeTriangle(WaveWindow* wave) {
-        const std::pair<const char*, const char*> steps[] = {
-            {"PeriodTime_text", "10"}, {"B0_text(0)", "0"}, {"t1_text(0)", ".5"},
-            {"B0_text(1)", "200"},     {"t1_text(1)", "1"}, {"B0_text(2)", "0"}};
+        typeWave(wave, {{"PeriodTime_text", "10"},
+                        {"B0_text(0)", "0"},
+                        {"t1_text(0)", ".5"},
+                        {"B0_text(1)", "200"},
+                        {"t1_text(1)", "1"},
+                        {"B0_text(2)", "0"}});
+    }
+    void typeWave(WaveWindow* wave, const std::vector<std::pair<const char*, const char*>>& steps) {
         for (const auto& [name, text] : steps) {
             QPointer<WaveWindow> alive(wave);
             QVERIFY2(alive, name);
@@ -222,6 +233,32 @@ private slots:
         QCOMPARE(window->model().graphs().graphs[0].dcFlux, 100.0);
         QTRY_VERIFY(!alive);
         QVERIFY(!window->model().waveEntryOpen());
+    }
+
+    // 0 -> -2e156 -> 0 mT over 0.001 µs on P1: each of the four ramps' losses
+    // is finite, their sum over the period is not.
+    void aWaveWhoseLossesAreNotFiniteIsACalculationError() {
+        sine("400", "100", "0");
+        // The custom Draw labels its slot before the entry opens, as a cancelled one does.
+        LossGraphSet before = window->model().graphs();
+        before.graphs[1].waveLabel = FixedLabel(kCustomWaveLabel);
+        ActivatingMessages boxes;
+        platform::services().messages = &boxes;
+        WaveWindow* wave = openEntry();
+        QVERIFY(wave);
+        QPointer<WaveWindow> alive(wave);
+        typeWave(wave, {{"PeriodTime_text", "0.001"},
+                        {"B0_text(0)", "0"},
+                        {"t1_text(0)", ".5"},
+                        {"B0_text(1)", "-2e156"},
+                        {"t1_text(1)", "1"},
+                        {"B0_text(2)", "0"}});
+        QCOMPARE(boxes.shown,
+                 (QStringList{"You have entered a complete cycle.", "Calculation error"}));
+        QCOMPARE(boxes.titles.last(), QStringLiteral("Error"));
+        QTRY_VERIFY(!alive);
+        QVERIFY(!window->model().waveEntryOpen());
+        QVERIFY(window->model().graphs() == before);
     }
 
     void ownMessageBoxesKeepTheEntryOpen() {

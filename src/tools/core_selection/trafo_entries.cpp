@@ -1,0 +1,30 @@
+#include "tools/core_selection/trafo_entries.h"
+
+#include "common/numbers/leading_number.h"
+
+namespace kelmora::coresel {
+
+CoreSelectionInputs InputsOf(const TrafoEntries& e, const std::string& ferite) {
+    CoreSelectionInputs in;
+    in.minPowerW = Val(e.minPower);
+    in.maxPowerW = Val(e.maxPower);
+    in.fKHz = Val(e.frequency);
+    in.tAmbC = Val(e.temperature);
+    in.dTK = Val(e.tempRise);
+    in.creepageMm = Val(e.creepage);
+    in.copperFill = Val(e.copperFill);
+    in.duty = Val(e.duty);
+    if (e.airgap != "MAX")
+        in.preferredGapUm = Val(e.airgap);
+    in.type = e.typeIndex == 1 || e.typeIndex == 2 ? static_cast<ConverterType>(e.typeIndex)
+                                                   : ConverterType::Flyback;
+    in.ferrite = ferite;
+    in.families = e.families;
+    return in;
+}
+
+FilledBoxes FilledOf(const TrafoEntries& e) {
+    return {!e.minPower.empty(), !e.frequency.empty(), !e.copperFill.empty()};
+}
+
+} // namespace kelmora::coresel

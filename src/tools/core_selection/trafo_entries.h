@@ -1,0 +1,21 @@
+#pragma once
+// The entries of the core selection as its search reads them: the texts of
+// the boxes (typed, or restored from an entry file) turned into numbers.
+
+#include "tools/core_selection/core_selection_inputs.h"
+#include "tools/core_selection/input_check.h"
+#include "tools/core_selection/trafo_log_record.h"
+
+#include <string>
+
+namespace kelmora::coresel {
+
+/// Each text's leading number (a text without one reads 0), the air gap "MAX"
+/// as no preferred gap, type index 1 Forward, 2 Push-Pull, anything else
+/// Flyback; `ferite` is the text of the selected ferrite item.
+CoreSelectionInputs InputsOf(const TrafoEntries& entries, const std::string& ferite);
+
+/// Which of the boxes that must not be empty hold any text.
+FilledBoxes FilledOf(const TrafoEntries& entries);
+
+} // namespace kelmora::coresel

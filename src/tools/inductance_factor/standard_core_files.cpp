@@ -1,0 +1,163 @@
+// Entry file and print-out of the standard-core window.
+#include "tools/inductance_factor/standard_core_window.h"
+
+#include "catalogue/catalogue.h"
+#include "catalogue/records.h"
+#include "common/codec/entry_file.h"
+#include "common/codec/entry_file_error.h"
+#include "common/numbers/date_time_text.h"
+#include "common/platform/guard.h"
+#include "common/report/print_service.h"
+#include "shell/tool_captions.h"
+#include "tools/inductance_factor/al_chain.h"
+#include "tools/inductance_factor/al_reports.h"
+#include "tools/inductance_factor/list_helpers.h"
+
+#include <QComboBox>
+#include <QListWidget>
+
+namespace kelmora::inductance_factor {
+
+ALStandardRecord StandardCoreWindow::record() const {
+    ALStandardRecord r;
+    r.header = shell::inductanceFactorHeader(false).toStdString();
+    r.shapeIndex = shapeIndex_;
+    r.sizeIndex = sizeIndex_;
+    r.gradeIndex = gradeIndex_;
+    r.faceIndex = faceIndex_;
+    r.mui = d_.mui;
+    r.gapped = d_.gapped;
+    r.lg = d_.lg;
+    r.N = d_.N;
+    r.Vrms = d_.Vrms;
+    r.freq = d_.freq;
+    r.Idc = d_.Idc;
+    return r;
+}
+
+void StandardCoreWindow::save(const QString& path) {
+    codec::writeEntryFile(path, encodeALStandard(record()));
+}
+
+ALCoreData StandardCoreWindow::openedCore(const ALStandardRecord& r) const {
+    const auto refuse = [] { throw codec::EntryFileError::corrupted(); };
+    // Every list position must exist in the lists the record selects, and each
+    // selection must find its catalogue row (a missing one would end the program).
+    if (r.shapeIndex >= lstShape_->count())
+        refuse();
+    const std::string type = lstShape_->item(r.shapeIndex)->text().toStdString();
+    catalogue::Catalogue& cat = catalogue::shared();
+    catalogue::RecordSet shapes = cat.openTable(catalogue::kShapes);
+    if (!shapes.findFirst("Shape", type))
+        refuse();
+    const catalogue::ShapeRecord shape = catalogue::readShape(shapes);
+    catalogue::RecordSet sizes = cat.openSource(
+        QStringLiteral("SELECT * FROM [%1] ORDER BY Veff ASC").arg(QString::fromStdString(type)));
+    if (r.sizeIndex >= sizes.recordCount())
+        refuse();
+    sizes.setAbsolutePosition(r.sizeIndex);
+    const bool ring = type == catalogue::kRingShapeName;
+    const QStringList grades =
+        sortedListTexts(catalogue::splitGradeList(sizes.field(ring ? 10 : 13).toText(), true));
+    if (r.gradeIndex >= grades.size())
+        refuse();
+    catalogue::RecordSet materials = cat.openTable(catalogue::kMaterials);
+    if (!materials.findFirst("Matname", grades[r.gradeIndex].toStdString()))
+        refuse();
+
+    // Each typed value as its box checks it: µi > 1 (or the grade's own, which
+    // the catalogue gives), a total gap of at least 0, a frequency above 0.
+    // Vrms and Idc are also solved from Bpeak and the bias, with the sign of N.
+    if (!(r.mui > 1) && r.mui != materials.field(3).toReal())
+        refuse();
+    if (!(r.lg >= 0) || !(r.freq > 0))
+        refuse();
+
+    ALCoreData d = d_;
+    d.faceCount = shape.faceCount;
+    d.gapCount = shape.gapCount;
+    d.gapPosition = shape.gapPosition;
+    d.gapped = d.faceCount > 0;
+    d.le = sizes.field(2).toReal();
+    d.Ae = sizes.field(3).toReal();
+    d.Amin = sizes.field(4).toReal();
+    d.Ve = sizes.field(5).toReal();
+    d.G = sizes.field(6).toReal();
+    d.mui = r.mui;
+    d.parGap = ParasiticGapPerFace(cboMatFaceIn_->itemText(r.faceIndex).toStdString());
+    d.lg = r.lg;
+    d.N = r.N;
+    d.Vrms = r.Vrms;
+    d.freq = r.freq;
+    d.Idc = r.Idc;
+    return d;
+}
+
+shell::OpenedFile StandardCoreWindow::open(const QString& path) {
+    return shell::checkedOpen([&]() -> shell::OpenedFile {
+        const ALStandardRecord r =
+            decodeALStandard(codec::readEntryFile(path, kALStandardRecordLength));
+        // The dry run: the calculation Open runs, on a copy. A numeric error
+        // refuses the file; a step that fails (N = 0, say) is what typing the
+        // same values gives, and the apply step reports it.
+        ALCoreData opened = openedCore(r);
+        ALSteps(opened, Variant::Standard);
+        return [this, r] { applyRecord(r); };
+    });
+}
+
+void StandardCoreWindow::applySelections(const ALStandardRecord& r) {
+    selectRowQuietly(lstShape_, r.shapeIndex);
+    LoadShapeSizes();
+    EnableGapControls();
+    selectRowQuietly(lstSize_, r.sizeIndex);
+    LoadSizeData();
+    selectRowQuietly(lstMatGrade_, r.gradeIndex);
+    LoadMaterialData();
+    d_.mui = r.mui;
+    d_.lg = r.lg;
+    d_.N = r.N;
+    d_.Vrms = r.Vrms;
+    d_.freq = r.freq;
+    d_.Idc = r.Idc;
+    chooseFace(r.faceIndex);
+    EnableGapControls();
+}
+
+void StandardCoreWindow::applyRecord(const ALStandardRecord& r) {
+    busy_ = true;
+    const ALStandardRecord previousRecord = record();
+    const ALCoreData previous = d_;
+    const bool done = guarded([&] {
+        applySelections(r);
+        // A step that fails shows "Calculation error"; the boxes then show the
+        // opened values with the results as they stand, never the previous file's.
+        CalcALResults(d_);
+        ShowALResults();
+    });
+    if (!done) {
+        // A record that cannot be calculated or shown leaves the window as it was.
+        try {
+            applySelections(previousRecord);
+            d_ = previous;
+            ShowALResults();
+        } catch (const std::exception&) {
+        }
+    }
+    busy_ = false;
+}
+
+void StandardCoreWindow::print() {
+    StandardReportInput in;
+    in.when = Now();
+    in.shapeName = shapeName_;
+    in.sizeName = sizeName_;
+    in.gradeName = lstMatGrade_->currentRow() >= 0 ? gradeName_ : std::string();
+    in.matingFace = faceText_;
+    in.core = d_;
+    // The report is built whole before anything is printed.
+    platform::guarded([&] { platform::printReport(BuildStandardReport(in)); },
+                      platform::kCalculationError, platform::kCalculationErrorTitle);
+}
+
+} // namespace kelmora::inductance_factor

@@ -1,0 +1,318 @@
+// Guards File Open and File Save of the power inductor window in the main
+// window: an entry file that holds a value its box refuses when typed (one row
+// per check of a box, texts that are not numbers) is refused with the one
+// message, and nothing changes, neither the window's design, boxes and charts
+// nor the tool in front; every file the window writes opens again, with each
+// box showing the value the design holds.
+#include "fixture_catalogue.h"
+#include "recording_services.h"
+#include "shell/app_state.h"
+#include "shell/main_window.h"
+#include "shell/shell_host.h"
+#include "shell/tool_registry.h"
+#include "tools/power_inductor/bh_log_record.h"
+#include "tools/power_inductor/limit_messages.h"
+#include "tools/power_inductor/power_inductor_window.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+
+using namespace kelmora;
+using namespace kelmora::power_inductor;
+
+namespace {
+
+const QString kHeader = QStringLiteral("Power inductor properties").leftJustified(40);
+const platform::Message kRefused{"Wrong log file or file corrupted", platform::Buttons::Ok,
+                                 platform::Icon::Critical, "error"};
+
+/// How the base file of a row was made.
+enum class Base {
+    TypedAL,  ///< user-defined E1, µe held (AL typed), gap box enabled
+    TypedMue, ///< user-defined E1, AL held (µe typed)
+};
+
+/// What a refused Open must leave as it was.
+struct Seen {
+    QByteArray record;
+    int calculations = 0;
+    QStringList texts;
+    QList<int> rows;
+    int currentTool = -1;
+    QWidget* inFront = nullptr;
+    bool operator==(const Seen&) const = default;
+};
+
+} // namespace
+
+class PowerInductorShellTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<kelmora::test::ScopedRecordingServices> services;
+    std::unique_ptr<QTemporaryDir> folder;
+    std::unique_ptr<shell::MainWindow> main;
+    PowerInductorWindow* window = nullptr;
+
+    template <class T> T* child(const char* name) const {
+        return window->findChild<T*>(QString::fromLatin1(name));
+    }
+    QLineEdit* box(Box b) const { return window->findChild<QLineEdit*>(boxName(b)); }
+    void click(const char* name) const {
+        auto* b = child<QAbstractButton>(name);
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(4, b->height() / 2));
+    }
+    /// Types into a box and presses Enter, which leaves it.
+    void type(Box b, const char* text) const {
+        QLineEdit* e = box(b);
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Delete);
+        QTest::keyClicks(e, QString::fromUtf8(text));
+        QTest::keyClick(e, Qt::Key_Return);
+    }
+    QString path(const char* name) const { return folder->filePath(QString::fromLatin1(name)); }
+    void save(const QString& file) const {
+        services->fileDialogs.answers = {file};
+        main->fileCommands().fileSave();
+    }
+    void open(const QString& file) const {
+        services->fileDialogs.answers = {file};
+        main->fileCommands().fileOpen();
+    }
+    QByteArray record() const { return EncodeBHLogRecord(window->state().entries(), kHeader); }
+    Seen seen() const {
+        Seen s;
+        s.record = record();
+        s.calculations = window->state().calculations();
+        for (int b = 0; b < kBoxCount; ++b)
+            s.texts << box(static_cast<Box>(b))->text();
+        for (const char* list : {"lstShapes", "lstSizes", "lstMat"})
+            s.rows << child<QListWidget>(list)->currentRow();
+        s.currentTool = shell::appState().CurrentTool;
+        s.inFront = main->mdiArea()->activeSubWindow()
+                        ? main->mdiArea()->activeSubWindow()->widget()
+                        : nullptr;
+        return s;
+    }
+    /// Each box shows the value the design holds, as the window writes it or as typed.
+    void expectBoxesShowTheDesign(const char* where) const {
+        for (int b = 0; b < kBoxCount; ++b) {
+            const auto bx = static_cast<Box>(b);
+            QVERIFY2(
+                showsValue(bx, box(bx)->text(), window->state().boxValue(bx)),
+                qPrintable(
+                    QStringLiteral("%1: %2 shows %3").arg(where, boxName(bx), box(bx)->text())));
+        }
+    }
+    void makeBase(Base base) {
+        click("optUserdef");
+        if (base == Base::TypedMue) {
+            click("modfixind2");
+        } else {
+            click("modfixper2"); // unticked and ticked again: the AL box alone takes input
+            click("modfixper2");
+            click("modenbgap2");
+        }
+        QCOMPARE(services->messages.texts(), QStringList());
+    }
+
+private slots:
+    void init() {
+        services = std::make_unique<kelmora::test::ScopedRecordingServices>();
+        folder = std::make_unique<QTemporaryDir>();
+        catalogue::installShared(power_inductor::test::OpenFixtureCatalogue(*folder));
+        shell::appState() = shell::AppState{};
+        shell::ToolRegistry::instance().setFactory(
+            shell::ToolSlot::Tool7, [] { return std::make_unique<PowerInductorWindow>(); });
+        QDir::setCurrent(folder->path());
+        main = std::make_unique<shell::MainWindow>();
+        main->startUp();
+        main->show();
+        QVERIFY(QTest::qWaitForWindowActive(main.get()));
+        main->showTool(7);
+        window = static_cast<PowerInductorWindow*>(main->toolWindow(7));
+        QVERIFY(window);
+        services->messages.clear();
+    }
+    void cleanup() {
+        main.reset();
+        shell::setShellHost(nullptr);
+        catalogue::installShared(nullptr);
+        QDir::setCurrent(QDir::tempPath());
+        folder.reset();
+        services.reset();
+    }
+
+    // Each row holds one value of a file the window wrote changed to a text its
+    // box refuses when typed: a limit question (which the file cannot answer),
+    // a held µe or AL beyond its maximum, or a text that is not a number.
+    void openRefusesWhatTypingRefuses_data() {
+        QTest::addColumn<int>("base");
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("text");
+        const auto row = [](const char* name, Base base, Box box, const char* text) {
+            QTest::newRow(name) << int(base) << int(box) << QString::fromUtf8(text);
+        };
+        row("le below 1 mm (M1)", Base::TypedAL, Box::Leff, "0.99");
+        row("le too short for the held µe (M2)", Base::TypedAL, Box::Leff, "5");
+        row("le too long for the held AL (M3)", Base::TypedMue, Box::Leff, "100");
+        row("le not a number", Base::TypedAL, Box::Leff, "abc");
+        row("Ae below 1 mm² (M4)", Base::TypedAL, Box::Aeff, "0.5");
+        row("Ae too large for the held µe (M5)", Base::TypedAL, Box::Aeff, "200");
+        row("Ae too small for the held AL (M6)", Base::TypedMue, Box::Aeff, "10");
+        // Typing a smaller Ae may leave Amin above it, so M7 alone refuses no
+        // file; the saved µe, AL and gap are not the design of this Amin.
+        row("Amin above Ae (M7)", Base::TypedAL, Box::Amin, "41");
+        row("Amin below 1 mm² (M8)", Base::TypedAL, Box::Amin, "0.5");
+        row("Amin too small for the held µe (M9)", Base::TypedAL, Box::Amin, "10");
+        row("Amin too small for the held AL (M10)", Base::TypedMue, Box::Amin, "10");
+        row("leg below 1 mm (M11)", Base::TypedAL, Box::Lleg, "0.5");
+        row("leg empty", Base::TypedAL, Box::Lleg, "");
+        row("µe below 5 (M12)", Base::TypedMue, Box::Mue, "4.9");
+        row("µe above its maximum (M13)", Base::TypedMue, Box::Mue, "2500");
+        row("µe not a number", Base::TypedAL, Box::Mue, "abc");
+        row("µe not a number, typed box", Base::TypedMue, Box::Mue, "abc");
+        row("AL 0 (M14)", Base::TypedAL, Box::Al, "0");
+        row("AL needing µe above its maximum (M14)", Base::TypedAL, Box::Al, "5000");
+        row("AL not a number", Base::TypedMue, Box::Al, "x1");
+        row("gap below 6.3 µm (M15)", Base::TypedAL, Box::Lg, "6.2");
+        row("gap above the leg (M16)", Base::TypedAL, Box::Lg, "20000");
+        row("gap not a number", Base::TypedAL, Box::Lg, "lg");
+        row("a 32-bit overflow", Base::TypedAL, Box::Leff, "1e40");
+    }
+
+    void openRefusesWhatTypingRefuses() {
+        QFETCH(int, base);
+        QFETCH(int, box);
+        QFETCH(QString, text);
+        const auto changed = static_cast<Box>(box);
+        makeBase(static_cast<Base>(base));
+        const QString good = path("good.log");
+        save(good);
+        QFile file(good);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        BHEntries entries = DecodeBHLogRecord(file.readAll());
+        entries.texts[static_cast<std::size_t>(changed)] = text;
+        const QString bad = path("bad.log");
+        QFile out(bad);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(EncodeBHLogRecord(entries, kHeader));
+        out.close();
+
+        // Another design in the window and another tool in front.
+        click("optBrevandel");
+        child<QListWidget>("lstSizes")->setCurrentRow(4);
+        main->showTool(1);
+        services->messages.clear();
+        const Seen before = seen();
+        open(bad);
+        QCOMPARE(services->messages.shown, std::vector<platform::Message>{kRefused});
+        QVERIFY(seen() == before);
+
+        // The file the window wrote opens as it was saved.
+        services->messages.clear();
+        open(good);
+        QCOMPARE(services->messages.texts(), QStringList());
+        QCOMPARE(shell::appState().CurrentTool, 7);
+        QCOMPARE(main->mdiArea()->activeSubWindow()->widget(), window);
+        QFile reread(good);
+        QVERIFY(reread.open(QIODevice::ReadOnly));
+        QCOMPARE(record(), reread.readAll());
+        expectBoxesShowTheDesign("good file");
+    }
+
+    // Designs the window can hold, each saved through File Save and opened
+    // again over another design: nothing is refused, the same record comes
+    // back, and each box shows the value its design holds.
+    void everyFileTheWindowWritesOpensAgain_data() {
+        QTest::addColumn<int>("setting");
+        const char* const names[] = {"as loaded",
+                                     "typed dimensions",
+                                     "µe typed at its rounded maximum, AL held",
+                                     "AL limited by OK, µe held",
+                                     "gap typed at 6.3 µm",
+                                     "µe beyond the leg's gap",
+                                     "a size without calculable grades",
+                                     "a box typed in and not left"};
+        for (int i = 0; i < 8; ++i)
+            QTest::newRow(names[i]) << i;
+    }
+
+    void everyFileTheWindowWritesOpensAgain() {
+        QFETCH(int, setting);
+        switch (setting) {
+        case 1:
+            click("optUserdef");
+            type(Box::Leff, "30.005");
+            type(Box::Aeff, "55.5");
+            type(Box::Lleg, "12.25");
+            break;
+        case 2:
+            click("modfixind2");
+            type(Box::Mue, "1958"); // E1's µe max is 1957.85
+            break;
+        case 3:
+            services->messages.script = {platform::Answer::Ok};
+            type(Box::Al, "5000"); // M14, OK: µe and AL at their maxima
+            break;
+        case 4:
+            click("modenbgap2");
+            type(Box::Lg, "6.3");
+            break;
+        case 5:
+            // The small AL of the thin E7, held, needs a µe on E5 whose gap
+            // would be longer than its 30 mm leg: the gap stops at the leg.
+            child<QListWidget>("lstSizes")->setCurrentRow(6);
+            click("modfixind2");
+            child<QListWidget>("lstSizes")->setCurrentRow(4);
+            QCOMPARE(services->messages.texts(), QStringList{gapLimitedMessage()});
+            break;
+        case 6:
+            click("Opt140"); // E1 lists no grade at 140 °C
+            break;
+        case 7: {
+            QLineEdit* e = box(Box::Mue);
+            e->setFocus();
+            e->selectAll();
+            QTest::keyClicks(e, "abc"); // File Save with the focus still in the box
+            break;
+        }
+        default:
+            break;
+        }
+        const QString file = path("design.log");
+        services->messages.script = {platform::Answer::Cancel};
+        save(file);
+        if (setting == 7) // Save checks the box first, as leaving it would
+            QCOMPARE(services->messages.texts(), QStringList{limitMessage(12)});
+        const QByteArray saved = record();
+        QFile written(file);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), saved);
+        expectBoxesShowTheDesign("saved");
+
+        click("optBrevandel");
+        click("opt25");
+        child<QListWidget>("lstShapes")->setCurrentRow(1);
+        main->showTool(1);
+        services->messages.clear();
+        open(file);
+        QCOMPARE(services->messages.texts(),
+                 setting == 6 ? QStringList{notAvailableMessage()} : QStringList());
+        QCOMPARE(shell::appState().CurrentTool, 7);
+        QCOMPARE(record(), saved);
+        expectBoxesShowTheDesign("reopened");
+    }
+};
+
+QTEST_MAIN(PowerInductorShellTest)
+#include "power_inductor_shell_test.moc"
