@@ -29,9 +29,6 @@ namespace {
 // the fault's text; the test fails on any other fault and on an entry that no
 // longer shows.
 const QList<test::KnownFault> kKnownFaults = {
-    // After File Open every box shows its value with the record's padding
-    // blanks, scrolled to its tail ("00" for 100), also after Re-enter.
-    {"tool2-opened-*", "  ' needs"},
     // After File Open "Peak flux density:" wraps to three lines and the
     // frames beneath it move down.
     {"tool2-opened-step7", "stands at"},
