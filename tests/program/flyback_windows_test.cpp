@@ -28,11 +28,7 @@ namespace {
 // An entry names the screenshot (or its start followed by '*') and a piece of
 // the fault's text; the test fails on any other fault and on an entry that no
 // longer shows.
-const QList<test::KnownFault> kKnownFaults = {
-    // After File Open "Peak flux density:" wraps to three lines and the
-    // frames beneath it move down.
-    {"tool2-opened-step7", "stands at"},
-};
+const QList<test::KnownFault> kKnownFaults = {};
 
 void choose(QWidget* window, const char* name, const char* item) {
     auto* combo = child<QComboBox>(window, name);
