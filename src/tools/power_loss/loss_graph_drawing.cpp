@@ -151,8 +151,19 @@ void DrawLossPicture(GraphPen& p, const LossGraphSet& set) {
 void SetScreenLossGraphScale(report::Canvas& canvas, QSizeF pictureTwips) {
     const QSizeF designed = kLossPictureTwips;
     canvas.setSurfaceTwips(pictureTwips);
-    canvas.setScale(
-        QRectF(0, 0, designed.width() / 0.9716522, designed.height() / 0.8942179), pictureTwips);
+    canvas.setScale(QRectF(0, 0, designed.width() / kScreenTwipsPerUnit.width(),
+                           designed.height() / kScreenTwipsPerUnit.height()),
+                    pictureTwips);
+}
+
+TextMeasure StretchedTextMeasure(TextMeasure measure, const report::Canvas& canvas) {
+    const QSizeF perUnit = canvas.twipsPerUnit();
+    const double across = kScreenTwipsPerUnit.width() / perUnit.width();
+    const double down = kScreenTwipsPerUnit.height() / perUnit.height();
+    return [measure = std::move(measure), across, down](const QString& text) {
+        const QSizeF size = measure(text);
+        return QSizeF(size.width() * across, size.height() * down);
+    };
 }
 
 } // namespace kelmora::power_loss

@@ -67,11 +67,18 @@ void DrawLossPicture(GraphPen& pen, const LossGraphSet& set);
 
 /// The picture box as designed, in twips.
 inline constexpr QSizeF kLossPictureTwips{9375, 5775};
+/// Twips per unit of the screen's user scale at the designed size: the graph
+/// and its temperature caption fit the box.
+inline constexpr QSizeF kScreenTwipsPerUnit{0.9716522, 0.8942179};
 /// The screen's user scale of a picture box of `pictureTwips`, which is also
-/// the canvas's surface: at the designed size one unit is 0.9716522 twips
-/// across and 0.8942179 down, so that the graph and its temperature caption
-/// fit the box; a larger box stretches the graph to fill it, each way by
-/// its own factor (the texts keep their size in points).
+/// the canvas's surface: at the designed size one unit is kScreenTwipsPerUnit;
+/// a larger box stretches the graph to fill it, each way by its own factor
+/// (the texts keep their size in points).
 void SetScreenLossGraphScale(report::Canvas& canvas, QSizeF pictureTwips = kLossPictureTwips);
+/// `measure` for a canvas in the screen's scale of a stretched box: the texts
+/// of the axes keep the places beside their marks that they have at the
+/// designed size (a label's half height above its grid line, for instance)
+/// however far the graph is stretched.
+TextMeasure StretchedTextMeasure(TextMeasure measure, const report::Canvas& canvas);
 
 } // namespace kelmora::power_loss

@@ -37,7 +37,8 @@ QSize LossGraphPicture::sizeHint() const {
 
 void LossGraphPicture::drawOn(report::Canvas& canvas) const {
     SetScreenLossGraphScale(canvas, QSizeF(size()) * kTwipsPerPixel);
-    GraphPen pen{canvas, measure_, Surface::Screen};
+    const TextMeasure measure = StretchedTextMeasure(measure_, canvas);
+    GraphPen pen{canvas, measure, Surface::Screen};
     DrawLossPicture(pen, graphs_());
 }
 

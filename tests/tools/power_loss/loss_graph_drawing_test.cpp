@@ -135,6 +135,34 @@ TEST(DrawLossValueAxis, LabelsRightAlignedBesideThePlot) {
     EXPECT_EQ(paper.opsOf(CanvasOp::Kind::Text)[0].from, QPointF(750 - 4 * 96 - 150, 902));
 }
 
+// A picture box larger than designed stretches the graph; the value labels
+// keep their places beside their grid lines, in twips, as at the designed size.
+TEST(DrawLossValueAxis, LabelsKeepTheirPlacesInAStretchedBox) {
+    const auto topLabel = [](QSizeF box) {
+        report::RecordingCanvas c;
+        SetScreenLossGraphScale(c, box);
+        const TextMeasure measure = StretchedTextMeasure(kMeasure, c);
+        GraphPen pen{c, measure, Surface::Screen};
+        double max = 200;
+        DrawLossValueAxis(pen, max);
+        const CanvasOp label = c.opsOf(CanvasOp::Kind::Text).front();
+        // From the top of the plot (its left end) to the label's top-left corner.
+        return label.fromTwips - c.toTwips({750, 1000});
+    };
+    const QPointF designed = topLabel(kLossPictureTwips);
+    // 195 / 2 above the line, 4 * 96 + 50 left of the plot, in user units of 0.97 × 0.89 twips.
+    EXPECT_NEAR(designed.y(), -98 * 0.8942179, 0.01);
+    EXPECT_NEAR(designed.x(), -(4 * 96 + 50) * 0.9716522, 0.01);
+    for (const QSizeF box : {QSizeF(2 * 9375, 2 * 5775), QSizeF(11000, 9000)}) {
+        SCOPED_TRACE(box.width());
+        const QPointF stretched = topLabel(box);
+        EXPECT_NEAR(stretched.y(), designed.y(), 2);
+        // The gap to the plot stretches with the graph; the label's width does not.
+        EXPECT_LT(stretched.x(), designed.x());
+        EXPECT_GT(stretched.x(), designed.x() - 50 * 2 * 0.9716522);
+    }
+}
+
 TEST(DrawLossCurves, SegmentsOfOneCurve) {
     LossGraphSet set;
     set.graphCount = 1;
