@@ -2,18 +2,29 @@
 // main window's default size, on both screens: the window at load, with two
 // graphs (one of a custom wave) and with five, whole in sight, nothing cut or
 // covering anything, every legend clear of the plot and whole in the picture;
-// the custom waveform entry whole on the screen; the print-out rendered.
+// the custom waveform entry whole on the screen; the print-out, painted in
+// the program's font as a printer paints it, with its legend clear of the
+// plot and on the page; the enlarged window giving its new room to the graph,
+// not to the inputs and buttons, with the legend still clear.
+#include "layout_checks.h"
 #include "program_fixture.h"
 #include "program_helpers.h"
 #include "window_checks.h"
 
+#include "common/report/painter_canvas.h"
+#include "common/report/print_service.h"
 #include "tools/power_loss/loss_graph_picture.h"
 #include "tools/power_loss/power_loss_window.h"
 #include "tools/power_loss/wave_window.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFrame>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QtTest>
 
 using namespace kelmora;
@@ -26,11 +37,43 @@ namespace {
 // mended. An entry names the screenshot (or its start followed by '*') and a
 // piece of the fault's text; the test fails on any other fault and on an
 // entry that no longer shows.
-const QList<test::KnownFault> kKnownFaults = {
-    // The legend starts on the plot's right frame line.
-    {"tool6-two-graphs", "the legend is drawn"},
-    {"tool6-five-graphs", "the legend is drawn"},
+const QList<test::KnownFault> kKnownFaults = {};
+
+// A printer that paints each drawing onto a page as the program's printer
+// does (the application's font, the page as the surface) and keeps it.
+class PaintingPrinter : public platform::PrintService {
+public:
+    bool printReport(const report::Report&) override { return false; }
+    bool printDrawing(const std::function<void(report::Canvas&)>& draw) override {
+        page = QImage(static_cast<int>(kPage.width() / 15), static_cast<int>(kPage.height() / 15),
+                      QImage::Format_RGB32);
+        page.fill(Qt::white);
+        QPainter painter(&page);
+        report::PainterCanvas canvas(painter, report::PainterCanvas::screenUnitsPerTwip(),
+                                     QGuiApplication::font());
+        canvas.setSurfaceTwips(kPage);
+        draw(canvas);
+        return true;
+    }
+    // The printable area of A4 with margins of 10 mm.
+    static constexpr QSizeF kPage{10772, 15704};
+    QImage page;
 };
+
+/// The print-out's faults: the legend against the plot and the page's right
+/// edge, on the part of the page the graph takes (down to its temperature
+/// caption).
+QStringList printFaults(test::ProgramFixture& f, const QString& name) {
+    PaintingPrinter printer;
+    platform::PrintService* const saved = platform::services().printer;
+    platform::services().printer = &printer;
+    f.main().fileCommands().filePrint();
+    platform::services().printer = saved;
+    if (printer.page.isNull())
+        return {name + QStringLiteral(": nothing printed")};
+    test::ProgramFixture::keep(name, printer.page);
+    return test::drawnLegendFaults(name, printer.page.copy(0, 0, printer.page.width(), 6300 / 15));
+}
 
 /// The window's faults and its graph's legend against the drawn picture.
 QStringList graphFaults(test::ProgramFixture& f, const QString& name,
@@ -41,6 +84,53 @@ QStringList graphFaults(test::ProgramFixture& f, const QString& name,
         return faults << name + QStringLiteral(": no graph picture");
     test::ProgramFixture::keep(name + "-picture", picture->grab().toImage());
     return faults << test::drawnLegendFaults(name, picture->grab().toImage());
+}
+
+/// The main window enlarged to the screen's available area and the tool's
+/// child window to the whole tool area: the picture takes all the room it
+/// gained, the inputs' frame and the buttons keep their size, and the graph
+/// is drawn as well as at the default size.
+QStringList enlargedFaults(test::ProgramFixture& f, const QString& name,
+                           power_loss::PowerLossWindow* loss) {
+    auto* picture = loss->findChild<power_loss::LossGraphPicture*>();
+    auto* sub = qobject_cast<QMdiSubWindow*>(loss->parentWidget());
+    if (!picture || !sub)
+        return {name + QStringLiteral(": no graph picture or child window")};
+    const QStringList fixed{"Frame1", "Draw_button", "Reset_button"};
+    QMap<QString, QSize> before;
+    for (const QString& control : fixed)
+        before[control] = loss->findChild<QWidget*>(control)->size();
+    const QSize pictureBefore = picture->size();
+    const QSize windowBefore = loss->size();
+    const QRect room = f.main().screen()->availableGeometry();
+    f.main().resize(room.size() - (f.main().frameGeometry().size() - f.main().size()));
+    QCoreApplication::processEvents();
+    sub->setGeometry(f.main().mdiArea()->viewport()->rect());
+    QCoreApplication::processEvents();
+    const QSize grown = loss->size() - windowBefore;
+    QStringList faults;
+    if (grown.width() < 100 || grown.height() < 100)
+        faults << QStringLiteral("%1: the window grew by only %2 x %3")
+                      .arg(name)
+                      .arg(grown.width())
+                      .arg(grown.height());
+    for (const QString& control : fixed)
+        if (loss->findChild<QWidget*>(control)->size() != before[control])
+            faults << QStringLiteral("%1: %2 changed its size with the window").arg(name, control);
+    if (picture->size() != pictureBefore + grown)
+        faults << QStringLiteral("%1: the picture grew by %2 x %3 of the window's %4 x %5")
+                      .arg(name)
+                      .arg(picture->width() - pictureBefore.width())
+                      .arg(picture->height() - pictureBefore.height())
+                      .arg(grown.width())
+                      .arg(grown.height());
+    const QImage drawn = picture->grab().toImage();
+    f.shoot(name, f.main().grab().toImage());
+    test::ProgramFixture::keep(name + "-picture", drawn);
+    for (const QString& fault : test::layoutFaults(loss))
+        faults << name + QStringLiteral(": ") + fault;
+    faults << test::drawnLegendFaults(name, drawn);
+    return faults;
 }
 
 } // namespace
@@ -81,6 +171,7 @@ private slots:
         QCOMPARE(f.services().printer.drawings.size(), std::size_t(1));
         test::ProgramFixture::keep("print-tool6-loss-density",
                                    test::renderedDrawing(f.services().printer.drawings.back()));
+        faults << printFaults(f, "print-tool6-two-graphs");
         // Five graphs, the most a picture holds, the longest frequency last.
         child<QComboBox>(loss, "Waveform_Combo")->setCurrentIndex(0);
         for (const char* frequency : {"30", "150", "199.99"}) {
@@ -89,6 +180,8 @@ private slots:
         }
         QCOMPARE(loss->model().graphs().graphCount, 5);
         faults << graphFaults(f, "tool6-five-graphs", loss);
+        faults << printFaults(f, "print-tool6-five-graphs");
+        faults << enlargedFaults(f, "tool6-enlarged", loss);
         QVERIFY2(faults.clean(), qPrintable(faults.report()));
     }
 };

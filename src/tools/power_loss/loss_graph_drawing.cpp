@@ -50,11 +50,6 @@ void printAxisLabel(GraphPen& p, const QString& text, double y) {
     printAt(p.canvas, kX0 - widthOf(p, text) - gap, y, text);
 }
 
-// Right-aligned at x = 9000 by `aligned`, written as `written` (which may carry a unit).
-void printLegendText(GraphPen& p, const QString& aligned, const QString& written, double top) {
-    printAt(p.canvas, 9000 - widthOf(p, aligned), top, written);
-}
-
 } // namespace
 
 QColor GraphColour(int graph) {
@@ -137,31 +132,6 @@ void DrawLossCurves(GraphPen& p, const LossGraphSet& set, int lastGraph) {
     }
 }
 
-void DrawLossLegend(GraphPen& p, const LossGraphSet& set, int lastGraph) {
-    report::Canvas& c = p.canvas;
-    for (int i = 0; i <= lastGraph && i < kGraphSlots; ++i) {
-        const LossGraph& g = set.graphs[static_cast<std::size_t>(i)];
-        const double a = 1000 + 1000 * i;
-        c.setColor(GraphColour(i));
-        c.line(8000, a, 8500, a);
-        const QString grade = ShownLabel(g.gradeLabel);
-        const double h = heightOf(p, grade);
-        printLegendText(p, grade, grade, a - h / 2);
-        const QString wave = ShownLabel(g.waveLabel);
-        if (g.isCustom != 0) {
-            printLegendText(p, wave, wave, a + h / 2);
-            const QString bias =
-                QStringLiteral("bias ") + QString::fromStdString(Format(g.dcFlux, "#0.0#"));
-            printLegendText(p, bias, bias + QStringLiteral(" mT"), a + 1.5 * h);
-        } else {
-            const QString frequency = wave + blankLed(g.freqKHz);
-            printLegendText(p, frequency, frequency + QStringLiteral(" kHz"), a + h / 2);
-            const QString flux = blankLed(g.acFlux) + QStringLiteral("/") + blankLed(g.dcFlux);
-            printLegendText(p, flux, flux + QStringLiteral(" mT"), a + 1.5 * h);
-        }
-    }
-}
-
 void RedrawLossCurves(GraphPen& p, LossGraphSet& set) {
     if (set.graphCount <= 0)
         return;
@@ -178,8 +148,22 @@ void DrawLossPicture(GraphPen& p, const LossGraphSet& set) {
     RedrawLossCurves(p, shown);
 }
 
-void SetScreenLossGraphScale(report::Canvas& canvas) {
-    canvas.setScale(QRectF(0, 0, 9375 / 0.9716522, 5775 / 0.8942179), QSizeF(9375, 5775));
+void SetScreenLossGraphScale(report::Canvas& canvas, QSizeF pictureTwips) {
+    const QSizeF designed = kLossPictureTwips;
+    canvas.setSurfaceTwips(pictureTwips);
+    canvas.setScale(QRectF(0, 0, designed.width() / kScreenTwipsPerUnit.width(),
+                           designed.height() / kScreenTwipsPerUnit.height()),
+                    pictureTwips);
+}
+
+TextMeasure StretchedTextMeasure(TextMeasure measure, const report::Canvas& canvas) {
+    const QSizeF perUnit = canvas.twipsPerUnit();
+    const double across = kScreenTwipsPerUnit.width() / perUnit.width();
+    const double down = kScreenTwipsPerUnit.height() / perUnit.height();
+    return [measure = std::move(measure), across, down](const QString& text) {
+        const QSizeF size = measure(text);
+        return QSizeF(size.width() * across, size.height() * down);
+    };
 }
 
 } // namespace kelmora::power_loss

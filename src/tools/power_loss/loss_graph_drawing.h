@@ -27,8 +27,9 @@ QColor GraphColour(int graph);
 /// on the screen and 150 on paper.
 enum class Surface { Screen, Printer };
 
-/// Width and height of a text line in twips. Texts are placed by the metrics
-/// of the tool window's own font, whatever font and size the surface draws in.
+/// Width and height of a text line in twips. The axes' texts are placed by
+/// the metrics of the tool window's own font, whatever font and size the
+/// surface draws in; the legend is placed by the surface's own.
 using TextMeasure = std::function<QSizeF(const QString&)>;
 /// Metrics of a fixed-pitch font: `charWidth` twips per character, `lineHeight` per line.
 TextMeasure FixedTextMeasure(double charWidth, double lineHeight);
@@ -54,7 +55,8 @@ int LossAxisY(double v);
 void DrawLossSegment(GraphPen& pen, double a, double b, int j, const QColor& colour);
 /// The curves of graphs 0..lastGraph against the axis maximum (flat at 0 while it is 0).
 void DrawLossCurves(GraphPen& pen, const LossGraphSet& set, int lastGraph);
-/// The legend entries of graphs 0..lastGraph, at y = 1000 + 1000·i.
+/// The legend entries of graphs 0..lastGraph, at y = 1000 + 1000·i, placed
+/// by the widths of their texts in the surface's own font (loss_graph_legend.cpp).
 void DrawLossLegend(GraphPen& pen, const LossGraphSet& set, int lastGraph);
 /// The curves, value axis and legend of the graphs on the picture (none when
 /// the count is 0); a maximum of 0 becomes 10 in `set`.
@@ -63,9 +65,20 @@ void RedrawLossCurves(GraphPen& pen, LossGraphSet& set);
 /// Everything the picture shows: grid, axes and RedrawLossCurves.
 void DrawLossPicture(GraphPen& pen, const LossGraphSet& set);
 
-/// The screen's user scale of the picture box (9375 × 5775 twips): one unit
-/// is 0.9716522 twips across and 0.8942179 down, so that the graph, its
-/// temperature caption and the legend of a sixth slot fit the box.
-void SetScreenLossGraphScale(report::Canvas& canvas);
+/// The picture box as designed, in twips.
+inline constexpr QSizeF kLossPictureTwips{9375, 5775};
+/// Twips per unit of the screen's user scale at the designed size: the graph
+/// and its temperature caption fit the box.
+inline constexpr QSizeF kScreenTwipsPerUnit{0.9716522, 0.8942179};
+/// The screen's user scale of a picture box of `pictureTwips`, which is also
+/// the canvas's surface: at the designed size one unit is kScreenTwipsPerUnit;
+/// a larger box stretches the graph to fill it, each way by its own factor
+/// (the texts keep their size in points).
+void SetScreenLossGraphScale(report::Canvas& canvas, QSizeF pictureTwips = kLossPictureTwips);
+/// `measure` for a canvas in the screen's scale of a stretched box: the texts
+/// of the axes keep the places beside their marks that they have at the
+/// designed size (a label's half height above its grid line, for instance)
+/// however far the graph is stretched.
+TextMeasure StretchedTextMeasure(TextMeasure measure, const report::Canvas& canvas);
 
 } // namespace kelmora::power_loss

@@ -8,6 +8,16 @@
 
 namespace kelmora::power_loss {
 
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+
+QSize designedSize() {
+    return (kLossPictureTwips / kTwipsPerPixel).toSize();
+}
+
+} // namespace
+
 LossGraphPicture::LossGraphPicture(std::function<const LossGraphSet&()> graphs, TextMeasure measure,
                                    QWidget* parent)
     : QWidget(parent), graphs_(std::move(graphs)), measure_(std::move(measure)) {
@@ -16,18 +26,30 @@ LossGraphPicture::LossGraphPicture(std::function<const LossGraphSet&()> graphs, 
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::white);
     setPalette(p);
+    // Never smaller than designed; the room a larger window gives goes to the graph.
+    setMinimumSize(designedSize());
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+QSize LossGraphPicture::sizeHint() const {
+    return designedSize();
+}
+
+void LossGraphPicture::drawOn(report::Canvas& canvas) const {
+    SetScreenLossGraphScale(canvas, QSizeF(size()) * kTwipsPerPixel);
+    const TextMeasure measure = StretchedTextMeasure(measure_, canvas);
+    GraphPen pen{canvas, measure, Surface::Screen};
+    DrawLossPicture(pen, graphs_());
 }
 
 void LossGraphPicture::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     report::PainterCanvas canvas(painter, report::PainterCanvas::screenUnitsPerTwip(), font());
-    SetScreenLossGraphScale(canvas);
-    GraphPen pen{canvas, measure_, Surface::Screen};
     // The graphs were checked when they were made or read, so a paint finds
     // nothing to refuse; should one still fail, the picture stays as drawn so far.
     try {
-        DrawLossPicture(pen, graphs_());
+        drawOn(canvas);
     } catch (const std::exception&) {
     }
 }

@@ -43,12 +43,13 @@ PowerLossWindow::~PowerLossWindow() {
 void PowerLossWindow::buildControls() {
     picture_ = new LossGraphPicture([this]() -> const LossGraphSet& { return model_.graphs(); },
                                     textMeasure(), this);
-    // The picture keeps its designed size: the graph is drawn to its scale.
-    picture_->setFixedSize(9375 / 15, 5775 / 15);
 
     auto* frame = new QFrame(this);
     frame->setObjectName(QStringLiteral("Frame1"));
     frame->setFrameShape(QFrame::StyledPanel);
+    // The inputs keep their designed size (or what their texts need) in any window.
+    frame->setMinimumSize(1815 / 15, 4215 / 15);
+    frame->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     auto* inputs = new QVBoxLayout(frame);
     const auto caption = [frame, inputs](const char* name, const char* text) {
         auto* label = new QLabel(QString::fromUtf8(text), frame);
@@ -98,12 +99,13 @@ void PowerLossWindow::buildControls() {
     resetButton_->setObjectName(QStringLiteral("Reset_button"));
 
     auto* column = new QVBoxLayout;
-    column->addWidget(frame, 1);
+    column->addWidget(frame);
     column->addWidget(drawButton_);
     column->addWidget(resetButton_);
+    column->addStretch(1);
     auto* top = new QHBoxLayout(this);
     top->setContentsMargins(240 / 15, 120 / 15, 120 / 15, 120 / 15);
-    top->addWidget(picture_, 0, Qt::AlignTop);
+    top->addWidget(picture_, 1);
     top->addSpacing(225 / 15);
     top->addLayout(column);
 

@@ -200,6 +200,8 @@ void WaveEntryModel::redrawPreview(int k) {
             kPreviewLeft + kPreviewWidth * timeOf(n + 1), kPreviewMiddle - fluxOf(n + 1) * scale);
         l.visible = true;
     }
+    if (onPreviewChanged)
+        onPreviewChanged();
 }
 
 void WaveEntryModel::reset() {

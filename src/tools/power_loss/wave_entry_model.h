@@ -82,6 +82,10 @@ public:
     bool ended() const { return ended_; }
     /// Told once, when the entry ends.
     std::function<void()> onEnded;
+    /// Told when the preview lines change, before anything else the Enter
+    /// does (the message of a complete cycle, the end of the entry), so that
+    /// a view shows the last point while the message is open.
+    std::function<void()> onPreviewChanged;
 
 private:
     struct Box {

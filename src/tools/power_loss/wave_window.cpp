@@ -1,6 +1,7 @@
 #include "tools/power_loss/wave_window.h"
 
 #include "common/platform/guard.h"
+#include "common/report/painter_canvas.h"
 #include "shell/command_button_enter.h"
 
 #include <QApplication>
@@ -44,19 +45,31 @@ WavePreview::WavePreview(const WaveEntryModel& model, QWidget* parent)
 }
 
 void WavePreview::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(rect(), Qt::white);
-    painter.setPen(Qt::gray);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    painter.setPen(Qt::black);
     // The lines are in twips of the designed window; the area starts at its top-left corner.
-    const auto px = [](double twips, int origin) { return (twips - origin) / kTwipsPerPixel; };
+    report::RecordingCanvas drawing;
+    const QSizeF twips = QSizeF(size()) * kTwipsPerPixel;
+    drawing.setSurfaceTwips(twips);
+    drawing.setScale(QRectF(kPreviewArea.topLeft(), twips), twips);
+    drawing.clear();
+    const double left = kPreviewArea.left();
+    const double top = kPreviewArea.top();
+    const double right = left + twips.width() - kTwipsPerPixel;
+    const double bottom = top + twips.height() - kTwipsPerPixel;
+    drawing.setColor(Qt::gray);
+    drawing.line(left, top, right, top);
+    drawing.lineTo(right, bottom);
+    drawing.lineTo(left, bottom);
+    drawing.lineTo(left, top);
+    drawing.setColor(Qt::black);
     for (const PreviewLine& l : model_.preview())
         if (l.visible)
-            painter.drawLine(
-                QLineF(px(l.line.x1(), kPreviewArea.left()), px(l.line.y1(), kPreviewArea.top()),
-                       px(l.line.x2(), kPreviewArea.left()), px(l.line.y2(), kPreviewArea.top())));
+            drawing.line(l.line.x1(), l.line.y1(), l.line.x2(), l.line.y2());
+    shown_ = std::move(drawing);
+
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    report::PainterCanvas canvas(painter, report::PainterCanvas::screenUnitsPerTwip(), font());
+    shown_.replay(canvas);
 }
 
 WaveWindow::WaveWindow(WaveSink& sink, std::function<void()> ended, QWidget* owner)
@@ -69,6 +82,9 @@ WaveWindow::WaveWindow(WaveSink& sink, std::function<void()> ended, QWidget* own
     setAttribute(Qt::WA_QuitOnClose, false);
     move(3640 / 15, 1876 / 15);
     buildControls();
+    // Painted at once: a message that follows (a complete cycle) waits for
+    // the user with the last point in sight.
+    model_.onPreviewChanged = [this] { preview_->repaint(); };
     model_.onEnded = [this] {
         hide();
         if (ended_)

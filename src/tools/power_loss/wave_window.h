@@ -4,6 +4,7 @@
 // its close box, and when another window of the program takes the activation;
 // its own message boxes do not close it.
 
+#include "common/report/recording_canvas.h"
 #include "tools/power_loss/wave_entry_model.h"
 
 #include <QWidget>
@@ -24,11 +25,16 @@ class WavePreview : public QWidget {
 public:
     WavePreview(const WaveEntryModel& model, QWidget* parent);
 
+    /// What the last paint put on the screen, in twips of the designed window
+    /// (the preview's lines as the model gives them).
+    const report::RecordingCanvas& shown() const { return shown_; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     const WaveEntryModel& model_;
+    report::RecordingCanvas shown_;
 };
 
 class WaveWindow : public QWidget {

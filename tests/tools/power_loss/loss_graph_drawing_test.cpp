@@ -1,9 +1,10 @@
 // Guards the loss density graph on a recording canvas: RoundUpAxisMax, the
 // grid and axes, the value labels (every grid line its own value, also for
 // the large maxima the 1e23 cap reaches), the segments of one curve with their
-// y rounded half to even and held within 16 bits, the legend texts and places,
-// and the printer's wider label gap. Texts are placed by fixed metrics of
-// 96 twips a character and 195 a line.
+// y rounded half to even and held within 16 bits, the legend texts and places
+// (clear of the plot and inside the surface, by the canvas's own metrics),
+// and the printer's wider label gap. The axes' texts are placed by fixed
+// metrics of 96 twips a character and 195 a line.
 #include "qstring_printer.h"
 #include "tools/power_loss/loss_graph_drawing.h"
 
@@ -134,6 +135,34 @@ TEST(DrawLossValueAxis, LabelsRightAlignedBesideThePlot) {
     EXPECT_EQ(paper.opsOf(CanvasOp::Kind::Text)[0].from, QPointF(750 - 4 * 96 - 150, 902));
 }
 
+// A picture box larger than designed stretches the graph; the value labels
+// keep their places beside their grid lines, in twips, as at the designed size.
+TEST(DrawLossValueAxis, LabelsKeepTheirPlacesInAStretchedBox) {
+    const auto topLabel = [](QSizeF box) {
+        report::RecordingCanvas c;
+        SetScreenLossGraphScale(c, box);
+        const TextMeasure measure = StretchedTextMeasure(kMeasure, c);
+        GraphPen pen{c, measure, Surface::Screen};
+        double max = 200;
+        DrawLossValueAxis(pen, max);
+        const CanvasOp label = c.opsOf(CanvasOp::Kind::Text).front();
+        // From the top of the plot (its left end) to the label's top-left corner.
+        return label.fromTwips - c.toTwips({750, 1000});
+    };
+    const QPointF designed = topLabel(kLossPictureTwips);
+    // 195 / 2 above the line, 4 * 96 + 50 left of the plot, in user units of 0.97 × 0.89 twips.
+    EXPECT_NEAR(designed.y(), -98 * 0.8942179, 0.01);
+    EXPECT_NEAR(designed.x(), -(4 * 96 + 50) * 0.9716522, 0.01);
+    for (const QSizeF box : {QSizeF(2 * 9375, 2 * 5775), QSizeF(11000, 9000)}) {
+        SCOPED_TRACE(box.width());
+        const QPointF stretched = topLabel(box);
+        EXPECT_NEAR(stretched.y(), designed.y(), 2);
+        // The gap to the plot stretches with the graph; the label's width does not.
+        EXPECT_LT(stretched.x(), designed.x());
+        EXPECT_GT(stretched.x(), designed.x() - 50 * 2 * 0.9716522);
+    }
+}
+
 TEST(DrawLossCurves, SegmentsOfOneCurve) {
     LossGraphSet set;
     set.graphCount = 1;
@@ -171,6 +200,8 @@ TEST(DrawLossCurves, FlatWhileNoMaximumAndHeldWithin16Bits) {
     }
 }
 
+// The legend is placed by the canvas's own metrics (108 twips a character and
+// 216 a line at 9 points on the recording canvas), not by the window's.
 TEST(DrawLossLegend, SineAndCustomEntries) {
     LossGraphSet set;
     set.graphs[0] = {FixedLabel("sin. wave"), FixedLabel("MK21"), 100, 0, 100, 0};
@@ -183,22 +214,68 @@ TEST(DrawLossLegend, SineAndCustomEntries) {
               (QStringList{"MK21", "sin. wave 100 kHz", " 100/ 0 mT", "HK41", "custom wave",
                            "bias 100.0 mT", "P1", "custom wave", "bias 0.0 mT"}));
     const auto texts = c.opsOf(CanvasOp::Kind::Text);
-    // Right-aligned at 9000 by the text without its unit; lines a - h/2, a + h/2, a + 1.5h.
-    EXPECT_EQ(texts[0].from, QPointF(9000 - 4 * 96, 1000 - 97.5));
-    EXPECT_EQ(texts[1].from, QPointF(9000 - 13 * 96, 1000 + 97.5));
-    EXPECT_EQ(texts[2].from, QPointF(9000 - 7 * 96, 1000 + 292.5));
-    EXPECT_EQ(texts[5].from, QPointF(9000 - 10 * 96, 2000 + 292.5));
+    // The lines start 120 right of the frame (7750); the texts end, without
+    // their units, at the end of the widest ("sin. wave 100", 13 characters):
+    // 7870 + 13 * 108 = 9274. Rows a - h/2, a + h/2, a + 1.5h.
+    EXPECT_EQ(texts[0].from, QPointF(9274 - 4 * 108, 1000 - 108));
+    EXPECT_EQ(texts[1].from, QPointF(7870, 1000 + 108));
+    EXPECT_EQ(texts[2].from, QPointF(9274 - 7 * 108, 1000 + 324));
+    EXPECT_EQ(texts[5].from, QPointF(9274 - 10 * 108, 2000 + 324));
+    for (const CanvasOp& t : texts)
+        EXPECT_EQ(t.fontSize, 9);
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(texts[static_cast<std::size_t>(3 * i)].color, GraphColour(i));
     const auto lines = c.opsOf(CanvasOp::Kind::Line);
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[1].from, QPointF(8000, 2000));
-    EXPECT_EQ(lines[1].to, QPointF(8500, 2000));
+    EXPECT_EQ(lines[1].from, QPointF(7870, 2000));
+    EXPECT_EQ(lines[1].to, QPointF(8370, 2000));
     EXPECT_EQ(lines[1].color, QColor(168, 171, 0));
     EXPECT_EQ(GraphColour(2), QColor(255, 0, 0));
     EXPECT_EQ(GraphColour(3), QColor(0, 128, 128));
     EXPECT_EQ(GraphColour(4), QColor(255, 0, 255));
     EXPECT_EQ(GraphColour(5), QColor(0, 0, 0));
+}
+
+// A longer frequency text moves the common right edge out, never the texts
+// into the plot; a surface without room for the legend gets it in a smaller
+// size, whole inside its edge; a page with room keeps 9 points.
+TEST(DrawLossLegend, StandsClearOfThePlotAndInsideTheSurface) {
+    LossGraphSet set;
+    set.graphs[0] = {FixedLabel("sin. wave"), FixedLabel("MK21"), 100, 0, 100, 0};
+    set.graphs[1] = {FixedLabel("sin. wave"), FixedLabel("MK21"), 199.99, 0, 100, 0};
+    struct Case {
+        double surfaceWidth; // 0: a canvas that does not know its surface
+        double fontSize;     // 0: smaller than 9 points
+    };
+    for (const Case k : {Case{0, 9}, Case{10772, 9}, Case{9500, 0}}) {
+        SCOPED_TRACE(k.surfaceWidth);
+        report::RecordingCanvas c;
+        if (k.surfaceWidth > 0)
+            c.setSurfaceTwips({k.surfaceWidth, 15704});
+        GraphPen pen{c, kMeasure, Surface::Printer};
+        DrawLossLegend(pen, set, 1);
+        const auto texts = c.opsOf(CanvasOp::Kind::Text);
+        ASSERT_EQ(texts.size(), 6u);
+        ASSERT_EQ(texts[4].text, QStringLiteral("sin. wave 199.99 kHz"));
+        const double size = texts[4].fontSize;
+        if (k.fontSize > 0) {
+            EXPECT_EQ(size, k.fontSize);
+        } else {
+            EXPECT_LT(size, 9);
+        }
+        const double perChar = 12 * size;
+        for (const CanvasOp& t : texts) {
+            SCOPED_TRACE(t.text.toStdString());
+            EXPECT_GE(t.from.x(), 7870);
+            if (k.surfaceWidth > 0) {
+                EXPECT_LE(t.from.x() + perChar * static_cast<double>(t.text.size()),
+                          k.surfaceWidth - 60);
+            }
+        }
+        // The longest text without its unit starts at the legend's left edge.
+        EXPECT_DOUBLE_EQ(texts[4].from.x(), 7870);
+        EXPECT_DOUBLE_EQ(texts[1].from.x() + perChar * 13, 7870 + perChar * 16);
+    }
 }
 
 TEST(RedrawLossCurves, NothingWithoutGraphsAndTenForCurvesThatStayAtZero) {

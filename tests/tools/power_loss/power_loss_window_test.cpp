@@ -2,7 +2,8 @@
 // controls by name, the Enter chain, the waveform choice, a sine Draw typed
 // in, a custom Draw typed into the entry window, the entry closing on Cancel
 // and when another window takes the activation but not for its own message
-// boxes, the file commands refused while it is open, Open then Save giving
+// boxes, the preview showing the last point while the complete-cycle message
+// is open, the file commands refused while it is open, Open then Save giving
 // the same bytes, a bad file changing nothing, a typed wave whose losses are
 // not finite giving the program's "Calculation error" and no graph, and the
 // printed graph as a PDF.
@@ -233,6 +234,30 @@ private slots:
         QCOMPARE(window->model().graphs().graphs[0].dcFlux, 100.0);
         QTRY_VERIFY(!alive);
         QVERIFY(!window->model().waveEntryOpen());
+    }
+
+    // The message of a complete cycle waits for the user with the whole wave
+    // on the screen: the preview was painted with the last point before it.
+    void theCompleteCycleMessageFindsTheLastPointDrawn() {
+        WaveWindow* wave = openEntry();
+        QVERIFY(wave);
+        auto* preview = wave->findChild<WavePreview*>(QStringLiteral("Shape1"));
+        QVERIFY(preview);
+        std::vector<QLineF> painted;
+        std::vector<QLineF> entered;
+        services->messages.whileOpen = [&](const platform::Message&) {
+            for (const report::CanvasOp& op : preview->shown().opsOf(report::CanvasOp::Kind::Line))
+                if (op.color == Qt::black)
+                    painted.emplace_back(op.from, op.to);
+            for (const PreviewLine& l : wave->model().preview())
+                if (l.visible)
+                    entered.push_back(l.line);
+        };
+        typeTriangle(wave);
+        QCOMPARE(messages(), QStringList{"You have entered a complete cycle."});
+        // 0 -> 200 mT over the first half, back to 0 over the second.
+        QCOMPARE(entered.size(), std::size_t(2));
+        QCOMPARE(painted, entered);
     }
 
     // 0 -> -2e156 -> 0 mT over 0.001 µs on P1: each of the four ramps' losses
