@@ -24,9 +24,9 @@ AxisEndTitle::AxisEndTitle(QChart* chart, QValueAxis* axis)
     item_->setZValue(1); // over the chart's background
     axis->setTitleVisible(false);
     // The hidden title takes no room, so the chart keeps a band for this one.
-    band_ = static_cast<int>(std::ceil(QFontMetricsF(item_->font()).height())) + kTitleGap;
+    const int band = static_cast<int>(std::ceil(QFontMetricsF(item_->font()).height())) + kTitleGap;
     QMargins margins = chart->margins();
-    margins.setBottom(margins.bottom() + band_);
+    margins.setBottom(margins.bottom() + band);
     chart->setMargins(margins);
     connect(chart, &QChart::plotAreaChanged, this, [this] { place(); });
     connect(chart, &QGraphicsWidget::geometryChanged, this, [this] { place(); });

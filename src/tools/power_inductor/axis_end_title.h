@@ -29,7 +29,6 @@ private:
 
     QChart* chart_;
     QGraphicsSimpleTextItem* item_;
-    int band_ = 0; ///< the room below the axis labels that the chart keeps for the title
 };
 
 } // namespace kelmora::power_inductor
