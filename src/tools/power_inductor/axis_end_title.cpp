@@ -18,7 +18,8 @@ constexpr int kTitleGap = 2;
 } // namespace
 
 AxisEndTitle::AxisEndTitle(QChart* chart, QValueAxis* axis)
-    : QObject(chart), chart_(chart), item_(new QGraphicsSimpleTextItem(axis->titleText(), chart)) {
+    : QObject(chart), chart_(chart),
+      item_(new QGraphicsSimpleTextItem(axis->titleText().trimmed(), chart)) {
     item_->setFont(axis->titleFont());
     item_->setBrush(axis->titleBrush());
     item_->setZValue(1); // over the chart's background

@@ -17,8 +17,8 @@ namespace kelmora::power_inductor {
 class AxisEndTitle : public QObject {
 public:
     /// Shows the title of `axis` (a horizontal axis of `chart`) at its right
-    /// end, in the axis's title font and colour; the axis keeps its title
-    /// text, not shown.
+    /// end, without its leading and trailing blanks, in the axis's title font
+    /// and colour; the axis keeps its title text, not shown.
     AxisEndTitle(QChart* chart, QValueAxis* axis);
 
     /// The item that shows the title, in the chart's coordinates.

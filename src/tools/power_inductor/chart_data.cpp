@@ -14,9 +14,11 @@ struct TabText {
 };
 
 // The loop chart's X title stands at the right end of its axis, under the
-// positive field strengths; the others are centred.
+// positive field strengths (its 67 leading blanks pushed it there where the
+// title was laid out as plain text); the others are centred.
 const TabText kTabs[kTabCount] = {
-    {"B = f (H)", "H[A/m]", TitlePlace::RightEnd, "B [mT]"},
+    {"B = f (H)", "                                                                   H[A/m]",
+     TitlePlace::RightEnd, "B [mT]"},
     {"\u00B5(incr) = f (H)", "H     [A/m]", TitlePlace::Centre, "\u00B5 (incr)"},
     {"AL = f (NI)", "NI     [A]", TitlePlace::Centre, "AL [nH]"},
     {"I\u00B2L = f (NI)", "NI     [A]", TitlePlace::Centre, "I\u00B2L [10* J]"},

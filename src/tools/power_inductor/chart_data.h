@@ -20,7 +20,7 @@ QString tabCaption(int tab);
 /// Where an axis title stands along its axis.
 enum class TitlePlace { Centre, RightEnd };
 
-/// The titles of the chart on tab n.
+/// The titles of the chart on tab n, and where its X title stands.
 QString xAxisTitle(int tab);
 TitlePlace xAxisTitlePlace(int tab);
 QString yAxisTitle(int tab);

@@ -132,7 +132,7 @@ bool entryNumber(const QString& entry, double& out) {
 SheetChart sheetChart(int tab) {
     SheetChart c;
     c.title = tabCaption(tab);
-    c.xTitle = xAxisTitle(tab);
+    c.xTitle = xAxisTitle(tab).trimmed();
     c.yTitle = yAxisTitle(tab);
     c.xColumn = 4 * tab;
     c.lastRow = tab == 0 ? kLastDataRow : kHeaderRow + kExportedCurvePoints;

@@ -98,34 +98,35 @@ inline QList<QRectF> shownTexts(const QChartView* view, const QString& text) {
     return out;
 }
 
-/// What is wrong with the X title `text` of the chart in `view`, which should
-/// stand once, under the plot area and its axis labels, its right edge on the
+/// What is wrong with the X title `title` of the chart in `view` (its blanks
+/// aside), which should stand once, under the plot area and its axis labels, its right edge on the
 /// plot area's right edge, whole in the chart and in the view.
-inline QStringList endTitleFaults(const QChartView* view, const QString& text) {
+inline QStringList endTitleFaults(const QChartView* view, const QString& title) {
+    const QString text = title.trimmed();
     const QList<QRectF> titles = shownTexts(view, text);
     if (titles.size() != 1)
         return {QStringLiteral("the X title \"%1\" shows %2 times").arg(text).arg(titles.size())};
-    const QRectF title = titles.front();
+    const QRectF shown = titles.front();
     const QRectF plot = view->chart()->mapRectToScene(view->chart()->plotArea());
     const QString where = QStringLiteral("the X title \"%1\" at %2..%3 x %4..%5, the plot %6..%7 x "
                                          "%8..%9")
                               .arg(text)
-                              .arg(title.left())
-                              .arg(title.right())
-                              .arg(title.top())
-                              .arg(title.bottom())
+                              .arg(shown.left())
+                              .arg(shown.right())
+                              .arg(shown.top())
+                              .arg(shown.bottom())
                               .arg(plot.left())
                               .arg(plot.right())
                               .arg(plot.top())
                               .arg(plot.bottom());
     QStringList out;
-    if (std::abs(title.right() - plot.right()) > 3)
+    if (std::abs(shown.right() - plot.right()) > 3)
         out << where + QStringLiteral(": not at the plot's right end");
     // The axis labels take the first line under the plot.
-    if (title.top() <= plot.bottom() + 4)
+    if (shown.top() <= plot.bottom() + 4)
         out << where + QStringLiteral(": not under the axis labels");
-    if (!view->chart()->mapRectToScene(view->chart()->rect()).contains(title) ||
-        view->mapFromScene(title).boundingRect().bottom() >= view->height())
+    if (!view->chart()->mapRectToScene(view->chart()->rect()).contains(shown) ||
+        view->mapFromScene(shown).boundingRect().bottom() >= view->height())
         out << where + QStringLiteral(": not whole in the chart");
     return out;
 }

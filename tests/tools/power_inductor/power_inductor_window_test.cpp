@@ -76,7 +76,7 @@ private slots:
             QCOMPARE(x.front()->titleText(), xAxisTitle(tab));
             QCOMPARE(y.front()->titleText(), yAxisTitle(tab));
         }
-        QCOMPARE(xAxisTitle(0), QStringLiteral("H[A/m]"));
+        QCOMPARE(xAxisTitle(0), QString(67, QLatin1Char(' ')) + QStringLiteral("H[A/m]"));
         QCOMPARE(xAxisTitlePlace(0), TitlePlace::RightEnd);
         QCOMPARE(xAxisTitlePlace(1), TitlePlace::Centre);
         QCOMPARE(yAxisTitle(3), QString::fromUtf8("I\u00B2L [10* J]"));
