@@ -44,12 +44,16 @@ private slots:
                                                       .arg(size.height())
                                                       .arg(faults.join('\n'))));
         }
-        // The other charts keep Qt's centred title.
-        for (int tab = 1; tab < kTabCount; ++tab)
-            QCOMPARE(power_inductor::test::shownTexts(f->window->charts()->view(tab),
-                                                      xAxisTitle(tab).trimmed())
-                         .size(),
-                     1);
+        // The other charts keep Qt's title, centred under the plot.
+        for (int tab = 1; tab < kTabCount; ++tab) {
+            f->clickTab(tab);
+            const QChartView* view = f->window->charts()->view(tab);
+            const QList<QRectF> titles =
+                power_inductor::test::shownTexts(view, xAxisTitle(tab).simplified());
+            QCOMPARE(titles.size(), 1);
+            const QRectF plot = view->chart()->mapRectToScene(view->chart()->plotArea());
+            QVERIFY(std::abs(titles.front().center().x() - plot.center().x()) <= 3);
+        }
     }
 
     void captionsStayBesideTheirBoxesAsTheWindowGrows() {
