@@ -2,7 +2,10 @@
 // main window's default size, on both screens: the window at load, with a
 // stored curve on each of the four chart pages and with a user-defined core,
 // whole in sight, nothing cut or covering anything, every size of every shape
-// whole in its list; and each limit message whole in its box on the screen.
+// whole in its list; each limit message whole in its box on the screen; and
+// the window enlarged to the whole screen, its captions still beside their
+// boxes and the loop chart's X title still at the right end of its axis.
+#include "../tools/power_inductor/layout_anchors.h"
 #include "program_fixture.h"
 #include "program_helpers.h"
 #include "window_checks.h"
@@ -15,6 +18,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
@@ -85,6 +89,41 @@ private slots:
                                                : platform::Buttons::Ok,
                                            platform::Icon::Exclamation,
                                            {}});
+        QVERIFY2(faults.clean(), qPrintable(faults.report()));
+    }
+
+    void powerInductorWindowEnlarged() {
+        test::ProgramFixture f;
+        test::FaultLedger faults(f, kKnownFaults);
+        f.main().showTool(7);
+        auto* window = qobject_cast<power_inductor::PowerInductorWindow*>(f.main().toolWindow(7));
+        QVERIFY(window);
+        const QList<const QWidget*> focusTarget{child<QComboBox>(window, "Combo1")};
+        child<QPushButton>(window, "cmdstore")->click();
+        QChartView* loop = window->charts()->view(0);
+        const QString loopTitle = power_inductor::xAxisTitle(0);
+        faults << test::windowFaults(f, "tool7-default", window, focusTarget);
+        for (const QString& fault : power_inductor::test::endTitleFaults(loop, loopTitle))
+            faults << QStringList{"tool7-default: " + fault};
+        const power_inductor::test::CaptionPlaces before =
+            power_inductor::test::captionPlaces(window);
+        QVERIFY(before.size() >= 30);
+        // The main window and the tool window maximised, as the user enlarges them.
+        f.main().showMaximized();
+        QCoreApplication::processEvents();
+        auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+        QVERIFY(frame);
+        frame->showMaximized();
+        QCoreApplication::processEvents();
+        QVERIFY(window->width() > f.startSize().width());
+        QVERIFY(window->height() > f.startSize().height() - 100);
+        f.shoot("tool7-enlarged", f.main().grab().toImage());
+        QStringList enlarged = test::layoutFaults(window, focusTarget);
+        enlarged << power_inductor::test::movedCaptions(
+            before, power_inductor::test::captionPlaces(window));
+        enlarged << power_inductor::test::endTitleFaults(loop, loopTitle);
+        for (const QString& fault : enlarged)
+            faults << QStringList{"tool7-enlarged: " + fault};
         QVERIFY2(faults.clean(), qPrintable(faults.report()));
     }
 };

@@ -9,16 +9,19 @@ namespace {
 struct TabText {
     const char* caption;
     const char* xTitle;
+    TitlePlace xPlace;
     const char* yTitle;
 };
 
-// The loop chart's X title stands right of its axis: 67 blanks before "H[A/m]".
+// The loop chart's X title stands at the right end of its axis, under the
+// positive field strengths (its 67 leading blanks pushed it there where the
+// title was laid out as plain text); the others are centred.
 const TabText kTabs[kTabCount] = {
     {"B = f (H)", "                                                                   H[A/m]",
-     "B [mT]"},
-    {"\u00B5(incr) = f (H)", "H     [A/m]", "\u00B5 (incr)"},
-    {"AL = f (NI)", "NI     [A]", "AL [nH]"},
-    {"I\u00B2L = f (NI)", "NI     [A]", "I\u00B2L [10* J]"},
+     TitlePlace::RightEnd, "B [mT]"},
+    {"\u00B5(incr) = f (H)", "H     [A/m]", TitlePlace::Centre, "\u00B5 (incr)"},
+    {"AL = f (NI)", "NI     [A]", TitlePlace::Centre, "AL [nH]"},
+    {"I\u00B2L = f (NI)", "NI     [A]", TitlePlace::Centre, "I\u00B2L [10* J]"},
 };
 
 const TabText& tabText(int tab) {
@@ -42,6 +45,10 @@ QString tabCaption(int tab) {
 
 QString xAxisTitle(int tab) {
     return QString::fromUtf8(tabText(tab).xTitle);
+}
+
+TitlePlace xAxisTitlePlace(int tab) {
+    return tabText(tab).xPlace;
 }
 
 QString yAxisTitle(int tab) {

@@ -17,8 +17,12 @@ inline constexpr int kTabCount = 4;
 
 /// The caption of tab n ("B = f (H)", "µ(incr) = f (H)", "AL = f (NI)", "I²L = f (NI)").
 QString tabCaption(int tab);
-/// The titles of the chart on tab n.
+/// Where an axis title stands along its axis.
+enum class TitlePlace { Centre, RightEnd };
+
+/// The titles of the chart on tab n, and where its X title stands.
 QString xAxisTitle(int tab);
+TitlePlace xAxisTitlePlace(int tab);
 QString yAxisTitle(int tab);
 
 struct ChartPoint {

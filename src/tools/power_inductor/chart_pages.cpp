@@ -2,6 +2,8 @@
 // module libkelmora_charts.so that the program loads (chart_pages.h).
 #include "tools/power_inductor/chart_pages.h"
 
+#include "tools/power_inductor/axis_end_title.h"
+
 #include <QChart>
 #include <QChartView>
 #include <QLabel>
@@ -154,6 +156,8 @@ private:
         }
         page.chart->addAxis(page.x, Qt::AlignBottom);
         page.chart->addAxis(page.y, Qt::AlignLeft);
+        if (xAxisTitlePlace(tab) == TitlePlace::RightEnd)
+            new AxisEndTitle(page.chart, page.x);
         for (QLineSeries* s : {page.current, page.stored}) {
             s->attachAxis(page.x);
             s->attachAxis(page.y);

@@ -31,6 +31,27 @@ QString nothingToPrintMessage() {
     return QStringLiteral("There is no graph to print !!");
 }
 
+QString defaultWorkbookName(const QString& core) {
+    QString name = core.trimmed();
+    for (QChar& c : name)
+        if (!c.isLetterOrNumber() && c != QLatin1Char('-'))
+            c = QLatin1Char('_');
+    if (name.isEmpty())
+        name = QStringLiteral("Power inductor properties");
+    return name + QStringLiteral(".xlsx");
+}
+
+QString workbookPath(const QString& chosen) {
+    const QString xlsx = QStringLiteral(".xlsx");
+    if (chosen.endsWith(xlsx, Qt::CaseInsensitive))
+        return chosen;
+    if (chosen.endsWith(QStringLiteral(".xls"), Qt::CaseInsensitive))
+        return chosen.chopped(4) + xlsx;
+    if (chosen.endsWith(QLatin1Char('.')))
+        return chosen.chopped(1) + xlsx;
+    return chosen + xlsx;
+}
+
 void exportGraphs(const PowerInductorState& state) {
     if (!state.design().hasCurve) {
         platform::showMessage(nothingToExportMessage(), platform::Buttons::Ok,
@@ -41,14 +62,15 @@ void exportGraphs(const PowerInductorState& state) {
     if (!dialogs)
         return;
     // The workbook is the modern format, so its name ends in ".xlsx".
-    const QString pattern = QStringLiteral("*.xlsx");
-    QString path =
-        dialogs->saveFileName({state.dbFolder(), pattern, QStringLiteral("Export results"),
-                               QStringLiteral("xlsx"), QStringLiteral("*.xlsx|*.xlsx")});
-    if (path.isEmpty() || QFileInfo(path).fileName() == pattern)
+    const QString core =
+        state.userDefined() ? QStringLiteral("Userdefined") : state.sizes().currentText();
+    const QString chosen = dialogs->saveFileName(
+        {state.dbFolder(), defaultWorkbookName(core), QStringLiteral("Export results"),
+         QStringLiteral("xlsx"), QStringLiteral("*.xlsx|*.xlsx")});
+    // A name left at the pattern is no name: the dialog was cancelled.
+    if (chosen.isEmpty() || QFileInfo(chosen).fileName() == QStringLiteral("*.xlsx"))
         return;
-    if (!path.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive))
-        path += QStringLiteral(".xlsx");
+    const QString path = workbookPath(chosen);
     try {
         platform::Hourglass busy;
         writeGraphWorkbook(graphSheet(state), path);

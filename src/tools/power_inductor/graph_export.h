@@ -9,11 +9,22 @@
 
 namespace kelmora::power_inductor {
 
-/// The save dialog (starting in the catalogue's folder), the workbook under the
-/// chosen name with ".xlsx" added when it lacks it, then "Data export
-/// complete"; a failure shows its description and number instead. A cancelled
-/// dialog does nothing.
+/// The save dialog (starting in the catalogue's folder, proposing
+/// defaultWorkbookName), the workbook under workbookPath of the chosen name,
+/// then "Data export complete"; a failure shows its description and number
+/// instead. A cancelled dialog does nothing.
 void exportGraphs(const PowerInductorState& state);
+
+/// The name the save dialog proposes for the workbook of `core` (the chosen
+/// size, or "Userdefined"): the core's name with every character that is
+/// not a letter, a digit or "-" made "_", as the data sheets are named
+/// ("E13/7/4" gives "E13_7_4.xlsx"); the tool's name for no core.
+QString defaultWorkbookName(const QString& core);
+/// The file the workbook is written to for the name the user chose: the
+/// workbook's format is ".xlsx", so a name ending in ".xls" (any case) gets
+/// ".xlsx" in its place, one ending in ".xlsx" stays, any other gets ".xlsx"
+/// added.
+QString workbookPath(const QString& chosen);
 
 /// BHprint: the "Graphs" page to the print service, with no workbook written.
 void printGraphs(const PowerInductorState& state);

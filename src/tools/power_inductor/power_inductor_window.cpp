@@ -230,6 +230,9 @@ void PowerInductorWindow::buildControls() {
         ++r;
     }
     dg->setRowStretch(r, 1);
+    // Room the frame gains goes beyond the units, so that each caption, its
+    // box and its unit stay together.
+    dg->setColumnStretch(3, 1);
 
     // A "fix" check box and its caption side by side.
     const auto fix = [](const char* name, const char* labelName, QWidget* parent, QGridLayout* g,
@@ -251,7 +254,7 @@ void PowerInductorWindow::buildControls() {
     pg->addWidget(box(Box::Mue, permeability, 6), 1, 1);
     modfixper2_ = fix("modfixper2", "lblNFix", permeability, pg, 1);
     modfixper2_->setChecked(true);
-    pg->setColumnStretch(2, 1);
+    pg->setColumnStretch(4, 1);
 
     auto* inductance = new QGroupBox(this);
     auto* ig = grid(inductance);
@@ -264,7 +267,7 @@ void PowerInductorWindow::buildControls() {
     ig->addWidget(box(Box::Lg, inductance, 7), 1, 1);
     ig->addWidget(label(QString::fromUtf8("\u00B5m"), inductance), 1, 2);
     modenbgap2_ = fix("modenbgap2", "Label5", inductance, ig, 1);
-    ig->setColumnStretch(2, 1);
+    ig->setColumnStretch(4, 1);
     auto* permeabilities = new QVBoxLayout;
     permeabilities->setSpacing(2);
     permeabilities->addWidget(permeability);

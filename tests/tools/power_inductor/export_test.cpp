@@ -275,7 +275,7 @@ TEST_F(ExportTest, DialogNameAndMessages) {
     ASSERT_EQ(services.fileDialogs.requests.size(), 1u);
     const platform::FileDialogRequest& r = services.fileDialogs.requests[0];
     EXPECT_EQ(r.title, QStringLiteral("Export results"));
-    EXPECT_EQ(r.fileName, QStringLiteral("*.xlsx"));
+    EXPECT_EQ(r.fileName, QStringLiteral("E1.xlsx")) << "the chosen core's name";
     EXPECT_EQ(r.defaultExtension, QStringLiteral("xlsx"));
     EXPECT_EQ(r.filter, QStringLiteral("*.xlsx|*.xlsx"));
     EXPECT_EQ(r.initialDir, state.dbFolder());

@@ -77,6 +77,8 @@ private slots:
             QCOMPARE(y.front()->titleText(), yAxisTitle(tab));
         }
         QCOMPARE(xAxisTitle(0), QString(67, QLatin1Char(' ')) + QStringLiteral("H[A/m]"));
+        QCOMPARE(xAxisTitlePlace(0), TitlePlace::RightEnd);
+        QCOMPARE(xAxisTitlePlace(1), TitlePlace::Centre);
         QCOMPARE(yAxisTitle(3), QString::fromUtf8("I\u00B2L [10* J]"));
         QCOMPARE(tabs->currentIndex(), 0);
         QCOMPARE(tabs->series(0, 0)->count(), 1002);
