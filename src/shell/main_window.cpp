@@ -10,6 +10,7 @@
 #include "shell/ini_settings.h"
 #include "shell/tool_captions.h"
 #include "shell/tool_window.h"
+#include "shell/window_room.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -59,7 +60,7 @@ bool actsOnTheProgram(QEvent::Type type) {
 
 MainWindow::MainWindow(const Volumes* volumes, QWidget* parent)
     : QMainWindow(parent), ownVolumes_(volumes ? nullptr : std::make_unique<SystemVolumes>()),
-      volumes_(volumes ? *volumes : *ownVolumes_),
+      volumes_(volumes ? *volumes : *ownVolumes_), toolArea_(designedToolArea()),
       fileCommands_(*this, [this](int i) { cmdMain_[static_cast<size_t>(i)]->setFocus(); }) {
     setObjectName(QStringLiteral("mdiMain"));
     auto* central = new QWidget(this);
@@ -68,12 +69,10 @@ MainWindow::MainWindow(const Volumes* volumes, QWidget* parent)
     layout->setSpacing(0);
     panMainMenu_ = new QWidget(central);
     panMainMenu_->setObjectName(QStringLiteral("panMainMenu"));
-    panMainMenu_->setFixedHeight(twips(960));
-    panMainMenu_->setStyleSheet(QStringLiteral("QPushButton { padding: 0px 2px; }"));
     mdi_ = new QMdiArea(central);
     mdi_->setObjectName(QStringLiteral("mdiArea"));
-    // A child window that needs more room than the area shows (the flyback
-    // wizard and its result sheet in the program's font) stays reachable.
+    // A child window that needs more room than the area shows (on a screen
+    // too small for the main window's default size) stays reachable.
     mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     layout->addWidget(panMainMenu_);
@@ -121,7 +120,9 @@ void MainWindow::startUp(StartUpLoads loads) {
     st.AcrobatExe = ReadIniSetting(0);
     st.PdfDir = ReadIniSetting(1);
     move(0, 0);
-    resize(twips(12035), twips(8700));
+    // The designed size, larger as the windows built from here on need.
+    defaultSize_ = QSize();
+    applyDefaultSize();
     if (loads == StartUpLoads::BeforeFirstPaint) {
         showTool(0);
         return;
@@ -160,6 +161,8 @@ void MainWindow::finishStartUp() {
     try {
         for (int i = 1; i < kToolCount; ++i)
             ensureWindow(toolSlot(i));
+        // Shown by now, so the size takes the window manager's frame into account.
+        applyDefaultSize();
     } catch (const std::exception& e) {
         // As a failed load step at start-up: nothing to work with.
         platform::showCritical(QString::fromUtf8(e.what()));
@@ -198,7 +201,11 @@ ToolWindow* MainWindow::ensureWindow(ToolSlot slot) {
         auto* child = new ChildFrame(mdi_, window.release(), ChildFrame::Kind::Tool);
         child->hide();
         sub = child;
-        static_cast<ToolWindow*>(child->widget())->load();
+        auto* tool = static_cast<ToolWindow*>(child->widget());
+        tool->load();
+        makeRoomFor(child);
+        if (const QSize secondary = tool->secondaryWindowSize(); secondary.isValid())
+            growToolArea(secondary.grownBy(child->contentsMargins()));
     }
     return static_cast<ToolWindow*>(sub->widget());
 }
@@ -239,12 +246,14 @@ void MainWindow::placeToolForm(QWidget* window) {
     }
     if (sub->isMinimized() || sub->isMaximized())
         sub->showNormal();
-    sub->show();
+    // Every child window as large as the tool area, which holds the largest
+    // of them: the one in front covers the others whole. Measured and placed
+    // before it shows (showing the window shows its frame), so that the area
+    // does not scroll to where the frame stood before.
+    makeRoomFor(sub);
+    sub->setGeometry(QRect(QPoint(0, 0), toolArea_));
     sub->widget()->show();
-    // The designed size, larger where the window's controls need more room
-    // (known once they are shown in their style and font).
-    sub->setGeometry(
-        QRect(QPoint(0, 0), QSize(twips(11832), twips(6982)).expandedTo(sub->minimumSizeHint())));
+    sub->show();
     sub->raise();
     mdi_->setActiveSubWindow(sub);
 }

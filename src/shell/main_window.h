@@ -54,6 +54,16 @@ public:
     ToolWindow* userDefinedCoreWindow() override;
     void openDatasheet(const QString& fileName) override;
 
+    /// The size every child window is placed with: the designed 11832 x 6982
+    /// twips, or more where a window built or placed so far needs more room.
+    QSize toolArea() const { return toolArea_; }
+    /// The main window's default size: the one that shows the tool area and
+    /// the button strip whole, kept inside the screen's available area and
+    /// never smaller than the designed 12035 x 8700 twips. The window takes
+    /// it at start-up and again whenever the tool area grows, unless the user
+    /// has resized, maximised or full-screened it since.
+    QSize defaultSize() const { return defaultSize_; }
+
     FileCommands& fileCommands() { return fileCommands_; }
     QMdiArea* mdiArea() const { return mdi_; }
     /// The child window that holds a slot's window, nullptr before it exists.
@@ -68,13 +78,23 @@ private:
     void restorePool();
     void buildButtons();
     void buildMenus();
-    void fitStripFont();
+    /// Places the strip's buttons for their captions in the program's font.
+    void layOutStrip();
+    /// Makes the tool area at least `needed` and the main window as large
+    /// as its default size for it.
+    void growToolArea(QSize needed);
+    /// Measures a child window and grows the tool area to hold it.
+    void makeRoomFor(QMdiSubWindow* frame);
+    void applyDefaultSize();
+    /// The room the screen's available area leaves the window inside its frame.
+    QSize roomOnScreen() const;
     ToolWindow* ensureWindow(ToolSlot slot);
     void updatePrintEnabled(QMdiSubWindow* active);
-    /// A child window larger than the MDI area (a wizard in the program's
-    /// font) scrolls so that the control taking the focus is in sight: Tab and
-    /// the Enter chains reach the controls beyond the area's edge, and the
-    /// chain's last Enter brings the Continue button back.
+    /// A child window larger than the MDI area (on a screen too small for
+    /// the main window's default size, or in a main window the user made
+    /// smaller) scrolls so that the control taking the focus is in sight: Tab
+    /// and the Enter chains reach the controls beyond the area's edge, and
+    /// the chain's last Enter brings the Continue button back.
     void scrollToFocus(QWidget* focused);
     void showAbout();
 
@@ -86,6 +106,9 @@ private:
     QPushButton* cmdHelp_ = nullptr;
     QAction* mnuFilePrint_ = nullptr;
     std::array<QMdiSubWindow*, kSlotCount> windows_{};
+    QSize toolArea_;
+    QSize defaultSize_;
+    int stripWidth_ = 0;
     bool startUpPending_ = false;
     bool finishQueued_ = false;
     int poolThreads_ = 0; ///< the global thread pool's size, while start-up keeps it at one

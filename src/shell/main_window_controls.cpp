@@ -2,6 +2,7 @@
 #include "shell/main_window.h"
 
 #include "shell/app_info.h"
+#include "shell/command_button_enter.h"
 #include "shell/tool_captions.h"
 
 #include <QAction>
@@ -14,22 +15,28 @@ namespace kelmora::shell {
 
 namespace {
 
-struct ButtonPlace {
-    int left, top, width;
+// The strip's four columns as designed, in twips: buttons 0 to 3 (2 and 3
+// beneath 0 and 1), 4 and 5, 6 and 7, Help. Two rows, 375 twips high, at 120
+// and 480; the strip is 960 high.
+struct Column {
+    int left, width;
 };
+constexpr std::array<Column, 4> kColumns{{{120, 2295}, {2400, 1935}, {4320, 2115}, {6440, 1935}}};
+constexpr int kTop = 120;
+constexpr int kSecondRow = 480;
+constexpr int kButtonHeight = 375;
+constexpr int kStripHeight = 960;
 
-// Left, top and width in twips; every button is 375 twips high. Buttons 2 and
-// 3 lie exactly beneath buttons 0 and 1.
-constexpr std::array<ButtonPlace, kToolCount> kPlaces{{
-    {120, 120, 2295},
-    {120, 480, 2295},
-    {120, 120, 2295},
-    {120, 480, 2295},
-    {2400, 120, 1935},
-    {2400, 480, 1935},
-    {4320, 120, 2115},
-    {4320, 480, 2115},
-}};
+// Column and row of each tool's button.
+constexpr std::array<std::pair<int, int>, kToolCount> kCells{
+    {{0, 0}, {0, 1}, {0, 0}, {0, 1}, {1, 0}, {1, 1}, {2, 0}, {2, 1}}};
+
+// Pixels between a caption and its button's side edges, and above and below
+// it; between buttons.
+constexpr int kCaptionRoom = 12;
+constexpr int kCaptionRoomAbove = 4;
+constexpr int kColumnGap = 4;
+constexpr int kRowGap = 2;
 
 // Keyboard order of the strip: 0, 3, 2, 4, 6, 5, 1, Help, 7.
 constexpr std::array<int, kToolCount> kTabOrder{0, 3, 2, 4, 6, 5, 1, 7};
@@ -41,8 +48,6 @@ void MainWindow::buildButtons() {
     for (int i : {2, 3, 0, 1, 4, 5, 6, 7}) {
         auto* button = new QPushButton(toolCaption(i), panMainMenu_);
         button->setObjectName(QStringLiteral("cmdMain%1").arg(i));
-        const ButtonPlace& p = kPlaces[static_cast<size_t>(i)];
-        button->setGeometry(twips(p.left), twips(p.top), twips(p.width), twips(375));
         button->setFocusPolicy(Qt::StrongFocus);
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, [this, i] { showTool(i); });
@@ -50,12 +55,15 @@ void MainWindow::buildButtons() {
     }
     cmdHelp_ = new QPushButton(QStringLiteral("Help"), panMainMenu_);
     cmdHelp_->setObjectName(QStringLiteral("cmdHelp"));
-    cmdHelp_->setGeometry(twips(6440), twips(120), twips(1935), twips(375));
     cmdHelp_->setFocusPolicy(Qt::StrongFocus);
+    cmdHelp_->setAutoDefault(false);
     connect(cmdHelp_, &QPushButton::clicked, this,
             [this] { openDatasheet(QStringLiteral("Help.pdf")); });
+    // Enter presses a focused button of the strip, the covered ones of tools
+    // 2 and 3 included, as it does in every window of the program.
+    CommandButtonEnter::install(panMainMenu_);
 
-    fitStripFont();
+    layOutStrip();
 
     QWidget* previous = nullptr;
     for (int i : kTabOrder) {
@@ -70,21 +78,37 @@ void MainWindow::buildButtons() {
     }
 }
 
-void MainWindow::fitStripFont() {
-    // The strip keeps its places and sizes; the captions take the largest font
-    // up to 8 points in which every one of them fits its button.
-    QFont font = panMainMenu_->font();
-    for (qreal size = 8.0; size >= 6.0; size -= 0.5) {
-        font.setPointSizeF(size);
-        const QFontMetrics metrics(font);
-        bool fits = true;
-        for (const QPushButton* button : panMainMenu_->findChildren<QPushButton*>())
-            fits = fits && metrics.horizontalAdvance(button->text()) + 6 <= button->width();
-        if (fits)
-            break;
+void MainWindow::layOutStrip() {
+    // The buttons in the program's font, each column as wide as its widest
+    // caption with room on both sides, at the designed places where they
+    // leave that room and further right where they do not.
+    const QFontMetrics metrics(panMainMenu_->font());
+    std::array<QStringList, kColumns.size()> captions;
+    for (int i = 0; i < kToolCount; ++i)
+        captions[static_cast<size_t>(kCells[static_cast<size_t>(i)].first)] << toolCaption(i);
+    captions.back() << cmdHelp_->text();
+    const int height = std::max(twips(kButtonHeight), metrics.height() + 2 * kCaptionRoomAbove);
+    const int rows[2] = {twips(kTop), std::max(twips(kSecondRow), twips(kTop) + height + kRowGap)};
+    std::array<QRect, kColumns.size()> places;
+    int right = 0;
+    for (size_t c = 0; c < kColumns.size(); ++c) {
+        int width = twips(kColumns[c].width);
+        for (const QString& caption : captions[c])
+            width = std::max(width, metrics.horizontalAdvance(caption) + 2 * kCaptionRoom);
+        const int left = c == 0 ? twips(kColumns[c].left)
+                                : std::max(twips(kColumns[c].left), right + kColumnGap);
+        places[c] = QRect(left, 0, width, height);
+        right = left + width;
     }
-    for (QPushButton* button : panMainMenu_->findChildren<QPushButton*>())
-        button->setFont(font);
+    for (int i = 0; i < kToolCount; ++i) {
+        const auto [column, row] = kCells[static_cast<size_t>(i)];
+        cmdMain_[static_cast<size_t>(i)]->setGeometry(
+            places[static_cast<size_t>(column)].translated(0, rows[row]));
+    }
+    cmdHelp_->setGeometry(places.back().translated(0, rows[0]));
+    panMainMenu_->setFixedHeight(
+        std::max(twips(kStripHeight), rows[1] + height + (twips(kStripHeight) - twips(855))));
+    stripWidth_ = right + twips(kColumns[0].left);
 }
 
 void MainWindow::buildMenus() {

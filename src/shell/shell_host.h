@@ -17,8 +17,9 @@ public:
     /// Hides tools 1..7, places the window of tool index in front, makes it current.
     virtual void showTool(int index) = 0;
     /// Puts window (any child window: a tool window, a graph window, a result
-    /// sheet) at 0,0 with 11832 x 6982 twips (more where the window's layout
-    /// needs more room) and shows it in front. A window
+    /// sheet) at 0,0 with the size of the tool area (11832 x 6982 twips, or
+    /// more where this or another child window needs more room, so that it
+    /// covers the windows beneath it) and shows it in front. A window
     /// the MDI area does not hold yet becomes a closable child window (a close
     /// box, no minimise or maximise button); the window closing itself, with
     /// WA_DeleteOnClose, removes it whole, and hiding itself hides it whole.

@@ -83,6 +83,13 @@ public:
     /// True for an input window that disables File > Print while it is the
     /// active child window (the flyback and forward wizards).
     virtual bool disablesFilePrint() const { return false; }
+    /// The room (without its frame) that the largest of the tool's secondary
+    /// windows (a result sheet, a graph window) needs, as far as the tool
+    /// can tell once loaded. The shell asks right after load() and makes
+    /// the tool area that large, so that the main window's default size
+    /// holds those windows too. Empty (the default): they are measured when
+    /// they are placed, and the main window grows then if it must.
+    virtual QSize secondaryWindowSize() const { return {}; }
 };
 
 /// Whether File > Print is enabled while the child window holding `window`

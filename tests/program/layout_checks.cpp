@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTextDocument>
 
@@ -158,30 +159,56 @@ void checkList(const QListWidget* l, QStringList& out) {
     }
 }
 
-void checkTable(const QTableWidget* t, QStringList& out) {
+// The font a cell or heading is drawn in: its own where the model gives one.
+QFontMetrics cellMetrics(const QVariant& font, const QFontMetrics& fallback) {
+    return font.canConvert<QFont>() ? QFontMetrics(font.value<QFont>()) : fallback;
+}
+
+// Any grid, a QTableWidget or a view over a model: every heading and cell
+// whole in its column, the row headings whole in theirs.
+void checkTable(const QTableView* t, QStringList& out) {
+    const QAbstractItemModel* model = t->model();
+    if (!model)
+        return;
     const QHeaderView* header = t->horizontalHeader();
     const int headerMargin = 2 * t->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
     int columns = 0;
-    for (int c = 0; c < t->columnCount(); ++c) {
+    for (int c = 0; c < model->columnCount(); ++c) {
         if (t->isColumnHidden(c))
             continue;
         columns += t->columnWidth(c);
-        if (const QTableWidgetItem* h = t->horizontalHeaderItem(c)) {
-            const int needed = header->fontMetrics().horizontalAdvance(h->text()) + headerMargin;
+        const QString heading = model->headerData(c, Qt::Horizontal).toString();
+        if (header->isVisible() && !heading.isEmpty()) {
+            const QFontMetrics metrics = cellMetrics(
+                model->headerData(c, Qt::Horizontal, Qt::FontRole), header->fontMetrics());
+            int needed = 0;
+            for (const QString& line : heading.split(QLatin1Char('\n')))
+                needed = std::max(needed, metrics.horizontalAdvance(line) + headerMargin);
             if (needed > t->columnWidth(c))
-                out << fault(t, h->text(), needed, t->columnWidth(c));
+                out << fault(t, heading, needed, t->columnWidth(c));
         }
-        for (int r = 0; r < t->rowCount(); ++r) {
-            const QTableWidgetItem* item = t->item(r, c);
-            if (!item)
+        for (int r = 0; r < model->rowCount(); ++r) {
+            const QModelIndex cell = model->index(r, c);
+            const QString text = cell.data().toString();
+            if (text.isEmpty() || t->isRowHidden(r))
                 continue;
-            const int needed = advance(t, item->text()) + itemMargin(t);
+            const QFontMetrics metrics = cellMetrics(cell.data(Qt::FontRole), t->fontMetrics());
+            const int needed = metrics.horizontalAdvance(text) + itemMargin(t);
             if (needed > t->columnWidth(c))
-                out << fault(t, item->text(), needed, t->columnWidth(c));
+                out << fault(t, text, needed, t->columnWidth(c));
         }
     }
-    // The grid is as wide as its columns: no blank stretch, no hidden column.
-    if (t->columnCount() > 0 && columns != t->viewport()->width())
+    const QHeaderView* rows = t->verticalHeader();
+    if (rows->isVisible())
+        for (int r = 0; r < model->rowCount(); ++r) {
+            const QString heading = model->headerData(r, Qt::Vertical).toString();
+            const int needed = rows->fontMetrics().horizontalAdvance(heading) + headerMargin;
+            if (!heading.isEmpty() && needed > rows->width())
+                out << fault(t, heading, needed, rows->width());
+        }
+    // The grid is as wide as its columns: no blank stretch, no column hidden
+    // beyond its right edge.
+    if (model->columnCount() > 0 && columns != t->viewport()->width())
         out << QStringLiteral("%1: columns %2 px in a grid of %3 px")
                    .arg(name(t))
                    .arg(columns)
@@ -238,6 +265,14 @@ QStringList captionFaults(const QWidget* window, const QList<const QWidget*>& ex
         else if (const auto* t = qobject_cast<const QTableWidget*>(w))
             checkTable(t, out);
     }
+    return out;
+}
+
+QStringList gridFaults(const QWidget* window, const QList<const QWidget*>& exempt) {
+    QStringList out;
+    for (const QTableView* t : window->findChildren<QTableView*>())
+        if (!qobject_cast<const QTableWidget*>(t) && shown(t, window) && !exempted(t, exempt))
+            checkTable(t, out);
     return out;
 }
 

@@ -6,11 +6,20 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QtTest>
 
 namespace kelmora::test {
 
 ProgramFixture::ProgramFixture() : savedFolder_(QDir::currentPath()) {
+    // The windows are checked on a screen of the size a user has, not on the
+    // offscreen platform's own 800 x 800.
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    if (screen != QSize(1600, 1200) && screen != QSize(1366, 768))
+        qFatal(
+            "run on a screen of tests/program/screens (QT_QPA_PLATFORM=offscreen:configfile=...), "
+            "as ctest does");
     const QDir built(QStringLiteral(KELMORA_PROGRAM_DIR));
     QStringList files = built.entryList({QStringLiteral("*.svg")}, QDir::Files);
     files << QStringLiteral("Zuzaruza.db") << QStringLiteral("Zuzaruza.ini")
@@ -27,6 +36,8 @@ ProgramFixture::ProgramFixture() : savedFolder_(QDir::currentPath()) {
     main_->show();
     if (!QTest::qWaitForWindowExposed(main_.get()))
         qFatal("the main window did not come up");
+    QCoreApplication::processEvents();
+    startSize_ = main_->size();
 }
 
 ProgramFixture::~ProgramFixture() {
@@ -36,8 +47,20 @@ ProgramFixture::~ProgramFixture() {
     QDir::setCurrent(savedFolder_);
 }
 
+QString ProgramFixture::screenName() {
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    return screen == QSize(1366, 768) ? QStringLiteral("1366x768") : QString();
+}
+
+QString ProgramFixture::shoot(const QString& name, const QImage& image) {
+    checked_ << name;
+    return keep(name, image);
+}
+
 QString ProgramFixture::keep(const QString& name, const QImage& image) {
-    const QDir folder(QStringLiteral(KELMORA_SCREENSHOT_DIR));
+    QDir folder(QStringLiteral(KELMORA_SCREENSHOT_DIR));
+    if (!screenName().isEmpty())
+        folder.setPath(folder.filePath(screenName()));
     folder.mkpath(QStringLiteral("."));
     const QString file = folder.filePath(name + QStringLiteral(".png"));
     image.save(file);

@@ -1,7 +1,8 @@
 #pragma once
-// The program as a user starts it: the main window with the real tools 0 and
-// 1, over a copy of the built catalogue, settings file and drawings in a
-// temporary program folder, with the recording platform services.
+// The program as a user starts it: the main window with the real tools, over
+// a copy of the built catalogue, settings file and drawings in a temporary
+// program folder, with the recording platform services, on the screen the
+// test runs on (tests/program/screens: 1600 x 1200, or 1366 x 768).
 
 #include "recording_services.h"
 #include "shell/main_window.h"
@@ -24,14 +25,25 @@ public:
     ScopedRecordingServices& services() { return services_; }
     QString path(const QString& name) const { return dir_.filePath(name); }
 
-    /// Saves `image` as `name`.png in the build's screenshot folder; returns its path.
+    /// The main window's size once started: its default size.
+    QSize startSize() const { return startSize_; }
+    /// Saves `image` as `name`.png in the build's screenshot folder (its
+    /// folder 1366x768 on that screen); returns its path.
     static QString keep(const QString& name, const QImage& image);
+    /// keep(), and `name` counts as a window checked.
+    QString shoot(const QString& name, const QImage& image);
+    /// The names of the windows checked so far, in order.
+    const QStringList& checked() const { return checked_; }
+    /// "1366x768" on the small screen, "" on the large one.
+    static QString screenName();
 
 private:
     QTemporaryDir dir_;
     QString savedFolder_;
     ScopedRecordingServices services_;
     std::unique_ptr<shell::MainWindow> main_;
+    QSize startSize_;
+    QStringList checked_;
 };
 
 } // namespace kelmora::test

@@ -19,6 +19,13 @@ FakeToolWindow::FakeToolWindow(QString name, bool inputWizard)
 
 void FakeToolWindow::load() {
     fakeToolLog().calls << QStringLiteral("load ") + name_;
+    if (const auto hook = fakeToolLog().onLoad.find(name_); hook != fakeToolLog().onLoad.end())
+        hook->second(*this);
+}
+
+QSize FakeToolWindow::secondaryWindowSize() const {
+    const auto size = fakeToolLog().secondarySizes.find(name_);
+    return size == fakeToolLog().secondarySizes.end() ? QSize() : size->second;
 }
 
 shell::OpenedFile FakeToolWindow::open(const QString& path) {

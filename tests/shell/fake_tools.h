@@ -6,7 +6,11 @@
 #include "shell/tool_window.h"
 
 #include <QByteArray>
+#include <QSize>
 #include <QStringList>
+
+#include <functional>
+#include <map>
 
 namespace kelmora::test {
 
@@ -14,11 +18,16 @@ namespace kelmora::test {
 enum class SaveBehaviour { Write, Refuse, Throw };
 
 struct FakeToolLog {
-    QStringList calls; ///< "load tool 1", "open tool 4 /x/a.log", "apply tool 4", "print tool 1", ...
+    QStringList
+        calls; ///< "load tool 1", "open tool 4 /x/a.log", "apply tool 4", "print tool 1", ...
     SaveBehaviour save = SaveBehaviour::Write;
     QByteArray record = "NEW"; ///< what a writing save stores
     bool throwOnOpen = false;
     bool refuseOpen = false; ///< open() refuses the file (returns no apply step)
+    /// Runs in a window's load step, by window name: gives it controls to measure.
+    std::map<QString, std::function<void(shell::ToolWindow&)>> onLoad;
+    /// What a window's secondaryWindowSize() answers, by window name.
+    std::map<QString, QSize> secondarySizes;
 };
 
 FakeToolLog& fakeToolLog();
@@ -32,6 +41,7 @@ public:
     void print() override;
     void printGraph() override;
     bool disablesFilePrint() const override { return inputWizard_; }
+    QSize secondaryWindowSize() const override;
 
 private:
     QString name_;

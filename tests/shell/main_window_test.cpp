@@ -4,13 +4,15 @@
 // at start-up, a start-up without a usable icon, the program's icon on the
 // windows the tools place, the area scrolling to the focused control of a
 // window larger than it, which window ShowTool puts in front, and the
-// buttons, menus and About box the user works with.
+// buttons (in the program's font, whole, apart, Enter pressing the covered
+// ones of tools 2 and 3), menus and About box the user works with.
 #include "shell_fixture.h"
 
 #include "shell/about_box.h"
 #include "shell/tool_captions.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -385,8 +387,12 @@ private slots:
         QWidget* strip = button("cmdMain0")->parentWidget();
         QCOMPARE(strip->childAt(button("cmdMain0")->geometry().center()), button("cmdMain0"));
         QCOMPARE(strip->childAt(button("cmdMain1")->geometry().center()), button("cmdMain1"));
-        QCOMPARE(button("cmdMain4")->geometry(), QRect(160, 8, 129, 25));
-        QCOMPARE(button("cmdHelp")->geometry(), QRect(429, 8, 129, 25));
+        // Two rows, the first at 120 twips from the top and left.
+        QCOMPARE(button("cmdMain0")->geometry().topLeft(), QPoint(8, 8));
+        for (const char* name : {"cmdMain4", "cmdMain6", "cmdHelp"})
+            QCOMPARE(button(name)->y(), 8);
+        for (const char* name : {"cmdMain5", "cmdMain7"})
+            QCOMPARE(button(name)->y(), button("cmdMain1")->y());
 
         QStringList order;
         QWidget* w = button("cmdMain0");
@@ -403,6 +409,52 @@ private slots:
         QTest::keyClick(button("cmdMain3"), Qt::Key_Space);
         QCOMPARE(shell::appState().CurrentTool, 3);
         QCOMPARE(frontName(*f.window), QStringLiteral("tool 3"));
+    }
+
+    // The strip in the program's one font, each caption with room on every
+    // side of it, no button on another, all of them inside the main window.
+    void theStripShowsEveryCaptionWholeInTheProgramsFont() {
+        ShellFixture f;
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        QList<QPushButton*> shown; // the buttons the user sees: not 2 and 3
+        for (const char* name :
+             {"cmdMain0", "cmdMain1", "cmdMain4", "cmdMain5", "cmdMain6", "cmdMain7", "cmdHelp"})
+            shown << f.window->findChild<QPushButton*>(name);
+        QWidget* strip = shown.front()->parentWidget();
+        constexpr int kRoom = 8; // pixels beside and 3 above and below each caption
+        for (QPushButton* b : shown) {
+            QCOMPARE(b->font(), QApplication::font());
+            const QFontMetrics metrics(b->font());
+            QVERIFY2(metrics.horizontalAdvance(b->text()) + 2 * kRoom <= b->width(),
+                     qPrintable(b->text()));
+            QVERIFY2(metrics.height() + 2 * 3 <= b->height(), qPrintable(b->text()));
+            QVERIFY(strip->rect().contains(b->geometry()));
+            QVERIFY(b->geometry().right() < f.window->width());
+            for (QPushButton* other : shown)
+                QVERIFY2(b == other || !b->geometry().intersects(other->geometry()),
+                         qPrintable(b->text() + " on " + other->text()));
+        }
+    }
+
+    // Enter presses a focused button of the strip, the covered buttons of
+    // tools 2 and 3 too, as it does every other command button.
+    void enterOnAFocusedButtonOfTheStripPressesIt() {
+        ShellFixture f;
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        for (int i : {2, 3, 4}) {
+            auto* button = f.window->findChild<QPushButton*>(QStringLiteral("cmdMain%1").arg(i));
+            button->setFocus();
+            QVERIFY(button->hasFocus());
+            QTest::keyClick(button, i == 3 ? Qt::Key_Enter : Qt::Key_Return,
+                            i == 3 ? Qt::KeypadModifier : Qt::NoModifier);
+            QCOMPARE(shell::appState().CurrentTool, i);
+            QCOMPARE(frontName(*f.window), QStringLiteral("tool %1").arg(i));
+        }
+        f.window->findChild<QPushButton*>("cmdHelp")->setFocus();
+        QTest::keyClick(f.window->findChild<QPushButton*>("cmdHelp"), Qt::Key_Return);
+        QCOMPARE(f.services.documents.opened.size(), qsizetype(1));
     }
 
     void menusCarryTheirCaptionsAcceleratorsAndHiddenItems() {

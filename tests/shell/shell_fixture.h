@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 namespace kelmora::test {
@@ -25,12 +26,16 @@ public:
 
 struct ShellFixture {
     /// withIni: write a settings file with both keys before start-up; icon:
-    /// the program's icon file, written before start-up when there is one.
+    /// the program's icon file, written before start-up when there is one;
+    /// prepare: sets up the fake windows (their controls, answers) before start-up.
     explicit ShellFixture(bool withIni = true,
                           shell::StartUpLoads loads = shell::StartUpLoads::BeforeFirstPaint,
-                          const QImage& icon = {}) {
+                          const QImage& icon = {},
+                          const std::function<void(FakeToolLog&)>& prepare = {}) {
         shell::appState() = shell::AppState{};
         installFakeTools();
+        if (prepare)
+            prepare(fakeToolLog());
         QDir::setCurrent(programDir.path());
         if (withIni)
             writeFile(QStringLiteral("Zuzaruza.ini"),

@@ -88,12 +88,18 @@ QWidget* QtMessageService::owner() const {
     return parent_;
 }
 
+std::unique_ptr<QMessageBox> messageBox(const Message& message, QWidget* parent) {
+    auto box = std::make_unique<QMessageBox>(messageIcon(message.icon), message.shownTitle(),
+                                             displayedText(message.text),
+                                             standardButtons(message.buttons), parent);
+    box->setDefaultButton(defaultButton(message.buttons));
+    box->setTextFormat(Qt::PlainText); // texts keep their blanks and line breaks
+    return box;
+}
+
 Answer QtMessageService::show(const Message& message) {
-    QMessageBox box(messageIcon(message.icon), message.shownTitle(), displayedText(message.text),
-                    standardButtons(message.buttons), owner());
-    box.setDefaultButton(defaultButton(message.buttons));
-    box.setTextFormat(Qt::PlainText); // texts keep their blanks and line breaks
-    const int result = box.exec();
+    const std::unique_ptr<QMessageBox> box = messageBox(message, owner());
+    const int result = box->exec();
     return answerFor(static_cast<QMessageBox::StandardButton>(result), message.buttons);
 }
 

@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <memory>
+
 namespace kelmora::platform {
 
 /// The buttons of a box, in the order they are offered.
@@ -24,6 +26,9 @@ Answer answerFor(QMessageBox::StandardButton clicked, Buttons buttons);
 /// feed, is a line break (the messages keep "\r" as they were written; a
 /// plain-text label would not break the line at it).
 QString displayedText(const QString& text);
+
+/// The box that shows `message`, as show() runs it (tests look at it unshown).
+std::unique_ptr<QMessageBox> messageBox(const Message& message, QWidget* parent);
 
 class QtMessageService : public MessageService {
 public:
