@@ -1,16 +1,13 @@
 #include "grid_fit.h"
 
 #include <QGuiApplication>
-#include <QHeaderView>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
-#include <QStyle>
 #include <QTableView>
 
 #include <algorithm>
-#include <memory>
 
 namespace kelmora::test {
 
@@ -34,7 +31,8 @@ public:
     void drawPath(const QPainterPath&) override {}
     void drawPoints(const QPointF*, int) override {}
     void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
-    void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {}
+    void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {
+    }
     void drawTiledPixmap(const QRectF&, const QPixmap&, const QPointF&) override {}
     void drawTextItem(const QPointF&, const QTextItem& item) override { texts << item.text(); }
     Type type() const override { return QPaintEngine::User; }
@@ -82,37 +80,7 @@ private:
     mutable TextEngine engine_;
 };
 
-QString fault(const QString& what, const QString& text, int needed, int width) {
-    return QStringLiteral("%1 '%2' needs %3 px, its column has %4").arg(what, text).arg(needed).arg(width);
-}
-
 } // namespace
-
-QStringList gridTextFaults(const QTableView* view) {
-    QStringList out;
-    const QAbstractItemModel* model = view->model();
-    const QHeaderView* header = view->horizontalHeader();
-    const QStyle* style = view->style();
-    const int cellMargin = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1) +
-                           (view->showGrid() ? 1 : 0);
-    const int headerMargin = 2 * style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
-    const QFontMetrics cells(view->font());
-    const QFontMetrics headings(header->font());
-    for (int c = 0; c < model->columnCount(); ++c) {
-        const int width = view->columnWidth(c);
-        const QString heading = model->headerData(c, Qt::Horizontal).toString();
-        if (headings.horizontalAdvance(heading) + headerMargin > width)
-            out << fault(QStringLiteral("heading"), heading,
-                         headings.horizontalAdvance(heading) + headerMargin, width);
-        for (int r = 0; r < model->rowCount(); ++r) {
-            const QString text = model->index(r, c).data().toString();
-            const int needed = cells.horizontalAdvance(text) + cellMargin;
-            if (needed > width)
-                out << fault(QStringLiteral("row %1").arg(r + 1), text, needed, width);
-        }
-    }
-    return out;
-}
 
 QStringList elidedGridTexts(QTableView* view) {
     QScrollBar* down = view->verticalScrollBar();

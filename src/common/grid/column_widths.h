@@ -1,8 +1,9 @@
 #pragma once
-// The room a grid's columns take on screen, found from each column's text
-// shapes (TextGrid::textShapes) rather than from every cell, so that a grid
-// of tens of thousands of rows is measured in a few dozen texts. Qt Gui only:
-// the margins around a cell's text or a heading are the view's to give.
+// The room a grid's columns take on screen. A column's texts are measured as
+// shapes, each digit written as the font's widest digit and each shape once,
+// rather than text by text, so that a grid of tens of thousands of rows is
+// measured in a few dozen texts. Qt Gui only: the margins around a cell's
+// text or a heading are the view's to give.
 
 #include "common/grid/text_grid.h"
 
@@ -13,8 +14,7 @@ class QFont;
 namespace kelmora::grid {
 
 /// Pixels, rounded up, that the widest text of the cells of `column` (rows
-/// 1..) takes in `font`; 0 for a column without texts. Each shape is measured
-/// with its digits as the font's widest digit, so that no text of the column
+/// 1..) takes in `font`; 0 for a column without texts. No text of the column
 /// is wider.
 int widestCellText(const TextGrid& grid, int column, const QFont& font);
 

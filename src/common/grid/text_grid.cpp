@@ -21,10 +21,6 @@ void TextGrid::setRows(int n) {
         text_.clear();
         unused_ = 0;
         rows_ = 0;
-        for (ColumnShapes& column : shapes_) {
-            column.shapes.clear();
-            column.last.clear();
-        }
         return;
     }
     // Dropped rows are emptied now, so rows that come back later are empty.
@@ -54,7 +50,6 @@ void TextGrid::setColumns(int n) {
     // Without rows every cell is empty and keeps its room.
     columns_ = columns;
     formats_.resize(static_cast<std::size_t>(columns_));
-    shapes_.resize(static_cast<std::size_t>(columns_));
 }
 
 std::string_view TextGrid::text(int row, int column) const {
@@ -66,8 +61,6 @@ std::string_view TextGrid::text(int row, int column) const {
 
 void TextGrid::setText(int row, int column, std::string_view text) {
     Cell& cell = cells_[checkedCell(row, column)];
-    if (row > 0)
-        noteShape(static_cast<std::size_t>(column), text);
     if (text.size() <= cell.size) {
         // In its own place; memmove, as the text may be a piece of text_ itself.
         if (!text.empty())
@@ -110,26 +103,6 @@ bool TextGrid::operator==(const TextGrid& other) const {
             if (text(r, c) != other.text(r, c))
                 return false;
     return true;
-}
-
-const std::unordered_set<std::string>& TextGrid::textShapes(int column) const {
-    static const std::unordered_set<std::string> none;
-    if (column < 0 || column >= columns_)
-        return none;
-    return shapes_[static_cast<std::size_t>(column)].shapes;
-}
-
-void TextGrid::noteShape(std::size_t column, std::string_view text) {
-    shape_.assign(text);
-    for (char& ch : shape_)
-        if (ch >= '0' && ch <= '9')
-            ch = '0';
-    ColumnShapes& noted = shapes_[column];
-    // An empty text takes no room; it never needs to be measured.
-    if (shape_ == noted.last || shape_.empty())
-        return;
-    noted.shapes.insert(shape_);
-    noted.last = shape_;
 }
 
 void TextGrid::dropText(Cell& cell) {

@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 namespace kelmora::grid {
@@ -60,16 +59,6 @@ public:
     Alignment alignment(int column) const;
     void setAlignment(int column, Alignment alignment);
 
-    /// The texts of a column's cells below the headings row as shapes: each
-    /// digit written as '0', each shape once. A view finds the room of the
-    /// column's widest text by measuring these few shapes, a digit as wide as
-    /// the font's widest, instead of every cell. The shapes gather from the
-    /// texts written since the grid last had no rows, so a text written over
-    /// may still count. Empty outside the grid.
-    const std::unordered_set<std::string>& textShapes(int column) const;
-
-    /// Compares what the grids show (cells and column formats), not the
-    /// shapes gathered on the way.
     bool operator==(const TextGrid& other) const;
 
 private:
@@ -85,10 +74,6 @@ private:
         std::uint32_t offset = 0;
         std::uint32_t size = 0;
     };
-    struct ColumnShapes {
-        std::unordered_set<std::string> shapes;
-        std::string last; ///< the shape noted last: most cells repeat the one above
-    };
     std::size_t checkedColumn(int column) const;
     std::size_t checkedCell(int row, int column) const;
     std::size_t at(int row, int column, int columns) const {
@@ -99,7 +84,6 @@ private:
         return static_cast<std::size_t>(rows_) * static_cast<std::size_t>(columns_);
     }
     void dropText(Cell& cell);
-    void noteShape(std::size_t column, std::string_view text);
     void compact();
 
     int rows_ = 0;
@@ -109,8 +93,6 @@ private:
     std::string text_;       ///< the cells' texts one after another
     std::size_t unused_ = 0; ///< bytes of text_ that no cell holds any more
     std::vector<ColumnFormat> formats_;
-    std::vector<ColumnShapes> shapes_;
-    std::string shape_; ///< room to build a shape in
 };
 
 } // namespace kelmora::grid

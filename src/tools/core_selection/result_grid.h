@@ -45,7 +45,7 @@ public:
     int columnCount() const { return cells_.columns(); }
     /// The text of a cell; "" outside the grid. The view holds until the grid changes.
     std::string_view cell(int row, int column) const { return cells_.text(row, column); }
-    /// The cells as a text grid (with the shapes of each column's texts).
+    /// The cells as a text grid, the headings in row 0.
     const grid::TextGrid& cells() const { return cells_; }
     /// Number of listed candidates (rows between the header and the empty row).
     int resultCount() const { return results_; }

@@ -304,15 +304,20 @@ void TrafoWindow::fitColumns() {
     // cell, so a list of tens of thousands of cores is measured at once.
     const QStyle* style = table_->style();
     const QHeaderView* header = table_->horizontalHeader();
-    const int cellMargin = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table_) + 1) +
-                           (table_->showGrid() ? 1 : 0);
+    const int cellMargin =
+        2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table_) + 1) +
+        (table_->showGrid() ? 1 : 0);
     const int headerMargin = 2 * style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
-    const std::vector<int> widths = grid::fittedColumnWidths(grid_.cells(), table_->font(),
-                                                             cellMargin, header->font(), headerMargin);
+    const std::vector<int> fitted = grid::fittedColumnWidths(
+        grid_.cells(), table_->font(), cellMargin, header->font(), headerMargin);
+    const std::vector<int> designed = grid_.columnWidthsTwips();
     int total = 0;
-    for (int c = 0; c < static_cast<int>(widths.size()); ++c) {
-        table_->setColumnWidth(c, widths[static_cast<std::size_t>(c)]);
-        total += widths[static_cast<std::size_t>(c)];
+    for (std::size_t c = 0; c < fitted.size(); ++c) {
+        // At its designed width, wider where a text needs it.
+        const int width = std::max(fitted[c], c < designed.size() ? px(designed[c]) : 0);
+        table_->setColumnWidth(static_cast<int>(c), width);
+        // As the header takes it: never narrower than its least section.
+        total += table_->columnWidth(static_cast<int>(c));
     }
     // As wide as its 6 or 8 columns where the window has the room; narrower,
     // the columns scroll inside the grid.

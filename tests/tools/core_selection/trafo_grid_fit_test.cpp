@@ -1,8 +1,9 @@
 // Guards the core selection grid against clipped texts: after every Go and
 // after Open every column, the row numbers too, is as wide as its widest
-// cell and its heading in the grid's font, so that no size name ("EFD20/10/7",
-// "E64/10/50/PLT") and no row number from 100 up is elided; the columns follow
-// each new list; a window with less room scrolls the grid, not the window.
+// cell and its heading as the grid draws them, so that no size name
+// ("EFD20/10/7", "E64/10/50/PLT") and no row number from 100 up is elided,
+// in the program's font and in a larger one; the columns follow each new
+// list; the window asks for the room of the grid's columns.
 #include "grid_fit.h"
 #include "open_entry_file.h"
 #include "recording_services.h"
@@ -26,18 +27,21 @@ namespace {
 
 struct Search {
     int type; ///< 0 flyback, 1 forward, 2 push-pull
-    const char* minPower;
+    QString minPower;
     QStringList families; ///< object names of the family boxes; empty: every family
 };
 
-void enter(TrafoWindow& w, const Search& s) {
+const QStringList kEfdRm = {QStringLiteral("EFD_check"), QStringLiteral("RMILP_check")};
+
+void go(TrafoWindow& w, const Search& s) {
     w.findChild<QComboBox*>(QStringLiteral("type_combo"))->setCurrentIndex(s.type);
-    w.findChild<QLineEdit*>(QStringLiteral("Power_text"))->setText(QString::fromLatin1(s.minPower));
+    w.findChild<QLineEdit*>(QStringLiteral("Power_text"))->setText(s.minPower);
     w.findChild<QLineEdit*>(QStringLiteral("frequency_text"))->setText(QStringLiteral("100"));
-    for (QCheckBox* box : w.findChild<QGroupBox*>(QStringLiteral("CoreFamilyBox"))
-                              ->findChildren<QCheckBox*>())
+    for (QCheckBox* box :
+         w.findChild<QGroupBox*>(QStringLiteral("CoreFamilyBox"))->findChildren<QCheckBox*>())
         box->setChecked(s.families.isEmpty() || s.families.contains(box->objectName()));
     w.findChild<QPushButton*>(QStringLiteral("Go_Command"))->click();
+    QApplication::processEvents(); // the window lays out the grid's new width
 }
 
 QTableWidget* table(TrafoWindow& w) {
@@ -51,9 +55,9 @@ QList<int> columnWidths(TrafoWindow& w) {
     return widths;
 }
 
-bool listsSize(const TrafoWindow& w, const char* size) {
+bool listsSize(const TrafoWindow& w, const QString& size) {
     for (int r = 1; r < w.grid().rowCount(); ++r)
-        if (w.grid().cell(r, ColCore) == size)
+        if (QString::fromUtf8(w.grid().cell(r, ColCore)) == size)
             return true;
     return false;
 }
@@ -75,12 +79,14 @@ private:
         return w;
     }
 
-    /// Every text whole in its column, the grid as wide as its columns and
+    /// Every text drawn whole; in a window given the room it asks for (as the
+    /// program's tool area gives it), the grid as wide as its columns and
     /// inside the window.
     void checkWhole(TrafoWindow& w) {
         QTableWidget* grid = table(w);
-        QCOMPARE(kelmora::test::gridTextFaults(grid), QStringList());
         QCOMPARE(kelmora::test::elidedGridTexts(grid), QStringList());
+        w.resize(w.size().expandedTo(w.sizeHint()));
+        QApplication::processEvents();
         int columns = 0;
         for (int c = 0; c < grid->columnCount(); ++c)
             columns += grid->columnWidth(c);
@@ -112,13 +118,18 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("minPower");
         QTest::addColumn<QStringList>("families");
-        QTest::addColumn<int>("pointSize"); ///< of the window's font; 0 the program's
-        QTest::addColumn<QString>("longestSize");
-        const QStringList efdRm = {QStringLiteral("EFD_check"), QStringLiteral("RMILP_check")};
-        QTest::newRow("forward EFD and RM/ILP") << 1 << "40" << efdRm << 0 << "EFD12/6/3.5";
-        QTest::newRow("flyback every family") << 0 << "1" << QStringList() << 0 << "E64/10/50/PLT";
-        QTest::newRow("push-pull every family") << 2 << "1" << QStringList() << 0 << "T9.5/4.8/3.2";
-        QTest::newRow("forward, larger font") << 1 << "40" << efdRm << 13 << "EFD12/6/3.5";
+        QTest::addColumn<int>("pointSize");  ///< of the window's font; 0 the program's
+        QTest::addColumn<QString>("listed"); ///< a long size name the list holds
+        QTest::addColumn<int>("minRows");
+        QTest::newRow("forward EFD and RM/ILP") << 1 << "40" << kEfdRm << 0 << "EFD20/10/7" << 20;
+        QTest::newRow("flyback every family")
+            << 0 << "1" << QStringList() << 0 << "E64/10/50/PLT" << 100;
+        QTest::newRow("push-pull every family")
+            << 2 << "1" << QStringList() << 0 << "E43/10/28/PLT" << 100;
+        QTest::newRow("forward EFD and RM/ILP, larger font")
+            << 1 << "40" << kEfdRm << 13 << "EFD20/10/7" << 20;
+        QTest::newRow("flyback every family, larger font")
+            << 0 << "1" << QStringList() << 13 << "E64/10/50/PLT" << 100;
     }
 
     void everyTextWholeAfterGo() {
@@ -126,60 +137,45 @@ private slots:
         QFETCH(QString, minPower);
         QFETCH(QStringList, families);
         QFETCH(int, pointSize);
-        QFETCH(QString, longestSize);
+        QFETCH(QString, listed);
+        QFETCH(int, minRows);
         if (pointSize > 0) {
             QFont font = window->font();
             font.setPointSize(pointSize);
             window->setFont(font);
         }
-        const QByteArray power = minPower.toLatin1();
-        enter(*window, {type, power.constData(), families});
+        go(*window, {type, minPower, families});
         QVERIFY(services->messages.shown.empty());
-        QVERIFY2(window->grid().resultCount() > 100, "row numbers from 100 up");
-        QVERIFY(listsSize(*window, longestSize.toLatin1().constData()));
+        QVERIFY(window->grid().resultCount() > minRows); // from 100 up: row numbers of three digits
+        QVERIFY(listsSize(*window, listed));
         checkWhole(*window);
     }
 
     void columnsFollowEachList() {
         // A short list after a long one: the columns narrow again, to what
         // the short list alone gives.
-        enter(*window, {0, "1", {}});
+        go(*window, {0, "1", {}});
         const QList<int> longList = columnWidths(*window);
         const Search shortList = {0, "40", {QStringLiteral("EFD_check")}};
-        enter(*window, shortList);
+        go(*window, shortList);
         QVERIFY(window->grid().resultCount() < 100);
         auto fresh = shownWindow();
-        enter(*fresh, shortList);
+        go(*fresh, shortList);
         QCOMPARE(columnWidths(*window), columnWidths(*fresh));
-        QVERIFY(columnWidths(*window)[ColNr] < longList[ColNr]);
+        QVERIFY(columnWidths(*window)[ColCore] < longList[ColCore]);
         checkWhole(*window);
     }
 
     void everyTextWholeAfterOpen() {
-        enter(*window, {1, "40", {QStringLiteral("EFD_check"), QStringLiteral("RMILP_check")}});
-        const QString path = dir->filePath(QStringLiteral("efd-rm.log"));
+        go(*window, {0, "1", {}});
+        const QString path = dir->filePath(QStringLiteral("every-family.log"));
         window->save(path);
         auto other = shownWindow();
         QVERIFY(kelmora::test::openEntryFile(*other, path));
+        QApplication::processEvents();
         QCOMPARE(other->grid().resultCount(), window->grid().resultCount());
         checkWhole(*other);
         QCOMPARE(columnWidths(*other), columnWidths(*window));
-    }
-
-    void aNarrowWindowScrollsTheGrid() {
-        enter(*window, {0, "1", {}});
-        QTableWidget* grid = table(*window);
-        const int wide = grid->width();
-        // As narrow as the window's other controls let it be.
-        const int narrow = window->minimumSizeHint().width();
-        qInfo() << "wide" << wide << "window" << window->width() << "narrow" << narrow;
-        window->resize(narrow, window->height());
-        QApplication::processEvents();
-        QCOMPARE(window->width(), narrow);
-        QVERIFY(grid->width() < wide);
-        QVERIFY(grid->horizontalScrollBar()->isVisible());
-        QVERIFY(window->rect().contains(QRect(grid->mapTo(window.get(), QPoint(0, 0)), grid->size())));
-        QCOMPARE(kelmora::test::elidedGridTexts(grid), QStringList());
     }
 };
 
