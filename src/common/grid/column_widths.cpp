@@ -2,7 +2,10 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHeaderView>
 #include <QString>
+#include <QStyle>
+#include <QTableView>
 
 #include <algorithm>
 #include <cmath>
@@ -72,15 +75,20 @@ int widestCellText(const TextGrid& grid, int column, const QFont& font) {
     return pixelsUp(widest);
 }
 
-std::vector<int> fittedColumnWidths(const TextGrid& grid, const QFont& cellFont, int cellMargin,
-                                    const QFont& headingFont, int headingMargin) {
-    const QFontMetricsF headings(headingFont);
+std::vector<int> fittedColumnWidths(const TextGrid& grid, const QTableView& view) {
+    const QStyle* style = view.style();
+    const QHeaderView* header = view.horizontalHeader();
+    const int cellMargin =
+        2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1) +
+        (view.showGrid() ? 1 : 0);
+    const int headingMargin = 2 * style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    const QFontMetricsF headings(header->font());
     std::vector<int> widths;
     widths.reserve(static_cast<std::size_t>(grid.columns()));
     for (int c = 0; c < grid.columns(); ++c) {
         const int heading = pixelsUp(lineWidth(headings, fromUtf8(grid.text(0, c))));
         widths.push_back(
-            std::max(widestCellText(grid, c, cellFont) + cellMargin, heading + headingMargin));
+            std::max(widestCellText(grid, c, view.font()) + cellMargin, heading + headingMargin));
     }
     return widths;
 }

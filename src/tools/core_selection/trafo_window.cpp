@@ -298,18 +298,9 @@ void TrafoWindow::refreshTable() {
 }
 
 void TrafoWindow::fitColumns() {
-    // A cell's text stands inside the style's focus margins and left of the
-    // grid line that closes the cell; a heading inside the header margins.
     // The widths come from the shapes of each column's texts, not from every
     // cell, so a list of tens of thousands of cores is measured at once.
-    const QStyle* style = table_->style();
-    const QHeaderView* header = table_->horizontalHeader();
-    const int cellMargin =
-        2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table_) + 1) +
-        (table_->showGrid() ? 1 : 0);
-    const int headerMargin = 2 * style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
-    const std::vector<int> fitted = grid::fittedColumnWidths(
-        grid_.cells(), table_->font(), cellMargin, header->font(), headerMargin);
+    const std::vector<int> fitted = grid::fittedColumnWidths(grid_.cells(), *table_);
     const std::vector<int> designed = grid_.columnWidthsTwips();
     int total = 0;
     for (std::size_t c = 0; c < fitted.size(); ++c) {
@@ -321,8 +312,9 @@ void TrafoWindow::fitColumns() {
     }
     // As wide as its 6 or 8 columns where the window has the room; narrower,
     // the columns scroll inside the grid.
-    table_->setWantedWidth(total + 2 * table_->frameWidth() +
-                           style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table_));
+    table_->setWantedWidth(
+        total + 2 * table_->frameWidth() +
+        table_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table_));
 }
 
 void TrafoWindow::setCurrentRow(int row) {
