@@ -191,6 +191,8 @@ private slots:
         QVERIFY(trafo->grid().resultCount() > 100);
         faults << test::windowFaults(f, "tool1-flyback-every-family", trafo);
         QCOMPARE(test::elidedGridTexts(grid), QStringList());
+        grid->scrollToBottom();
+        faults << test::windowFaults(f, "tool1-flyback-every-family-end", trafo);
         QVERIFY2(faults.clean(), qPrintable(faults.report()));
     }
 };
