@@ -1,8 +1,9 @@
 // Guards what the user sees of the magnetic regulator (tool 5) at the main
 // window's default size, on both screens: the window at load, with a full
-// design in its grid (every column and cell whole, the grid as wide as its
-// columns) and with the duty warning, whole in sight, nothing covering
+// design in its grid (every column and cell whole and drawn unelided, the
+// grid as wide as its columns) and with the duty warning, whole in sight, nothing covering
 // anything; the ring drawing's letters readable; the print-out rendered.
+#include "grid_fit.h"
 #include "program_fixture.h"
 #include "program_helpers.h"
 #include "window_checks.h"
@@ -15,6 +16,7 @@
 #include <QListWidget>
 #include <QRegularExpression>
 #include <QSvgRenderer>
+#include <QTableView>
 #include <QtTest>
 
 using namespace kelmora;
@@ -27,10 +29,7 @@ namespace {
 // An entry names the screenshot (or its start followed by '*') and a piece of
 // the fault's text; the test fails on any other fault and on an entry that no
 // longer shows.
-const QList<test::KnownFault> kKnownFaults = {
-    // The grid is narrower than its nine columns: "delta T[°C]" is cut.
-    {"tool5-*", "QTableView grdOutput: columns"},
-};
+const QList<test::KnownFault> kKnownFaults = {};
 
 } // namespace
 
@@ -57,6 +56,8 @@ private slots:
             enter(regulator, name, QString::fromLatin1(text));
         QVERIFY(regulator->state().design() != nullptr);
         faults << test::windowFaults(f, "tool5-design", regulator);
+        auto* grid = child<QTableView>(regulator, "grdOutput");
+        QCOMPARE(test::elidedGridTexts(grid), QStringList()); // "delta T[°C]", "39.2"
         enter(regulator, "txtduty", "0.25");
         faults << test::windowFaults(f, "tool5-duty-warning", regulator);
         enter(regulator, "txtduty", "0.45");

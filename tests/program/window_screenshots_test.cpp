@@ -3,9 +3,10 @@
 // its control, no value cut in its box (L at N = 100000), no control covering
 // another or the border of its frame, the "fix" caption beside its box, the
 // result grid as wide as its columns with one alignment, every core type and
-// row number whole in it, and its headers before the first Go, the shape
-// drawings' letters readable; and the print-outs rendered as pictures. The
+// row number whole in it and drawn unelided (also in the longest list), and its headers before the
+// first Go, the shape drawings' letters readable; and the print-outs rendered as pictures. The
 // windows of tools 2 to 7 have a test file each (<tool>_windows_test.cpp).
+#include "grid_fit.h"
 #include "layout_checks.h"
 #include "program_fixture.h"
 #include "program_helpers.h"
@@ -19,6 +20,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -149,6 +151,7 @@ private slots:
                 QCOMPARE(grid->item(0, c)->textAlignment(), grid->item(0, 0)->textAlignment());
             const QString name = type == 0 ? "flyback" : "forward";
             faults << test::windowFaults(f, "tool1-" + name, trafo);
+            QCOMPARE(test::elidedGridTexts(grid), QStringList());
             child<QPushButton>(trafo, "calc_command")->click();
             QVERIFY(trafo->graphWindow());
             faults << test::windowFaults(f, "graph-" + name, trafo->graphWindow());
@@ -175,8 +178,21 @@ private slots:
         trafo->go();
         QVERIFY(trafo->grid().resultCount() > 0);
         faults << test::windowFaults(f, "tool1-forward-efd-rm", trafo);
+        QCOMPARE(test::elidedGridTexts(grid), QStringList()); // "EFD20/10/7", not "EFD20/1…"
         grid->scrollToBottom();
         faults << test::windowFaults(f, "tool1-forward-efd-rm-end", trafo);
+        // The longest list of the widest names: flyback with every family
+        // (row numbers of three digits, "E64/10/50/PLT").
+        for (QCheckBox* box : child<QGroupBox>(trafo, "CoreFamilyBox")->findChildren<QCheckBox*>())
+            box->setChecked(true);
+        child<QLineEdit>(trafo, "Power_text")->setText("1");
+        child<QComboBox>(trafo, "type_combo")->setCurrentIndex(0);
+        trafo->go();
+        QVERIFY(trafo->grid().resultCount() > 100);
+        faults << test::windowFaults(f, "tool1-flyback-every-family", trafo);
+        QCOMPARE(test::elidedGridTexts(grid), QStringList());
+        grid->scrollToBottom();
+        faults << test::windowFaults(f, "tool1-flyback-every-family-end", trafo);
         QVERIFY2(faults.clean(), qPrintable(faults.report()));
     }
 };

@@ -45,6 +45,8 @@ public:
     int columnCount() const { return cells_.columns(); }
     /// The text of a cell; "" outside the grid. The view holds until the grid changes.
     std::string_view cell(int row, int column) const { return cells_.text(row, column); }
+    /// The cells as a text grid, the headings in row 0.
+    const grid::TextGrid& cells() const { return cells_; }
     /// Number of listed candidates (rows between the header and the empty row).
     int resultCount() const { return results_; }
     /// True when row is a listed result (not the header, not the trailing empty row).

@@ -2,8 +2,10 @@
 
 #include "catalogue/catalogue.h"
 #include "catalogue/records.h"
+#include "common/grid/column_widths.h"
 #include "shell/tool_registry.h"
 #include "tools/core_selection/grade_row.h"
+#include "tools/core_selection/result_table.h"
 #include "tools/core_selection/trafo_graph_window.h"
 
 #include <QCheckBox>
@@ -18,7 +20,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QStyle>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace kelmora::coresel {
@@ -139,7 +140,7 @@ void TrafoWindow::buildControls() {
         QStringLiteral("Suitable cores to design a transformer for the requested power"), this);
     auto* resultsLayout = new QVBoxLayout(results);
     resultsLayout->setContentsMargins(6, 2, 6, 6);
-    table_ = new QTableWidget(results);
+    table_ = new ResultTable(results);
     table_->setObjectName(QStringLiteral("Resultaat_grid"));
     resultsLayout->addWidget(table_, 0, Qt::AlignLeft);
     table_->setToolTip(QStringLiteral("select core"));
@@ -147,7 +148,7 @@ void TrafoWindow::buildControls() {
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     table_->verticalHeader()->hide();
     // Rows of one text line, as the grid is designed; headers stay plain when
     // a row is selected.
@@ -286,32 +287,34 @@ void TrafoWindow::refreshTable() {
     for (int c = 0; c < columns; ++c)
         headers << QString::fromUtf8(grid_.cell(0, c));
     table_->setHorizontalHeaderLabels(headers);
-    // Each column at its designed width, wider where its header or a value
-    // needs it; the grid exactly as wide as its 6 or 8 columns.
-    const std::vector<int> widths = grid_.columnWidthsTwips();
-    const int headerMargin =
-        2 * table_->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, table_);
-    const int cellMargin =
-        2 * (table_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table_) + 1);
-    int total = 0;
-    for (int c = 0; c < columns; ++c) {
-        int width = std::max(
-            px(widths[static_cast<std::size_t>(c)]),
-            table_->horizontalHeader()->fontMetrics().horizontalAdvance(headers[c]) + headerMargin);
-        for (int r = 1; r < grid_.rowCount(); ++r) {
-            const QString text = QString::fromUtf8(grid_.cell(r, c));
-            auto* item = new QTableWidgetItem(text);
+    for (int r = 1; r < grid_.rowCount(); ++r)
+        for (int c = 0; c < columns; ++c) {
+            auto* item = new QTableWidgetItem(QString::fromUtf8(grid_.cell(r, c)));
             item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             table_->setItem(r - 1, c, item);
-            width = std::max(width, table_->fontMetrics().horizontalAdvance(text) + cellMargin);
         }
-        table_->setColumnWidth(c, width);
-        total += width;
+    fitColumns();
+    setCurrentRow(currentRow_);
+}
+
+void TrafoWindow::fitColumns() {
+    // The widths come from the shapes of each column's texts, not from every
+    // cell, so a list of tens of thousands of cores is measured at once.
+    const std::vector<int> fitted = grid::fittedColumnWidths(grid_.cells(), *table_);
+    const std::vector<int> designed = grid_.columnWidthsTwips();
+    int total = 0;
+    for (std::size_t c = 0; c < fitted.size(); ++c) {
+        // At its designed width, wider where a text needs it.
+        const int width = std::max(fitted[c], c < designed.size() ? px(designed[c]) : 0);
+        table_->setColumnWidth(static_cast<int>(c), width);
+        // As the header takes it: never narrower than its least section.
+        total += table_->columnWidth(static_cast<int>(c));
     }
-    table_->setFixedWidth(
+    // As wide as its 6 or 8 columns where the window has the room; narrower,
+    // the columns scroll inside the grid.
+    table_->setWantedWidth(
         total + 2 * table_->frameWidth() +
         table_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table_));
-    setCurrentRow(currentRow_);
 }
 
 void TrafoWindow::setCurrentRow(int row) {

@@ -22,9 +22,10 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
-class QTableWidget;
 
 namespace kelmora::coresel {
+
+class ResultTable;
 
 class TrafoWindow : public shell::ToolWindow {
     Q_OBJECT
@@ -86,6 +87,8 @@ private:
     void typeChanged();
     void focusNextInChain(QWidget* from);
     void refreshTable();
+    /// Every column as wide as its widest cell and its heading.
+    void fitColumns();
     void applyEntries(const TrafoEntries& entries);
     QString cellText(int column) const;
 
@@ -102,7 +105,7 @@ private:
     QListWidget* ferites_ = nullptr;
     QLabel* airgapUnit_ = nullptr;
     std::array<QCheckBox*, kFamilyCount> families_{};
-    QTableWidget* table_ = nullptr;
+    ResultTable* table_ = nullptr;
     QPushButton* goButton_ = nullptr;
     QPushButton* graphButton_ = nullptr;
     QPushButton* datasheetButton_ = nullptr;

@@ -16,6 +16,7 @@
 #include "shell/tool_captions.h"
 #include "tools/core_selection/catalogue_search_source.h"
 #include "tools/core_selection/input_check.h"
+#include "tools/core_selection/result_table.h"
 #include "tools/core_selection/trafo_entries.h"
 #include "tools/core_selection/trafo_graph_window.h"
 #include "tools/core_selection/trafo_report.h"
@@ -24,7 +25,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QTableWidget>
 
 #include <cmath>
 #include <functional>

@@ -4,6 +4,7 @@
 #include "catalogue/layout.h"
 #include "common/codec/entry_file.h"
 #include "common/codec/entry_file_error.h"
+#include "common/grid/column_widths.h"
 #include "common/grid/text_grid_model.h"
 #include "common/numbers/date_time_text.h"
 #include "common/platform/guard.h"
@@ -23,6 +24,7 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTableView>
 
 #include <algorithm>
@@ -103,7 +105,8 @@ void RegulatorWindow::buildControls() {
     // The frames' contents start below their titles (300 twips in the
     // program's font); the input frame is taller than designed by the line
     // of the duty warning, and the grid shorter by as much.
-    auto* input = new QGroupBox(QStringLiteral("Input"), this);
+    input_ = new QGroupBox(QStringLiteral("Input"), this);
+    QGroupBox* input = input_;
     input->setGeometry(tw(120, 0, 11175, 2340));
 
     auto* sizeLabel = caption(QStringLiteral("SK61 core size"), input, tw(120, 300, 1560, 240));
@@ -154,7 +157,8 @@ void RegulatorWindow::buildControls() {
     picture_->setPalette(white);
     picture_->setFrameShape(QFrame::Box);
 
-    auto* output = new QGroupBox(QStringLiteral("Output "), this);
+    output_ = new QGroupBox(QStringLiteral("Output "), this);
+    QGroupBox* output = output_;
     output->setGeometry(tw(120, 2445, 11175, 4000));
     const auto result = [&](Box box, const char* label, int left, int labelWidth, int boxWidth,
                             const char* unit) {
@@ -181,6 +185,9 @@ void RegulatorWindow::buildControls() {
     grdOutput_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdOutput_->setSelectionMode(QAbstractItemView::NoSelection);
     grdOutput_->verticalHeader()->hide();
+    // A design lists more rows than the grid shows: the scroll bar always
+    // takes its room, so the columns fill the grid whether it shows or not.
+    grdOutput_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     grdOutput_->verticalHeader()->setDefaultSectionSize(255 / 15);
     grdOutput_->horizontalHeader()->setHighlightSections(false);
     gridModel_ = new grid::TextGridModel(grdOutput_);
@@ -268,18 +275,36 @@ void RegulatorWindow::showState() {
     showWarning(lblNWarning_, state_.nWarning());
     if (gridModel_->grid() != state_.sharedGrid()) {
         gridModel_->setGrid(state_.sharedGrid());
-        // A column is as wide as the grid says, or wider where its heading
-        // needs it ("dCumax [mm]" in the window's font).
-        QHeaderView* headings = grdOutput_->horizontalHeader();
-        for (int c = 0; c < state_.grid().columns(); ++c)
-            grdOutput_->setColumnWidth(
-                c, std::max(state_.grid().columnWidth(c) / 15, headings->sectionSizeHint(c)));
+        fitGrid();
     }
     if (lstSize_->currentRow() != state_.ToroidIndex() &&
         state_.ToroidIndex() < lstSize_->count()) {
         const QSignalBlocker block(lstSize_);
         lstSize_->setCurrentRow(state_.ToroidIndex());
     }
+}
+
+void RegulatorWindow::fitGrid() {
+    // A column is as wide as the grid says, or wider where its heading or a
+    // value needs it ("dCumax [mm]" in the window's font).
+    const std::vector<int> fitted = grid::fittedColumnWidths(state_.grid(), *grdOutput_);
+    int columns = 0;
+    for (int c = 0; c < state_.grid().columns(); ++c) {
+        grdOutput_->setColumnWidth(
+            c, std::max(state_.grid().columnWidth(c) / 15, fitted[static_cast<std::size_t>(c)]));
+        columns += grdOutput_->columnWidth(c);
+    }
+    // The grid holds its nine columns beside the scroll bar (the designed
+    // 10815 twips do not), and the frames and the window widen with it.
+    const int width =
+        columns + 2 * grdOutput_->frameWidth() +
+        grdOutput_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grdOutput_);
+    grdOutput_->resize(width, grdOutput_->height());
+    const int frames = std::max(tw(0, 0, 11175, 0).width(), width + 2 * grdOutput_->x());
+    input_->resize(frames, input_->height());
+    output_->resize(frames, output_->height());
+    if (this->width() < output_->geometry().right() + 1 + output_->x())
+        resize(output_->geometry().right() + 1 + output_->x(), height());
 }
 
 void RegulatorWindow::showWarning(QLabel* label, const WarningLabel& warning) {

@@ -10,6 +10,7 @@
 
 #include <array>
 
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -50,10 +51,14 @@ private:
     /// Puts the state into the controls, without running their events.
     void showState();
     void showWarning(QLabel* label, const WarningLabel& warning);
+    /// Every column of the grid whole, the grid as wide as its columns.
+    void fitGrid();
 
     RegulatorState state_;
     std::array<QLineEdit*, kBoxCount> boxes_{};
     QListWidget* lstSize_ = nullptr;
+    QGroupBox* input_ = nullptr;
+    QGroupBox* output_ = nullptr;
     QLabel* lblDutyWarning_ = nullptr;
     QLabel* lblNWarning_ = nullptr;
     QLabel* picture_ = nullptr;

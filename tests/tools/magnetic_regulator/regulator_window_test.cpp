@@ -7,8 +7,11 @@
 // edit the laws cannot show, an edit that makes an intermediate of the design
 // infinite ("Calculation error" and the window as it was), a file saved
 // before any design opening again, "No shapes available", the registration
-// for tool 5 and captions that fit their controls.
+// for tool 5, captions that fit their controls, and a full design's grid with
+// all nine columns whole and unelided beside its scroll bar, also in a larger
+// window.
 #include "fixture.h"
+#include "grid_fit.h"
 #include "layout_checks.h"
 #include "open_entry_file.h"
 #include "recording_services.h"
@@ -480,6 +483,24 @@ private slots:
         for (const QLineEdit* b : window->findChildren<QLineEdit*>())
             QVERIFY2(b->fontMetrics().horizontalAdvance(b->text()) + 8 <= b->width(),
                      qPrintable(b->objectName()));
+    }
+
+    void theGridShowsAllItsColumnsWhole() {
+        typeExample();
+        auto* grid = child<QTableView>("grdOutput");
+        QCOMPARE(gridRow(0).value(8), QStringLiteral("39.0")); // delta T of the first N
+        QVERIFY(grid->model()->rowCount() > 5);                // more rows than the grid shows
+        for (const QSize& size : {window->size(), window->size() * 3 / 2}) {
+            window->resize(size);
+            QApplication::processEvents();
+            QCOMPARE(kelmora::test::gridFaults(window.get()), QStringList());
+            QCOMPARE(kelmora::test::elidedGridTexts(grid), QStringList());
+            // The grid inside its frame, the frame inside the window.
+            const QWidget* frame = grid->parentWidget();
+            QVERIFY(frame->rect().contains(grid->geometry()));
+            QVERIFY(window->rect().contains(frame->geometry()));
+            QVERIFY(window->rect().contains(window->childrenRect()));
+        }
     }
 };
 
