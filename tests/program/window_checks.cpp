@@ -1,5 +1,6 @@
 #include "window_checks.h"
 
+#include "grid_fit.h"
 #include "layout_checks.h"
 #include "shell/platform/qt_message_service.h"
 #include "shell/window_room.h"
@@ -9,6 +10,7 @@
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTableView>
 #include <QtTest>
 
 namespace kelmora::test {
@@ -107,6 +109,16 @@ QStringList windowFaults(ProgramFixture& f, const QString& name, const QWidget* 
                          const QList<const QWidget*>& exempt) {
     QCoreApplication::processEvents();
     QStringList faults = layoutFaults(window, exempt) + gridFaults(window, exempt);
+    // What the user reads in a grid: a text the grid draws elided is cut,
+    // however its column measures.
+    for (QTableView* grid : window->findChildren<QTableView*>()) {
+        if (!grid->isVisibleTo(window) || exempt.contains(grid))
+            continue;
+        for (const QString& text : elidedGridTexts(grid))
+            faults << QStringLiteral("%1 %2: '%3' is drawn cut")
+                          .arg(QString::fromLatin1(grid->metaObject()->className()),
+                               grid->objectName(), text);
+    }
     shell::MainWindow& main = f.main();
     auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
     if (frame && frame->mdiArea() == main.mdiArea()) {
