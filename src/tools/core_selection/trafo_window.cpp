@@ -321,11 +321,15 @@ void TrafoWindow::setCurrentRow(int row) {
     currentRow_ = std::clamp(row, 1, std::max(1, grid_.rowCount() - 1));
     QSignalBlocker block(table_);
     // Only a listed core shows as selected; without one no row is highlighted.
+    // The current row in sight: a new list keeps the old scroll position
+    // otherwise, and its first row would stand out of sight.
     if (grid_.isResultRow(currentRow_)) {
         table_->setCurrentCell(currentRow_ - 1, ColShape);
+        table_->scrollToItem(table_->item(currentRow_ - 1, ColShape));
     } else {
         table_->setCurrentCell(-1, -1);
         table_->clearSelection();
+        table_->scrollToTop();
     }
 }
 
