@@ -189,7 +189,8 @@ private slots:
         child<QComboBox>(trafo, "type_combo")->setCurrentIndex(0);
         trafo->go();
         QVERIFY(trafo->grid().resultCount() > 100);
-        QCOMPARE(grid->rowAt(0), 0); // the new list from its first row, not where the last one stood
+        // The new list from its first row, not where the last one stood.
+        QCOMPARE(grid->rowAt(0), 0);
         faults << test::windowFaults(f, "tool1-flyback-every-family", trafo);
         QCOMPARE(test::elidedGridTexts(grid), QStringList());
         grid->scrollToBottom();

@@ -140,10 +140,10 @@ void FlybackWindow::buildControls() {
     auto* fg = grid(flux);
     // Open words the label differently from step 1 (its "=" is wider than
     // ":"): room for both keeps the label on two lines and the frames still.
-    fg->addWidget(wrapped(flux, "flux_label",
-                          {"Max. peak flux density:", "(max.:000.0, opt.:000.0)",
-                           "(max.=000.0, opt=000.0)"}),
-                  0, 0);
+    fg->addWidget(
+        wrapped(flux, "flux_label",
+                {"Max. peak flux density:", "(max.:000.0, opt.:000.0)", "(max.=000.0, opt=000.0)"}),
+        0, 0);
     fg->setRowMinimumHeight(0, 2 * fontMetrics().lineSpacing());
     fg->addWidget(box(flux, "Flux_text", 780), 0, 1);
     fg->addWidget(caption(flux, "mT"), 0, 2);
