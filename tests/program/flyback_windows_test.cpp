@@ -24,10 +24,8 @@ using test::type;
 
 namespace {
 
-// The faults the flyback windows show today, until their layouts are mended.
-// An entry names the screenshot (or its start followed by '*') and a piece of
-// the fault's text; the test fails on any other fault and on an entry that no
-// longer shows.
+// A fault a window is known to show, listed until it is mended (none now;
+// see FaultLedger in window_checks.h).
 const QList<test::KnownFault> kKnownFaults = {};
 
 void choose(QWidget* window, const char* name, const char* item) {

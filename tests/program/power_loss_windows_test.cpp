@@ -33,10 +33,8 @@ using test::enter;
 
 namespace {
 
-// The faults the power loss windows show today, until their layouts are
-// mended. An entry names the screenshot (or its start followed by '*') and a
-// piece of the fault's text; the test fails on any other fault and on an
-// entry that no longer shows.
+// A fault a window is known to show, listed until it is mended (none now;
+// see FaultLedger in window_checks.h).
 const QList<test::KnownFault> kKnownFaults = {};
 
 // A printer that paints each drawing onto a page as the program's printer
