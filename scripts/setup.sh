@@ -5,7 +5,7 @@ packages=(
   cmake g++ ninja-build pkg-config
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev libqt6sql6-sqlite qt6-svg-dev libgl1-mesa-dev
   libxlsxwriter-dev libgtest-dev libgmock-dev libbenchmark-dev
-  sqlite3 libsqlite3-dev poppler-utils fonts-dejavu-core unzip
+  sqlite3 libsqlite3-dev poppler-utils fonts-dejavu-core unzip locales
   clang-14 clang libfuzzer-14-dev libclang-rt-14-dev
 )
 # Installed without their recommended packages: the spreadsheet program that
@@ -32,4 +32,12 @@ if [ ${#missing[@]} -gt 0 ] || [ ${#missing_lean[@]} -gt 0 ]; then
     DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq --no-install-recommends \
       "${missing_lean[@]}"
   fi
+fi
+
+# The comma locale the tests also run under (a desktop set to German).
+if ! locale -a 2>/dev/null | grep -qix 'de_DE.utf8'; then
+  sudo_cmd=""
+  [ "$(id -u)" -eq 0 ] || sudo_cmd="sudo"
+  echo "Making the locale de_DE.UTF-8"
+  $sudo_cmd localedef -i de_DE -f UTF-8 de_DE.UTF-8
 fi

@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 namespace kelmora::catalogue {
@@ -72,9 +71,18 @@ std::string Value::toText() const {
     if (const std::string* text = std::get_if<std::string>(&data_))
         return *text;
     if (const double* number = std::get_if<double>(&data_)) {
+        // printf's "%.15G", with "." whatever the locale: Qt sets the C
+        // library's locale from the environment, and a comma here would give
+        // texts that read back as other numbers.
         char buffer[40];
-        std::snprintf(buffer, sizeof buffer, "%.15G", *number);
-        return buffer;
+        const auto end =
+            std::to_chars(buffer, buffer + sizeof buffer, *number, std::chars_format::general, 15)
+                .ptr;
+        std::string text(buffer, end);
+        for (char& c : text)
+            if (c == 'e')
+                c = 'E';
+        return text;
     }
     return {};
 }

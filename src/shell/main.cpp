@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDir>
 
+#include <clocale>
 #include <exception>
 
 #ifdef KELMORA_HAVE_QT_SERVICES
@@ -16,6 +17,10 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    // Qt takes the C library's locale from the environment; the program's
+    // numbers are its files' and its catalogue's, with ".", whatever the
+    // desktop's language (every writer of numbers also says so itself).
+    std::setlocale(LC_NUMERIC, "C");
     const kelmora::shell::AppInfo info = kelmora::shell::programInfo();
     QApplication::setApplicationName(info.title);
     QApplication::setOrganizationName(info.companyName);

@@ -228,7 +228,7 @@ TEST(ProgramFiles, SettingsIconAndDataSheetsAreInPlace) {
     // One data sheet read back as text: the size, its parameters and its grades.
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     if (pdftotext.isEmpty())
-        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+        GTEST_FAIL() << "pdftotext (poppler-utils) is not installed, which this test needs";
     QProcess process;
     process.start(pdftotext,
                   {dataSheetFolder() + QStringLiteral("E42_21_15.pdf"), QStringLiteral("-")});

@@ -13,8 +13,11 @@ using kelmora::catalogue::Value;
 namespace {
 
 TEST(FieldValue, ReadsAsRealCountAndText) {
-    // A comma locale must not change how "." reads (Qt sets the locale from the environment).
-    std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
+    // A comma locale must not change how "." reads or is written (Qt sets the
+    // locale from the environment). Without the locale the test proves nothing.
+    ASSERT_NE(std::setlocale(LC_NUMERIC, "de_DE.UTF-8"), nullptr)
+        << "the comma locale de_DE.UTF-8 is not installed (scripts/setup.sh makes it)";
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
     struct Case {
         Value value;
         double real;
@@ -25,6 +28,9 @@ TEST(FieldValue, ReadsAsRealCountAndText) {
         {Value(0.05), 0.05, 0, "0.05"},
         {Value(17300.0), 17300, 17300, "17300"},
         {Value(1e-5), 1e-5, 0, "1E-05"},
+        {Value(1.12), 1.12, 1, "1.12"},
+        {Value(123456789012345678.0), 123456789012345678.0, 32767, "1.23456789012346E+17"},
+        {Value(-0.000123456789), -0.000123456789, 0, "-0.000123456789"},
         {Value(2.5), 2.5, 2, "2.5"}, // half to even
         {Value(3.5), 3.5, 4, "3.5"},
         {Value(-2.5), -2.5, -2, "-2.5"},

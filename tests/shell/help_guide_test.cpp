@@ -12,7 +12,7 @@ TEST(HelpGuideTest, ProgramFolderHoldsAGuideNamingEveryTool) {
     const QString guide = QStringLiteral(KELMORA_PROGRAM_DIR "/Help.pdf");
     ASSERT_TRUE(QFileInfo(guide).isFile());
     if (QStandardPaths::findExecutable("pdftotext").isEmpty())
-        GTEST_SKIP() << "pdftotext is not installed";
+        GTEST_FAIL() << "pdftotext is not installed, which this test needs";
     QProcess process;
     process.start("pdftotext", {"-layout", guide, "-"});
     ASSERT_TRUE(process.waitForFinished());

@@ -2,15 +2,56 @@
 
 #include <QFile>
 
+#include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <grp.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+namespace {
+std::atomic<bool> fsyncFails{false};
+} // namespace
+
+// The program's own fsync() calls bind to this definition when a test links
+// it; outside an FsyncFailure it is the system call itself.
+extern "C" int fsync(int fd) {
+    if (fsyncFails) {
+        errno = ENOSPC;
+        return -1;
+    }
+    return static_cast<int>(::syscall(SYS_fsync, fd));
+}
+
 namespace kelmora::test {
+
+FsyncFailure::FsyncFailure() {
+    fsyncFails = true;
+}
+
+FsyncFailure::~FsyncFailure() {
+    fsyncFails = false;
+}
+
+bool runWithoutPrivilege(const std::function<bool()>& check) {
+    const pid_t child = fork();
+    if (child < 0)
+        return false;
+    if (child == 0) {
+        constexpr uid_t kNobody = 65534;
+        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 ||
+                               setuid(kNobody) != 0 || geteuid() == 0))
+            _exit(2);
+        _exit(check() ? 0 : 1);
+    }
+    int status = 0;
+    return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
 
 FileSizeLimit::FileSizeLimit(long long bytes) {
     rlimit limit{};

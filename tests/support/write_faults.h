@@ -39,4 +39,21 @@ FullFileSystemRun runOnFullFileSystem(const QString& folder, int sizeKiB,
 /// Fills the file system that holds `folder` until a write fails.
 void fillFileSystem(const QString& folder);
 
+/// While it lives, every fsync() of this process's own code fails with
+/// ENOSPC, as a network or quota file system reports a full disk only when
+/// the written bytes are synced.
+class FsyncFailure {
+public:
+    FsyncFailure();
+    ~FsyncFailure();
+    FsyncFailure(const FsyncFailure&) = delete;
+    FsyncFailure& operator=(const FsyncFailure&) = delete;
+};
+
+/// Runs `check` in a child process that file permissions bind: the
+/// super-user's child becomes the user "nobody" (65534), anyone else's stays
+/// as it is. Returns whether all `check` checks held. The files `check`
+/// touches must be open to that user.
+bool runWithoutPrivilege(const std::function<bool()>& check);
+
 } // namespace kelmora::test

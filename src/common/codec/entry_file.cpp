@@ -6,6 +6,9 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
+#include <cstring>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,8 +17,8 @@ namespace kelmora::codec {
 
 FileOpening openRegularFile(QFile& file, const QString& path) {
     // Without O_NONBLOCK the open of a named pipe blocks until a writer comes.
-    const int fd = ::open(QFile::encodeName(path).constData(),
-                          O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return FileOpening::Missing;
     struct stat st {};
@@ -67,13 +70,23 @@ FileWrite replaceFile(const QString& path, const QByteArray& bytes) {
     if (existing.exists() && (!existing.isFile() || !existing.isWritable()))
         return {QFileDevice::PermissionsError, QStringLiteral("Permission denied")};
     QSaveFile file(path);
+    // A writable file in a folder the user cannot write to has no room for
+    // the temporary file beside it: it is then written in place, as a plain
+    // save would (only there does a failure part-way cost the old bytes).
+    file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly))
         return failed(file);
-    // commit() flushes the buffered bytes itself but, in the Qt this program
-    // is built with, renames the temporary file into place even when that
-    // flush failed (a full disk): the flush is checked here first.
-    if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError) {
-        FileWrite outcome = failed(file);
+    // commit() flushes the buffered bytes and syncs them but, in the Qt this
+    // program is built with, renames the temporary file into place even when
+    // the flush failed (a full disk) and never looks at the sync's result (a
+    // network or quota file system may report a full disk only there): both
+    // are checked here first.
+    const bool written =
+        file.write(bytes) == bytes.size() && file.flush() && file.error() == QFileDevice::NoError;
+    if (!written || ::fsync(file.handle()) != 0) {
+        FileWrite outcome = written ? FileWrite{QFileDevice::WriteError,
+                                                QString::fromLocal8Bit(std::strerror(errno))}
+                                    : failed(file);
         file.cancelWriting(); // the temporary file goes with `file`
         return outcome;
     }

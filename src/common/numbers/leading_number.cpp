@@ -1,5 +1,7 @@
 #include "leading_number.h"
 
+#include "common/numbers/numeric_error.h"
+
 #include <cctype>
 #include <charconv>
 #include <cstdint>
@@ -48,6 +50,35 @@ double readRadix(const std::string& s, std::size_t pos, unsigned base) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
 }
 
+/// Whether a number from_chars found out of range is too large (rather than
+/// too small) for a double: the decimal place of its first significant digit
+/// plus its exponent. Out of range means that sum lies beyond about +-308, so
+/// its sign decides.
+bool beyondADouble(std::string_view mantissa, std::string_view exponent) {
+    long place = 0; // the power of ten of the first significant digit, plus one
+    const std::size_t point = mantissa.find('.');
+    const std::string_view whole = mantissa.substr(0, point);
+    const std::size_t firstWhole = whole.find_first_not_of('0');
+    if (firstWhole != std::string_view::npos) {
+        place = static_cast<long>(whole.size() - firstWhole);
+    } else if (point != std::string_view::npos) {
+        const std::string_view fraction = mantissa.substr(point + 1);
+        const std::size_t first = fraction.find_first_not_of('0');
+        if (first == std::string_view::npos)
+            return false; // all zeros: never out of range
+        place = -static_cast<long>(first);
+    }
+    long power = 0;
+    bool negativePower = false;
+    for (char c : exponent.substr(exponent.empty() ? 0 : 1)) {
+        if (c == '-')
+            negativePower = true;
+        else if (isDigit(c) && power < 100000)
+            power = power * 10 + (c - '0');
+    }
+    return place + (negativePower ? -power : power) > 0;
+}
+
 } // namespace
 
 double Val(std::string_view text) {
@@ -78,6 +109,7 @@ double Val(std::string_view text) {
     }
     if (!anyDigit)
         return 0;
+    const std::size_t mantissaLength = number.size();
     if (pos < s.size() && std::string_view("EeDd").find(s[pos]) != std::string_view::npos) {
         std::size_t p = pos + 1;
         std::string exponent = "e";
@@ -92,9 +124,13 @@ double Val(std::string_view text) {
     double value = 0;
     const auto res = std::from_chars(number.data(), number.data() + number.size(), value,
                                      std::chars_format::general);
-    if (res.ec != std::errc())
-        return 0; // too large or too small for a double
-    if (value == 0)
+    if (res.ec == std::errc::result_out_of_range) {
+        if (beyondADouble(std::string_view(number).substr(0, mantissaLength),
+                          std::string_view(number).substr(mantissaLength)))
+            throw NumericError("Overflow: " + s + " is beyond the range of a double");
+        return 0; // nearer to 0 than the smallest double
+    }
+    if (res.ec != std::errc() || value == 0)
         return 0; // never -0
     return negative ? -value : value;
 }

@@ -21,10 +21,12 @@ namespace kelmora {
 ///   octal digits, read as a whole number; as in the classic reader a value up
 ///   to &HFFFF is a 16-bit two's-complement number ("&HFFFF" reads -1) and one
 ///   up to &HFFFFFFFF a 32-bit one. No sign may stand before "&".
-/// - Never NaN or infinity: a number too large for a double, a radix number
-///   above 32 bits and the texts "inf" and "nan" read 0, the same as a text
-///   without a number (where the classic reader stopped with "Overflow").
-///   A number too small for a double reads 0 as well.
+/// - Never NaN or infinity. A decimal number too large for a double ("1e309",
+///   "-1e309") throws NumericError, the classic reader's "Overflow": read as
+///   0 it would pass for a typed zero. A number too small for a double reads
+///   as its nearest value ("1e-320" as a subnormal, "1e-400" as 0). A radix
+///   number above 32 bits and the texts "inf" and "nan" read 0, the same as a
+///   text without a number.
 double Val(std::string_view text);
 
 /// The same for a text from a box.

@@ -7,6 +7,8 @@
 
 #include <xlsxwriter.h>
 
+#include <clocale>
+#include <locale.h>
 #include <memory>
 
 namespace kelmora::power_inductor {
@@ -113,7 +115,32 @@ void addChart(lxw_workbook* book, lxw_worksheet* graphs, int tab, bool stored, i
                                  static_cast<lxw_col_t>(column), chart));
 }
 
+/// While it lives, this thread writes and reads numbers with "." whatever the
+/// process's locale: the library writes every number of the workbook (cells,
+/// chart ranges, page margins) with printf, and a spreadsheet program refuses
+/// a file with decimal commas, which a German desktop would give it.
+class ProgramNumbers {
+public:
+    ProgramNumbers() : c_(newlocale(LC_NUMERIC_MASK, "C", nullptr)) {
+        if (!c_)
+            throw ExportError(QStringLiteral("Memory error, failed to allocate locale"),
+                              LXW_ERROR_MEMORY_MALLOC_FAILED);
+        previous_ = uselocale(c_);
+    }
+    ~ProgramNumbers() {
+        uselocale(previous_);
+        freelocale(c_);
+    }
+    ProgramNumbers(const ProgramNumbers&) = delete;
+    ProgramNumbers& operator=(const ProgramNumbers&) = delete;
+
+private:
+    locale_t c_;
+    locale_t previous_ = nullptr;
+};
+
 void build(const GraphSheet& g, const QString& file) {
+    const ProgramNumbers numbers;
     Workbook w(QFile::encodeName(file));
     if (!w.book)
         throw ExportError(QStringLiteral("Error creating output xlsx file"),

@@ -38,6 +38,11 @@ QByteArray contents(const QString& path) {
     return f.readAll();
 }
 
+/// The file names in a folder: a failed save leaves no temporary file behind.
+QStringList filesIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+}
+
 void put(const QString& path, const QByteArray& bytes) {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -106,19 +111,37 @@ TEST(EntryFile, RefusalsCarryTheProgramsTexts) {
               readError(dir.filePath("short.log"), 50)->message());
 }
 
-TEST(EntryFile, FailedSaveInAReadOnlyFolderKeepsTheOldBytes) {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "file permissions do not bind the super-user";
+/// A folder and file open to the unprivileged child of runWithoutPrivilege.
+void openToEveryone(const QString& path, bool writable) {
+    QFile::Permissions p = QFileDevice::ReadOwner | QFileDevice::ReadGroup |
+                           QFileDevice::ReadOther | QFileDevice::ExeOwner | QFileDevice::ExeGroup |
+                           QFileDevice::ExeOther;
+    if (writable)
+        p |= QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    ASSERT_TRUE(QFile::setPermissions(path, p));
+}
+
+// Before saves went through a temporary file, a writable file in a folder the
+// user cannot write to could be saved over; it still can, in place.
+TEST(EntryFile, AWritableFileInAReadOnlyFolderIsSavedInPlace) {
     QTemporaryDir dir;
-    const QString path = dir.filePath("a.log");
-    const QByteArray old("old contents of the file");
-    put(path, old);
-    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    EXPECT_THROW(writeEntryFile(path, sampleRecord()), EntryFileError);
-    QFile::setPermissions(dir.path(),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    EXPECT_EQ(contents(path), old);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"a.log"});
+    const QString folder = dir.filePath("read-only");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("read-only"));
+    const QString path = folder + "/a.log";
+    put(path, "an older, longer record of the same tool");
+    openToEveryone(dir.path(), false);
+    openToEveryone(path, true);
+    openToEveryone(folder, false);
+    EXPECT_TRUE(kelmora::test::runWithoutPrivilege([&] {
+        try {
+            writeEntryFile(path, sampleRecord());
+        } catch (const EntryFileError&) {
+            return false;
+        }
+        return contents(path) == sampleRecord() && filesIn(folder) == QStringList{"a.log"};
+    }));
+    EXPECT_EQ(contents(path), sampleRecord());
+    openToEveryone(folder, true);
 }
 
 TEST(EntryFile, WriteProtectedFileIsRefusedAndKept) {
@@ -126,10 +149,16 @@ TEST(EntryFile, WriteProtectedFileIsRefusedAndKept) {
     const QString path = dir.filePath("a.log");
     const QByteArray old("old");
     put(path, old);
-    if (geteuid() == 0)
-        GTEST_SKIP() << "file permissions do not bind the super-user";
-    QFile::setPermissions(path, QFileDevice::ReadOwner);
-    EXPECT_THROW(writeEntryFile(path, sampleRecord()), EntryFileError);
+    openToEveryone(dir.path(), true);
+    openToEveryone(path, false);
+    EXPECT_TRUE(kelmora::test::runWithoutPrivilege([&] {
+        try {
+            writeEntryFile(path, sampleRecord());
+            return false;
+        } catch (const EntryFileError&) {
+        }
+        return contents(path) == old;
+    }));
     EXPECT_EQ(contents(path), old);
 }
 
@@ -148,11 +177,6 @@ TEST(EntryFile, UnwritablePathFailsAndKeepsWhatIsThere) {
     put(dir.filePath("plain"), "keep");
     EXPECT_THROW(writeEntryFile(dir.filePath("plain/a.log"), sampleRecord()), EntryFileError);
     EXPECT_EQ(contents(dir.filePath("plain")), QByteArray("keep"));
-}
-
-/// The file names in a folder: a failed save leaves no temporary file behind.
-QStringList filesIn(const QString& folder) {
-    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
 }
 
 // A record smaller than Qt's write buffer fails only in the flush at commit;
@@ -212,6 +236,29 @@ TEST(EntryFile, SaveOnAFullFileSystemKeepsTheOldBytes) {
     if (run == kelmora::test::FullFileSystemRun::Unavailable)
         GTEST_SKIP() << "no small file system can be mounted here";
     EXPECT_EQ(run, kelmora::test::FullFileSystemRun::Passed);
+}
+
+// A file system that reports a full disk only when the bytes are synced (a
+// network or quota file system): Qt's commit ignores the sync's result.
+TEST(EntryFile, ASyncThatFailsKeepsTheOldBytes) {
+    for (const bool existed : {true, false}) {
+        SCOPED_TRACE(existed ? "over a file" : "new file");
+        QTemporaryDir dir;
+        const QString path = dir.filePath("a.log");
+        const QByteArray old("an older record of the same tool");
+        if (existed)
+            put(path, old);
+        {
+            kelmora::test::FsyncFailure full;
+            EXPECT_THROW(writeEntryFile(path, QByteArray(114, 'r')), EntryFileError);
+        }
+        EXPECT_EQ(filesIn(dir.path()), existed ? QStringList{"a.log"} : QStringList{});
+        if (existed) {
+            EXPECT_EQ(contents(path), old);
+        }
+        writeEntryFile(path, QByteArray(114, 'r'));
+        EXPECT_EQ(contents(path), QByteArray(114, 'r'));
+    }
 }
 
 // Opening a named pipe the ordinary way waits for a writer; the alarm ends a

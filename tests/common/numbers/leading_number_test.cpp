@@ -1,6 +1,7 @@
 // Guards the reading of typed numbers: a misread text (locale comma, an
 // exponent, inner blanks, hex) or a NaN/infinity slipping in from a text.
 #include "common/numbers/leading_number.h"
+#include "common/numbers/numeric_error.h"
 
 #include <gtest/gtest.h>
 
@@ -50,8 +51,22 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"&H10", 16}, Case{"&hff", 255}, Case{"&O17", 15}, Case{"&HFFFF", -1},
         Case{"&H8000", -32768}, Case{"&H10000", 65536}, Case{"&HFFFFFFFF", -1}, Case{"&H", 0},
         Case{"&X1", 0}, Case{"-&H10", 0}, Case{"&O9", 0},
-        // out of a double's reach: read as no number, never infinity
-        Case{"1e400", 0}, Case{"-1e400", 0}, Case{"1e-400", 0}, Case{"&H100000000", 0}));
+        // below a double's reach: its nearest value; a radix number past 32 bits is no number
+        Case{"1e-320", 1e-320}, Case{"-1e-320", -1e-320}, Case{"1e-400", 0}, Case{"-1e-400", 0},
+        Case{"0.00001e-320", 0}, Case{"123456e-325", 123456e-325}, Case{"1e308", 1e308},
+        Case{"0e999", 0}, Case{"&H100000000", 0}));
+
+// Too large for a double: the numeric error, never 0 (which would pass for a
+// typed zero) nor infinity.
+TEST(Val, ANumberBeyondADoubleIsANumericError) {
+    for (const char* text : {"1e309", "-1e309", "1e400", "1.8e308", "  1 e 3 0 9 mm", "1D999",
+                             "0.001e312", "100000e305", "1e99999999999999999999"}) {
+        EXPECT_THROW(Val(std::string_view(text)), kelmora::NumericError) << '"' << text << '"';
+    }
+    EXPECT_THROW(Val(QStringLiteral("1e309")), kelmora::NumericError);
+    EXPECT_EQ(Val("1.7976931348623157e308"), 1.7976931348623157e308);
+    EXPECT_EQ(Val("0.001e310"), 1e307);
+}
 
 TEST(Val, BoxTextReadsTheSame) {
     EXPECT_EQ(Val(QString::fromUtf8("2.5 \xC2\xB5H")), 2.5);

@@ -169,7 +169,7 @@ TEST(PainterCanvas, PictureFitsItsBoxKeepingItsProportions) {
 TEST(RenderReport, PdfPutsEveryWordAtItsColumnAndLine) {
     const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
     if (pdftotext.isEmpty())
-        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+        GTEST_FAIL() << "pdftotext (poppler-utils) is not installed, which this test needs";
     app();
     QTemporaryDir dir;
     const QString pdf = dir.filePath("report.pdf");
@@ -227,7 +227,7 @@ TEST(RenderReport, PdfPutsEveryWordAtItsColumnAndLine) {
 TEST(RenderDrawing, PdfHoldsTheDrawnTextAtItsTwips) {
     const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
     if (pdftotext.isEmpty())
-        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+        GTEST_FAIL() << "pdftotext (poppler-utils) is not installed, which this test needs";
     app();
     QTemporaryDir dir;
     const QString pdf = dir.filePath("graph.pdf");

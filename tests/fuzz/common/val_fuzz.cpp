@@ -1,8 +1,10 @@
-// Val on any text never gives NaN or infinity, and a number shown as the
-// runtime writes it (15 significant digits) reads back as the shown number.
+// Val on any text never gives NaN or infinity (a number beyond a double is
+// the numeric error), and a number shown as the runtime writes it (15
+// significant digits) reads back as the shown number.
 
 #include "common/numbers/leading_number.h"
 #include "common/numbers/number_text.h"
+#include "common/numbers/numeric_error.h"
 #include "support/fuzz_support.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -18,18 +20,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const double x = in.ConsumeFloatingPoint<double>();
     const std::string text = in.ConsumeRemainingBytesAsString();
 
-    fuzz::check(std::isfinite(Val(text)), "Val gave a non-finite number");
+    try {
+        fuzz::check(std::isfinite(Val(text)), "Val gave a non-finite number");
+    } catch (const NumericError&) {
+        // a number too large for a double: the program's numeric error
+    }
 
     if (std::isfinite(x)) {
         const std::string shown = GeneralNumber(x);
-        const double back = Val(shown);
-        // Rounded to 15 digits, the largest doubles overflow and the
-        // subnormal ones underflow: both read 0.
-        const bool edge = std::fabs(x) < DBL_MIN || std::fabs(x) > 1.7976931348623e308;
-        if (!edge)
+        // Rounded to 15 digits, the largest doubles overflow (the numeric
+        // error) and the subnormal ones read as their nearest value.
+        const bool overflows = std::fabs(x) > 1.7976931348623e308;
+        if (overflows) {
+            bool refused = false;
+            try {
+                Val(shown);
+            } catch (const NumericError&) {
+                refused = true;
+            }
+            fuzz::check(refused, "Val of a shown number beyond a double did not refuse it");
+        } else {
+            const double back = Val(shown);
             fuzz::check(GeneralNumber(back) == shown, "Val of a shown number reads another number");
-        else
-            fuzz::check(back == 0 || GeneralNumber(back) == shown, "Val of an edge number");
+        }
     }
     return 0;
 }

@@ -101,7 +101,7 @@ TEST(FlybackReport, SplitDesignWithSupplyAndTwoOutputs) {
 TEST(FlybackReport, RenderedPdfReadsBack) {
     const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
     if (pdftotext.isEmpty())
-        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+        GTEST_FAIL() << "pdftotext (poppler-utils) is not installed, which this test needs";
     const report::Report r = splitReport();
     int argc = 1;
     char name[] = "flyback_report_test";

@@ -7,8 +7,8 @@
 // file; File Open took values typing refuses (V in 1e300 gave a sheet) and
 // changed the wizard, its sheet and the tool in front before it refused one.
 #include "forward_fixture.h"
-#include "refused_file.h"
 #include "recording_services.h"
+#include "refused_file.h"
 #include "tools/forward/forward_window.h"
 #include "tools/forward/fwd_files.h"
 #include "tools/forward/fwd_log_record.h"
@@ -171,8 +171,8 @@ private slots:
             for (const forward::test::RefusedEntry& row : forward::test::RefusedEntries()) {
                 FwdEntries e = row.splitFoil ? splitFoil : worked;
                 row.change(e);
-                QVERIFY(writeFile(bad, forward::test::RefusedFile(row.splitFoil ? splitFoil : worked,
-                                                                  row, header)));
+                QVERIFY(writeFile(bad, forward::test::RefusedFile(
+                                           row.splitFoil ? splitFoil : worked, row, header)));
                 services.messages.clear();
                 services.fileDialogs.answers.push_back(bad);
                 main.fileCommands().fileOpen();
@@ -198,7 +198,7 @@ private slots:
     void theProgramCatalogueOpensEveryFamily() {
         const QString dir = QStringLiteral(KELMORA_PROGRAM_DIR);
         if (!QFile::exists(dir + "/Zuzaruza.db"))
-            QSKIP("program catalogue not built");
+            QFAIL("program catalogue not built, which this test needs");
         kelmora::test::ScopedRecordingServices services;
         catalogue::installShared(catalogue::Catalogue::open(dir + "/Zuzaruza.db"));
         {

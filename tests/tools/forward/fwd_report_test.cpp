@@ -232,7 +232,7 @@ TEST(FwdReport, ExceededBudgetPrintsUnitsOnlyAndTheVerdictComparesThePrintedHeig
 TEST(FwdReport, RenderedPdfReadsBack) {
     const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
     if (pdftotext.isEmpty())
-        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+        GTEST_FAIL() << "pdftotext (poppler-utils) is not installed, which this test needs";
     static int argc = 1;
     static char name[] = "fwd_report_test";
     static char* argv[] = {name, nullptr};

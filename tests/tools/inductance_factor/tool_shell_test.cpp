@@ -177,7 +177,7 @@ private slots:
     void theProgramCatalogueAndDrawingsLoadWithoutMessages() {
         const QString dir = QStringLiteral(KELMORA_PROGRAM_DIR);
         if (!QFile::exists(dir + "/Zuzaruza.db") || !QFile::exists(dir + "/torcham.svg"))
-            QSKIP("program data not built");
+            QFAIL("program data not built, which this test needs");
         test::ScopedRecordingServices services;
         shell::appState().AppPath = dir + "/";
         catalogue::installShared(catalogue::Catalogue::open(dir + "/Zuzaruza.db"));

@@ -79,7 +79,7 @@ class ChokeShellTest : public QObject {
 private slots:
     void refusedFileLeavesTheToolInFrontAndTheWindowAsTheyWere() {
         if (!ProgramFolder::built())
-            QSKIP("program data not built");
+            QFAIL("program data not built, which this test needs");
         kelmora::test::ScopedRecordingServices services;
         QTemporaryDir files;
         const ProgramFolder folder;
@@ -133,7 +133,7 @@ private slots:
 
     void designSaveOpenPrintAndDataSheet() {
         if (!ProgramFolder::built())
-            QSKIP("program data not built");
+            QFAIL("program data not built, which this test needs");
         kelmora::test::ScopedRecordingServices services;
         QTemporaryDir files;
         const ProgramFolder folder;

@@ -130,7 +130,7 @@ TEST(RegulatorReport, RowsAsTheGridShowsThem) {
 
 TEST(RegulatorReport, RenderedPdfReadsBack) {
     if (QStandardPaths::findExecutable("pdftotext").isEmpty())
-        GTEST_SKIP() << "pdftotext is not installed";
+        GTEST_FAIL() << "pdftotext is not installed, which this test needs";
     int argc = 1;
     char name[] = "regulator_report_test";
     char* argv[] = {name, nullptr};

@@ -84,7 +84,7 @@ private slots:
     void init() {
         const QString program = QStringLiteral(KELMORA_PROGRAM_DIR);
         if (!QFile::exists(program + "/Zuzaruza.db") || !QFile::exists(program + "/sk61.svg"))
-            QSKIP("program data not built");
+            QFAIL("program data not built, which this test needs");
         services = std::make_unique<test::ScopedRecordingServices>();
         catalogue::installShared(catalogue::Catalogue::open(
             program + "/Zuzaruza.db", catalogue::programLayout(), catalogue::Access::ReadOnly));

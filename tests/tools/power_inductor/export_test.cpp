@@ -27,8 +27,13 @@ using namespace kelmora::power_inductor;
 
 namespace {
 
+/// Runs a checking tool (unzip, the spreadsheet program) in the C locale, so
+/// that what it prints has "." whatever locale the test runs under.
 QByteArray run(const QString& program, const QStringList& arguments) {
     QProcess p;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    p.setProcessEnvironment(environment);
     p.start(program, arguments);
     p.waitForFinished(120000);
     return p.readAllStandardOutput();
@@ -114,7 +119,7 @@ class ExportTest : public ::testing::Test {
 protected:
     void SetUp() override {
         if (Workbook::unzip().isEmpty())
-            GTEST_SKIP() << "unzip is not installed";
+            GTEST_FAIL() << "unzip is not installed, which this test needs";
         catalogue::installShared(power_inductor::test::OpenFixtureCatalogue(dir));
         state.load();
     }
@@ -334,7 +339,8 @@ TEST_F(ExportTest, NoCurveNoExport) {
 TEST_F(ExportTest, SpreadsheetProgramReadsTheSameNumbers) {
     const QString soffice = QStandardPaths::findExecutable("soffice");
     if (soffice.isEmpty())
-        GTEST_SKIP() << "LibreOffice (libreoffice-calc-nogui) is not installed";
+        GTEST_FAIL()
+            << "LibreOffice (libreoffice-calc-nogui) is not installed, which this test needs";
     state.clickStore();
     const QString path = write("graphs.xlsx");
     const QString out = dir.filePath("csv");

@@ -108,7 +108,7 @@ TEST_F(GraphsPageTest, RenderedPdfHoldsTheBlockAndFourDrawnCharts) {
     const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
     const QString pdftoppm = QStandardPaths::findExecutable("pdftoppm");
     if (pdftotext.isEmpty() || pdftoppm.isEmpty())
-        GTEST_SKIP() << "poppler-utils is not installed";
+        GTEST_FAIL() << "poppler-utils is not installed, which this test needs";
     int argc = 1;
     char name[] = "graphs_page_test";
     char* argv[] = {name, nullptr};

@@ -401,7 +401,7 @@ private slots:
         window->print();
         QCOMPARE(services->printer.drawings.size(), std::size_t(1));
         if (QStandardPaths::findExecutable("pdftotext").isEmpty())
-            QSKIP("pdftotext is not installed");
+            QFAIL("pdftotext is not installed, which this test needs");
         const QString path = dir->filePath("graph.pdf");
         {
             QPdfWriter pdf(path);
