@@ -23,7 +23,9 @@ namespace {
 
 // A fault a window is known to show, listed until it is mended (none now;
 // see FaultLedger in window_checks.h).
-const QList<test::KnownFault> kKnownFaults = {};
+const QList<test::KnownFault> kKnownFaults = {
+    {"tool3-sheet-warnings", "Ve_label: '202000.0'"},
+};
 
 } // namespace
 

@@ -37,6 +37,11 @@ bool exempted(const QWidget* w, const QList<const QWidget*>& exempt) {
     return false;
 }
 
+/// The pixels a value keeps between its text and the lines of its box.
+constexpr int kValueClearance = 2;
+/// The least room between a caption and the box beside it.
+constexpr int kCaptionGap = 3;
+
 QString fault(const QWidget* w, const QString& text, int needed, int width) {
     return QStringLiteral("%1: '%2' needs %3 px, has %4").arg(name(w), text).arg(needed).arg(width);
 }
@@ -48,21 +53,27 @@ int advance(const QWidget* w, const QString& text) {
     return widest;
 }
 
-void checkLabel(const QLabel* l, QStringList& out) {
-    if (l->text().isEmpty() || l->wordWrap())
-        return;
-    int needed = 0;
+/// The width of a label's text on one line, rich text as its document lays it out.
+int labelTextWidth(const QLabel* l) {
     if (Qt::mightBeRichText(l->text())) {
         QTextDocument doc;
         doc.setDefaultFont(l->font());
         doc.setDocumentMargin(0);
         doc.setHtml(l->text());
-        needed = static_cast<int>(std::ceil(doc.idealWidth()));
-    } else {
-        needed = advance(l, l->text());
+        return static_cast<int>(std::ceil(doc.idealWidth()));
     }
+    return advance(l, l->text());
+}
+
+void checkLabel(const QLabel* l, QStringList& out) {
+    if (l->text().isEmpty() || l->wordWrap())
+        return;
+    const int needed = labelTextWidth(l);
+    // A value in a box keeps clear of the box's lines, as a line edit keeps
+    // its text: touching the frame it reads as cut at the first digit.
+    const int clear = l->frameShape() == QFrame::NoFrame ? 0 : 2 * kValueClearance;
     const int width =
-        l->contentsRect().width() - 2 * std::max(0, l->margin()) - std::max(0, l->indent());
+        l->contentsRect().width() - 2 * std::max(0, l->margin()) - std::max(0, l->indent()) - clear;
     if (needed > width)
         out << fault(l, l->text(), needed, width);
 }
@@ -229,6 +240,66 @@ void checkOverlaps(const QWidget* container, const QWidget* window,
                            .arg(name(controls[i]), name(controls[j]), name(container));
 }
 
+bool isValueBox(const QWidget* w) {
+    if (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w))
+        return true;
+    const auto* l = qobject_cast<const QLabel*>(w);
+    return l && l->frameShape() != QFrame::NoFrame;
+}
+
+bool isCaption(const QWidget* w) {
+    const auto* l = qobject_cast<const QLabel*>(w);
+    return l && l->frameShape() == QFrame::NoFrame && !l->text().isEmpty() && l->pixmap().isNull();
+}
+
+/// Where the text of a caption ends or starts as drawn in its label.
+int captionTextEdge(const QLabel* l, bool right) {
+    const QRect r = l->contentsRect();
+    const int text = std::min(labelTextWidth(l), r.width()); // a wrapped text fills its label
+    const Qt::Alignment h = l->alignment() & Qt::AlignHorizontal_Mask;
+    int left = r.left();
+    if (h & Qt::AlignRight)
+        left = r.right() + 1 - text;
+    else if (h & Qt::AlignHCenter)
+        left = r.left() + (r.width() - text) / 2;
+    return l->x() + (right ? left + text : left);
+}
+
+/// A caption beside a box on the same line keeps a gap from it: a caption
+/// that runs into its box ("Ve:[box]Ae:") reads as part of the value.
+void checkCaptionGaps(const QWidget* container, const QWidget* window,
+                      const QList<const QWidget*>& exempt, QStringList& out) {
+    QList<const QLabel*> captions;
+    QList<const QWidget*> boxes;
+    for (const QWidget* c : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!shown(c, window) || c->isWindow() || exempted(c, exempt))
+            continue;
+        if (isCaption(c))
+            captions << qobject_cast<const QLabel*>(c);
+        else if (isValueBox(c))
+            boxes << c;
+    }
+    for (const QLabel* caption : captions)
+        for (const QWidget* box : boxes) {
+            const QRect b = box->geometry();
+            const QRect c = caption->geometry();
+            const int overlap = std::min(b.bottom(), c.bottom()) - std::max(b.top(), c.top());
+            if (overlap < std::min(b.height(), c.height()) / 2)
+                continue; // not on one line
+            int gap = 0;
+            if (c.center().x() < b.center().x())
+                gap = b.left() - captionTextEdge(caption, true);
+            else
+                gap = captionTextEdge(caption, false) - (b.right() + 1);
+            if (gap < kCaptionGap && gap > -c.width())
+                out << QStringLiteral("%1 '%2' stands %3 px from %4, needs %5")
+                           .arg(name(caption), caption->text())
+                           .arg(gap)
+                           .arg(name(box))
+                           .arg(kCaptionGap);
+        }
+}
+
 /// Visible controls of a window stand inside it: one placed beyond its edge is
 /// cut off where the window ends.
 void checkInside(const QWidget* window, const QList<const QWidget*>& exempt, QStringList& out) {
@@ -285,6 +356,7 @@ QStringList layoutFaults(const QWidget* window, const QList<const QWidget*>& exe
             containers << w;
     for (const QWidget* c : containers) {
         checkOverlaps(c, window, exempt, out);
+        checkCaptionGaps(c, window, exempt, out);
         if (const auto* g = qobject_cast<const QGroupBox*>(c))
             checkGroupBox(g, window, out);
     }

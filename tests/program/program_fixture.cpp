@@ -48,8 +48,13 @@ ProgramFixture::~ProgramFixture() {
 }
 
 QString ProgramFixture::screenName() {
-    const QSize screen = QGuiApplication::primaryScreen()->size();
-    return screen == QSize(1366, 768) ? QStringLiteral("1366x768") : QString();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen->devicePixelRatio() != 1)
+        return QStringLiteral("%1x%2@%3")
+            .arg(screen->size().width())
+            .arg(screen->size().height())
+            .arg(screen->devicePixelRatio());
+    return screen->size() == QSize(1366, 768) ? QStringLiteral("1366x768") : QString();
 }
 
 QString ProgramFixture::shoot(const QString& name, const QImage& image) {

@@ -34,7 +34,8 @@ public:
     QString shoot(const QString& name, const QImage& image);
     /// The names of the windows checked so far, in order.
     const QStringList& checked() const { return checked_; }
-    /// "1366x768" on the small screen, "" on the large one.
+    /// "1366x768" on the small screen, "" on the large one, "1600x1200@1.25"
+    /// on the large one scaled by 1.25.
     static QString screenName();
 
 private:

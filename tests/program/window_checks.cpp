@@ -5,7 +5,10 @@
 #include "shell/platform/qt_message_service.h"
 #include "shell/window_room.h"
 
+#include <QComboBox>
 #include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
@@ -141,6 +144,69 @@ QStringList windowFaults(ProgramFixture& f, const QString& name, const QWidget* 
     return faults;
 }
 
+namespace {
+
+QString shownText(const QWidget* w) {
+    if (const auto* l = qobject_cast<const QLabel*>(w))
+        return l->text();
+    if (const auto* e = qobject_cast<const QLineEdit*>(w))
+        return e->text();
+    if (const auto* c = qobject_cast<const QComboBox*>(w))
+        return c->currentText();
+    return {};
+}
+
+void showText(QWidget* w, const QString& text) {
+    const QSignalBlocker quiet(w);
+    if (auto* l = qobject_cast<QLabel*>(w))
+        l->setText(text);
+    else if (auto* e = qobject_cast<QLineEdit*>(w))
+        e->setText(text);
+    else if (auto* c = qobject_cast<QComboBox*>(w); c && c->isEditable())
+        c->setEditText(text);
+    else if (c)
+        c->setItemText(c->currentIndex(), text);
+}
+
+/// The layouts of `window` redone for the texts now shown, as the event loop
+/// would before the next paint.
+void relayout(QWidget* window) {
+    for (int pass = 0; pass < 3; ++pass) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        for (QLayout* layout : window->findChildren<QLayout*>())
+            layout->activate();
+        if (window->layout())
+            window->layout()->activate();
+    }
+}
+
+} // namespace
+
+QStringList widestValueFaults(const QString& name, QWidget* window,
+                              const QList<WidestValue>& values,
+                              const QList<const QWidget*>& exempt) {
+    QStringList faults;
+    for (const WidestValue& value : values) {
+        QWidget* control = window->findChild<QWidget*>(value.control);
+        if (!control || !(qobject_cast<QLabel*>(control) || qobject_cast<QLineEdit*>(control) ||
+                          qobject_cast<QComboBox*>(control))) {
+            faults << QStringLiteral("%1: no value control %2").arg(name, value.control);
+            continue;
+        }
+        const QString before = shownText(control);
+        for (const QString& text : value.texts) {
+            showText(control, text);
+            relayout(window);
+            for (const QString& fault : layoutFaults(window, exempt))
+                faults << QStringLiteral("%1: %2 showing '%3': %4")
+                              .arg(name, value.control, text, fault);
+        }
+        showText(control, before);
+        relayout(window);
+    }
+    return faults;
+}
+
 ControlPlaces controlPlaces(const QWidget* window) {
     ControlPlaces places;
     QStringList twice;
@@ -183,6 +249,16 @@ QStringList messageFaults(ProgramFixture& f, const QString& name,
     QCoreApplication::processEvents();
     f.shoot(name, box->grab().toImage());
     QStringList faults = captionFaults(box.get());
+    // The title bar shows the title whole: the title in bold, beside the
+    // window's icon and title buttons.
+    QFont bold = box->font();
+    bold.setBold(true);
+    const int title = QFontMetrics(bold).horizontalAdvance(box->windowTitle()) + 100;
+    if (box->width() < title)
+        faults << QStringLiteral("the title '%1' needs %2 px, the box is %3 px wide")
+                      .arg(box->windowTitle())
+                      .arg(title)
+                      .arg(box->width());
     if (!onScreen(box.get()))
         faults << offScreen(QStringLiteral("the box"), box.get());
     // The box breaks a line it has no room for: each line of the text whole.

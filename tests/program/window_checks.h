@@ -39,6 +39,25 @@ namespace kelmora::test {
 QStringList windowFaults(ProgramFixture& f, const QString& name, const QWidget* window,
                          const QList<const QWidget*>& exempt = {});
 
+/// A control that shows a value, and the texts it may have to show: the
+/// widest its format gives over the range the tool can produce (for
+/// "#0.0000" up to 999.9999 "-888.8888" and "888.8888", for "0.0E+00"
+/// "-8.8E+88", a turns count "88888"), whatever the design on screen.
+struct WidestValue {
+    QString control; ///< the object name of a QLabel, QLineEdit or QComboBox (its edit text)
+    QStringList texts;
+};
+
+/// Shows each text of each value in `window` in turn (the control's signals
+/// blocked, so no handler runs; the layouts redone as for any new text) and
+/// returns the layout faults (layoutFaults()) each one shows, led by `name`
+/// and the text; a control it cannot find is a fault too. Puts every text
+/// back afterwards. Checked in place, so at every screen scale the test runs
+/// on.
+QStringList widestValueFaults(const QString& name, QWidget* window,
+                              const QList<WidestValue>& values,
+                              const QList<const QWidget*>& exempt = {});
+
 /// Where the named controls of a window stand (in the window), by name.
 using ControlPlaces = QMap<QString, QRect>;
 /// The places of the visible controls of `window` that have a name of their own.

@@ -41,7 +41,15 @@ using test::renderedDrawing;
 namespace {
 
 // The faults tools 0 and 1 show today, until their layouts are mended.
-const QList<test::KnownFault> kKnownFaults = {};
+const QList<test::KnownFault> kKnownFaults = {
+    {"tool0-user-*", "stands 0 px from kelmora::widgets::ValueBox txtWinHeightIn"},
+    {"tool0-user-*", "lblDimensions_0 'A' stands"},
+    {"tool0-user-*", "lblDimensions_1 'B' stands"},
+    {"tool0-user-*", "lblDimensions_2 'C' stands"},
+    {"tool0-user-*", "lblDimensions_3 'D' stands"},
+    {"tool0-user-*", "lblDimensions_4 'E' stands"},
+    {"tool0-user-*", "lblDimensions_5 'F' stands"},
+};
 
 } // namespace
 

@@ -1,6 +1,8 @@
 #include "shell/platform/qt_message_service.h"
 
 #include <QApplication>
+#include <QGridLayout>
+#include <QSpacerItem>
 
 namespace kelmora::platform {
 
@@ -88,12 +90,29 @@ QWidget* QtMessageService::owner() const {
     return parent_;
 }
 
+int titleBarWidth(const QString& title, const QFont& font) {
+    // Window managers set the title in a bold face, beside the window's icon
+    // and its three title buttons (about 28 px each).
+    QFont bold = font;
+    bold.setBold(true);
+    constexpr int kIconAndButtons = 4 * 28;
+    constexpr int kMargins = 2 * 12;
+    return QFontMetrics(bold).horizontalAdvance(title) + kIconAndButtons + kMargins;
+}
+
 std::unique_ptr<QMessageBox> messageBox(const Message& message, QWidget* parent) {
     auto box = std::make_unique<QMessageBox>(messageIcon(message.icon), message.shownTitle(),
                                              displayedText(message.text),
                                              standardButtons(message.buttons), parent);
     box->setDefaultButton(defaultButton(message.buttons));
     box->setTextFormat(Qt::PlainText); // texts keep their blanks and line breaks
+    // A box as narrow as a short text would cut its title ("Excel E…ample"):
+    // it is as wide as its title needs. The box sizes itself from its layout
+    // whenever it is shown, so the room is an item of that layout.
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout()))
+        grid->addItem(new QSpacerItem(titleBarWidth(message.shownTitle(), box->font()), 0,
+                                      QSizePolicy::Minimum, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
     return box;
 }
 

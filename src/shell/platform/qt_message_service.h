@@ -27,7 +27,12 @@ Answer answerFor(QMessageBox::StandardButton clicked, Buttons buttons);
 /// plain-text label would not break the line at it).
 QString displayedText(const QString& text);
 
-/// The box that shows `message`, as show() runs it (tests look at it unshown).
+/// The width a window needs to show `title` whole in its title bar, the
+/// title set in `font` made bold as window managers set it.
+int titleBarWidth(const QString& title, const QFont& font);
+
+/// The box that shows `message`, as show() runs it (tests look at it unshown);
+/// at least as wide as titleBarWidth() of its title.
 std::unique_ptr<QMessageBox> messageBox(const Message& message, QWidget* parent);
 
 class QtMessageService : public MessageService {

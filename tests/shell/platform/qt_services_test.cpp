@@ -110,6 +110,7 @@ struct BoxSeen {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
     QWidget* parent = nullptr;
+    int width = 0;
 };
 
 // Clicks `button` of the box that is about to open, recording what it showed.
@@ -122,8 +123,9 @@ public:
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box)
                 return; // the watchdog reports it
-            seen = {box->windowTitle(), box->text(), box->icon(),
-                    box->standardButton(box->defaultButton()), box->parentWidget()};
+            seen = {box->windowTitle(),  box->text(),
+                    box->icon(),         box->standardButton(box->defaultButton()),
+                    box->parentWidget(), box->width()};
             clicked_ = true;
             box->button(button)->click();
         });
@@ -170,6 +172,24 @@ TEST(QtMessageService, ShowsTheBoxAndReturnsTheClickedAnswer) {
     }
     EXPECT_EQ(seen.title, "error");
     EXPECT_EQ(seen.icon, QMessageBox::Critical);
+}
+
+// A box as narrow as its short text cut its title ("Excel E…ample"): the
+// title bar sets it in bold beside the icon and three buttons.
+TEST(QtMessageService, ABoxIsAsWideAsItsTitle) {
+    app();
+    QtMessageService service;
+    for (const char* title : {"Excel Export Example", "", "Searching for datasheets", "error"}) {
+        BoxSeen seen;
+        {
+            BoxClicker clicker(QMessageBox::Ok, seen);
+            service.show({"Ready", Buttons::Ok, Icon::Information, title});
+        }
+        QFont bold = QApplication::font();
+        bold.setBold(true);
+        EXPECT_GE(seen.width, QFontMetrics(bold).horizontalAdvance(seen.title) + 100)
+            << seen.title.toStdString();
+    }
 }
 
 // A box comes up over the window the user is in (a top-level window of a
