@@ -10,7 +10,9 @@
 // every box of the window and of the waveform entry, and stored in every
 // number of its entry file: the program's "Calculation error" or the box's
 // own message with the picture kept, or what the boxes show drawn; File Save
-// and File Open over the shipped catalogue agreeing with the boxes.
+// and File Open over the shipped catalogue agreeing with the boxes. Every
+// command button of both windows pressed by a click, Enter and its
+// accelerator.
 #include "layout_checks.h"
 #include "program_fixture.h"
 #include "program_helpers.h"
@@ -184,6 +186,52 @@ void drawSine(power_loss::PowerLossWindow* loss, const QString& f, const QString
     enter(loss, "ACFlux_text", ac);
     enter(loss, "DCFlux_text", dc);
     QTest::mouseClick(child<QPushButton>(loss, "Draw_button"), Qt::LeftButton);
+}
+
+enum class Press { Click, Enter, Accelerator };
+
+const char* pressName(Press how) {
+    switch (how) {
+    case Press::Click:
+        return "clicked";
+    case Press::Enter:
+        return "Enter";
+    case Press::Accelerator:
+        break;
+    }
+    return "accelerator";
+}
+
+/// Presses a command button as the user does: a click, Enter on the focused
+/// button, or Alt and the underlined letter of its caption in its window.
+/// An accelerator presses its button as an animated click, a moment later,
+/// which this waits for.
+void press(QPushButton* button, Press how) {
+    switch (how) {
+    case Press::Click:
+        QTest::mouseClick(button, Qt::LeftButton);
+        return;
+    case Press::Enter:
+    case Press::Accelerator:
+        break;
+    }
+    // Keys go to the window the user is in.
+    QWidget* window = button->window();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window))
+        return;
+    if (how == Press::Enter) {
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_Return);
+        return;
+    }
+    const QString caption = button->text();
+    const auto amp = caption.indexOf(QLatin1Char('&'));
+    const auto key = static_cast<Qt::Key>(caption.at(amp + 1).toUpper().unicode());
+    QSignalSpy clicked(button, &QPushButton::clicked);
+    QTest::keyClick(window, key, Qt::AltModifier);
+    if (clicked.isEmpty())
+        clicked.wait(1000);
 }
 
 } // namespace
@@ -480,6 +528,80 @@ private slots:
             f.services().fileDialogs.answers = {again};
             test::child<QAction>(&f.main(), "mnuFileSave")->trigger();
             QVERIFY2(fileBytes(again) == bytes, qPrintable(what));
+        }
+    }
+    // Each command button of the power loss window and of the waveform entry
+    // pressed by a click, by Enter and by its accelerator: Draw with empty
+    // boxes shows the first rule's message, Draw with "Custom" opens the
+    // entry, Reset clears the picture and the boxes; the entry's Cancel ends
+    // it with nothing drawn, its Reset starts it again.
+    void everyCommandButtonPressedAsAUserDoes() {
+        test::ProgramFixture f;
+        f.main().showTool(6);
+        auto* loss = qobject_cast<power_loss::PowerLossWindow*>(f.main().toolWindow(6));
+        QVERIFY(loss);
+        auto* draw = child<QPushButton>(loss, "Draw_button");
+        auto* reset = child<QPushButton>(loss, "Reset_button");
+        auto* waveform = child<QComboBox>(loss, "Waveform_Combo");
+        const auto openEntry = [&](Press how) -> QPointer<power_loss::WaveWindow> {
+            waveform->setCurrentIndex(1);
+            press(draw, how);
+            QPointer<power_loss::WaveWindow> wave = loss->waveWindow();
+            for (int i = 0; i < 200 && wave && QApplication::activeWindow() != wave; ++i)
+                QTest::qWait(10);
+            return wave && QApplication::activeWindow() == wave ? wave : nullptr;
+        };
+        for (Press how : {Press::Click, Press::Enter, Press::Accelerator}) {
+            const QString what = QString::fromLatin1(pressName(how));
+            // Draw, the sine boxes empty: the frequency rule of MK21.
+            waveform->setCurrentIndex(0);
+            f.services().messages.clear();
+            press(draw, how);
+            QVERIFY2(f.services().messages.shown.size() == 1, qPrintable(what));
+            const platform::Message& first = f.services().messages.shown[0];
+            QCOMPARE(first.text, QStringLiteral("Please enter a frequency greater than 25 kHz, "
+                                                "and less than 200 kHz."));
+            QCOMPARE(first.icon, platform::Icon::Critical);
+            QCOMPARE(first.shownTitle(), QStringLiteral("Orvantix Kelmora 2010"));
+            QCOMPARE(loss->model().graphs().graphCount, 0);
+
+            // Reset after a graph: no graph, empty boxes, the waveform kept.
+            drawSine(loss, "100", "100", "50");
+            QCOMPARE(loss->model().graphs().graphCount, 1);
+            f.services().messages.clear();
+            press(reset, how);
+            QVERIFY2(loss->model().graphs().graphCount == 0, qPrintable(what));
+            for (const char* box : {"frequency_text", "ACFlux_text", "DCFlux_text"})
+                QVERIFY2(child<QLineEdit>(loss, box)->text().isEmpty(), qPrintable(what));
+            QVERIFY(f.services().messages.shown.empty());
+
+            // Draw with "Custom" opens the entry; its Cancel ends it, nothing drawn.
+            QPointer<power_loss::WaveWindow> wave = openEntry(how);
+            QVERIFY2(wave, qPrintable(what + ": no waveform entry"));
+            enter(wave, "PeriodTime_text", "10");
+            press(child<QPushButton>(wave, "Cancel_button"), how);
+            QTRY_VERIFY2(!wave, qPrintable(what));
+            QVERIFY(!loss->model().waveEntryOpen());
+            QCOMPARE(loss->model().graphs().graphCount, 0);
+
+            // The entry's Reset: every box empty again, the period first.
+            wave = openEntry(Press::Click);
+            QVERIFY(wave);
+            enter(wave, "PeriodTime_text", "10");
+            enter(wave, "B0_text(0)", "5");
+            QVERIFY(child<QLineEdit>(wave, "t1_text(0)")->hasFocus());
+            press(child<QPushButton>(wave, "Reset_button"), how);
+            QVERIFY2(wave, qPrintable(what));
+            auto* period = child<QLineEdit>(wave, "PeriodTime_text");
+            QTRY_VERIFY2(period->hasFocus(), qPrintable(what));
+            QVERIFY(period->isEnabled() && period->text().isEmpty());
+            for (const char* box : {"B0_text(0)", "t1_text(0)"}) {
+                QVERIFY2(child<QLineEdit>(wave, box)->text().isEmpty(), qPrintable(what));
+                QVERIFY2(!child<QLineEdit>(wave, box)->isEnabled(), qPrintable(what));
+            }
+            QVERIFY(f.services().messages.shown.empty());
+            QTest::mouseClick(child<QPushButton>(wave, "Cancel_button"), Qt::LeftButton);
+            QTRY_VERIFY(!wave);
         }
     }
 };
