@@ -51,6 +51,25 @@ namespace {
 // see FaultLedger in window_checks.h).
 const QList<test::KnownFault> kKnownFaults = {};
 
+// The widest texts of the value boxes: a frequency of the catalogue's
+// grades (up to 10 MHz) with three decimals, flux densities up to the
+// saturation with three decimals and a sign, a period in µs as wide as a
+// frequency, a time as a fraction with six decimals.
+const QList<test::WidestValue> kWidestLossValues = {
+    {"frequency_text", {"10000.000", "8888.888"}},
+    {"ACFlux_text", {"888.888"}},
+    {"DCFlux_text", {"-888.888"}},
+};
+QList<test::WidestValue> widestWaveValues() {
+    QList<test::WidestValue> values{{"PeriodTime_text", {"88888.888"}}};
+    for (int i = 0; i < 10; ++i)
+        values.push_back({QStringLiteral("t1_text(%1)").arg(i), {"0.888888"}});
+    for (int k = 0; k <= 10; ++k)
+        values.push_back({QStringLiteral("B0_text(%1)").arg(k), {"-888.888"}});
+    return values;
+}
+const QList<test::WidestValue> kWidestWaveValues = widestWaveValues();
+
 // A printer that paints each drawing onto a page as the program's printer
 // does (the application's font, the page as the surface) and keeps it.
 class PaintingPrinter : public platform::PrintService {
@@ -248,6 +267,7 @@ private slots:
         QVERIFY(loss);
         QCOMPARE(loss->font(), QApplication::font());
         faults << test::windowFaults(f, "tool6-load", loss);
+        faults << test::widestValueFaults("tool6-load", loss, kWidestLossValues);
         enter(loss, "frequency_text", "100");
         enter(loss, "ACFlux_text", "100");
         enter(loss, "DCFlux_text", "50");
@@ -264,6 +284,7 @@ private slots:
         for (const auto& [name, text] : steps)
             enter(wave, name, QString::fromLatin1(text));
         faults << test::windowFaults(f, "tool6-custom-waveform", wave);
+        faults << test::widestValueFaults("tool6-custom-waveform", wave, kWidestWaveValues);
         enter(wave, "t1_text(2)", "1");
         enter(wave, "B0_text(3)", "-50");
         QCOMPARE(loss->model().graphs().graphCount, 2);
