@@ -28,7 +28,6 @@
 #include <deque>
 #include <memory>
 #include <utility>
-#include <vector>
 
 using namespace kelmora;
 using namespace kelmora::power_loss;
@@ -42,22 +41,17 @@ const QString kQuestion = QStringLiteral(
     "drawn graphs will be deleted.");
 
 // Answers the program's message boxes as a user does: once a box has come up
-// and taken the activation, presses its button with the mouse or presses
-// Enter (its default button, OK) or Escape, and keeps what the box said.
+// and taken the activation, clicks its OK button or presses Enter (OK is its
+// default button), and keeps what the box said.
 class BoxAnswers : public QObject {
 public:
-    struct Answer {
-        QMessageBox::StandardButton button = QMessageBox::Ok;
-        Press press = Press::Enter;
-    };
-
     BoxAnswers() {
         timer_.setInterval(10);
         connect(&timer_, &QTimer::timeout, this, &BoxAnswers::look);
         timer_.start();
     }
 
-    std::deque<Answer> script; ///< an unscripted box gets Enter
+    std::deque<Press> script; ///< how the next boxes are answered; Enter when empty
     QStringList texts;
     QStringList titles;
 
@@ -70,15 +64,13 @@ private:
         box->setProperty("answered", true);
         texts << box->text();
         titles << box->windowTitle();
-        const Answer a = script.empty() ? Answer{} : script.front();
+        const Press how = script.empty() ? Press::Enter : script.front();
         if (!script.empty())
             script.pop_front();
-        if (a.press == Press::Click)
-            QTest::mouseClick(box->button(a.button), Qt::LeftButton);
-        else if (a.button == QMessageBox::Ok)
-            QTest::keyClick(box, Qt::Key_Return);
+        if (how == Press::Click)
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
         else
-            QTest::keyClick(box, Qt::Key_Escape);
+            QTest::keyClick(box, Qt::Key_Return);
     }
 
     QTimer timer_;
@@ -165,7 +157,7 @@ private:
         if (!fiveGraphsDrawn())
             return nullptr;
         child<QComboBox>("Waveform_Combo")->setCurrentIndex(1);
-        answers->script.push_back({QMessageBox::Ok, ok});
+        answers->script.push_back(ok);
         press(drawButton(), draw);
         for (int i = 0; i < 500 && answers->texts.isEmpty(); ++i)
             QTest::qWait(10);
@@ -272,7 +264,7 @@ private slots:
         QPointer<QWidget> alive(wave);
         auto* period = wave->findChild<QLineEdit*>(QStringLiteral("PeriodTime_text"));
         for (const char* text : {"0.0001", "1e309", ""}) {
-            answers->script.push_back({QMessageBox::Ok, ok});
+            answers->script.push_back(ok);
             typeInto(period, QString::fromLatin1(text));
             QVERIFY2(activatedByTheWindowManager(alive), text);
             QVERIFY2(window->model().waveEntryOpen(), text);
