@@ -6,6 +6,7 @@ packages=(
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev libqt6sql6-sqlite qt6-svg-dev libgl1-mesa-dev
   libxlsxwriter-dev libgtest-dev libgmock-dev libbenchmark-dev
   sqlite3 libsqlite3-dev poppler-utils fonts-dejavu-core unzip locales
+  xvfb xauth openbox
   clang-14 clang libfuzzer-14-dev libclang-rt-14-dev
 )
 # Installed without their recommended packages: the spreadsheet program that

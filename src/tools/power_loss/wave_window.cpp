@@ -272,7 +272,15 @@ void WaveWindow::activationMoved(QWindow* now) {
     // message box of this window or one shown while this window acts.
     if (now == nullptr || ownActions_ > 0 || model_.ended() || !isVisible())
         return;
-    if (ownedBy(now, windowHandle()))
+    if (ownedBy(now, windowHandle())) {
+        hadActivation_ = true;
+        return;
+    }
+    // Only a window that takes the activation away from the entry ends it. A
+    // window manager may hand the activation to the main window after this
+    // window has been shown, when the question that Draw asked before it
+    // closes; the entry has never had it then, and the user has not left it.
+    if (!hadActivation_)
         return;
     model_.cancel();
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Wave_form: the top-level window in which the custom flux wave is typed, a
 // thin view of WaveEntryModel. It closes when its entry ends, on Cancel, on
-// its close box, and when another window of the program takes the activation;
-// its own message boxes do not close it.
+// its close box, and when another window of the program takes the activation
+// from it; its own message boxes do not close it.
 
 #include "common/report/recording_canvas.h"
 #include "tools/power_loss/wave_entry_model.h"
@@ -73,6 +73,8 @@ private:
     int shownFocusMoves_ = 0;
     int ownActions_ = 0;
     bool activated_ = false;
+    /// The entry window, or a window of its own, has had the activation.
+    bool hadActivation_ = false;
 };
 
 } // namespace kelmora::power_loss
