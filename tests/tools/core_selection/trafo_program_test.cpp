@@ -39,6 +39,12 @@ using test::child;
 
 namespace {
 
+// The faults the core selection's messages show today: the message box
+// breaks a line wider than Qt lets a box grow by itself.
+const QList<test::KnownFault> kKnownFaults = {
+    {"tool1-rule-copper-fill-1*", "the line 'please enter a value less than one"},
+};
+
 /// How the user presses a command button.
 enum class Press { Mouse, Enter, Accelerator };
 
@@ -353,13 +359,22 @@ private slots:
         QCOMPARE(p.cells(), grid);
         QVERIFY(p.gridEmpty());
         QVERIFY(p.trafo->inputsChanged());
+        // As the message box shows it: whole, its title too.
+        if (how == Press::Mouse) {
+            test::FaultLedger faults(p.f, kKnownFaults);
+            faults << test::shownMessageFaults(p.f, "tool1-rule-" +
+                                                        QString::fromLatin1(QTest::currentDataTag())
+                                                            .section(',', 0, 0)
+                                                            .replace(' ', '-'));
+            QVERIFY2(faults.clean(), qPrintable(faults.report()));
+        }
     }
 
     // Every command button, pressed by mouse, Enter and its accelerator: Go
-    // gives its first rule's message (every rule is above); the graph button asks for Go first and
-    // then opens the graph of the selected row; the data-sheet button does nothing without a list
-    // and then opens the sheet of the selected core; the graph's Close
-    // button closes it.
+    // gives its first rule's message (every rule is above); the graph button
+    // asks for Go first and then opens the graph of the selected row; the
+    // data-sheet button does nothing without a list and then opens the sheet
+    // of the selected core; the graph's Close button closes it.
     void everyCommandButtonDoesWhatItSays_data() {
         QTest::addColumn<Command>("command");
         QTest::addColumn<Press>("how");
@@ -574,6 +589,7 @@ private slots:
             QCOMPARE(p.box(name.constData())->text(), shown);
             if (message == kCalculationError) {
                 QCOMPARE(p.f.services().messages.shown[0].title, QStringLiteral("Error"));
+                QCOMPARE(test::shownMessageFaults(p.f, "tool1-calculation-error"), QStringList());
                 QCOMPARE(p.cells(), listed);
                 QVERIFY(p.trafo->inputsChanged());
             } else if (!message.isEmpty()) {
@@ -626,6 +642,48 @@ private slots:
             {"Airgap_text", {"199999.9", "-19999.9", "MAX"}},
         };
         QCOMPARE(test::widestValueFaults("tool1-widest", p.trafo, widest), QStringList());
+    }
+
+    // The box of the other converter type is disabled and keeps its text:
+    // a number beyond a double left there is no error of a search that does
+    // not read it, in the window or from its file.
+    void aDisabledBoxIsNotRead_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("typedIn");
+        QTest::addColumn<int>("searchedAs");
+        QTest::newRow("duty, flyback") << "duty_text" << 1 << 0;
+        QTest::newRow("air gap, forward") << "Airgap_text" << 0 << 1;
+        QTest::newRow("air gap, push-pull") << "Airgap_text" << 0 << 2;
+    }
+
+    void aDisabledBoxIsNotRead() {
+        QFETCH(QString, box);
+        QFETCH(int, typedIn);
+        QFETCH(int, searchedAs);
+        QByteArray saved;
+        QStringList listed;
+        {
+            Program p;
+            typePassing(p);
+            p.chooseType(typedIn);
+            p.type(box.toLatin1().constData(), QStringLiteral("1e309"));
+            p.chooseType(searchedAs);
+            QVERIFY(!p.box(box.toLatin1().constData())->isEnabled());
+            p.pressGo();
+            QCOMPARE(p.messages(), QStringList());
+            QVERIFY(p.trafo->grid().isResultRow(1));
+            listed = p.cells();
+            saved = p.save("disabled.log");
+        }
+        Program q;
+        QFile file(q.f.path("disabled.log"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(saved);
+        file.close();
+        q.open("disabled.log");
+        QCOMPARE(q.messages(), QStringList());
+        QCOMPARE(q.box(box.toLatin1().constData())->text().toLower(), QStringLiteral("1e309"));
+        QCOMPARE(q.cells(), listed);
     }
 
     // Designs changed one after another in one window: each saved through
