@@ -47,24 +47,31 @@ private slots:
         QTest::addColumn<int>("tool");
         QTest::addColumn<QString>("opened"); // a file opened first ("" for the tool as loaded)
         QTest::addColumn<int>("length");     // the tool's record length
-        QTest::newRow("0 standard cores") << 0 << QString() << 98;
+        // The message the tool's Open gives its own file ("" for none): the
+        // core selection as loaded lacks a minimum power, which its Go says.
+        QTest::addColumn<QString>("reopened");
+        QTest::newRow("0 standard cores") << 0 << QString() << 98 << QString();
         QTest::newRow("0 user-defined cores")
-            << 0 << seed("inductance_factor/corpus/al_user_record/toroid") << 256;
-        QTest::newRow("1 core selection") << 1 << QString() << 340;
-        QTest::newRow("2 flyback") << 2 << seed("flyback/corpus/fb_log_record/worked.log") << 460;
+            << 0 << seed("inductance_factor/corpus/al_user_record/toroid") << 256 << QString();
+        QTest::newRow("1 core selection")
+            << 1 << QString() << 340
+            << QStringLiteral("Please enter a value for the minimum throughput power.");
+        QTest::newRow("2 flyback")
+            << 2 << seed("flyback/corpus/fb_log_record/worked.log") << 460 << QString();
         QTest::newRow("3 forward")
-            << 3 << seed("forward/corpus/fwd_log_record/worked_custom_wire") << 502;
-        QTest::newRow("4 inductor") << 4 << QString() << 186;
-        QTest::newRow("5 regulator") << 5 << QString() << 114;
+            << 3 << seed("forward/corpus/fwd_log_record/worked_custom_wire") << 502 << QString();
+        QTest::newRow("4 inductor") << 4 << QString() << 186 << QString();
+        QTest::newRow("5 regulator") << 5 << QString() << 114 << QString();
         QTest::newRow("6 power loss")
-            << 6 << seed("power_loss/corpus/pv_log_record/three_graphs") << 7193;
-        QTest::newRow("7 power inductor") << 7 << QString() << 26764;
+            << 6 << seed("power_loss/corpus/pv_log_record/three_graphs") << 7193 << QString();
+        QTest::newRow("7 power inductor") << 7 << QString() << 26764 << QString();
     }
 
     void everyToolsSaveKeepsTheOldFile() {
         QFETCH(int, tool);
         QFETCH(QString, opened);
         QFETCH(int, length);
+        QFETCH(QString, reopened);
         test::ProgramFixture program;
         shell::MainWindow& main = program.main();
         auto& messages = program.services().messages;
@@ -96,8 +103,7 @@ private slots:
             dialogs.answers = {fresh};
             main.fileCommands().fileSave();
         }
-        QCOMPARE(messages.texts(),
-                 QStringList({"Error saving file ...", "Error saving file ..."}));
+        QCOMPARE(messages.texts(), QStringList({"Error saving file ...", "Error saving file ..."}));
         QCOMPARE(contents(old), kOld);
         QCOMPARE(QDir(program.path(QStringLiteral("out"))).entryList(QDir::Files | QDir::Hidden),
                  QStringList({"good.log", "old.log"}));
@@ -106,7 +112,7 @@ private slots:
         messages.clear();
         dialogs.answers = {good};
         main.fileCommands().fileOpen();
-        QVERIFY2(messages.shown.empty(), qPrintable(messages.texts().join("|")));
+        QCOMPARE(messages.texts(), reopened.isEmpty() ? QStringList() : QStringList{reopened});
         dialogs.answers = {fresh};
         main.fileCommands().fileSave();
         QCOMPARE(contents(fresh), saved);

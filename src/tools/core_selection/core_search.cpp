@@ -92,6 +92,11 @@ std::optional<CoreResult> Calc(const GradeRow& grade, models::BandOffset band, c
         const double muA = muAmplitude(grade.name, c.bacT);
         if (!(muA > 0) || !std::isfinite(muA))
             return std::nullopt;
+        // No swing (an allowed rise so small that the thermal budget rounds
+        // to nothing) stores no energy: Pthr is 0, never above the minimum,
+        // where the gap law would divide 0 by 0.
+        if (c.bacT == 0)
+            return std::nullopt;
         c.gmaxM = finite(CalcAirgap(c.bacT, pt, muA, in.fKHz, core, g));
         c.gapMm = finite(ChooseAirgap(c.gmaxM, in));
         const double fringe = finite(TrafoFringeFactor(c.gapMm, core));

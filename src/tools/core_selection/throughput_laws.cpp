@@ -72,7 +72,14 @@ double ChooseAirgap(double requiredM, const CoreSelectionInputs& in) {
 double TrafoFringeFactor(double gapMm, const CoreRow& core) {
     if (gapMm <= 0)
         return 1;
-    return 1 + (gapMm / std::sqrt(core.aeMm2)) * std::log(2 * WindingBreadthMm(core) / gapMm);
+    const double ratio = 2 * WindingBreadthMm(core) / gapMm;
+    // A gap so small that the ratio overflows (a preferred gap typed near the
+    // smallest double) fringes as little as the law says, nearly not at all:
+    // its logarithm taken as a difference stays finite.
+    const double logRatio = std::isfinite(ratio)
+                                ? std::log(ratio)
+                                : std::log(2 * WindingBreadthMm(core)) - std::log(gapMm);
+    return 1 + (gapMm / std::sqrt(core.aeMm2)) * logRatio;
 }
 
 double CalcPthrFlyback(double muA, double fringe, double bacT, double gapMm, double fKHz,

@@ -13,11 +13,14 @@ CoreSelectionInputs InputsOf(const TrafoEntries& e, const std::string& ferite) {
     in.dTK = Val(e.tempRise);
     in.creepageMm = Val(e.creepage);
     in.copperFill = Val(e.copperFill);
-    in.duty = Val(e.duty);
-    if (e.airgap != "MAX")
-        in.preferredGapUm = Val(e.airgap);
     in.type = e.typeIndex == 1 || e.typeIndex == 2 ? static_cast<ConverterType>(e.typeIndex)
                                                    : ConverterType::Flyback;
+    // Only the box of the type is read: the other one is disabled and keeps
+    // whatever text it held, which no rule and no law of this type looks at.
+    if (in.type != ConverterType::Flyback)
+        in.duty = Val(e.duty);
+    else if (e.airgap != "MAX")
+        in.preferredGapUm = Val(e.airgap);
     in.ferrite = ferite;
     in.families = e.families;
     return in;

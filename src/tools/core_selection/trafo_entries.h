@@ -12,7 +12,9 @@ namespace kelmora::coresel {
 
 /// Each text's leading number (a text without one reads 0), the air gap "MAX"
 /// as no preferred gap, type index 1 Forward, 2 Push-Pull, anything else
-/// Flyback; `ferite` is the text of the selected ferrite item.
+/// Flyback; `ferite` is the text of the selected ferrite item. The duty is
+/// read for Forward and Push-Pull only, the air gap for Flyback only. Throws
+/// NumericError for a number beyond a double.
 CoreSelectionInputs InputsOf(const TrafoEntries& entries, const std::string& ferite);
 
 /// Which of the boxes that must not be empty hold any text.

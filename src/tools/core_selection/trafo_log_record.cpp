@@ -8,7 +8,7 @@ namespace kelmora::coresel {
 
 namespace {
 constexpr int kHeaderWidth = 40;
-constexpr int kTextWidth = 25;
+constexpr int kTextWidth = kTrafoTextWidth;
 constexpr int kFamiliesBeforeReserved = 4; // E, E/I, E planar, E planar/PLT
 } // namespace
 

@@ -14,6 +14,8 @@
 namespace kelmora::coresel {
 
 inline constexpr int kTrafoLogRecordLength = 340;
+/// The characters the record keeps of each box text.
+inline constexpr int kTrafoTextWidth = 25;
 
 /// The entries as the window holds them: texts as typed, list indexes, boxes.
 struct TrafoEntries {

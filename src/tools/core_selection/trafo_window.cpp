@@ -74,6 +74,9 @@ void TrafoWindow::buildControls() {
         box->setObjectName(QString::fromLatin1(name));
         box->setAlignment(Qt::AlignRight);
         box->setFixedWidth(px(1095));
+        // No more than the entry file keeps, so that a saved file opens with
+        // the text the box showed and the search made from it.
+        box->setMaxLength(kTrafoTextWidth);
         dataGrid->addWidget(box, r, column + 1);
         auto* unitLabel = new QLabel(QString::fromUtf8(unit), data);
         dataGrid->addWidget(unitLabel, r, column + 2);
@@ -170,7 +173,9 @@ void TrafoWindow::buildControls() {
     goButton_ = button("Go_Command", "&Go");
     graphButton_ = button("calc_command", "Graph &Pthr(f)");
     datasheetButton_ = button("Datasheet_button", "&Data sheet");
-    connect(goButton_, &QPushButton::clicked, this, &TrafoWindow::go);
+    // Not the button's `checked` argument: a click, Enter and the accelerator
+    // all run the whole Go, messages included.
+    connect(goButton_, &QPushButton::clicked, this, [this] { go(); });
     connect(graphButton_, &QPushButton::clicked, this, &TrafoWindow::showGraph);
     connect(datasheetButton_, &QPushButton::clicked, this, &TrafoWindow::showDatasheet);
     auto* buttons = new QVBoxLayout;

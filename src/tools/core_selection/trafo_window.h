@@ -36,17 +36,17 @@ public:
     /// Defaults, the ferrite list from the catalogue, the type switch.
     void load() override;
     /// Restores the entries of an entry file and runs Go; a bad file changes
-    /// nothing. Entries that break a rule of Go (a file saved before any
-    /// search) come back with an empty list and no message: no search could
-    /// have been made from them.
+    /// nothing. Entries that Go refuses before it searches (a rule broken, as
+    /// in a file saved before the first Go, or a number beyond a double) come
+    /// back in the boxes with the message Go gives, shown once, and no search.
     shell::OpenedFile open(const QString& path) override;
     void save(const QString& path) override;
     void print() override;
     void printGraph() override;
 
-    /// The Go button: check, search, show. `ruleMessages` false: entries that
-    /// break a rule empty the list without the rule's message.
-    void go(bool ruleMessages = true);
+    /// The Go button: check, search, show; entries that break a rule show
+    /// its message and empty the list.
+    void go();
     /// The graph button.
     void showGraph();
     /// The data-sheet button.

@@ -8,6 +8,7 @@
 #include "common/numbers/date_time_text.h"
 #include "common/numbers/leading_number.h"
 #include "common/numbers/material_tables.h"
+#include "common/numbers/numeric_error.h"
 #include "common/platform/guard.h"
 #include "common/platform/services.h"
 #include "common/report/print_service.h"
@@ -29,6 +30,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <utility>
 
 namespace kelmora::coresel {
@@ -75,7 +77,25 @@ TrafoEntries TrafoWindow::currentEntries() const {
 
 using platform::guardedCalculation;
 
-void TrafoWindow::go(bool ruleMessages) {
+namespace {
+
+// The entries as numbers when Go would search with them: every number within
+// a double and every rule kept.
+std::optional<CoreSelectionInputs> searchableInputs(const TrafoEntries& entries,
+                                                    const std::string& ferite) {
+    try {
+        CoreSelectionInputs in = InputsOf(entries, ferite);
+        if (CheckTrafoInput(in, FilledOf(entries)))
+            return std::nullopt;
+        return in;
+    } catch (const NumericError&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+void TrafoWindow::go() {
     platform::Hourglass hourglass;
     airgap_->setText(airgap_->text().toUpper());
     // The search fills the spare grid; the window takes it only when the whole
@@ -92,8 +112,7 @@ void TrafoWindow::go(bool ruleMessages) {
             std::swap(grid_, grid);
             currentRow_ = 1;
             refreshTable();
-            if (ruleMessages)
-                platform::showCritical(QString::fromStdString(*message));
+            platform::showCritical(QString::fromStdString(*message));
             return;
         }
         table_->hide();
@@ -215,31 +234,30 @@ shell::OpenedFile TrafoWindow::open(const QString& path) {
     return shell::checkedOpen([&]() -> shell::OpenedFile {
         const TrafoEntries entries = DecodeTrafoLogRecord(
             codec::readEntryFile(path, kTrafoLogRecordLength), ferites_->count());
-        // The boxes take any text, so an entry that breaks a rule of Go is one
-        // the user can type and save before any search: it is restored, and
-        // as no search was made from it none is made now (nor its rule's
-        // message shown, which would greet the user's own file). What Go
-        // would refuse with a numeric error refuses the file: its search runs
-        // here first, on the source's own copy of the grades, so that the
-        // HK41 rewrite never reaches the catalogue.
+        // The boxes take any text, and the program saves them before any
+        // search, so entries that Go refuses before it searches (a rule
+        // broken, a number beyond a double) are the user's own: they are
+        // restored, and the Go that follows says why it makes no search.
+        // What Go would refuse with a numeric error of the search itself
+        // refuses the file: its search runs here first, on the source's own
+        // copy of the grades, so that the HK41 rewrite never reaches the
+        // catalogue.
         TrafoEntries searched = entries;
         searched.airgap = QString::fromStdString(entries.airgap).toUpper().toStdString();
-        const CoreSelectionInputs in =
-            InputsOf(searched, ferites_->item(entries.feriteIndex)->text().toStdString());
-        const bool searchable = !CheckTrafoInput(in, FilledOf(searched));
-        if (searchable) {
+        if (const std::optional<CoreSelectionInputs> in = searchableInputs(
+                searched, ferites_->item(entries.feriteIndex)->text().toStdString())) {
             CatalogueSearchSource source(catalogue::shared(), CatalogueSearchSource::DryRun{});
             SearchCores(
-                in, source, GetMuAmplitude,
+                *in, source, GetMuAmplitude,
                 [](const CoreFamily&, const CoreRow&, const GradeRow&, const CoreResult&) {});
         }
-        return [this, entries, searchable] {
+        return [this, entries] {
             shell::restoreCurrentFolder();
             {
                 platform::Hourglass hourglass;
                 applyEntries(entries);
             }
-            go(searchable);
+            go();
         };
     });
 }

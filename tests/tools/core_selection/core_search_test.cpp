@@ -1,7 +1,8 @@
 // Guards which candidates the search lists and in which order: the skips
 // (creepage, grade not chosen, missing, not "power", no band), duplicates, ring
 // cores, exclusive power bounds and the HK41 rewrite per family; a law that is
-// not finite (an undefined fit) is a numeric error of the search, not a skip.
+// not finite (an undefined fit) is a numeric error of the search, not a skip,
+// while a swing or a gap that vanishes is no error.
 #include "in_memory_source.h"
 #include "tools/core_selection/throughput_laws.h"
 
@@ -144,6 +145,28 @@ TEST_F(CoreSearchTest, PowerBoundsAreExclusive) {
     EXPECT_TRUE(PthrInRange(5, in));
     in.maxPowerW = 5;
     EXPECT_FALSE(PthrInRange(5, in));
+}
+
+// A rise so small that the swing comes out 0 passes no power in either
+// converter, and a preferred gap near the smallest double fringes like none:
+// a search with nothing listed, not a numeric error.
+TEST_F(CoreSearchTest, VanishingRiseOrGapListsNothingOrAsWithoutGap) {
+    in.families[0] = true;
+    in.dTK = 1e-320;
+    for (ConverterType type : {ConverterType::Forward, ConverterType::Flyback}) {
+        in.type = type;
+        EXPECT_TRUE(SearchCores(in, source, mu).empty());
+    }
+    in.dTK = 40;
+    in.type = ConverterType::Flyback;
+    in.preferredGapUm = 0;
+    const auto closed = SearchCores(in, source, mu);
+    ASSERT_FALSE(closed.empty());
+    in.preferredGapUm = 1e-320;
+    const auto tiny = SearchCores(in, source, mu);
+    ASSERT_EQ(tiny.size(), closed.size());
+    for (std::size_t i = 0; i < tiny.size(); ++i)
+        EXPECT_DOUBLE_EQ(tiny[i].pthrW, closed[i].pthrW);
 }
 
 TEST_F(CoreSearchTest, UndefinedLawIsANumericErrorNotASkip) {

@@ -131,6 +131,12 @@ TEST(TrafoFringeFactor, NoGapIsOneElseLogLaw) {
     EXPECT_EQ(TrafoFringeFactor(-1, twoPart()), 1);
     // gap 1 mm, √Ae = 10, G = 11.5: 1 + 0.1·ln(23)
     EXPECT_DOUBLE_EQ(TrafoFringeFactor(1, twoPart()), 1 + 0.1 * std::log(23.0));
+    // A gap near the smallest double: 2G/gap overflows, the factor is 1 all but exactly.
+    for (double gap : {1e-320, 5e-324}) {
+        const double f = TrafoFringeFactor(gap, twoPart());
+        EXPECT_TRUE(std::isfinite(f)) << gap;
+        EXPECT_DOUBLE_EQ(f, 1) << gap;
+    }
 }
 
 TEST(CalcPthrFlyback, WithoutGapIsStoredEnergyOfTheMaterial) {

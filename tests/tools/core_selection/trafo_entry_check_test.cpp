@@ -1,8 +1,9 @@
 // Guards Open of the core selection against taking what the window cannot
 // hold (a list position, a family flag or a text no box gives) or what its Go
 // would refuse with a numeric error: the one message, and nothing changes.
-// The boxes take any text, so entries that break a rule of Go open and the Go
-// that follows says which; a file saved before the first Go opens again. And
+// The boxes take any text, so entries that break a rule of Go open, their
+// rule's message shown once after they are restored, with no search; a file
+// saved before the first Go opens again so. And
 // a law that is not finite is a numeric error of the search and the graph
 // ("Calculation error", the results kept), never a core left out in silence.
 #include "fixture_catalogue.h"
@@ -157,7 +158,8 @@ private slots:
     }
 
     // Each rule of Go can be broken by typing and the file saved then: it
-    // opens, and the Go that follows gives the rule's message.
+    // opens, the entries in the boxes, and the Go of Open gives the rule's
+    // message once, without a search; pressing Go again says it again.
     void entriesThatBreakARuleOpenAndGoSaysWhich_data() {
         QTest::addColumn<RecordEdit>("edit");
         QTest::addColumn<QString>("message");
@@ -181,11 +183,12 @@ private slots:
         const QString path = write("rule.log", entries);
         services->messages.clear();
         QVERIFY(kelmora::test::openEntryFile(*window, path));
-        // No search could have been made from these entries, so none is made
-        // now; Go then says which rule they break.
-        QCOMPARE(messages(), QStringList{});
+        QCOMPARE(messages(), QStringList{message});
+        QCOMPARE(services->messages.shown[0].shownTitle(), platform::kProgramTitle);
         QVERIFY(window->currentEntries() == entries);
         QVERIFY(!window->grid().isResultRow(1));
+        QVERIFY(window->inputsChanged());
+        services->messages.clear();
         window->go();
         QCOMPARE(messages(), QStringList{message});
         QVERIFY(!window->grid().isResultRow(1));
@@ -209,8 +212,9 @@ private slots:
         other.load();
         services->messages.clear();
         QVERIFY(kelmora::test::openEntryFile(other, fresh));
-        // Saved before any search: none is made on Open, and no rule's message greets it.
-        QCOMPARE(messages(), QStringList());
+        // Saved before any search: the entries come back, and the Go of Open
+        // says what they lack, without a search.
+        QCOMPARE(messages(), QStringList{"Please enter a value for the minimum throughput power."});
         QVERIFY(!other.grid().isResultRow(1));
         TrafoWindow started;
         started.load();
