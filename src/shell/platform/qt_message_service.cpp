@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QGridLayout>
+#include <QLabel>
 #include <QSpacerItem>
+
+#include <algorithm>
 
 namespace kelmora::platform {
 
@@ -113,6 +116,15 @@ std::unique_ptr<QMessageBox> messageBox(const Message& message, QWidget* parent)
         grid->addItem(new QSpacerItem(titleBarWidth(message.shownTitle(), box->font()), 0,
                                       QSizePolicy::Minimum, QSizePolicy::Minimum),
                       grid->rowCount(), 0, 1, grid->columnCount());
+    // The box breaks a line longer than half the screen (at most 500 px) on
+    // its own; the messages are broken where their words want it, so every
+    // line of the text keeps its room.
+    if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        int widest = 0;
+        for (const QString& line : displayedText(message.text).split(QLatin1Char('\n')))
+            widest = std::max(widest, label->fontMetrics().horizontalAdvance(line));
+        label->setMinimumWidth(widest + 1);
+    }
     return box;
 }
 

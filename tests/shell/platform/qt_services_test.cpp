@@ -14,6 +14,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -189,6 +190,27 @@ TEST(QtMessageService, ABoxIsAsWideAsItsTitle) {
         bold.setBold(true);
         EXPECT_GE(seen.width, QFontMetrics(bold).horizontalAdvance(seen.title) + 100)
             << seen.title.toStdString();
+    }
+}
+
+// Qt breaks a line longer than about half the screen by itself; the
+// program's messages carry their own line breaks, and each line stays whole.
+TEST(QtMessageService, EveryLineOfAMessageStaysWhole) {
+    app();
+    const QString line = QStringLiteral(
+        "please enter a value less than one and greater than zero for the copperfill factor.");
+    for (const QString& text : {line, QStringLiteral("Short first line\r") + line + line}) {
+        const Message message{text, Buttons::Ok, Icon::Critical, ""};
+        const std::unique_ptr<QMessageBox> box = messageBox(message, nullptr);
+        box->setWindowModality(Qt::NonModal);
+        box->show();
+        QApplication::processEvents();
+        const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        ASSERT_NE(label, nullptr);
+        for (const QString& shown : displayedText(text).split(QLatin1Char('\n')))
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(shown), label->contentsRect().width())
+                << shown.toStdString();
+        box->hide();
     }
 }
 

@@ -39,11 +39,9 @@ using test::child;
 
 namespace {
 
-// The faults the core selection's messages show today: the message box
-// breaks a line wider than Qt lets a box grow by itself.
-const QList<test::KnownFault> kKnownFaults = {
-    {"tool1-rule-copper-fill-1*", "the line 'please enter a value less than one"},
-};
+// The faults the core selection's windows and messages are known to show
+// (none now; see FaultLedger in window_checks.h).
+const QList<test::KnownFault> kKnownFaults = {};
 
 /// How the user presses a command button.
 enum class Press { Mouse, Enter, Accelerator };
