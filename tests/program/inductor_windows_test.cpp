@@ -111,8 +111,8 @@ private slots:
         QCOMPARE(child<QLineEdit>(choke, "txtN")->text(), QString("32767"));
         QCOMPARE(child<QLineEdit>(choke, "txtL")->text(), QString("1.00E+08"));
         faults << test::windowFaults(f, "tool4-largest-inductance", choke);
-        // The largest core fixed: its hottest winding, a common mode choke
-        // fully wound on the largest ring with the largest µi the box takes.
+        // The largest ring fixed: a common mode choke fully wound with the
+        // largest current, µi, fill factor and spacing the boxes take.
         choose(choke, "lstShape", "RING cores");
         auto* type = child<QComboBox>(choke, "cboChokeType");
         type->setCurrentIndex(1);

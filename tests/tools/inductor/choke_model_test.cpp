@@ -4,9 +4,10 @@
 // and choke-type changes, the fill-factor box enabled again, Go and its size
 // list, "fix" right after load, the data sheet of the size shown, a typed
 // value whose design would overflow refused by its box, a catalogue row
-// whose design overflows ("Calculation error", nothing changed), and the entry file (a bad file
-// changes nothing; Open then Save gives the bytes back; every file the window writes opens again,
-// one saved before any design without a design).
+// whose design overflows ("Calculation error", nothing changed), and the
+// entry file (a bad file changes nothing; Open then Save gives the bytes
+// back; every file the window writes opens again, one saved before any
+// design without a design).
 #include "common/codec/entry_file_error.h"
 #include "model_fixture.h"
 #include "recording_services.h"
