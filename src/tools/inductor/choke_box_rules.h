@@ -18,6 +18,15 @@ struct BoxRule {
     double perUnit = 1;
     /// A refused value puts the focus back on the box.
     bool refocus = true;
+    /// Where the check above has no upper bound (or none the window can
+    /// use), the range beyond which the window could neither show the value
+    /// whole nor design with it: a value the check passes and that lies
+    /// outside (lowest, highest] gets CheckRange's mode 3 message with these
+    /// bounds. Sized far beyond any ferrite choke: inductances of 1 nH to
+    /// 100 kH, currents of 1 µA to 10 kA.
+    bool bounded = false;
+    double lowest = 0;
+    double highest = 0;
 };
 
 /// The rule of an input box (L to µi) with the bounds the design gives now:
@@ -25,8 +34,12 @@ struct BoxRule {
 BoxRule RuleOf(Box box, const ChokeDesign& d);
 
 /// Whether CheckRange passes `value` under the rule, without a message: a
-/// finite number within the mode's bounds.
+/// finite number within the mode's bounds and the window's range.
 bool Passes(const BoxRule& rule, double value);
+
+/// The check of a typed value as its box makes it: CheckRange under the
+/// rule, then the window's range. True (after the message) when refused.
+bool Refuses(const BoxRule& rule, double value);
 
 /// The design's value of an input box, in the design's unit.
 double& DesignValue(Box box, ChokeDesign& d);

@@ -7,8 +7,20 @@ namespace kelmora::inductor {
 
 namespace {
 
+/// A number's text in a box: a text of its format longer than a box holds
+/// shows in E notation with `digits` significant digits instead.
+std::string inBox(std::string text, double x, int digits) {
+    if (text.size() <= kBoxCharacters)
+        return text;
+    return Format(x, "0." + std::string(static_cast<std::size_t>(digits - 1), '0') + "E+00");
+}
+
 std::string fs(double x, int digits) {
-    return FormatSignificant(x, digits);
+    return SignificantInBox(x, digits);
+}
+
+std::string wholeInBox(double x, int digits) {
+    return inBox(Format(x, "###0"), x, digits);
 }
 
 const char* gapTypeText(int gapMode) {
@@ -20,6 +32,10 @@ const char* gapTypeText(int gapMode) {
 }
 
 } // namespace
+
+std::string SignificantInBox(double x, int digits) {
+    return inBox(FormatSignificant(x, digits), x, digits);
+}
 
 const char* boxName(Box box) {
     static const char* const names[kBoxCount] = {
@@ -58,14 +74,14 @@ ResultTexts ShowTexts(const ChokeDesign& d, bool fillEnabled) {
     set(Box::RdcMax, RdcMaxText(d));
     set(Box::WindFactor, fillEnabled ? Format(100 * d.fillFactor, "####0") : std::string());
     set(Box::GapType, gapTypeText(d.gapMode));
-    set(Box::AL, Format(1e9 * d.alValue, "###0"));
+    set(Box::AL, wholeInBox(1e9 * d.alValue, 3));
     r.keepParGap = !d.gappable;
     if (d.gappable)
         set(Box::ParGap, Format(1e6 * d.parGap, "####0.0"));
     set(Box::Le, fs(1e3 * d.coreLe, 3));
     set(Box::Ae, fs(1e6 * d.coreAe, 3));
     set(Box::Ve, fs(1e9 * d.coreVe, 3));
-    set(Box::Mue, d.gappable ? Format(d.mue, "####0") : std::string());
+    set(Box::Mue, d.gappable ? wholeInBox(d.mue, 3) : std::string());
     GapText gap = TotalGapText(d);
     r.gapUnit = gap.unit;
     set(Box::GapTot, std::move(gap.text));
@@ -75,7 +91,8 @@ ResultTexts ShowTexts(const ChokeDesign& d, bool fillEnabled) {
     set(Box::Rdc, fs(d.rdc, 2));
     set(Box::DissipCopper, fs(d.dissipation, 2));
     r.tempRed = d.tempOper > d.tmax;
-    set(Box::TempChoke, Format(d.tempOper, "###0"));
+    // A fixed size close to thermal runaway can settle at any temperature.
+    set(Box::TempChoke, wholeInBox(d.tempOper, 2));
     set(Box::B, d.bbias > 0.4 ? std::string("Satur.") : fs(1e3 * d.bbias, 3));
     return r;
 }

@@ -37,6 +37,17 @@ enum class Box {
 };
 inline constexpr int kBoxCount = static_cast<int>(Box::B) + 1;
 
+/// The most characters a box shows of a number. FormatSignificant writes
+/// every leading zero of a tiny value and every digit of a huge one (a
+/// dissipation of 8.6e-16 W, an operating temperature near thermal runaway):
+/// a longer text shows in E notation with as many significant digits
+/// ("8.6E-16"), at most eight characters as well.
+inline constexpr std::size_t kBoxCharacters = 8;
+
+/// FormatSignificant(x, digits) as a box shows it: in E notation with
+/// `digits` significant digits when longer than kBoxCharacters.
+std::string SignificantInBox(double x, int digits);
+
 /// The object name of a box ("txtL", "txtCurrent", ...).
 const char* boxName(Box box);
 

@@ -5,7 +5,6 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/layout.h"
 #include "common/numbers/format_mask.h"
-#include "common/numbers/format_significant.h"
 #include "common/numbers/numeric_error.h"
 #include "common/platform/guard.h"
 #include "tools/inductor/choke_catalogue.h"
@@ -35,10 +34,10 @@ bool inList(int index, std::size_t count) {
 /// Runs an event's work on the state. A numeric error, or a result that is
 /// not finite, puts the state back as it was and says "Calculation error".
 /// Events that run inside another event's work are not guarded again.
-void ChokeWindowModel::guard(const std::function<void()>& work) {
+bool ChokeWindowModel::guard(const std::function<void()>& work) {
     if (depth_ > 0) {
         work();
-        return;
+        return true;
     }
     const ChokeWindowState before = s_;
     struct Depth {
@@ -65,6 +64,7 @@ void ChokeWindowModel::guard(const std::function<void()>& work) {
             if (!b.edited)
                 b.serial = ++serial_;
     }
+    return done;
 }
 
 void ChokeWindowModel::setText(Box box, const std::string& text) {
@@ -188,7 +188,7 @@ void ChokeWindowModel::ChokeMaterialChanged() {
     d.bsat25 = grade->bsat25;
     d.bsat100 = grade->bsat100;
     d.curieTemp = grade->curieTemp;
-    setText(Box::Mui, FormatSignificant(d.mui, 3));
+    setText(Box::Mui, SignificantInBox(d.mui, 3));
     d.parGap = ParGapFor(s_.matingFaceText);
     chooseFace(grade->isPolished() ? 0 : 1);
     d.tmax = HighestTmax(d);

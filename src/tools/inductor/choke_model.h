@@ -141,7 +141,11 @@ public:
     std::optional<Box> takeFocus();
 
 private:
-    void guard(const std::function<void()>& work);
+    /// False when the work was refused (its message shown, the state as before).
+    bool guard(const std::function<void()>& work);
+    /// The box shows the value the design holds, and gets the focus back
+    /// where its check puts it there.
+    void showValueInForce(Box box);
     void setText(Box box, const std::string& text);
     BoxState& boxState(Box b) { return s_.boxes[static_cast<std::size_t>(b)]; }
     bool runCheck(Box box);

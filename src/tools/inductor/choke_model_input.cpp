@@ -40,8 +40,19 @@ bool ChokeWindowModel::enterPressed(Box box) {
     if (!inputBox(box) || !enabled(box, s_.enables))
         return true;
     bool accepted = false;
-    guard([&] { accepted = runCheck(box); });
+    if (!guard([&] { accepted = runCheck(box); }))
+        showValueInForce(box);
     return accepted;
+}
+
+void ChokeWindowModel::showValueInForce(Box box) {
+    // A text the window cannot read as a number ("1e309") is refused as a
+    // value out of range is: the box shows the value in force again, so that
+    // leaving it checks nothing more and Go, Save and Print use that value.
+    const ChokeDesign& d = s_.design;
+    setText(box, box == Box::RdcMax ? RdcMaxText(d) : ShowTexts(d, s_.enables.fill)[box]);
+    if (RuleOf(box, d).refocus)
+        s_.focus = box;
 }
 
 bool ChokeWindowModel::leftBox(Box box) {
@@ -61,7 +72,7 @@ bool ChokeWindowModel::runCheck(Box box) {
     }
     const BoxRule rule = RuleOf(box, d);
     const double value = Val(text);
-    if (CheckRange(rule.name, rule.mode, value, rule.low, rule.high)) {
+    if (Refuses(rule, value)) {
         // The old value stays, and the box shows it again: the display does
         // for every box but the resistance limit, which shows only its own.
         if (rule.refocus)
@@ -99,7 +110,10 @@ void ChokeWindowModel::windingClicked(int index) {
     if (index != 0 && index != 1)
         return;
     guard([&] {
-        s_.windingSel = index;
+        // One winding type for both lists: the list of the other core family,
+        // shown after a type change, shows the winding the design goes on
+        // with, as Open sets both.
+        s_.windingSel = s_.windingToroidSel = index;
         s_.design.windingType = static_cast<std::int16_t>(index);
         EnableDisableObjects();
     });
@@ -109,7 +123,7 @@ void ChokeWindowModel::windingToroidClicked(int index) {
     if (index != 0 && index != 1)
         return;
     guard([&] {
-        s_.windingToroidSel = index;
+        s_.windingToroidSel = s_.windingSel = index;
         s_.design.windingType = static_cast<std::int16_t>(index);
         EnableDisableObjects();
         ShowChokeResults();

@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -12,6 +13,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace kelmora::inductor {
 
@@ -23,6 +26,25 @@ QComboBox* comboBox(QWidget* parent, const char* name, const std::array<const ch
     for (const char* item : items)
         c->addItem(QString::fromUtf8(item));
     return c;
+}
+
+/// The width a box needs to show the widest number of the window whole in
+/// its own font: kBoxCharacters of the widest digit, or the E notation that
+/// replaces a longer text, with a three-digit exponent where a value with
+/// two significant digits can reach one.
+int numberBoxWidth(const QLineEdit* box) {
+    const QFontMetrics metrics = box->fontMetrics();
+    QChar digit = QLatin1Char('0');
+    for (char d = '1'; d <= '9'; ++d)
+        if (metrics.horizontalAdvance(QLatin1Char(d)) > metrics.horizontalAdvance(digit))
+            digit = QLatin1Char(d);
+    const QString d(digit);
+    int widest = 0;
+    for (const QString& text :
+         {QString(static_cast<int>(kBoxCharacters), digit), d + "." + d + d + "E+" + d + d,
+          d + "." + d + "E+" + d + d + d, QStringLiteral("0.000") + d + d + d})
+        widest = std::max(widest, metrics.horizontalAdvance(text));
+    return widgets::valueBoxWidth(box, 0) + widest;
 }
 
 QLabel* label(QWidget* parent, const QString& text) {
@@ -38,8 +60,9 @@ void ChokeWindow::buildControls() {
         const Box b = static_cast<Box>(i);
         const bool result = i > static_cast<int>(Box::Mui);
         auto* box = new widgets::ValueBox(QString::fromLatin1(boxName(b)), result, this);
-        // Wide enough for the longest value each box shows (N up to 32767, "Satur.").
-        box->setFixedWidth(result ? 72 : 64);
+        // Wide enough for the longest number any box shows; the results keep
+        // the room they had ("Satur.", the size of the column beside).
+        box->setFixedWidth(std::max(result ? 72 : 64, numberBoxWidth(box)));
         boxes_[static_cast<std::size_t>(i)] = box;
     }
     const auto box = [this](Box b) { return boxes_[static_cast<std::size_t>(b)]; };

@@ -1,9 +1,12 @@
 // Guards the result display: saturation above 0.4 T, the total gap's number
 // and unit shown together (the faulty µm label beside mm), the resistance
-// limit shown as stored, red only above a limit, and the boxes that empty.
+// limit shown as stored, red only above a limit, the boxes that empty, and a
+// number longer than a box holds shown in E notation.
 #include "tools/inductor/choke_display.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace kelmora::inductor {
 namespace {
@@ -109,6 +112,42 @@ TEST(ChokeDisplay, BoxesThatDependOnTheCoreAndChoke) {
     shown = ShowTexts(d, true);
     EXPECT_EQ(shown[Box::Mue], "");
     EXPECT_TRUE(shown.keepParGap) << "a closed core leaves the parasitic-gap box as it is";
+}
+
+TEST(ChokeDisplay, ANumberLongerThanABoxHoldsShowsInENotation) {
+    // Up to eight characters a box shows what FormatSignificant (or "###0")
+    // writes; a longer text the same number of significant digits in E
+    // notation, which reads back as the value shown.
+    struct Row {
+        const char* what;
+        std::function<void(ChokeDesign&)> set;
+        Box box;
+        const char* shown;
+    } const rows[] = {
+        {"L 0.123 µH", [](ChokeDesign& d) { d.inductance = 0.123e-6; }, Box::L, "0.000123"},
+        {"L 99.9 nH", [](ChokeDesign& d) { d.inductance = 99.9e-9; }, Box::L, "9.99E-05"},
+        {"L 1e5 H", [](ChokeDesign& d) { d.inductance = 1e5; }, Box::L, "1.00E+08"},
+        {"L 99999 H", [](ChokeDesign& d) { d.inductance = 99999; }, Box::L, "99999000"},
+        {"I 1.5 µA", [](ChokeDesign& d) { d.ratedCurrent = 1.5e-6; }, Box::Current, "1.50E-06"},
+        {"Rdcmax 2.5e8 Ω", [](ChokeDesign& d) { d.rdcMax = 2.5e8; }, Box::RdcMax, "2.50E+08"},
+        {"Rdc 47 µΩ", [](ChokeDesign& d) { d.rdc = 47e-6; }, Box::Rdc, "0.000047"},
+        {"Rdc 4.7 µΩ", [](ChokeDesign& d) { d.rdc = 4.7e-6; }, Box::Rdc, "4.7E-06"},
+        {"dissipation 8.6e-16 W", [](ChokeDesign& d) { d.dissipation = 8.6e-16; },
+         Box::DissipCopper, "8.6E-16"},
+        {"dissipation 1.2e300 W", [](ChokeDesign& d) { d.dissipation = 1.2e300; },
+         Box::DissipCopper, "1.2E+300"},
+        {"B 57.8 nT", [](ChokeDesign& d) { d.bbias = 57.8e-9; }, Box::B, "5.78E-05"},
+        {"temperature 99999999 °C", [](ChokeDesign& d) { d.tempOper = 99999999; }, Box::TempChoke,
+         "99999999"},
+        {"temperature 1.26e9 °C", [](ChokeDesign& d) { d.tempOper = 1.26e9; }, Box::TempChoke,
+         "1.3E+09"},
+        {"AL 0.2 H", [](ChokeDesign& d) { d.alValue = 0.2; }, Box::AL, "2.00E+08"},
+    };
+    for (const Row& r : rows) {
+        ChokeDesign d = gappedCore();
+        r.set(d);
+        EXPECT_EQ(ShowTexts(d, true)[r.box], r.shown) << r.what;
+    }
 }
 
 } // namespace

@@ -3,10 +3,11 @@
 // the resistance limit that leaving the box once removed, the type, grade
 // and choke-type changes, the fill-factor box enabled again, Go and its size
 // list, "fix" right after load, the data sheet of the size shown, a typed
-// value whose design overflows on the way ("Calculation error", nothing
-// changed), and the entry file (a bad file changes nothing; Open then Save
-// gives the bytes back; every file the window writes opens again, one saved
-// before any design without a design).
+// value whose design would overflow refused by its box, a catalogue row
+// whose design overflows ("Calculation error", nothing changed), and the
+// entry file (a bad file changes nothing; Open then Save gives the bytes
+// back; every file the window writes opens again, one saved before any
+// design without a design).
 #include "common/codec/entry_file_error.h"
 #include "model_fixture.h"
 #include "recording_services.h"
@@ -355,31 +356,30 @@ TEST_F(ChokeModelTest, NoTypedValueShowsANonFiniteNumber) {
         }
 }
 
-TEST_F(ChokeModelTest, AnIntermediateThatOverflowsIsACalculationError) {
+TEST_F(ChokeModelTest, AValueWhoseDesignWouldOverflowIsRefusedByItsBox) {
+    // Each of these once passed its box and overflowed in Go: the square of
+    // the current in the largest permeability a size allows or in the
+    // required volume, √(L/AL) of a fixed size. The box refuses it now, shows
+    // the value in force again, and Go designs with that value.
+    const QString current =
+        "Current should be greater than 1E-06\rand smaller than or equal to 10000";
     struct Case {
         const char* what;
         std::function<void()> setUp;
+        Box box;
+        const char* typed;
+        QString message;
     } const cases[] = {
-        // (k·I)² overflows in the largest permeability each size allows.
-        {"gapped search, I 1e200 A",
-         [this] {
-             gapped();
-             enter(Box::Current, "1e200");
-         }},
-        // The same square in the required volume.
-        {"ungapped search, I 1e200 A",
-         [this] {
-             ungapped("60");
-             enter(Box::Current, "1e200");
-         }},
-        // √(L/AL) of the fixed size overflows: L/AL is infinite.
+        {"gapped search, I 1e200 A", [this] { gapped(); }, Box::Current, "1e200", current},
+        {"ungapped search, I 1e200 A", [this] { ungapped("60"); }, Box::Current, "1e200", current},
         {"fixed size, L 1e305 mH",
          [this] {
              gapped();
              model.go();
              model.fixClicked(true);
-             enter(Box::L, "1e305");
-         }},
+         },
+         Box::L, "1e305",
+         "Inductance should be greater than 1E-06\rand smaller than or equal to 100000000"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -387,23 +387,51 @@ TEST_F(ChokeModelTest, AnIntermediateThatOverflowsIsACalculationError) {
         fresh.load();
         model = fresh;
         c.setUp();
-        services.messages.clear();
-        const ChokeRecord inputs = model.record();
-        const ChokeWindowState before = model.state();
         model.go();
-        ASSERT_EQ(services.messages.shown.size(), 1u);
-        EXPECT_EQ(services.messages.shown[0],
-                  (platform::Message{"Calculation error", platform::Buttons::Ok,
-                                     platform::Icon::Critical, "Error"}));
-        EXPECT_EQ(model.record(), inputs);
-        EXPECT_EQ(model.state().sizeList, before.sizeList);
-        EXPECT_EQ(model.state().sizeSel, before.sizeSel);
-        for (int b = 0; b < kBoxCount; ++b)
-            EXPECT_EQ(model.state().boxes[static_cast<std::size_t>(b)].text,
-                      before.boxes[static_cast<std::size_t>(b)].text)
-                << boxName(static_cast<Box>(b));
-        EXPECT_EQ(model.design().turns, before.design.turns);
+        const ChokeWindowState designed = model.state();
+        services.messages.clear();
+        EXPECT_FALSE(enter(c.box, c.typed));
+        EXPECT_EQ(messages(), QStringList{c.message});
+        EXPECT_EQ(text(c.box), designed.boxes[static_cast<std::size_t>(c.box)].text);
+        model.go();
+        EXPECT_EQ(messages(), QStringList{c.message});
+        EXPECT_EQ(model.design().turns, designed.design.turns);
+        EXPECT_EQ(model.state().sizeList, designed.sizeList);
     }
+}
+
+TEST(ChokeModelOverflow, ACatalogueRowWhoseDesignOverflowsIsACalculationError) {
+    // R0's AL, µi·µ0·Ae/le, overflows: an area of 1e300 mm² over a length of
+    // 1e-300 mm. The ungapped ring search reaches it after R10 (240 mm³)
+    // holds too little of L = 0.03 mH at 1 A.
+    test::ChokeCatalogueFixture fixture(
+        "INSERT INTO \"Ring cores\" VALUES ('TOROID', 'R0', 1e-300, 1e300, 1e300, 500, 8, 4, 3, "
+        "1, 'G1', 'r0.pdf');\n");
+    kelmora::test::ScopedRecordingServices services;
+    ChokeWindowModel model;
+    model.load();
+    const auto& types = model.state().shapeList;
+    model.shapeClicked(
+        static_cast<int>(std::find(types.begin(), types.end(), "RING cores") - types.begin()));
+    for (auto [box, typed] : {std::pair{Box::L, "0.03"}, std::pair{Box::Current, "1"}}) {
+        model.typed(box, typed);
+        ASSERT_TRUE(model.enterPressed(box));
+    }
+    const ChokeRecord inputs = model.record();
+    const ChokeWindowState before = model.state();
+    model.go();
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    EXPECT_EQ(services.messages.shown[0],
+              (platform::Message{"Calculation error", platform::Buttons::Ok,
+                                 platform::Icon::Critical, "Error"}));
+    EXPECT_EQ(model.record(), inputs);
+    EXPECT_EQ(model.state().sizeList, before.sizeList);
+    EXPECT_EQ(model.state().sizeSel, before.sizeSel);
+    for (int b = 0; b < kBoxCount; ++b)
+        EXPECT_EQ(model.state().boxes[static_cast<std::size_t>(b)].text,
+                  before.boxes[static_cast<std::size_t>(b)].text)
+            << boxName(static_cast<Box>(b));
+    EXPECT_EQ(model.design().turns, before.design.turns);
 }
 
 class ChokeFileTest : public ChokeModelTest {

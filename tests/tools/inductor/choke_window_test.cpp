@@ -2,7 +2,8 @@
 // and focus, one message for a refused value whether Enter, leaving the box
 // or Go comes first, "fix" right after load, the display's units and
 // colours, the controls each core and choke type enables, the data-sheet
-// button, and Open, Save and Print through the window: Open refuses what
+// button, the winding list of the other core family after a type change,
+// and Open, Save and Print through the window: Open refuses what
 // typing refuses and changes nothing then, a file saved before the first Go
 // opens without a design, and Go by its shortcut, Save and Print use the
 // text a box shows even while the user is still typing in it.
@@ -146,6 +147,15 @@ private slots:
             {"txtWindFactor", "0", "txtL", "Value should be greater than  0", "txtWindFactor",
              "50"},
             {"txtMui", "0.5", "txtL", "Value should be greater than  1", "txtMui", "2000"},
+            // Beyond a double, or beyond what the window designs with.
+            {"txtCurrent", "1e309", "txtL", "Calculation error", "txtL", "0"},
+            {"txtTempAmb", "-1e309", "txtTmax", "Calculation error", "txtTempAmb", "60"},
+            {"txtL", "1e300", "txtCurrent",
+             "Inductance should be greater than 1E-06\rand smaller than or equal to 100000000",
+             "txtCurrent", "0"},
+            {"txtWindFactor", "0.3", "txtL",
+             "Value should be greater than 0.5\rand smaller than or equal to 100", "txtWindFactor",
+             "50"},
         };
         for (const Case& c : cases) {
             services.messages.clear();
@@ -277,6 +287,39 @@ private slots:
         // µi typed by the user: the grade list loses its selection.
         find(w, "txtMui")->setFocus();
         QCOMPARE(find<QListWidget>(w, "lstMatGrade")->currentRow(), -1);
+        QCOMPARE(services.messages.texts(), QStringList());
+    }
+
+    void theOtherFamilysWindingListShowsTheDesignsWinding() {
+        inductor::test::ChokeCatalogueFixture fixture;
+        kelmora::test::ScopedRecordingServices services;
+        ChokeWindow w;
+        show(w);
+        auto* shapes = find<QListWidget>(w, "lstShape");
+        // Both families' lists stand for one winding type: the list shown
+        // after a type change shows the winding the design goes on with.
+        const struct {
+            const char* list;
+            int entry;
+            int row; ///< the type chosen next
+            const char* shownList;
+            const char* shows;
+            bool fill;
+        } cases[] = {
+            {"cboWindingCrit", 1, 1, "cboWindingCritToroid", "Fully wound", true},
+            {"cboWindingCritToroid", 0, 0, "cboWindingCrit", "1 section coil former", true},
+            {"cboWindingCrit", 0, 1, "cboWindingCritToroid", "Single-layer winding", false},
+            {"cboWindingCritToroid", 1, 2, "cboWindingCrit", "2 section coil former", true},
+        };
+        for (const auto& c : cases) {
+            choose(w, c.list, c.entry);
+            shapes->setCurrentRow(c.row);
+            auto* shown = find<QComboBox>(w, c.shownList);
+            QVERIFY(shown->isVisible());
+            QCOMPARE(shown->currentText(), QString(c.shows));
+            QCOMPARE(w.model().design().windingType, shown->currentIndex());
+            QCOMPARE(find(w, "txtWindFactor")->isEnabled(), c.fill);
+        }
         QCOMPARE(services.messages.texts(), QStringList());
     }
 

@@ -65,8 +65,8 @@ inline std::vector<RefusedRecord> RefusedRecords() {
         {"µi -2000", [](ChokeRecord& r) { r.mui = -2000; }},
         {"size name that is no size", [](ChokeRecord& r) { r.minSizeName = "abc"; }},
         {"size name that is a number", [](ChokeRecord& r) { r.minSizeName = "12.5"; }},
-        // Its box takes 1e308 mH, but the turns of the stored size, √(L/AL),
-        // overflow.
+        // Beyond the 1e8 mH its box takes; the turns of the stored size,
+        // √(L/AL), would overflow.
         {"a design that would not be finite", [](ChokeRecord& r) { r.inductance = 1e305; }},
     };
 }
