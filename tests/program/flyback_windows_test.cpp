@@ -26,12 +26,7 @@ namespace {
 
 // A fault a window is known to show, listed until it is mended (none now;
 // see FaultLedger in window_checks.h).
-const QList<test::KnownFault> kKnownFaults = {
-    {"tool2-result-sheet", "'Output:' stands 0 px from QComboBox Output_combo"},
-    {"tool2-result-sheet", "PrimaryRac_label: '1.6E+00'"},
-    {"tool2-opened-sheet", "'Output:' stands 0 px from QComboBox Output_combo"},
-    {"tool2-opened-sheet", "PrimaryRac_label: '1.6E+00'"},
-};
+const QList<test::KnownFault> kKnownFaults = {};
 
 void choose(QWidget* window, const char* name, const char* item) {
     auto* combo = child<QComboBox>(window, name);
