@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <vector>
 
 namespace kelmora::flyback {
@@ -194,8 +195,11 @@ void FlybackResultWindow::buildControls() {
     valueRow(heights, 0, 0, "Total available height for windings:", "HeightAvail_label", "mm", 720);
     heights->setColumnMinimumWidth(3, px(240));
     valueRow(heights, 0, 4, "Total height used by windings:", "HeightUsed_label", "mm", 720);
-    QLabel* message = widgets::warning(params, "Message_label", true);
-    message->setMinimumWidth(px(2400));
+    // The height warning on one line beside the heights: broken onto a
+    // second line it was cut by the row's height.
+    QLabel* message = widgets::warning(params, "Message_label", false);
+    message->setMinimumWidth(std::max(
+        px(2400), message->fontMetrics().horizontalAdvance(QString::fromUtf8(kHeightWarning)) + 1));
     heights->setColumnMinimumWidth(7, px(240));
     heights->addWidget(message, 0, 8);
     heights->setColumnStretch(8, 1);

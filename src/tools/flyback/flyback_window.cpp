@@ -284,56 +284,51 @@ void FlybackWindow::buildControls() {
 
 namespace {
 
-/// A value up to 999.9999 with four decimals, as the result sheet shows it;
-/// with its sign where the step checks let a negative value through.
-const QString kF4 = QStringLiteral("888.8888");
-const QString kF4Signed = QStringLiteral("-888.8888");
+/// The ten characters of a box that the entry file keeps, the widest a text
+/// that Open gives back can be.
+const QString kBoxText = QStringLiteral("8888888888");
 
 } // namespace
 
-// Every box holds the widest value of its range as typed with four decimals
-// (or as a step writes it), the boxes of one column at one width.
+// Every box holds the widest text its entry file can keep, whatever was
+// typed (the turns, which a step writes, as many digits as a count can
+// have); the boxes of one column at one width.
 void FlybackWindow::holdWidestValues() {
+    const QStringList box{kBoxText};
     const std::vector<std::vector<std::pair<QString, QStringList>>> columns = {
-        // The frequency up to the 10 MHz of the fastest grade; the drops may
-        // be negative.
-        {{"input_text_0", {"8888.8888"}},
-         {"input_text_1", {kF4}},
-         {"input_text_2", {kF4}},
-         {"input_text_3", {kF4Signed}},
-         {"input_text_4", {kF4Signed}},
-         {"input_text_5", {"0.8888"}},
-         {"input_text_6", {kF4}},
-         {"input_text_7", {kF4}},
-         {"input_text_8", {kF4}}},
-        // A custom core: volumes up to 99999.9999 mm³, areas up to 9999.9999 mm².
-        {{"CustomInput_text_0", {"88888.8888"}}, {"CustomInput_text_4", {kF4}}},
-        {{"CustomInput_text_1", {"8888.8888"}}, {"CustomInput_text_5", {kF4}}},
-        {{"CustomInput_text_2", {"8888.8888"}}, {"CustomInput_text_6", {kF4}}},
-        {{"CustomInput_text_3", {kF4}}},
-        // Step 3 writes the flux in "#0.0#".
-        {{"Flux_text", {kF4}}, {"Interleaving_text", {kF4}}, {"Screen_text", {kF4}}},
-        // Turns of five digits, written by step 2 and 3 (the foil's layers
-        // are its turns); half layers of a split winding.
-        {{"PrimWindings_text", {"88888"}},
-         {"PrimLayers_text", {"888.5"}},
-         {"PrimStrands_text", {"88888"}},
+        {{"input_text_0", box},
+         {"input_text_1", box},
+         {"input_text_2", box},
+         {"input_text_3", box},
+         {"input_text_4", box},
+         {"input_text_5", box},
+         {"input_text_6", box},
+         {"input_text_7", box},
+         {"input_text_8", box}},
+        {{"CustomInput_text_0", box}, {"CustomInput_text_4", box}},
+        {{"CustomInput_text_1", box}, {"CustomInput_text_5", box}},
+        {{"CustomInput_text_2", box}, {"CustomInput_text_6", box}},
+        {{"CustomInput_text_3", box}},
+        {{"Flux_text", box}, {"Interleaving_text", box}, {"Screen_text", box}},
+        {{"PrimWindings_text", box},
+         {"PrimLayers_text", box},
+         {"PrimStrands_text", box},
          {"secondaryWinding_label", {"88888"}}},
-        {{"SecLayer_text", {"88888", "888.5"}}, {"SecStrands_text", {"88888"}}},
-        // A negative supply voltage passes.
-        {{"Supply_text", {kF4Signed}},
-         {"SupplyNrOfLayers_text", {"888"}},
-         {"NrOfOutputs_combo", {"2.0"}},
-         {"Output_text_0", {kF4}},
-         {"Output_text_1", {kF4}},
-         {"Output_text_2", {kF4}},
-         {"OutputNrOfLayers_text", {"888"}}},
-        {{"PrimaryWireDiameter_combo", {"88.8888"}},
-         {"WireDiameter_combo_1", {"88.8888"}},
-         {"foil_text", {"88.8888"}},
-         {"WireDiameter_combo_2", {"88.8888"}},
-         {"WireDiameter_combo_3", {"88.8888"}}},
-        {{"Airgap_text", {"88.8888"}}}};
+        {{"SecLayer_text", box}, {"SecStrands_text", box}},
+        // The count of outputs is kept as its list position.
+        {{"Supply_text", box},
+         {"SupplyNrOfLayers_text", box},
+         {"NrOfOutputs_combo", {"88888"}},
+         {"Output_text_0", box},
+         {"Output_text_1", box},
+         {"Output_text_2", box},
+         {"OutputNrOfLayers_text", box}},
+        {{"PrimaryWireDiameter_combo", box},
+         {"WireDiameter_combo_1", box},
+         {"foil_text", box},
+         {"WireDiameter_combo_2", box},
+         {"WireDiameter_combo_3", box}},
+        {{"Airgap_text", box}}};
     for (const auto& column : columns) {
         QList<QWidget*> controls;
         for (const auto& [name, texts] : column) {
