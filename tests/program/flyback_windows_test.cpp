@@ -203,6 +203,12 @@ QStringList wrappedFaults(const QString& name, QWidget* window) {
           "Foil thickness:\n (max. and opt.=8.888)"}},
         {"supply_label", {"Supply voltage: (max.=88.888, opt.=8.888)"}},
         {"auxoutputs_label", {"Aux. outputs: (max.=88.888, opt.=8.888)"}},
+        {"PrimOccupation_label",
+         {"The optimum wire diameter for the complete primary winding occupies  8888 % of the "
+          "available breadth."}},
+        {"SecOccupation_label",
+         {"The optimum wire diameter for the complete secondary winding occupies  8888 % of the "
+          "available breadth."}},
         {"Airgap_label",
          {"The airgap widht:\n(max. and opt. =88.888)",
           "The airgap widht:\n(max. and opt.=88.888)"}}};
