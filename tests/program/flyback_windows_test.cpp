@@ -1,18 +1,28 @@
 // Guards what the user sees of the flyback design (tool 2) at the main
-// window's default size, on both screens: each of the seven wizard steps and
-// the result sheet whole in sight without scrolling, no caption or value cut,
-// nothing covering anything, the sheet covering its wizard; the same after
-// File Open of the design's entry file (no label reflowing, every value shown
-// from its start); and the print-out rendered as pictures.
+// window's default size, on both screens and scaled: each of the seven wizard
+// steps and the result sheet whole in sight without scrolling, no caption or
+// value cut, nothing covering anything, the sheet covering its wizard; the
+// same after File Open of the design's entry file (no label reflowing, every
+// value shown from its start); the designs at the ends of their ranges (a
+// 400 V and an 85 V input, a duty factor of 0.45, three outputs, a custom
+// core of 99999 mm³, values typed with many digits) at every step and on
+// their sheets; every value box and label filled with the widest text its
+// format and range give; every list dropping down with all its entries; the
+// wire lists reading as the catalogue writes them, a picked 1.12 mm wire
+// designed as 1.12 mm, under any locale; and the print-out rendered as
+// pictures.
 #include "program_fixture.h"
 #include "program_helpers.h"
 #include "window_checks.h"
+#include "window_typing.h"
 
 #include "shell/app_info.h"
 #include "tools/flyback/flyback_window.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -26,12 +36,7 @@ namespace {
 
 // A fault a window is known to show, listed until it is mended (none now;
 // see FaultLedger in window_checks.h).
-const QList<test::KnownFault> kKnownFaults = {
-    {"tool2-result-sheet", "'Output:' stands 0 px from QComboBox Output_combo"},
-    {"tool2-result-sheet", "PrimaryRac_label: '1.6E+00'"},
-    {"tool2-opened-sheet", "'Output:' stands 0 px from QComboBox Output_combo"},
-    {"tool2-opened-sheet", "PrimaryRac_label: '1.6E+00'"},
-};
+const QList<test::KnownFault> kKnownFaults = {};
 
 void choose(QWidget* window, const char* name, const char* item) {
     auto* combo = child<QComboBox>(window, name);
@@ -47,7 +52,215 @@ void typeCombo(QWidget* window, const char* name, const char* text) {
     QTest::keyClicks(combo->lineEdit(), QString::fromLatin1(text));
 }
 
+/// The flyback window of a started program.
+flyback::FlybackWindow* flybackWindow(test::ProgramFixture& f) {
+    f.main().showTool(2);
+    return qobject_cast<flyback::FlybackWindow*>(f.main().toolWindow(2));
+}
+
+using flyback::test::Entries;
+
+/// The designs at the ends of their ranges, by name.
+QList<QPair<QString, Entries>> extremeDesigns() {
+    Entries high; // the highest input of a mains flyback
+    high.size = "ETD34/17/11";
+    high.inputs[1] = "400";
+    high.supply = "15";
+    high.outputs = 1;
+    Entries low = high; // the lowest
+    low.inputs = {"100", "85", "5", "0.5", "1", "0.4", "60", "40", "2"};
+    Entries duty;
+    duty.inputs[5] = "0.45";
+    duty.split = true;
+    Entries outputs; // a negative supply and three outputs
+    outputs.supply = "-12";
+    outputs.outputs = 3;
+    outputs.outputVoltages = {"3.3", "24", "48"};
+    Entries custom; // a custom core of 99999 mm³, a foil secondary
+    custom.family.clear();
+    custom.custom = {"99999", "650", "640", "45", "20", "180", "50"};
+    custom.foil = true;
+    custom.iec = true;
+    Entries digits; // every value with as many digits as the file keeps
+    digits.inputs = {"100.123456", "300.123456", "12.3456789", "0.71234567", "1.01234567",
+                     "0.41234567", "60.1234567", "39.8765432", "2.12345678"};
+    digits.interleaving = "0.05123456";
+    digits.screen = "0.10123456";
+    digits.supply = "15.1234567";
+    digits.outputs = 2;
+    digits.outputVoltages = {"5.12345678", "12.3456789", ""};
+    digits.fluxDigits = 6;
+    digits.gapDigits = 7;
+    return {{"400V", high},          {"85V", low},      {"duty045", duty}, {"outputs3", outputs},
+            {"custom99999", custom}, {"digits", digits}};
+}
+
+/// A value of a box that the entry file keeps: its ten characters.
+const QString kBoxText = QStringLiteral("8888888888");
+
+/// Every value box of the wizard with its widest text (the custom core's and
+/// the foil's are shown in a design of their own).
+QList<test::WidestValue> wizardWidest(bool custom) {
+    QList<test::WidestValue> values;
+    const QStringList box{kBoxText};
+    if (custom) {
+        for (int i = 0; i < 7; ++i)
+            values.append({QStringLiteral("CustomInput_text_%1").arg(i), box});
+        values.append({QStringLiteral("foil_text"), box});
+        return values;
+    }
+    for (int i = 0; i < 9; ++i)
+        values.append({QStringLiteral("input_text_%1").arg(i), box});
+    for (const char* name :
+         {"Flux_text", "Interleaving_text", "Screen_text", "PrimWindings_text", "PrimLayers_text",
+          "PrimStrands_text", "SecLayer_text", "SecStrands_text", "Supply_text",
+          "SupplyNrOfLayers_text", "Output_text_0", "Output_text_1", "Output_text_2",
+          "OutputNrOfLayers_text", "PrimaryWireDiameter_combo", "WireDiameter_combo_1",
+          "WireDiameter_combo_2", "WireDiameter_combo_3", "Airgap_text"})
+        values.append({QString::fromLatin1(name), box});
+    // Counts: the secondary turns of five digits, the number of outputs.
+    values.append({QStringLiteral("secondaryWinding_label"), {QStringLiteral("88888")}});
+    values.append({QStringLiteral("NrOfOutputs_combo"), {QStringLiteral("88888")}});
+    return values;
+}
+
+/// Every value label of the sheet with the widest texts of its format
+/// ("#0.0###" up to 999.9999, with a sign where a negative value passes;
+/// values rounded to fewer decimals with those; counts of five digits; the
+/// resistances in "0.0E+00"), the grade with the names of the grades.
+QList<test::WidestValue> sheetWidest(const QStringList& grades) {
+    const QStringList f4{QStringLiteral("888.8888")};
+    const QStringList signedF4{QStringLiteral("-888.8888")};
+    QList<test::WidestValue> values = {
+        {"Vi_label", f4},
+        {"Vo_label", f4},
+        {"Dutyfactor_label", {"0.8888"}},
+        {"Frequency_label", {"8888.8888"}}, // up to the fastest grade's 10 MHz
+        {"Visup_label", signedF4},
+        {"Voaux0_label", f4},
+        {"Voaux1_label", f4},
+        {"Voaux2_label", f4},
+        {"Vidrop_label", signedF4},
+        {"Vodrop_label", signedF4},
+        {"Bopt_label", {" 888.8"}},
+        {"Bused_label", {" 888"}},
+        {"Interleaving_label", f4},
+        {"Screen_label", f4},
+        {"Voltage_label", signedF4},
+        {"Turns_label", {"88888.0"}},
+        {"Layers_label", {"2*888.5", "88888.0", "888.888"}},
+        {"Optdiam_label", f4},
+        {"Maxdiam_label", f4},
+        {"Seldiam_label", f4},
+        {"Strands_label", {"88888.0", "foil"}},
+        {"Height_label", f4},
+        {"Ve_label", {"888888.0", "88888.8888"}},
+        {"le_label", {"8888.8"}},
+        {"Ae_label", {"8888.8888"}},
+        {"Acp_label", {"8888.8888"}},
+        {"lav_label", f4},
+        {"lcl_label", f4},
+        {"bw_label", f4},
+        {"cl_label", f4},
+        {"HeightAvail_label", f4},
+        {"HeightUsed_label", f4},
+        {"AirgapLength_label", f4},
+        {"MaxAirgap_label", {"888.888"}},
+        {"Material_label", grades},
+        {"Bpeak_label", {" 888"}},
+        {"Tamb_label", f4},
+        {"Trise_label", {"8888.8"}},
+        {"AllowLoss_label", {"888.88"}},
+        {"Thermres_label", {"8888.8"}},
+        {"HystResloss_label", {"888.88"}},
+        {"Eddyloss_label", {"888.888"}},
+        {"TotalCoreLoss_label", {"888.88"}},
+        {"Ratio_label", {"88.88"}},
+        {"PrimaryLoss_label", {"888.88"}},
+        {"PrimaryRac_label", {"-8.8E+88", "8.8E-88"}},
+        {"PrimaryFR_label", {"888.88"}},
+        {"PrimL_label", f4},
+        {"Pthrough_label", {"8888.8"}},
+        {"SecondaryLoss_label", {"888.88"}},
+        {"SecRac_label", {"-8.8E+88", "8.8E-88"}},
+        {"SecFR_label", {"888.88"}},
+        {"Pout_label", {"8888.8"}}};
+    return values;
+}
+
+/// The computed captions of the wizard that break onto their lines, with
+/// the widest numbers their formats give (in both wordings, the steps' and
+/// Open's): each takes no more room than the window keeps for it.
+QStringList wrappedFaults(const QString& name, QWidget* window) {
+    const QList<QPair<const char*, QStringList>> captions = {
+        {"flux_label",
+         {"Max. peak flux density:\n(max.:888.8, opt.:888.8)",
+          "Peak flux density:\n(max.=888.8, opt=888.8)"}},
+        {"PrimDiam_label",
+         {"Prim. windings: (max.=88.888, opt.=8.888)", "Prim. winding: (max.=88.888, opt.=8.888)"}},
+        {"SecFoilDiam_label",
+         {"Sec. windings: (max.=88.888, opt.=8.888)", "Sec. winding: (max.=88.888, opt.=8.888)",
+          "Foil thickness:\n (max. and opt.=8.888)"}},
+        {"supply_label", {"Supply voltage: (max.=88.888, opt.=8.888)"}},
+        {"auxoutputs_label", {"Aux. outputs: (max.=88.888, opt.=8.888)"}},
+        {"PrimOccupation_label",
+         {"The optimum wire diameter for the complete primary winding occupies  8888 % of the "
+          "available breadth."}},
+        {"SecOccupation_label",
+         {"The optimum wire diameter for the complete secondary winding occupies  8888 % of the "
+          "available breadth."}},
+        {"Airgap_label",
+         {"The airgap widht:\n(max. and opt. =88.888)",
+          "The airgap widht:\n(max. and opt.=88.888)"}}};
+    QStringList faults;
+    for (const auto& [control, texts] : captions) {
+        auto* label = child<QLabel>(window, control);
+        const QString before = label->text();
+        const int height = label->height();
+        for (const QString& text : texts) {
+            label->setText(text);
+            if (label->heightForWidth(label->width()) > height)
+                faults << QStringLiteral("%1: %2 showing '%3' needs %4 px, has %5")
+                              .arg(name, QString::fromLatin1(control), text)
+                              .arg(label->heightForWidth(label->width()))
+                              .arg(height);
+        }
+        label->setText(before);
+    }
+    return faults;
+}
+
+/// The lists of `window` that are not typed into drop down with every entry
+/// in sight: opened by a click, no entry beyond the popup's view.
+QStringList dropDownFaults(const QString& name, QWidget* window, const QList<const char*>& lists) {
+    QStringList faults;
+    for (const char* list : lists) {
+        auto* combo = child<QComboBox>(window, list);
+        QTest::mouseClick(combo, Qt::LeftButton);
+        QAbstractItemView* view = combo->view();
+        if (!QTest::qWaitForWindowExposed(view->window())) {
+            faults
+                << QStringLiteral("%1: %2 did not drop down").arg(name, QString::fromLatin1(list));
+            continue;
+        }
+        for (int i = 0; i < combo->count(); ++i) {
+            const QRect item = view->visualRect(view->model()->index(i, 0));
+            if (item.top() < 0 || item.bottom() > view->viewport()->rect().bottom())
+                faults << QStringLiteral("%1: %2 shows '%3' at %4,%5 outside its %6 px")
+                              .arg(name, QString::fromLatin1(list), combo->itemText(i))
+                              .arg(item.top())
+                              .arg(item.bottom())
+                              .arg(view->viewport()->height());
+        }
+        combo->hidePopup();
+        QCoreApplication::processEvents();
+    }
+    return faults;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(flyback::test::Entries)
 
 class FlybackWindowsTest : public QObject {
     Q_OBJECT
@@ -145,6 +358,159 @@ private slots:
         child<QPushButton>(window, "Reenter_button")->click();
         faults << test::windowFaults(f, "tool2-opened-reentered", window);
         QVERIFY2(faults.clean(), qPrintable(faults.report()));
+    }
+
+    void designsAtTheEndsOfTheirRanges_data() {
+        QTest::addColumn<Entries>("design");
+        for (const auto& [name, design] : extremeDesigns())
+            QTest::newRow(qPrintable(name)) << design;
+    }
+
+    void designsAtTheEndsOfTheirRanges() {
+        QFETCH(Entries, design);
+        const QString name =
+            QStringLiteral("tool2-extreme-") + QString::fromLatin1(QTest::currentDataTag());
+        test::ProgramFixture f;
+        test::FaultLedger faults(f, kKnownFaults);
+        flyback::FlybackWindow* window = flybackWindow(f);
+        QVERIFY(window);
+        flyback::test::WindowTyping typing(*window, f.services().messages);
+        const QString message = typing.run(design, [&](int step) {
+            faults << test::windowFaults(f, QStringLiteral("%1-step%2").arg(name).arg(step),
+                                         window);
+        });
+        QCOMPARE(message, QString());
+        faults << test::windowFaults(f, name + QStringLiteral("-sheet"), window->resultSheet());
+        if (QTest::currentDataTag() == QByteArrayLiteral("digits")) {
+            // Four decimals of the typed values, whole.
+            const auto shown = [&](const char* label) {
+                return child<QLabel>(window->resultSheet(), label)->text();
+            };
+            QCOMPARE(shown("Vi_label"), QStringLiteral("300.1235"));
+            // The primary's voltage from the two values as shown: 300.1235 x 0.4123.
+            QCOMPARE(shown("Voltage_label"), QStringLiteral("123.7409"));
+        }
+        QVERIFY2(faults.clean(), qPrintable(faults.report()));
+    }
+
+    void everyValueHoldsItsWidestText_data() {
+        QTest::addColumn<bool>("custom");
+        QTest::newRow("standard core, wire, supply and three outputs") << false;
+        QTest::newRow("custom core, foil") << true;
+    }
+
+    void everyValueHoldsItsWidestText() {
+        QFETCH(bool, custom);
+        test::ProgramFixture f;
+        flyback::FlybackWindow* window = flybackWindow(f);
+        QVERIFY(window);
+        Entries design;
+        design.supply = "15";
+        design.outputs = 3;
+        if (custom) {
+            design = Entries{};
+            design.family.clear();
+            design.custom = {"5470", "76", "71", "19.36", "4.88", "50", "22"};
+            design.foil = true;
+        }
+        flyback::test::WindowTyping typing(*window, f.services().messages);
+        QCOMPARE(typing.run(design), QString());
+        // Every frame of the wizard in sight, its sheet open.
+        f.main().placeToolForm(window);
+        QCoreApplication::processEvents();
+        const QString name =
+            custom ? QStringLiteral("tool2-widest-custom") : QStringLiteral("tool2-widest");
+        QStringList faults = test::widestValueFaults(name, window, wizardWidest(custom));
+        faults << wrappedFaults(name, window);
+        QStringList grades;
+        auto* ferrites = child<QComboBox>(window, "Ferite_combo");
+        for (int i = 0; i < ferrites->count(); ++i)
+            grades << ferrites->itemText(i);
+        QVERIFY(grades.size() >= 14);
+        window->print(); // the sheet again, in front
+        faults << test::widestValueFaults(name + QStringLiteral("-sheet"), window->resultSheet(),
+                                          sheetWidest(grades));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    void everyListDropsDownWhole() {
+        test::ProgramFixture f;
+        flyback::FlybackWindow* window = flybackWindow(f);
+        QVERIFY(window);
+        QStringList faults = dropDownFaults(QStringLiteral("tool2-wizard"), window,
+                                            {"Ferite_combo", "Corefamily_combo"});
+        flyback::test::WindowTyping typing(*window, f.services().messages);
+        QCOMPARE(typing.run(Entries{}), QString());
+        faults << dropDownFaults(QStringLiteral("tool2-sheet"), window->resultSheet(),
+                                 {"Output_combo"});
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    void wireListsReadAsTheCatalogueWritesThem() {
+        test::ProgramFixture f;
+        flyback::FlybackWindow* window = flybackWindow(f);
+        QVERIFY(window);
+        // The catalogue's wires in their shortest form, sorted as texts, with
+        // "." whatever the locale.
+        const QStringList wires =
+            QStringLiteral("0.05 0.056 0.063 0.071 0.08 0.09 0.1 0.112 0.125 0.14 0.16 0.18 0.2 "
+                           "0.224 0.25 0.28 0.315 0.355 0.4 0.45 0.5 0.56 0.63 0.71 0.8 0.9 1 "
+                           "1.12 1.25 1.4 1.6 1.8 2")
+                .split(QLatin1Char(' '));
+        for (const char* list : {"PrimaryWireDiameter_combo", "WireDiameter_combo_1",
+                                 "WireDiameter_combo_2", "WireDiameter_combo_3"}) {
+            auto* combo = child<QComboBox>(window, list);
+            QStringList shown;
+            for (int i = 0; i < combo->count(); ++i)
+                shown << combo->itemText(i);
+            QCOMPARE(shown, wires);
+        }
+        // A primary of 1.12 mm on ETD59/31/22, picked from the list's drop-down
+        // as the user does.
+        Entries design;
+        design.size = "ETD59/31/22";
+        design.fluxShare = 0.6;
+        const auto pick = [&](int step) {
+            if (step != 6)
+                return;
+            auto* combo = child<QComboBox>(window, "PrimaryWireDiameter_combo");
+            QTest::mouseClick(combo, Qt::LeftButton, {},
+                              QPoint(combo->width() - 8, combo->height() / 2));
+            QAbstractItemView* view = combo->view();
+            QVERIFY(QTest::qWaitForWindowExposed(view->window()));
+            // Down from the entry shown to 1.12, and Return.
+            const int from = std::max(0, combo->findText(combo->currentText()));
+            for (int i = from; i < wires.indexOf(QStringLiteral("1.12")); ++i)
+                QTest::keyClick(view, Qt::Key_Down);
+            QTest::keyClick(view, Qt::Key_Return);
+            QTRY_VERIFY(!view->window()->isVisible());
+            QCOMPARE(combo->currentText(), QStringLiteral("1.12"));
+            QCOMPARE(window->wizard().form().text("PrimaryWireDiameter_combo"),
+                     std::string("1.12"));
+        };
+        flyback::test::WindowTyping typing(*window, f.services().messages);
+        QCOMPARE(typing.run(design, pick), QString());
+        auto* sheet = window->resultSheet();
+        QCOMPARE(child<QLabel>(sheet, "Seldiam_label")->text(), QStringLiteral("1.12"));
+        const QString picked = child<QLabel>(sheet, "PrimaryRac_label")->text();
+        const double pickedRac = window->wizard().design().state().PrimRac;
+        // The same design with the wire typed: the same resistance, which a
+        // wire of 1.0 mm would not have.
+        QCOMPARE(typing.run(design,
+                            [&](int step) {
+                                if (step == 6)
+                                    typing.type("PrimaryWireDiameter_combo", "1.12");
+                            }),
+                 QString());
+        QCOMPARE(window->wizard().design().state().PrimRac, pickedRac);
+        QCOMPARE(child<QLabel>(window->resultSheet(), "PrimaryRac_label")->text(), picked);
+        QCOMPARE(typing.run(design,
+                            [&](int step) {
+                                if (step == 6)
+                                    typing.type("PrimaryWireDiameter_combo", "1");
+                            }),
+                 QString());
+        QVERIFY(window->wizard().design().state().PrimRac != pickedRac);
     }
 };
 

@@ -78,9 +78,19 @@ std::optional<QByteArray> FlybackWizard::FBSave(const QString& header) {
               {}});
         return std::nullopt;
     }
-    if (!CheckCurrentDataSet())
+    if (!LastStepChecked())
         return std::nullopt;
     return EncodeFBLogRecord(entries(), header);
+}
+
+bool FlybackWizard::LastStepChecked() {
+    if (step_ != 7)
+        return false;
+    // The air gap's check reads its box: a number beyond a double is the
+    // calculation error here as at Continue.
+    bool passed = false;
+    guardedRun([&] { passed = CheckCurrentDataSet(); });
+    return passed;
 }
 
 void FlybackWizard::restore(const FBEntries& e) {

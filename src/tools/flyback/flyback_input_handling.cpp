@@ -41,7 +41,7 @@ void FlybackWizard::connectHandlers() {
         if (i >= 0)
             showOutputs(i + 1);
     });
-    f.onChange("NrOfOutputs_combo", [this] { outputsTyped(); });
+    f.onChange("NrOfOutputs_combo", guardedHandler([this] { outputsTyped(); }));
 
     f.onChange("PrimWindings_text", guardedHandler([this] { primaryWithTurns(false); }));
     f.onEnter("PrimWindings_text", guardedHandler([this] { primaryWithTurns(true); }));

@@ -10,6 +10,7 @@
 #include "tools/flyback/flyback_wizard.h"
 
 #include "common/numbers/leading_number.h"
+#include "common/numbers/number_text.h"
 #include "common/numbers/numeric_error.h"
 
 #include <cmath>
@@ -67,14 +68,27 @@ std::optional<std::string> FlybackWizard::FBRefusal(const FBEntries& e) const {
         if (!passes(1))
             return first;
         scratch.replayCore();
-        for (int step = 2; step <= 5; ++step)
+        if (!passes(2))
+            return first;
+        // Step 2 proposes the primary turns from the flux: a flux they cannot
+        // be computed from refuses the file as it refuses the step.
+        static_cast<void>(scratch.design_.CalcPrimTurns(scratch.inputs()));
+        if (!passes(3))
+            return first;
+        // The secondary turns are not typed but computed by step 3 (and
+        // again whenever the primary turns change): a whole count of at
+        // least one, the one the primary turns and the voltages give.
+        const std::string& shown = scratch.form_.text("secondaryWinding_label");
+        const double n2 = Val(shown);
+        if (!(n2 >= 1) || std::floor(n2) != n2)
+            return "secondary turns " + shown;
+        const FlybackInputs in = scratch.inputs();
+        const double computed = scratch.design_.CalcSecTurns(in, WholeCount(in.n1));
+        if (n2 != computed)
+            return "secondary turns " + shown + " where step 3 gives " + PlainTrimmed(computed);
+        for (int step = 4; step <= 5; ++step)
             if (!passes(step))
                 return first;
-        // The secondary turns are not typed but computed by step 3: a whole
-        // count of at least one, as that step leaves them.
-        const double n2 = Val(scratch.form_.text("secondaryWinding_label"));
-        if (!(n2 >= 1) || std::floor(n2) != n2)
-            return "secondary turns " + scratch.form_.text("secondaryWinding_label");
         scratch.replayWires();
         if (!passes(6))
             return first;

@@ -2,6 +2,7 @@
 
 #include "shell/widgets/form_layout.h"
 #include "tools/flyback/flyback_wizard.h"
+#include "tools/flyback/value_room.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <vector>
 
 namespace kelmora::flyback {
@@ -25,6 +27,80 @@ QGroupBox* frame(QWidget* parent, const QString& title, QGridLayout*& grid) {
     QGroupBox* g = widgets::frame(parent, {}, title);
     grid = widgets::grid(g, {6, 0, 6, 2}, 1, 4);
     return g;
+}
+
+/// "#0.0###" of a value up to 999.9999, with its sign where the step checks
+/// let a negative value through (the drops, the supply voltage).
+const QString kF4 = QStringLiteral("888.8888");
+const QString kF4Signed = QStringLiteral("-888.8888");
+
+/// The widest texts each value of the sheet can show, by the value's format
+/// and rounding over the range the design can produce, column by column of
+/// the sheet (the values of a column share one width).
+const std::vector<std::vector<std::pair<const char*, QStringList>>>& widestValues() {
+    static const std::vector<std::vector<std::pair<const char*, QStringList>>> columns = {
+        // User input: the typed entries in "#0.0###"; the frequency up to
+        // the 10 MHz of the fastest grade; the fluxes blank-led.
+        {{"Vi_label", {kF4}},
+         {"Vo_label", {kF4}},
+         {"Dutyfactor_label", {"0.8888"}},
+         {"Frequency_label", {"8888.8888"}},
+         {"Visup_label", {kF4Signed}},
+         {"Voaux0_label", {kF4}},
+         {"Voaux1_label", {kF4}},
+         {"Voaux2_label", {kF4}},
+         {"Vidrop_label", {kF4Signed}},
+         {"Vodrop_label", {kF4Signed}},
+         {"Bopt_label", {" 888.8"}},
+         {"Bused_label", {" 888"}}},
+        // The winding construction: the row of any winding; turns and foil
+        // layers of five digits, split layers led by "2*".
+        {{"Interleaving_label", {kF4}},
+         {"Screen_label", {kF4}},
+         {"Voltage_label", {kF4Signed}},
+         {"Turns_label", {"88888.0"}},
+         {"Layers_label", {"2*888.5", "88888.0", "888.888"}},
+         {"Optdiam_label", {kF4}},
+         {"Maxdiam_label", {kF4}},
+         {"Seldiam_label", {kF4}},
+         {"Strands_label", {"88888.0", "foil"}},
+         {"Height_label", {kF4}}},
+        // The core: catalogue volumes of six digits, custom ones typed with
+        // four decimals up to 99999.9999 mm³.
+        {{"Ve_label", {"888888.0", "88888.8888"}},
+         {"le_label", {"8888.8"}},
+         {"Ae_label", {"8888.8888"}},
+         {"Acp_label", {"8888.8888"}},
+         {"lav_label", {kF4}},
+         {"lcl_label", {kF4}},
+         {"bw_label", {kF4}},
+         {"cl_label", {kF4}}},
+        {{"HeightAvail_label", {kF4}}, {"HeightUsed_label", {kF4}}},
+        {{"AirgapLength_label", {kF4}},
+         {"MaxAirgap_label", {"888.888"}},
+         {"Material_label", {}}, // the names of the grades
+         {"Bpeak_label", {" 888"}},
+         {"Tamb_label", {kF4}},
+         {"Trise_label", {"8888.8"}}},
+        // Losses rounded to 0.01 W (the eddy loss to 0.001 W), the thermal
+        // resistance cut to 0.1 K/W.
+        {{"AllowLoss_label", {"888.88"}},
+         {"Thermres_label", {"8888.8"}},
+         {"HystResloss_label", {"888.88"}},
+         {"Eddyloss_label", {"888.888"}},
+         {"TotalCoreLoss_label", {"888.88"}},
+         {"Ratio_label", {"88.88"}}},
+        // The resistances in "0.0E+00", the factors to 0.01, the powers to 0.1 W.
+        {{"PrimaryLoss_label", {"888.88"}},
+         {"PrimaryRac_label", {"-8.8E+88"}},
+         {"PrimaryFR_label", {"888.88"}},
+         {"PrimL_label", {kF4}},
+         {"Pthrough_label", {"8888.8"}}},
+        {{"SecondaryLoss_label", {"888.88"}},
+         {"SecRac_label", {"-8.8E+88"}},
+         {"SecFR_label", {"888.88"}},
+         {"Pout_label", {"8888.8"}}}};
+    return columns;
 }
 
 } // namespace
@@ -69,6 +145,7 @@ void FlybackResultWindow::buildControls() {
     // The output selector beside its caption, across the value columns, so
     // that its longest entry does not widen them.
     auto* outputRow = new QHBoxLayout;
+    outputRow->setSpacing(4); // the frame's gap between a caption and its box
     outputRow->addWidget(new QLabel("Output:", construction));
     auto* output = new QComboBox(construction);
     output->setObjectName("Output_combo");
@@ -118,8 +195,11 @@ void FlybackResultWindow::buildControls() {
     valueRow(heights, 0, 0, "Total available height for windings:", "HeightAvail_label", "mm", 720);
     heights->setColumnMinimumWidth(3, px(240));
     valueRow(heights, 0, 4, "Total height used by windings:", "HeightUsed_label", "mm", 720);
-    QLabel* message = widgets::warning(params, "Message_label", true);
-    message->setMinimumWidth(px(2400));
+    // The height warning on one line beside the heights: broken onto a
+    // second line it was cut by the row's height.
+    QLabel* message = widgets::warning(params, "Message_label", false);
+    message->setMinimumWidth(std::max(
+        px(2400), message->fontMetrics().horizontalAdvance(QString::fromUtf8(kHeightWarning)) + 1));
     heights->setColumnMinimumWidth(7, px(240));
     heights->addWidget(message, 0, 8);
     heights->setColumnStretch(8, 1);
@@ -193,6 +273,24 @@ void FlybackResultWindow::buildControls() {
     layout->addWidget(params, 0, Qt::AlignLeft);
     layout->addStretch(1);
     widgets::keepRoomWhenHidden(this);
+    wholeDropDowns(this);
+    holdWidestValues({});
+}
+
+void FlybackResultWindow::holdGradeNames(const QStringList& grades) {
+    holdWidestValues(grades);
+}
+
+void FlybackResultWindow::holdWidestValues(const QStringList& grades) {
+    for (const auto& column : widestValues()) {
+        QList<QWidget*> labels;
+        for (const auto& [name, texts] : column) {
+            auto* label = findChild<QLabel*>(QString::fromLatin1(name));
+            holdValues(label, texts.isEmpty() ? grades : texts); // the grade: its names
+            labels << label;
+        }
+        alignColumn(labels);
+    }
 }
 
 void FlybackResultWindow::refill(const FlybackWizard& wizard) {

@@ -6,6 +6,7 @@
 #include "shell/form_binding.h"
 #include "tools/flyback/flyback_sheet.h"
 
+#include <QStringList>
 #include <QWidget>
 
 #include <memory>
@@ -23,9 +24,12 @@ public:
     /// Fills the sheet from the wizard's design and takes its caption.
     void refill(const FlybackWizard& wizard);
     FlybackSheet& sheet() { return sheet_; }
+    /// Makes room for the names of the grades the wizard offers.
+    void holdGradeNames(const QStringList& grades);
 
 private:
     void buildControls();
+    void holdWidestValues(const QStringList& grades);
 
     FlybackSheet sheet_;
     std::unique_ptr<shell::FormBinding> binding_;

@@ -5,12 +5,14 @@
 #include "common/codec/entry_file.h"
 #include "common/codec/entry_file_error.h"
 #include "common/numbers/date_time_text.h"
+#include "common/platform/guard.h"
 #include "common/platform/services.h"
 #include "common/report/print_service.h"
 #include "shell/shell_host.h"
 #include "shell/tool_captions.h"
 #include "shell/tool_registry.h"
 #include "shell/widgets/form_layout.h"
+#include "tools/flyback/value_room.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -123,8 +125,12 @@ void FlybackWindow::buildControls() {
         choices->addWidget(box, g / 2, g % 2);
     }
     tg->addLayout(choices, 9, 0, 1, 5);
+    // The custom core's seven boxes in two rows, each caption kept clear of
+    // the box before it.
     const char* const custom[7] = {"Ve:", "Ae:", "Acp:", "Bcf:", "hw:", "lav:", "bl:"};
     auto* customs = new QGridLayout;
+    customs->setHorizontalSpacing(4);
+    customs->setVerticalSpacing(2);
     for (int i = 0; i < 7; ++i) {
         auto* label = make<QLabel>(td, QStringLiteral("CustomInput_label_%1").arg(i));
         label->setText(custom[i]);
@@ -132,6 +138,7 @@ void FlybackWindow::buildControls() {
         customs->addWidget(box(td, QStringLiteral("CustomInput_text_%1").arg(i), 690), i / 4,
                            2 * (i % 4) + 1);
     }
+    customs->setColumnStretch(8, 1);
     tg->addLayout(customs, 10, 0, 1, 5);
     tg->setRowStretch(11, 1);
 
@@ -218,9 +225,11 @@ void FlybackWindow::buildControls() {
                                         {"supply_label", "WireDiameter_combo_2"},
                                         {"auxoutputs_label", "WireDiameter_combo_3"}};
     for (int r = 0; r < 4; ++r) {
+        // Room for a maximum of two digits before the point (a few turns
+        // on a wide coil former) on the label's second line.
         wg->addWidget(
             wrapped(wires, wireRows[r][0],
-                    {"Foil thickness:", " (max. and opt.=0.000)", "(max.=0.000, opt.=0.000)"}),
+                    {"Foil thickness:", " (max. and opt.=88.888)", "(max.=88.888, opt.=8.888)"}),
             r, 0);
         wg->setRowMinimumHeight(r, 2 * fontMetrics().lineSpacing());
         wg->addWidget(combo(wires, wireRows[r][1], true, 960), r, 1, Qt::AlignTop);
@@ -231,7 +240,7 @@ void FlybackWindow::buildControls() {
     // Step 7: air gap.
     auto* gap = frame(this, "Airgap_frame", "Airgap");
     auto* gg = grid(gap);
-    gg->addWidget(wrapped(gap, "Airgap_label", {"(max. and opt. =0.000)"}), 0, 0);
+    gg->addWidget(wrapped(gap, "Airgap_label", {"(max. and opt. =88.888)"}), 0, 0);
     gg->setRowMinimumHeight(0, 2 * fontMetrics().lineSpacing());
     gg->addWidget(box(gap, "Airgap_text", 735), 0, 1, Qt::AlignTop);
     gg->addWidget(caption(gap, "mm"), 0, 2, Qt::AlignTop);
@@ -269,6 +278,66 @@ void FlybackWindow::buildControls() {
     top->setColumnStretch(3, 1);
 
     widgets::keepRoomWhenHidden(this);
+    wholeDropDowns(this);
+    holdWidestValues();
+}
+
+namespace {
+
+/// The ten characters of a box that the entry file keeps, the widest a text
+/// that Open gives back can be.
+const QString kBoxText = QStringLiteral("8888888888");
+
+} // namespace
+
+// Every box holds the widest text its entry file can keep, whatever was
+// typed (the turns, which a step writes, as many digits as a count can
+// have); the boxes of one column at one width.
+void FlybackWindow::holdWidestValues() {
+    const QStringList box{kBoxText};
+    const std::vector<std::vector<std::pair<QString, QStringList>>> columns = {
+        {{"input_text_0", box},
+         {"input_text_1", box},
+         {"input_text_2", box},
+         {"input_text_3", box},
+         {"input_text_4", box},
+         {"input_text_5", box},
+         {"input_text_6", box},
+         {"input_text_7", box},
+         {"input_text_8", box}},
+        {{"CustomInput_text_0", box}, {"CustomInput_text_4", box}},
+        {{"CustomInput_text_1", box}, {"CustomInput_text_5", box}},
+        {{"CustomInput_text_2", box}, {"CustomInput_text_6", box}},
+        {{"CustomInput_text_3", box}},
+        {{"Flux_text", box}, {"Interleaving_text", box}, {"Screen_text", box}},
+        {{"PrimWindings_text", box},
+         {"PrimLayers_text", box},
+         {"PrimStrands_text", box},
+         {"secondaryWinding_label", {"88888"}}},
+        {{"SecLayer_text", box}, {"SecStrands_text", box}},
+        // The count of outputs is kept as its list position.
+        {{"Supply_text", box},
+         {"SupplyNrOfLayers_text", box},
+         {"NrOfOutputs_combo", {"88888"}},
+         {"Output_text_0", box},
+         {"Output_text_1", box},
+         {"Output_text_2", box},
+         {"OutputNrOfLayers_text", box}},
+        {{"PrimaryWireDiameter_combo", box},
+         {"WireDiameter_combo_1", box},
+         {"foil_text", box},
+         {"WireDiameter_combo_2", box},
+         {"WireDiameter_combo_3", box}},
+        {{"Airgap_text", box}}};
+    for (const auto& column : columns) {
+        QList<QWidget*> controls;
+        for (const auto& [name, texts] : column) {
+            auto* control = findChild<QWidget*>(name);
+            holdValues(control, texts);
+            controls << control;
+        }
+        alignColumn(controls);
+    }
 }
 
 void FlybackWindow::load() {
@@ -290,9 +359,20 @@ void FlybackWindow::load() {
 
 void FlybackWindow::showResultSheet() {
     const bool created = !sheet_;
-    if (created)
+    if (created) {
         sheet_ = new FlybackResultWindow;
-    sheet_->refill(wizard_);
+        QStringList grades;
+        for (const std::string& grade : wizard_.form().items("Ferite_combo"))
+            grades << QString::fromStdString(grade);
+        sheet_->holdGradeNames(grades);
+    }
+    try {
+        sheet_->refill(wizard_);
+    } catch (const std::exception&) {
+        if (created) // a sheet that could not be filled is not shown
+            delete sheet_.data();
+        throw;
+    }
     shell::PlaceToolForm(sheet_);
     // The sheet has its close box but no minimise or maximise button.
     if (auto* sub = qobject_cast<QMdiSubWindow*>(sheet_->parentWidget()); sub && created) {
@@ -318,14 +398,19 @@ void FlybackWindow::save(const QString& path) {
 }
 
 void FlybackWindow::print() {
-    if (!sheet_) {
-        if (!wizard_.hasDesign() || wizard_.DesignStep() != 7) {
-            platform::showCritical(QStringLiteral("Please enter all data before printing."));
-            return;
-        }
-        showResultSheet();
+    if (!sheet_ && (!wizard_.hasDesign() || wizard_.DesignStep() != 7)) {
+        platform::showCritical(QStringLiteral("Please enter all data before printing."));
+        return;
     }
-    platform::printReport(sheet_->sheet().report(Now()));
+    // A sheet made for the print reads the boxes as they stand now: the
+    // last step's entries pass its check first, as for Save.
+    if (!sheet_ && !wizard_.LastStepChecked())
+        return;
+    platform::guardedCalculation([this] {
+        if (!sheet_)
+            showResultSheet();
+        platform::printReport(sheet_->sheet().report(Now()));
+    });
 }
 
 } // namespace kelmora::flyback

@@ -41,6 +41,7 @@ public:
 
 private:
     void buildControls();
+    void holdWidestValues();
     void showResultSheet();
 
     FlybackWizard wizard_;

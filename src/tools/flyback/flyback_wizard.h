@@ -75,6 +75,10 @@ public:
     FlybackInputs inputs() const;
     /// The entries as the entry file keeps them.
     FBEntries entries() const;
+    /// At the last step, its check as Continue runs it (the message shown,
+    /// the calculation error for a number beyond a double); false before the
+    /// last step (nothing shown) or when the check fails.
+    bool LastStepChecked();
     /// FBSave: refuses before step 7 and when the air gap fails its check
     /// (false, after the message); otherwise the record to write.
     std::optional<QByteArray> FBSave(const QString& header);

@@ -232,8 +232,6 @@ private slots:
         window->wizard().form().click("Custom_option");
         QCoreApplication::processEvents();
         faults << kelmora::test::layoutFaults(window);
-        QEXPECT_FAIL("", "the sheet's Primary Rac and Output caption, the custom-core captions",
-                     Continue);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 
