@@ -282,6 +282,8 @@ private slots:
                 p.f.services().messages.script.push_back(answer);
                 const std::size_t printed = p.f.services().printer.reports.size();
                 way();
+                if (QTest::currentTestFailed())
+                    return;
                 QTRY_COMPARE(p.messages().size(), std::size_t(1));
                 QCOMPARE(p.messages().front(), question);
                 QCOMPARE(p.f.services().printer.reports.size(),
@@ -384,6 +386,8 @@ private slots:
                 p.chooseRing(ring);
                 p.typeAll(sets[set]);
                 saveAndOpen(QStringLiteral("set %1, ring %2 chosen fresh").arg(set).arg(ring));
+                if (QTest::currentTestFailed())
+                    return;
             }
             // Clicked through: the inputs once, then every ring in turn.
             p.fileOpen(defaults);
@@ -391,6 +395,8 @@ private slots:
             for (int ring = rings - 1; ring >= 0; --ring) {
                 p.chooseRing(ring);
                 saveAndOpen(QStringLiteral("set %1, ring %2 clicked through").arg(set).arg(ring));
+                if (QTest::currentTestFailed())
+                    return;
             }
         }
         QVERIFY(designed > 0);
