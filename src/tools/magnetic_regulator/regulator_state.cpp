@@ -414,17 +414,17 @@ void RegulatorState::ShowPair(const PairView& a, const PairView& b) {
     bool aTyped = true;
     bool bTyped = true;
     if (derivable(a) && derivable(b)) {
-        // Either may have been typed. A typed number has few digits, a worked
-        // out one as a rule many; with as many digits, the typed one is the
+        // Either may have been typed: the one typed is the one whose
+        // partner's figure the boxes hold; then the one of fewer digits (a
+        // typed number has few, a worked out one as a rule many); then the
         // one whose partner's figure shows its value whole (a duty factor of
         // 0.45 typed shows its on-time as 4.50, never the other way round).
-        if (typedA.digits != typedB.digits) {
-            aTyped = typedA.digits < typedB.digits;
-        } else {
-            const bool bWhole = Val(b.derivedText) == Val(typedB.text);
-            const bool aWhole = Val(a.derivedText) == Val(typedA.text);
-            aTyped = bWhole || !aWhole;
-        }
+        const auto rank = [](const PairView& partner, const TypedFigure& own,
+                             const TypedFigure& partners) {
+            return std::tuple{partner.derivedText.size() <= kMostShownCharacters, -own.digits,
+                              Val(partner.derivedText) == Val(partners.text)};
+        };
+        aTyped = rank(b, typedA, typedB) >= rank(a, typedB, typedA);
         bTyped = !aTyped;
     } else if (derivable(b)) {
         bTyped = false;
