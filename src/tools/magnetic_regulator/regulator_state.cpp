@@ -1,14 +1,14 @@
 #include "tools/magnetic_regulator/regulator_state.h"
 
-#include "common/numbers/format_mask.h"
 #include "common/numbers/format_significant.h"
 #include "common/numbers/leading_number.h"
 #include "common/numbers/number_text.h"
-#include "common/numbers/read_back_text.h"
 #include "common/platform/services.h"
 #include "tools/magnetic_regulator/regulator_grid.h"
+#include "tools/magnetic_regulator/regulator_texts.h"
 
 #include <stdexcept>
+#include <tuple>
 #include <utility>
 
 namespace kelmora::regulator {
@@ -22,6 +22,11 @@ const char* const kBoxNames[kBoxCount] = {
 
 std::string significant(double x, int digits) {
     return FormatSignificant(x, digits);
+}
+
+/// A figure the window works out, at most as long as its boxes hold.
+std::string shownSignificant(double x, int digits) {
+    return Shown(FormatSignificant(x, digits));
 }
 
 // Clears a flag when the scope ends, also when an event throws.
@@ -116,10 +121,6 @@ RegulatorState RegulatorState::Opened(int toroidIndex, const RegulatorInputs& in
     // The whole Open, as its apply step will run it.
     RegulatorState opened = *this;
     opened.ApplyRegulatorRecord(toroidIndex, inputs);
-    // Opening leaves the tool tips as they were, but typing these values
-    // would form them: tips that are not numbers refuse the file as well.
-    RegulatorState typed = opened;
-    typed.SetRegulatorTips();
     return opened;
 }
 
@@ -127,6 +128,10 @@ void RegulatorState::SelectSizeQuietly(int index) {
     if (index < 0 || index >= static_cast<int>(rings_->size()))
         throw std::out_of_range("ring list index outside the list");
     toroidIndex_ = index;
+}
+
+void RegulatorState::show(Box box, std::string text) {
+    write(box, Shown(std::move(text)));
 }
 
 void RegulatorState::write(Box box, std::string text) {
@@ -248,7 +253,7 @@ void RegulatorState::CalcRegulator() {
         design_.reset();
         return;
     case DesignOutcome::NoAdmissibleN:
-        write(Box::Dcu, significant(1000 * d.DcuMin, 3));
+        show(Box::Dcu, significant(1000 * d.DcuMin, 3));
         nmin_ = nmax_ = 0;
         write(Box::Nmin, "");
         write(Box::Nmax, "");
@@ -260,13 +265,13 @@ void RegulatorState::CalcRegulator() {
     case DesignOutcome::Designed:
         break;
     }
-    write(Box::Dcu, significant(1000 * d.DcuMin, 3));
+    show(Box::Dcu, significant(1000 * d.DcuMin, 3));
     nmin_ = d.Nmin;
     nmax_ = d.Nmax;
     write(Box::Nmin, std::to_string(d.Nmin));
     write(Box::Nmax, std::to_string(d.Nmax));
     nWarning_ = {};
-    write(Box::FluxSwingMax, significant(d.FluxSwingMax, 3));
+    show(Box::FluxSwingMax, significant(d.FluxSwingMax, 3));
     grid_ = std::make_shared<const grid::TextGrid>(RegulatorGrid(d, toroidSize_));
     design_ = std::make_shared<const RegulatorDesign>(d);
 }
@@ -283,21 +288,26 @@ void RegulatorState::CalcBlockingTime() {
     tdTb_ = *t;
     tdTbCurrent_ = true;
     if (tdTb_ > kDutyWarningTdTb) {
-        write(Box::TdTb, significant(1e6 * tdTb_, 3));
+        show(Box::TdTb, significant(1e6 * tdTb_, 3));
         dutyWarning_ = {};
     } else {
         write(Box::TdTb, "");
         dutyWarning_ = {"condition: Vout/Vin < duty factor < 1 does not apply (Vout/Vin=" +
-                            significant(in_.Vout / in_.Vin, 2) + ")",
+                            shownSignificant(in_.Vout / in_.Vin, 2) + ")",
                         true};
     }
 }
 
+// A relation whose condition fails empties its box, and the value goes with
+// the text: a value the box no longer shows would be designed with, saved,
+// and shown again by Open as a number the user never saw.
+
 void RegulatorState::CalcTonFromDuty() {
     if (const std::optional<double> t = regulator::CalcTonFromDuty(in_)) {
         in_.OnTime = *t;
-        write(Box::Ton, significant(1e6 * in_.OnTime, 3));
+        show(Box::Ton, significant(1e6 * in_.OnTime, 3));
     } else {
+        in_.OnTime = 0;
         write(Box::Ton, "");
     }
 }
@@ -307,8 +317,9 @@ void RegulatorState::CalcDutyFromTon() {
         in_.DutyFactor = *d;
         // One significant digit: the box shows a rounded figure, the design
         // keeps the exact product.
-        write(Box::Duty, significant(in_.DutyFactor, 1));
+        show(Box::Duty, significant(in_.DutyFactor, 1));
     } else {
+        in_.DutyFactor = 0;
         write(Box::Duty, "");
     }
 }
@@ -316,8 +327,9 @@ void RegulatorState::CalcDutyFromTon() {
 void RegulatorState::CalcPeriodFromFreq() {
     if (const std::optional<double> p = regulator::CalcPeriodFromFreq(in_)) {
         in_.CyclePeriod = *p;
-        write(Box::Period, significant(1e6 / in_.FreqHz, 3));
+        show(Box::Period, significant(1e6 / in_.FreqHz, 3));
     } else {
+        in_.CyclePeriod = 0;
         write(Box::Period, "");
     }
 }
@@ -325,8 +337,9 @@ void RegulatorState::CalcPeriodFromFreq() {
 void RegulatorState::CalcFreqFromPeriod() {
     if (const std::optional<double> f = regulator::CalcFreqFromPeriod(in_)) {
         in_.FreqHz = *f;
-        write(Box::Freq, significant(1 / in_.CyclePeriod / 1000, 3));
+        show(Box::Freq, significant(1 / in_.CyclePeriod / 1000, 3));
     } else {
+        in_.FreqHz = 0;
         write(Box::Freq, "");
     }
 }
@@ -342,14 +355,14 @@ void RegulatorState::CalcCoreTemp() {
 void RegulatorState::SetRegulatorTips() {
     if (!(in_.Vin > 0))
         return;
-    tips_[index(Box::VoltageOut)] = "V out < " + significant(in_.Vin, 2);
+    tips_[index(Box::VoltageOut)] = "V out < " + shownSignificant(in_.Vin, 2);
     if (!(in_.Vout > 0))
         return;
-    tips_[index(Box::Duty)] = significant(in_.Vout / in_.Vin, 2) + " < duty factor < 1";
+    tips_[index(Box::Duty)] = shownSignificant(in_.Vout / in_.Vin, 2) + " < duty factor < 1";
     if (!(in_.FreqHz > 0))
         return;
-    tips_[index(Box::Ton)] = significant(1e6 * in_.CyclePeriod * in_.Vout / in_.Vin, 2) +
-                             " < t on < " + significant(1e6 * in_.CyclePeriod, 2);
+    tips_[index(Box::Ton)] = shownSignificant(1e6 * in_.CyclePeriod * in_.Vout / in_.Vin, 2) +
+                             " < t on < " + shownSignificant(1e6 * in_.CyclePeriod, 2);
 }
 
 void RegulatorState::InitRegulatorGrid() {
@@ -359,20 +372,78 @@ void RegulatorState::InitRegulatorGrid() {
 void RegulatorState::ShowRegulatorInputs() {
     {
         FlagScope busy(updating_);
-        // The guarded boxes ignore these writes and keep the inputs' full
-        // precision; the unguarded ones read their text back, so they get a
-        // text that gives the stored value back exactly.
-        write(Box::Voltage, Format(in_.Vin, "###0.0"));
-        write(Box::VoltageOut, Format(in_.Vout, "###0.0"));
-        write(Box::Current, ReadBackText(in_.Iout, "###0.0"));
-        write(Box::Freq, Format(in_.FreqHz / 1000, "###0.0"));
-        write(Box::Period, Format(1e6 * in_.CyclePeriod, "###0.0"));
-        write(Box::Ton, Format(1e6 * in_.OnTime, "###0.0"));
-        write(Box::Duty, Format(in_.DutyFactor, "###0.0"));
-        write(Box::Ta, ReadBackText(in_.Tamb, "###0.0"));
-        write(Box::DeltaTmax, ReadBackText(in_.DeltaTmax, "###0.0"));
+        // Each box shows a text that reads as the value it holds, so that the
+        // boxes show what the file keeps. The guarded boxes ignore these
+        // writes and keep the file's values; the unguarded ones read their
+        // texts back and get the same values.
+        write(Box::Voltage, TypedText(in_.Vin, 1).text);
+        write(Box::VoltageOut, TypedText(in_.Vout, 1).text);
+        write(Box::Current, TypedText(in_.Iout, 1).text);
+        // Of the two views of the frequency and of the on-time, one was
+        // typed and the other worked out from it: that one shows as the
+        // relation writes it.
+        const std::optional<double> period = regulator::CalcPeriodFromFreq(in_);
+        const std::optional<double> freq = regulator::CalcFreqFromPeriod(in_);
+        ShowPair({Box::Freq, in_.FreqHz, 1000, freq,
+                  freq ? significant(1 / in_.CyclePeriod / 1000, 3) : std::string()},
+                 {Box::Period, in_.CyclePeriod, 1e-6, period,
+                  period ? significant(1e6 / in_.FreqHz, 3) : std::string()});
+        const std::optional<double> ton = regulator::CalcTonFromDuty(in_);
+        const std::optional<double> duty = regulator::CalcDutyFromTon(in_);
+        ShowPair(
+            {Box::Ton, in_.OnTime, 1e-6, ton, ton ? significant(1e6 * *ton, 3) : std::string()},
+            {Box::Duty, in_.DutyFactor, 1, duty, duty ? significant(*duty, 1) : std::string()});
+        write(Box::Ta, TypedText(in_.Tamb, 1).text);
+        write(Box::DeltaTmax, TypedText(in_.DeltaTmax, 1).text);
     }
+    // The tool tips tell the bounds of the inputs now shown, not of those
+    // shown before.
+    tips_ = {};
+    SetRegulatorTips();
     RegulatorToroidChanged();
+}
+
+void RegulatorState::ShowPair(const PairView& a, const PairView& b) {
+    const TypedFigure typedA = TypedText(a.value, a.scale);
+    const TypedFigure typedB = TypedText(b.value, b.scale);
+    // A view may have been worked out from the other when it holds what the
+    // relation gives (0 with an empty box where the relation's condition fails).
+    const auto derivable = [](const PairView& v) {
+        return v.derived ? v.value == *v.derived : v.value == 0;
+    };
+    bool aTyped = true;
+    bool bTyped = true;
+    if (derivable(a) && derivable(b)) {
+        // Either may have been typed: the one typed is the one whose
+        // partner's figure the boxes hold; then the one of fewer digits (a
+        // typed number has few, a worked out one as a rule many); then the
+        // one whose partner's figure shows its value whole (a duty factor of
+        // 0.45 typed shows its on-time as 4.50, never the other way round).
+        const auto rank = [](const PairView& partner, const TypedFigure& own,
+                             const TypedFigure& partners) {
+            return std::tuple{partner.derivedText.size() <= kMostShownCharacters, -own.digits,
+                              Val(partner.derivedText) == Val(partners.text)};
+        };
+        aTyped = rank(b, typedA, typedB) >= rank(a, typedB, typedA);
+        bTyped = !aTyped;
+    } else if (derivable(b)) {
+        bTyped = false;
+    } else if (derivable(a)) {
+        aTyped = false;
+    } else {
+        // Neither follows from the other (a file written while an emptied
+        // box kept its value): both show as stored, and each is refused
+        // where typing it would write a figure the other box cannot hold.
+        Shown(a.derivedText);
+        Shown(b.derivedText);
+    }
+    for (const auto& [view, typed, figure] :
+         {std::tuple{&a, aTyped, &typedA}, std::tuple{&b, bTyped, &typedB}}) {
+        if (typed)
+            write(view->box, figure->text);
+        else
+            show(view->box, view->derivedText);
+    }
 }
 
 } // namespace kelmora::regulator

@@ -13,8 +13,14 @@
 // temperature) always run.
 //
 // Every public action is all or nothing: when a law gives a value that
-// cannot be shown (NumericError), the state is put back as it was before the
-// action and the error goes on to the caller.
+// cannot be shown (NumericError: a number beyond a double, or a figure longer
+// than the boxes hold), the state is put back as it was before the action,
+// the box typed into included, and the error goes on to the caller. The
+// window recomputes on every keystroke, so the state it keeps is that of the
+// keystroke before.
+//
+// What the state holds is what the boxes show: a box that a relation empties
+// holds 0, and Open shows every input as a text that reads as its value.
 
 #include "common/grid/text_grid.h"
 #include "tools/magnetic_regulator/regulator_design.h"
@@ -89,7 +95,8 @@ public:
     /// The user's text in an input box (its change event runs when the text changes).
     void Type(Box box, std::string text);
     /// ApplyRegulatorRecord: selects ring `toroidIndex`, takes the nine
-    /// inputs and shows them (ShowRegulatorInputs), which reruns the design.
+    /// inputs and shows them (ShowRegulatorInputs), with the tool tips of
+    /// these inputs, and reruns the design.
     void ApplyRegulatorRecord(int toroidIndex, const RegulatorInputs& inputs);
     /// The check of an entry file: this state with the record applied, worked
     /// out on a copy, so that this state stays as it is whatever the outcome.
@@ -97,7 +104,8 @@ public:
     /// position outside the list (std::out_of_range), a ring the table does
     /// not hold (std::invalid_argument: selecting it would end the program),
     /// and inputs whose design, core temperature, td + tb or tool tips are not
-    /// finite numbers (NumericError).
+    /// finite numbers or whose figures are longer than the boxes hold
+    /// (NumericError).
     RegulatorState Opened(int toroidIndex, const RegulatorInputs& inputs) const;
 
     const std::string& text(Box box) const { return texts_[index(box)]; }
@@ -129,6 +137,9 @@ private:
 
     /// A write into a box; its change event runs when the text changes.
     void write(Box box, std::string text);
+    /// The write of a figure the window works out: one longer than the boxes
+    /// hold is the numeric error.
+    void show(Box box, std::string text);
     void changed(Box box);
     template <typename Event> void guardedEvent(Event&& event);
     /// The number the box's text reads, times `scale` (its unit's factor).
@@ -146,6 +157,20 @@ private:
     void SetRegulatorTips();
     void InitRegulatorGrid();
     void ShowRegulatorInputs();
+
+    /// One of two boxes that show one value two ways (frequency and period,
+    /// on-time and duty factor), as Open finds it.
+    struct PairView {
+        Box box;
+        double value; ///< the stored input
+        double scale; ///< the box's unit
+        /// What the relation from the other view gives; none where its
+        /// condition fails (the relation empties the box).
+        std::optional<double> derived;
+        std::string derivedText; ///< the text the relation writes
+    };
+    /// Shows the view that was typed as typed and the other as its relation writes it.
+    void ShowPair(const PairView& a, const PairView& b);
 
     std::array<std::string, kBoxCount> texts_;
     std::array<std::string, kBoxCount> tips_;

@@ -15,7 +15,9 @@
 #include "tools/magnetic_regulator/regulator_record.h"
 #include "tools/magnetic_regulator/regulator_report.h"
 #include "tools/magnetic_regulator/regulator_rings.h"
+#include "tools/magnetic_regulator/regulator_texts.h"
 
+#include <QEvent>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QImageReader>
@@ -25,6 +27,7 @@
 #include <QPixmap>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTableView>
 
 #include <algorithm>
@@ -48,23 +51,62 @@ struct BoxPlace {
     Box box;
     const char* label;
     const char* unit;
-    int left; ///< twips of the label; the box and the unit follow
-    int row;  ///< 0..4
+    int column; ///< 0 or 1
+    int row;    ///< 0..4
 };
 
 // The ten input boxes in two columns of five.
 const BoxPlace kInputPlaces[] = {
-    {Box::Voltage, "V in", "V", 1860, 0},
-    {Box::VoltageOut, "V out", "V", 1860, 1},
-    {Box::Current, "Iout", "A", 1860, 2},
-    {Box::Freq, "f", "kHz", 1860, 3},
-    {Box::Period, "T", "\u00B5s", 1860, 4},
-    {Box::Ton, "ton", "\u00B5s", 4000, 0},
-    {Box::Duty, "duty factor", "", 4000, 1},
-    {Box::Ta, "T ambient", "\u00B0C", 4000, 2},
-    {Box::DeltaTmax, "\u0394Tmax", "\u00B0C", 4000, 3},
-    {Box::T, "T", "\u00B0C", 4000, 4},
+    {Box::Voltage, "V in", "V", 0, 0},
+    {Box::VoltageOut, "V out", "V", 0, 1},
+    {Box::Current, "Iout", "A", 0, 2},
+    {Box::Freq, "f", "kHz", 0, 3},
+    {Box::Period, "T", "\u00B5s", 0, 4},
+    {Box::Ton, "ton", "\u00B5s", 1, 0},
+    {Box::Duty, "duty factor", "", 1, 1},
+    {Box::Ta, "T ambient", "\u00B0C", 1, 2},
+    {Box::DeltaTmax, "\u0394Tmax", "\u00B0C", 1, 3},
+    {Box::T, "T", "\u00B0C", 1, 4},
 };
+
+// The result boxes on their line, left to right: designed place and widths
+// (twips) of the caption and the box.
+struct ResultPlace {
+    Box box;
+    const char* label;
+    const char* unit;
+    int left;
+    int labelWidth;
+    int boxWidth;
+};
+const ResultPlace kResultPlaces[] = {
+    {Box::TdTb, "td + tb", "\u00B5s", 240, 700, 800},
+    {Box::Nmin, "Nmin", "", 2300, 600, 700},
+    {Box::Nmax, "Nmax", "", 3760, 600, 700},
+    {Box::Dcu, "dcu min", "mm", 5200, 760, 800},
+    {Box::FluxSwingMax, "Maximum flux swing", "mT", 7360, 1920, 800},
+};
+
+// Designed places and gaps, twips.
+constexpr int kFrameLeft = 120;
+constexpr int kFrameWidth = 11175;
+constexpr int kFirstColumnLeft = 1860;
+constexpr int kSecondColumnLeft = 4000;
+constexpr int kFirstLabelWidth = 700;
+constexpr int kSecondLabelWidth = 1150; // the right column has the longer labels
+constexpr int kInputBoxWidth = 900;
+constexpr int kUnitWidth = 450;
+constexpr int kResultUnitWidth = 400;
+constexpr int kPictureLeft = 6960;
+constexpr int kPictureWidth = 4095;
+// The second column starts where the first one's units end; the picture
+// keeps its designed distance from the units before it.
+constexpr int kPictureGap =
+    kPictureLeft - (kSecondColumnLeft + kSecondLabelWidth + 20 + kInputBoxWidth + 60 + kUnitWidth);
+
+int px(int twips) {
+    return twips / 15;
+}
 
 const shell::ToolRegistration registration(5, [] { return std::make_unique<RegulatorWindow>(); });
 
@@ -89,6 +131,34 @@ QLineEdit* valueBox(Box box, QWidget* parent, const QRect& place, bool locked) {
     return edit;
 }
 
+/// `count` times the font's widest digit: the widest figure of that many characters.
+QString widestDigits(const QFontMetrics& metrics, int count) {
+    QChar widest = QLatin1Char('0');
+    for (char d = '1'; d <= '9'; ++d)
+        if (metrics.horizontalAdvance(QLatin1Char(d)) > metrics.horizontalAdvance(widest))
+            widest = QLatin1Char(d);
+    return QString(count, widest);
+}
+
+/// The width a line edit needs to show each of `texts` whole: the text, the
+/// edit's frame and text margins, the 2 pixels it keeps on each side of its
+/// text, and a pixel for the rounding of a scaled screen.
+int boxWidthFor(const QLineEdit* edit, const QStringList& texts) {
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.lineWidth = edit->hasFrame()
+                           ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit)
+                           : 0;
+    const int contents =
+        edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit).width();
+    const QMargins margins = edit->textMargins();
+    const int around = edit->width() - contents + margins.left() + margins.right() + 2 * 2 + 1;
+    int widest = 0;
+    for (const QString& text : texts)
+        widest = std::max(widest, edit->fontMetrics().horizontalAdvance(text));
+    return widest + around;
+}
+
 } // namespace
 
 RegulatorWindow::RegulatorWindow(QWidget* parent) : shell::ToolWindow(parent) {
@@ -104,10 +174,11 @@ RegulatorWindow::~RegulatorWindow() = default;
 void RegulatorWindow::buildControls() {
     // The frames' contents start below their titles (300 twips in the
     // program's font); the input frame is taller than designed by the line
-    // of the duty warning, and the grid shorter by as much.
+    // of the duty warning, and the grid shorter by as much. layOut() then
+    // makes every value box as wide as its widest figure.
     input_ = new QGroupBox(QStringLiteral("Input"), this);
     QGroupBox* input = input_;
-    input->setGeometry(tw(120, 0, 11175, 2340));
+    input->setGeometry(tw(kFrameLeft, 0, kFrameWidth, 2340));
 
     auto* sizeLabel = caption(QStringLiteral("SK61 core size"), input, tw(120, 300, 1560, 240));
     sizeLabel->setObjectName(QStringLiteral("lblCoreSize"));
@@ -128,28 +199,28 @@ void RegulatorWindow::buildControls() {
     caption(QStringLiteral("A/m"), conditions, tw(1080, 330, 420, 255));
 
     for (const BoxPlace& p : kInputPlaces) {
-        const int top = 600 + 345 * p.row;
-        const bool wide = p.left == 4000; // the right column has the longer labels
-        const int labelWidth = wide ? 1150 : 700;
-        caption(QString::fromUtf8(p.label), input, tw(p.left, top + 30, labelWidth, 255));
-        QLineEdit* edit =
-            valueBox(p.box, input, tw(p.left + labelWidth + 20, top, 900, 285), p.box == Box::T);
-        caption(QString::fromUtf8(p.unit), input,
-                tw(p.left + labelWidth + 980, top + 30, 450, 255));
-        boxes_[static_cast<std::size_t>(p.box)] = edit;
+        BoxLine& line = lines_[static_cast<std::size_t>(p.box)];
+        line.caption = caption(QString::fromUtf8(p.label), input, {});
+        line.box = valueBox(p.box, input, {}, p.box == Box::T);
+        line.unit = caption(QString::fromUtf8(p.unit), input, {});
+        boxes_[static_cast<std::size_t>(p.box)] = line.box;
         if (p.box != Box::T)
-            connect(edit, &QLineEdit::textChanged, this, [this, box = p.box](const QString& text) {
-                act([&] { state_.Type(box, text.toStdString()); });
-            });
+            connect(line.box, &QLineEdit::textChanged, this,
+                    [this, box = p.box](const QString& text) {
+                        act([&] { state_.Type(box, text.toStdString()); });
+                    });
     }
 
     lblDutyWarning_ = new QLabel(input);
     lblDutyWarning_->setObjectName(QStringLiteral("lblduty_warning"));
-    lblDutyWarning_->move(1860 / 15, 300 / 15);
+    lblDutyWarning_->move(px(kFirstColumnLeft), px(300));
+    // A new text asks the frame for a new layout; the frame has none, so
+    // the label takes its new size here.
+    input->installEventFilter(this);
 
     picture_ = new QLabel(input);
     picture_->setObjectName(QStringLiteral("Picture1"));
-    picture_->setGeometry(tw(6960, 570, 4095, 1695));
+    picture_->setGeometry(tw(kPictureLeft, 570, kPictureWidth, 1695));
     picture_->setAlignment(Qt::AlignCenter);
     picture_->setAutoFillBackground(true);
     QPalette white = picture_->palette();
@@ -159,25 +230,19 @@ void RegulatorWindow::buildControls() {
 
     output_ = new QGroupBox(QStringLiteral("Output "), this);
     QGroupBox* output = output_;
-    output->setGeometry(tw(120, 2445, 11175, 4000));
-    const auto result = [&](Box box, const char* label, int left, int labelWidth, int boxWidth,
-                            const char* unit) {
-        caption(QString::fromUtf8(label), output, tw(left, 330, labelWidth, 255));
-        boxes_[static_cast<std::size_t>(box)] =
-            valueBox(box, output, tw(left + labelWidth + 20, 300, boxWidth, 285), true);
-        if (*unit != '\0')
-            caption(QString::fromUtf8(unit), output,
-                    tw(left + labelWidth + boxWidth + 60, 330, 400, 255));
-    };
-    result(Box::TdTb, "td + tb", 240, 700, 800, "\u00B5s");
-    result(Box::Nmin, "Nmin", 2300, 600, 700, "");
-    result(Box::Nmax, "Nmax", 3760, 600, 700, "");
-    result(Box::Dcu, "dcu min", 5200, 760, 800, "mm");
-    result(Box::FluxSwingMax, "Maximum flux swing", 7360, 1920, 800, "mT");
+    output->setGeometry(tw(kFrameLeft, 2445, kFrameWidth, 4000));
+    for (const ResultPlace& p : kResultPlaces) {
+        BoxLine& line = lines_[static_cast<std::size_t>(p.box)];
+        line.caption = caption(QString::fromUtf8(p.label), output, {});
+        line.box = valueBox(p.box, output, tw(0, 300, p.boxWidth, 285), true);
+        if (*p.unit != '\0')
+            line.unit = caption(QString::fromUtf8(p.unit), output, {});
+        boxes_[static_cast<std::size_t>(p.box)] = line.box;
+    }
 
     lblNWarning_ = new QLabel(output);
     lblNWarning_->setObjectName(QStringLiteral("lblN_warning"));
-    lblNWarning_->move(240 / 15, 645 / 15);
+    lblNWarning_->move(px(240), px(645));
 
     grdOutput_ = new QTableView(output);
     grdOutput_->setObjectName(QStringLiteral("grdOutput"));
@@ -188,10 +253,101 @@ void RegulatorWindow::buildControls() {
     // A design lists more rows than the grid shows: the scroll bar always
     // takes its room, so the columns fill the grid whether it shows or not.
     grdOutput_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Sideways by the pixel: a column wider than the grid is read along its
+    // whole text, not only from its start.
+    grdOutput_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     grdOutput_->verticalHeader()->setDefaultSectionSize(255 / 15);
     grdOutput_->horizontalHeader()->setHighlightSections(false);
     gridModel_ = new grid::TextGridModel(grdOutput_);
     grdOutput_->setModel(gridModel_);
+    layOut();
+}
+
+void RegulatorWindow::layOut() {
+    ensurePolished();
+    const QFontMetrics metrics = fontMetrics();
+    // A figure of the window's largest count of characters, of turns, and the
+    // widest core temperatures the general number format writes (15 digits).
+    const QString figure = widestDigits(metrics, static_cast<int>(kMostShownCharacters));
+    const QString turns = widestDigits(metrics, 5);
+    const QString digit = widestDigits(metrics, 1);
+    const QStringList coreTemperatures = {
+        QStringLiteral("-%1.%2E+%3").arg(digit, QString(14, digit[0]), QString(3, digit[0])),
+        QStringLiteral("-0.000%1").arg(QString(15, digit[0])),
+        QStringLiteral("-%1.%2").arg(QString(14, digit[0]), digit)};
+    const auto widthOf = [&](Box box, int designedTwips) {
+        QLineEdit* edit = lines_[static_cast<std::size_t>(box)].box;
+        QStringList widest{figure};
+        if (box == Box::T)
+            widest = coreTemperatures;
+        else if (box == Box::Nmin || box == Box::Nmax)
+            widest = {turns};
+        edit->resize(px(designedTwips), px(285));
+        return std::max(px(designedTwips), boxWidthFor(edit, widest));
+    };
+
+    // The input boxes in two columns; the second column and the picture
+    // follow the first where its boxes are wider than designed.
+    int columnLeft = px(kFirstColumnLeft);
+    int columnRight = 0;
+    for (int column = 0; column < 2; ++column) {
+        const int labelWidth = px(column == 0 ? kFirstLabelWidth : kSecondLabelWidth);
+        if (column == 1)
+            columnLeft = std::max(px(kSecondColumnLeft), columnRight);
+        for (const BoxPlace& p : kInputPlaces) {
+            if (p.column != column)
+                continue;
+            const BoxLine& line = lines_[static_cast<std::size_t>(p.box)];
+            const int top = px(600 + 345 * p.row);
+            line.caption->setGeometry(columnLeft, top + px(30), labelWidth, px(255));
+            const int boxLeft = columnLeft + labelWidth + px(20);
+            line.box->setGeometry(boxLeft, top, widthOf(p.box, kInputBoxWidth), px(285));
+            const int unitLeft = line.box->geometry().right() + 1 + px(60);
+            line.unit->setGeometry(unitLeft, top + px(30), px(kUnitWidth), px(255));
+            columnRight = std::max(columnRight, line.unit->geometry().right() + 1);
+        }
+    }
+    picture_->move(std::max(px(kPictureLeft), columnRight + px(kPictureGap)), picture_->y());
+    const int inputWidth = picture_->geometry().right() + 1 + px(kFrameLeft);
+
+    // The result boxes on their line, each after the one before with the
+    // designed gap between them.
+    int end = 0;
+    int designedEnd = 0;
+    for (const ResultPlace& p : kResultPlaces) {
+        const BoxLine& line = lines_[static_cast<std::size_t>(p.box)];
+        const int left = std::max(px(p.left), end + px(p.left - designedEnd));
+        line.caption->setGeometry(left, px(330), px(p.labelWidth), px(255));
+        line.box->setGeometry(left + px(p.labelWidth + 20), px(300), widthOf(p.box, p.boxWidth),
+                              px(285));
+        end = line.box->geometry().right() + 1;
+        designedEnd = p.left + p.labelWidth + 20 + p.boxWidth;
+        if (line.unit) {
+            line.unit->setGeometry(end + px(60), px(330), px(kResultUnitWidth), px(255));
+            end = line.unit->geometry().right() + 1;
+            designedEnd += 60 + kResultUnitWidth;
+        }
+    }
+    const int outputWidth = end + px(240);
+
+    // The grid with its columns as wide as their headings: a design's values
+    // wider than that scroll sideways inside the grid.
+    const std::vector<int> headings = grid::fittedColumnWidths(state_.grid(), *grdOutput_);
+    int columns = 0;
+    for (int c = 0; c < state_.grid().columns(); ++c)
+        columns +=
+            std::max(px(state_.grid().columnWidth(c)), headings[static_cast<std::size_t>(c)]);
+    const int gridWidth = columns + gridOverhead() + 2 * grdOutput_->x();
+
+    const int frames = std::max({px(kFrameWidth), inputWidth, outputWidth, gridWidth});
+    input_->resize(frames, input_->height());
+    output_->resize(frames, output_->height());
+    resize(std::max(width(), output_->geometry().right() + 1 + output_->x()), height());
+}
+
+int RegulatorWindow::gridOverhead() const {
+    return 2 * grdOutput_->frameWidth() +
+           grdOutput_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grdOutput_);
 }
 
 QString RegulatorWindow::pictureFile() {
@@ -294,17 +450,17 @@ void RegulatorWindow::fitGrid() {
             c, std::max(state_.grid().columnWidth(c) / 15, fitted[static_cast<std::size_t>(c)]));
         columns += grdOutput_->columnWidth(c);
     }
-    // The grid holds its nine columns beside the scroll bar (the designed
-    // 10815 twips do not), and the frames and the window widen with it.
-    const int width =
-        columns + 2 * grdOutput_->frameWidth() +
-        grdOutput_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grdOutput_);
-    grdOutput_->resize(width, grdOutput_->height());
-    const int frames = std::max(tw(0, 0, 11175, 0).width(), width + 2 * grdOutput_->x());
-    input_->resize(frames, input_->height());
-    output_->resize(frames, output_->height());
-    if (this->width() < output_->geometry().right() + 1 + output_->x())
-        resize(output_->geometry().right() + 1 + output_->x(), height());
+    // The grid as wide as its nine columns beside the scroll bar, within its
+    // frame: wider values (a temperature rise of -4.6e302 K) scroll sideways
+    // inside the grid, the frames and the window keep their size.
+    const int room = output_->width() - 2 * grdOutput_->x();
+    grdOutput_->resize(std::min(columns + gridOverhead(), room), grdOutput_->height());
+}
+
+bool RegulatorWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == input_ && event->type() == QEvent::LayoutRequest)
+        lblDutyWarning_->adjustSize();
+    return shell::ToolWindow::eventFilter(watched, event);
 }
 
 void RegulatorWindow::showWarning(QLabel* label, const WarningLabel& warning) {

@@ -43,19 +43,38 @@ public:
     /// The drawing's file in the program folder.
     static QString pictureFile();
 
+protected:
+    /// The duty warning sizes itself to its text, whoever sets it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void buildControls();
+    /// Places the boxes, each as wide as its widest figure in the window's
+    /// font, with what follows moved along, and the frames as wide as their
+    /// contents and the grid's headings need.
+    void layOut();
+    /// The grid's width beside its columns: its frame and scroll bar.
+    int gridOverhead() const;
     /// Runs an action on the state; a numeric error shows the message and
     /// leaves the state as it was. The controls then show the state.
     template <typename Action> void act(Action&& action);
     /// Puts the state into the controls, without running their events.
     void showState();
     void showWarning(QLabel* label, const WarningLabel& warning);
-    /// Every column of the grid whole, the grid as wide as its columns.
+    /// Every column of the grid whole, the grid as wide as its columns
+    /// within its frame.
     void fitGrid();
+
+    /// An input or result box with its caption and unit (none: nullptr).
+    struct BoxLine {
+        QLabel* caption = nullptr;
+        QLineEdit* box = nullptr;
+        QLabel* unit = nullptr;
+    };
 
     RegulatorState state_;
     std::array<QLineEdit*, kBoxCount> boxes_{};
+    std::array<BoxLine, kBoxCount> lines_{};
     QListWidget* lstSize_ = nullptr;
     QGroupBox* input_ = nullptr;
     QGroupBox* output_ = nullptr;

@@ -222,10 +222,10 @@ TEST(RegulatorState, EditCascade) {
          "",
          Result::Invalid,
          {{1, 0, ""}}},
-        {"an empty on-time: no design with the duty factor it leaves",
+        {"an empty on-time empties the duty factor, which takes td + tb with it",
          {},
          {Box::Ton, ""},
-         {{Box::Duty, ""}, {Box::TdTb, "2.00"}, {Box::Nmin, ""}},
+         {{Box::Duty, ""}, {Box::TdTb, ""}, {Box::Nmin, ""}},
          "",
          Result::Invalid,
          {}},
@@ -270,17 +270,34 @@ TEST(RegulatorState, EditCascade) {
     }
 }
 
-// What the boxes show is rounded; what the design uses is not, and emptied
-// boxes keep their stored values.
+// What the boxes show is rounded; what the design uses is not. A box that a
+// relation empties holds nothing: before, the emptied period and duty factor
+// kept their values, which were saved and shown again by Open.
 TEST(RegulatorState, StoredValuesBehindTheBoxes) {
     RegulatorState s = Example();
     s.Type(Box::Ton, "4.2");
     EXPECT_NEAR(s.inputs().DutyFactor, 0.42, 1e-15);
     s.Type(Box::Freq, "");
     EXPECT_EQ(s.inputs().FreqHz, 0);
-    EXPECT_NEAR(s.inputs().CyclePeriod, 1e-5, 1e-20);
+    EXPECT_EQ(s.inputs().CyclePeriod, 0);
     EXPECT_NEAR(s.inputs().OnTime, 4.2e-6, 1e-20);
+    EXPECT_EQ(s.inputs().DutyFactor, 0);
+    // The frequency typed again brings both back from the boxes that show them.
+    s.Type(Box::Freq, "100");
+    EXPECT_NEAR(s.inputs().CyclePeriod, 1e-5, 1e-20);
     EXPECT_NEAR(s.inputs().DutyFactor, 0.42, 1e-15);
+    EXPECT_NE(s.design(), nullptr);
+    // A duty factor typed without a frequency empties the on-time, and so on.
+    s.Type(Box::Period, "");
+    EXPECT_EQ(s.inputs().FreqHz, 0);
+    s.Type(Box::Duty, "0.45");
+    EXPECT_EQ(s.text(Box::Ton), "");
+    EXPECT_EQ(s.inputs().OnTime, 0);
+    s.Type(Box::Ton, "");
+    s.Type(Box::Freq, "100");
+    EXPECT_EQ(s.text(Box::Duty), "");
+    EXPECT_EQ(s.inputs().DutyFactor, 0);
+    EXPECT_EQ(s.design(), nullptr);
 }
 
 TEST(RegulatorState, ToolTips) {
@@ -325,9 +342,11 @@ TEST(RegulatorState, RingMissingFromTheTableEndsTheProgram) {
                                  "Error"}));
 }
 
-// An entry file's inputs: the six guarded boxes show one decimal and keep
-// the stored values; the current and the two temperatures show texts that
-// read back exactly, so a current of 0.04 A keeps its design.
+// An entry file's inputs: every box shows a text that reads as its stored
+// value ("###0.0" where that is the value), the duty factor typed and its
+// on-time as its relation writes it; the unguarded boxes read their texts
+// back, so a current of 0.04 A keeps its design. Before, the guarded boxes
+// showed one decimal of the values they kept (the duty factor 0.45 as 0.5).
 TEST(RegulatorState, ReplayedInputsKeepTheirDesign) {
     RegulatorInputs in = test::ExampleInputs();
     in.Iout = 0.04;
@@ -342,11 +361,11 @@ TEST(RegulatorState, ReplayedInputsKeepTheirDesign) {
     EXPECT_EQ(s.text(Box::Current), "0.04");
     EXPECT_EQ(s.text(Box::Ta), "61.25");
     EXPECT_EQ(s.text(Box::DeltaTmax), "38.125");
-    EXPECT_EQ(s.text(Box::Duty), "0.5");
+    EXPECT_EQ(s.text(Box::Duty), "0.45");
     EXPECT_EQ(s.text(Box::Voltage), "20.0");
     EXPECT_EQ(s.text(Box::Freq), "100.0");
     EXPECT_EQ(s.text(Box::Period), "10.0");
-    EXPECT_EQ(s.text(Box::Ton), "4.5");
+    EXPECT_EQ(s.text(Box::Ton), "4.50");
     EXPECT_EQ(s.text(Box::T), "99.375");
     EXPECT_FALSE(s.Updating());
 
@@ -363,6 +382,104 @@ TEST(RegulatorState, ReplayedInputsKeepTheirDesign) {
     ASSERT_NE(s.design(), nullptr);
     EXPECT_EQ(s.design()->rows, typed.design()->rows);
     EXPECT_EQ(s.grid(), typed.grid());
+}
+
+// What Open shows of a file the window saved: every input box a text that
+// reads as its value ("###0.0" where that is the value, the digits typed
+// otherwise), of each pair of views (frequency and period, on-time and duty
+// factor) the one typed as typed and the other as its relation writes it, so
+// that the boxes are those the window showed when it saved; the tool tips
+// those of the inputs opened. Before, Open showed "###0.0" of every guarded
+// value: 0.45 as "0.5", 1e-33 s as "0.0".
+TEST(RegulatorState, OpenShowsWhatTheFileKeeps) {
+    const std::vector<Box> inputs = {Box::Voltage, Box::VoltageOut, Box::Current,
+                                     Box::Freq,    Box::Period,     Box::Ton,
+                                     Box::Duty,    Box::Ta,         Box::DeltaTmax};
+    const struct {
+        const char* what;
+        std::vector<Edit> typed;
+        std::vector<std::string> opened; ///< the nine input boxes after Open
+    } cases[] = {
+        {"the worked example",
+         kExample,
+         {"20.0", "5.0", "2.0", "100.0", "10.0", "4.50", "0.45", "60.0", "40.0"}},
+        {"the period and the on-time typed",
+         {{Box::Period, "4"}, {Box::Ton, "1.7"}},
+         {"20.0", "5.0", "2.0", "250", "4.0", "1.7", "0.4", "60.0", "40.0"}},
+        // 4.2 µs at 100 kHz is a duty factor of 0.42 exactly: either may have
+        // been typed, and both show whole.
+        {"an on-time whose duty factor shows rounded",
+         {{Box::Ton, "4.2"}},
+         {"20.0", "5.0", "2.0", "100.0", "10.0", "4.20", "0.42", "60.0", "40.0"}},
+        {"an on-time of many digits",
+         {{Box::Ton, "4.21234"}},
+         {"20.0", "5.0", "2.0", "100.0", "10.0", "4.21234", "0.4", "60.0", "40.0"}},
+        {"many digits",
+         {{Box::Voltage, "23.456789012"},
+          {Box::Current, "0.987654321"},
+          {Box::Freq, "123.4567891"},
+          {Box::Duty, "0.4567891234"},
+          {Box::Ta, "-12.3456789"}},
+         {"23.456789012", "5.0", "0.987654321", "123.4567891", "8.10", "3.70", "0.4567891234",
+          "-12.3456789", "40.0"}},
+        {"the frequency emptied: no period and no duty factor behind their boxes",
+         {{Box::Freq, ""}},
+         {"20.0", "5.0", "2.0", "0.0", "", "4.5", "", "60.0", "40.0"}},
+        {"a wire of 1 nA and an ambient of 1e300",
+         {{Box::Current, "1e-9"}, {Box::Ta, "1e300"}},
+         {"20.0", "5.0", "1E-09", "100.0", "10.0", "4.50", "0.45", "1E+300", "40.0"}},
+    };
+    for (const auto& c : cases) {
+        RegulatorState typed = Example();
+        TypeAll(typed, c.typed);
+        RegulatorState opened = Loaded();
+        opened.SelectSize(1);
+        opened.ApplyRegulatorRecord(typed.ToroidIndex(), typed.inputs());
+        EXPECT_EQ(opened.inputs(), typed.inputs()) << c.what;
+        for (std::size_t i = 0; i < inputs.size(); ++i)
+            EXPECT_EQ(opened.text(inputs[i]), c.opened[i]) << c.what << ": " << BoxName(inputs[i]);
+        for (const Box box : {Box::T, Box::TdTb, Box::Nmin, Box::Nmax})
+            EXPECT_EQ(opened.text(box), typed.text(box)) << c.what << ": " << BoxName(box);
+        EXPECT_EQ(opened.grid(), typed.grid()) << c.what;
+        // Without a frequency the on-time has no bounds; typing kept the old ones.
+        for (const Box box : {Box::VoltageOut, Box::Duty, Box::Ton})
+            EXPECT_EQ(opened.toolTip(box),
+                      box == Box::Ton && typed.inputs().FreqHz == 0 ? "" : typed.toolTip(box))
+                << c.what << ": " << BoxName(box);
+    }
+}
+
+// A figure longer than the boxes hold is refused as the numeric error, the
+// edit taken back: a frequency of 1e30 kHz would make the duty factor of the
+// example 4.5e27, and a current of 1e-12 A a wire of 0.00000153 mm. Before,
+// both showed, the duty factor with its 28 digits.
+TEST(RegulatorState, AFigureLongerThanTheBoxesIsRefused) {
+    const struct {
+        Box box;
+        const char* accepted;
+        const char* refused;
+        Box figure;
+        const char* shown; ///< the figure of the accepted text
+    } cases[] = {
+        {Box::Freq, "1e3", "1e30", Box::Duty, "5"},
+        {Box::Period, "0.001", "0.0000001", Box::Freq, "1000000"},
+        {Box::Current, "1e-9", "1e-12", Box::Dcu, "0.0000368"},
+        {Box::Duty, "0.9999", "1e-30", Box::Ton, "10.00"},
+    };
+    for (const auto& c : cases) {
+        RegulatorState s = Example();
+        s.Type(c.box, c.accepted);
+        EXPECT_EQ(s.text(c.figure), c.shown) << BoxName(c.box) << " " << c.accepted;
+        const RegulatorState before = s;
+        EXPECT_THROW(s.Type(c.box, c.refused), NumericError) << BoxName(c.box) << " " << c.refused;
+        EXPECT_EQ(s.text(c.box), c.accepted);
+        EXPECT_EQ(s.inputs(), before.inputs());
+        EXPECT_EQ(s.text(c.figure), c.shown);
+    }
+    // A tool tip's bound and the duty warning's ratio too.
+    RegulatorState s = Example();
+    EXPECT_THROW(s.Type(Box::Voltage, "1e-9"), NumericError);    // "V out < 0.0000000010"
+    EXPECT_THROW(s.Type(Box::VoltageOut, "1e12"), NumericError); // Vout/Vin = 50000000000
 }
 
 // Tcore of 1e308 + 1e308 K is no number: the edit is undone whole.
