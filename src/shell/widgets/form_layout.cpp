@@ -114,6 +114,10 @@ void widenForEntries(QListWidget* list, const QStringList& entries) {
 
 void keepRoomWhenHidden(QWidget* root) {
     for (QWidget* w : root->findChildren<QWidget*>()) {
+        // A list's drop-down is a window of its own: its scroll arrows take
+        // room only while they show, else the popup hides its last entry.
+        if (w->window() != root->window())
+            continue;
         QSizePolicy policy = w->sizePolicy();
         policy.setRetainSizeWhenHidden(true);
         w->setSizePolicy(policy);

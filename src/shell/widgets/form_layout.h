@@ -80,7 +80,8 @@ QLabel* warning(QWidget* parent, const QString& name, bool wordWrap);
 void widenForEntries(QListWidget* list, const QStringList& entries);
 
 /// Every control below root keeps its room while hidden, so that nothing moves
-/// when the window shows a frame, a row or a blinking warning.
+/// when the window shows a frame, a row or a blinking warning. The windows of
+/// their own below it (a list's drop-down) are left as they are.
 void keepRoomWhenHidden(QWidget* root);
 
 } // namespace kelmora::widgets

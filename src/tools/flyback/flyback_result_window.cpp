@@ -273,7 +273,6 @@ void FlybackResultWindow::buildControls() {
     layout->addWidget(params, 0, Qt::AlignLeft);
     layout->addStretch(1);
     widgets::keepRoomWhenHidden(this);
-    wholeDropDowns(this);
     holdWidestValues({});
 }
 

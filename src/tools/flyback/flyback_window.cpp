@@ -278,7 +278,6 @@ void FlybackWindow::buildControls() {
     top->setColumnStretch(3, 1);
 
     widgets::keepRoomWhenHidden(this);
-    wholeDropDowns(this);
     holdWidestValues();
 }
 

@@ -78,15 +78,6 @@ void holdValues(QWidget* control, const QStringList& widest) {
         setWidth(control, needed);
 }
 
-void wholeDropDowns(QWidget* root) {
-    for (QComboBox* list : root->findChildren<QComboBox*>())
-        for (QWidget* part : list->view()->window()->findChildren<QWidget*>()) {
-            QSizePolicy policy = part->sizePolicy();
-            policy.setRetainSizeWhenHidden(false);
-            part->setSizePolicy(policy);
-        }
-}
-
 void alignColumn(const QList<QWidget*>& column) {
     int widest = 0;
     for (const QWidget* control : column)

@@ -24,10 +24,5 @@ void holdValues(QWidget* control, const QStringList& widest);
 /// a column of value boxes keeps one right edge.
 void alignColumn(const QList<QWidget*>& column);
 
-/// The lists below `root` drop down with every entry their popup can show:
-/// the popup's scroll arrows take room only while they are shown (a window
-/// that keeps the room of its hidden controls must not keep theirs, or the
-/// popup is two arrows short and hides its last entry).
-void wholeDropDowns(QWidget* root);
 
 } // namespace kelmora::flyback
