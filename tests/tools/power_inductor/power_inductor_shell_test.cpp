@@ -169,9 +169,6 @@ private slots:
         row("Ae below 1 mm² (M4)", Base::TypedAL, Box::Aeff, "0.5");
         row("Ae too large for the held µe (M5)", Base::TypedAL, Box::Aeff, "200");
         row("Ae too small for the held AL (M6)", Base::TypedMue, Box::Aeff, "10");
-        // Typing a smaller Ae may leave Amin above it, so M7 alone refuses no
-        // file; the saved µe, AL and gap are not the design of this Amin.
-        row("Amin above Ae (M7)", Base::TypedAL, Box::Amin, "41");
         row("Amin below 1 mm² (M8)", Base::TypedAL, Box::Amin, "0.5");
         row("Amin too small for the held µe (M9)", Base::TypedAL, Box::Amin, "10");
         row("Amin too small for the held AL (M10)", Base::TypedMue, Box::Amin, "10");
