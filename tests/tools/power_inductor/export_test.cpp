@@ -316,12 +316,12 @@ TEST_F(ExportTest, FailedExportLeavesTheEarlierFileAsItWas) {
     QFile earlier(path);
     ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
     EXPECT_EQ(earlier.readAll(), QByteArray("an earlier export"));
+    // The file could not be written: the save error of the entry files.
     ASSERT_EQ(services.messages.shown.size(), 1u);
     const platform::Message& m = services.messages.shown[0];
-    EXPECT_EQ(m.title, QStringLiteral("Excel Export Example"));
-    EXPECT_EQ(m.icon, platform::Icon::Exclamation);
-    EXPECT_TRUE(m.text.endsWith(QLatin1Char(')'))) << m.text.toStdString();
-    EXPECT_NE(m.text, QStringLiteral("Data export complete"));
+    EXPECT_EQ(m.text, QStringLiteral("Error saving file ..."));
+    EXPECT_EQ(m.title, QString());
+    EXPECT_EQ(m.icon, platform::Icon::Critical);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2)
         << "no temporary file is left (the catalogue and the earlier export)";
 }
