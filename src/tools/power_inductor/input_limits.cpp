@@ -121,13 +121,15 @@ void PowerInductorState::leaveBox(Box box) {
     typed_.reset();
     Snapshot before{design_, texts_};
     before.texts[index(box)] = untyped;
-    const BoxReading reading = readBox(box, texts_[index(box)]);
-    if (reading.refused) {
-        platform::showMessage(reading.message, platform::Buttons::Ok, platform::Icon::Exclamation);
-        texts_[index(box)] = untyped;
-        return;
-    }
     const bool done = platform::guardedCalculation([&] {
+        // A number beyond a double is the numeric error as the text is read.
+        const BoxReading reading = readBox(box, texts_[index(box)]);
+        if (reading.refused) {
+            platform::showMessage(reading.message, platform::Buttons::Ok,
+                                  platform::Icon::Exclamation);
+            texts_[index(box)] = untyped;
+            return;
+        }
         // A number too large for the value's 32-bit real overflows as it is stored.
         requireFinite(heldValue(box, reading.value));
         switch (box) {

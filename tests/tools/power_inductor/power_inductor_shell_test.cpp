@@ -4,6 +4,7 @@
 // message, and nothing changes, neither the window's design, boxes and charts
 // nor the tool in front; every file the window writes opens again, with each
 // box showing the value the design holds.
+#include "common/platform/guard.h"
 #include "fixture_catalogue.h"
 #include "recording_services.h"
 #include "shell/app_state.h"
@@ -225,6 +226,104 @@ private slots:
         QVERIFY(reread.open(QIODevice::ReadOnly));
         QCOMPARE(record(), reread.readAll());
         expectBoxesShowTheDesign("good file");
+    }
+
+    // Texts beyond a double, near its end and below its smallest normal value,
+    // typed into each input box of a user-defined core (every box open to
+    // typing) and pressed with Enter, and stored in its field of a saved file:
+    // typed, the calculation error or the box's own limit question (Cancel
+    // puts everything back, OK gives one design its boxes show); stored, the
+    // one refusal, as typing cannot take the text without a question. The µi
+    // box takes no typing, and Open shows the grade's µi whatever it stored.
+    void absurdTextsTypedAndStored_data() {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("question"); // its limit question; 0 the calculation error
+        const auto row = [](Box b, const char* text, int question) {
+            QTest::addRow("%s %s", qPrintable(boxName(b)), text)
+                << int(b) << QString::fromLatin1(text) << question;
+        };
+        const struct {
+            Box box;
+            int low;  ///< the question of a value below the box's limit
+            int high; ///< of 1e300, 0 where it overflows the value's 32-bit real
+        } boxes[] = {{Box::Leff, 1, 0}, {Box::Aeff, 4, 0}, {Box::Amin, 8, 0}, {Box::Lleg, 11, 0},
+                     {Box::Mue, 12, 0}, {Box::Al, 14, 0},  {Box::Lg, 15, 16}};
+        for (const auto& b : boxes) {
+            row(b.box, "1e309", 0);
+            row(b.box, "-1e309", 0);
+            row(b.box, "1e300", b.high);
+            row(b.box, "1e-320", b.low);
+        }
+        for (const char* text : {"1e309", "-1e309", "1e300", "1e-320"})
+            row(Box::Mui, text, -1);
+    }
+
+    void absurdTextsTypedAndStored() {
+        QFETCH(int, box);
+        QFETCH(QString, text);
+        QFETCH(int, question);
+        const auto b = static_cast<Box>(box);
+        click("optUserdef");
+        click("modenbgap2");
+        services->messages.clear();
+        const QString base = path("base.log");
+        save(base);
+        QFile file(base);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray saved = file.readAll();
+        const Seen before = seen();
+
+        if (question >= 0) {
+            for (const platform::Answer answer : {platform::Answer::Cancel, platform::Answer::Ok}) {
+                services->messages.script = {answer, answer};
+                services->messages.clear();
+                type(b, text.toLatin1().constData());
+                const QStringList shown = services->messages.texts();
+                QVERIFY2(!shown.isEmpty(), "no message");
+                if (question == 0) {
+                    QCOMPARE(shown, QStringList{platform::kCalculationError});
+                    QCOMPARE(services->messages.shown[0].title, platform::kCalculationErrorTitle);
+                } else {
+                    QCOMPARE(shown.first(), limitMessage(question));
+                }
+                if (question == 0 || answer == platform::Answer::Cancel) {
+                    QVERIFY2(seen() == before, "the window as it was");
+                    QCOMPARE(record(), saved);
+                } else {
+                    expectBoxesShowTheDesign("OK");
+                    const QByteArray limited = record();
+                    save(path("limited.log"));
+                    open(path("limited.log"));
+                    QCOMPARE(services->messages.texts(), shown);
+                    QCOMPARE(record(), limited);
+                }
+                if (question == 0)
+                    break;
+                open(base);
+            }
+        }
+
+        // The text stored in the box's field of the saved file.
+        open(base);
+        BHEntries entries = DecodeBHLogRecord(saved);
+        entries.texts[static_cast<std::size_t>(b)] = text;
+        const QString bad = path("bad.log");
+        QFile out(bad);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(EncodeBHLogRecord(entries, kHeader));
+        out.close();
+        services->messages.clear();
+        const Seen opened = seen();
+        open(bad);
+        if (b == Box::Mui) {
+            QCOMPARE(services->messages.texts(), QStringList());
+            QCOMPARE(record(), saved);
+        } else {
+            QCOMPARE(services->messages.shown, std::vector<platform::Message>{kRefused});
+            QVERIFY(seen() == opened);
+        }
+        expectBoxesShowTheDesign("stored");
     }
 
     // Designs the window can hold, each saved through File Save and opened
