@@ -3,7 +3,9 @@
 // per check of a box, texts that are not numbers) is refused with the one
 // message, and nothing changes, neither the window's design, boxes and charts
 // nor the tool in front; every file the window writes opens again, with each
-// box showing the value the design holds.
+// box showing the value the design holds. A text beyond a double typed into a
+// box used to end the program; typed or stored, such texts now give the
+// calculation error, the box's question or the refusal. File Print by Ctrl+P.
 #include "common/platform/guard.h"
 #include "fixture_catalogue.h"
 #include "recording_services.h"
@@ -12,6 +14,7 @@
 #include "shell/shell_host.h"
 #include "shell/tool_registry.h"
 #include "tools/power_inductor/bh_log_record.h"
+#include "tools/power_inductor/graph_export.h"
 #include "tools/power_inductor/limit_messages.h"
 #include "tools/power_inductor/power_inductor_window.h"
 
@@ -226,6 +229,24 @@ private slots:
         QVERIFY(reread.open(QIODevice::ReadOnly));
         QCOMPARE(record(), reread.readAll());
         expectBoxesShowTheDesign("good file");
+    }
+
+    // File Print by its accelerator Ctrl+P: after the question, the "Graphs"
+    // page of the curve, or without a curve (E1 lists no grade at 140 °C) the
+    // message that there is none.
+    void filePrintByItsAccelerator() {
+        const QString question =
+            QStringLiteral("Do you want to print this calculation, selection or design?");
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main.get()));
+        QTest::keyClick(main.get(), Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(services->messages.texts(), QStringList{question});
+        QCOMPARE(services->printer.drawings.size(), std::size_t(1));
+        click("Opt140");
+        services->messages.clear();
+        QTest::keyClick(main.get(), Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(services->messages.texts(), (QStringList{question, nothingToPrintMessage()}));
+        QCOMPARE(services->printer.drawings.size(), std::size_t(1));
     }
 
     // Texts beyond a double, near its end and below its smallest normal value,
