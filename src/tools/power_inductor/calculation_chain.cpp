@@ -5,6 +5,7 @@
 #include "common/numbers/numeric_error.h"
 #include "common/platform/guard.h"
 #include "common/platform/services.h"
+#include "tools/power_inductor/box_limits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -63,17 +64,20 @@ void PowerInductorState::notice(const QString& text) {
     platform::showMessage(text, platform::Buttons::Ok, platform::Icon::Exclamation);
 }
 
-void PowerInductorState::runChain(bool solveGap) {
+void PowerInductorState::runChain(bool keepGap) {
     ++calculations_;
     if (checking_) {
-        chainSteps(solveGap);
+        chainSteps(keepGap);
         return;
     }
+    // A box typed in and not left: its text is checked as leaving it would,
+    // before the chain reads the boxes.
+    commitTyping();
     // Computed in place and put back whole when a value turns out not finite,
     // so that no box and no chart shows a value of a failed calculation.
     const Design savedDesign = design_;
     const std::array<QString, kBoxCount> savedTexts = texts_;
-    const bool done = platform::guardedCalculation([&] { chainSteps(solveGap); });
+    const bool done = platform::guardedCalculation([&] { chainSteps(keepGap); });
     if (!done) {
         design_ = savedDesign;
         texts_ = savedTexts;
@@ -81,29 +85,23 @@ void PowerInductorState::runChain(bool solveGap) {
     }
 }
 
-void PowerInductorState::chainSteps(bool solveGap) {
+void PowerInductorState::chainSteps(bool keepGap) {
     catalogue::RecordSet rows = catalogue::shared().openTable(catalogue::kBHmath);
     if (!rows.findFirst("Material", bhKey_.toStdString()))
         throw NumericError("no BH row " + bhKey_.toStdString());
     design_.table = MakeBHTable(readBHRow(rows));
     design_.tableKey = bhKey_;
-    // With AL held, µe follows AL over the new dimensions before its limits apply.
-    if (!fixPermeability_ && loadDone_ && design_.calculated)
-        design_.effPerm = PermeabilityFromAL(design_.indFactor, design_.dims);
-    const bool clamped = SetPermeabilityLimits();
-    if (fixPermeability_ || clamped) {
-        design_.indFactor = ALFromPermeability(design_.effPerm, design_.dims);
-        requireFinite(design_.indFactor);
-        setBox(Box::Al, design_.indFactor);
-    } else {
-        setBox(Box::Mue, design_.effPerm);
-    }
-    recalculate(solveGap || clamped);
+    SetPermeabilityLimits();
+    // The gap is solved again for the new grade: the held value takes over.
+    if (!keepGap && design_.input == Box::Lg)
+        design_.input = heldBox();
+    followInput(true);
+    recalculate();
     design_.calculated = true;
 }
 
-void PowerInductorState::recalculate(bool solveGap) {
-    if (solveGap)
+void PowerInductorState::recalculate() {
+    if (design_.input != Box::Lg)
         CalcGapFromPermeability();
     requireFiniteDesign(design_);
     // The values follow a typed box while no grade is listed; the curves wait
@@ -118,7 +116,7 @@ void PowerInductorState::recalculate(bool solveGap) {
     ShowGraph(currentTab_);
 }
 
-bool PowerInductorState::SetPermeabilityLimits() {
+void PowerInductorState::SetPermeabilityLimits() {
     Design& d = design_;
     d.initialPerm = d.table.initialPerm;
     setBox(Box::Mui, d.initialPerm);
@@ -126,24 +124,68 @@ bool PowerInductorState::SetPermeabilityLimits() {
     requireFinite(d.effPermMax);
     d.indFactorMax = ALFromPermeability(d.effPermMax, d.dims);
     requireFinite(d.indFactorMax);
-    // An AL held at its maximum needs µe max; read back through AL, µe may lie
-    // above it by the last digit of a 32-bit real, which asks nothing.
-    if (!fixPermeability_ && loadDone_ && d.indFactor == d.indFactorMax)
-        d.effPerm = std::min(d.effPerm, d.effPermMax);
     // The first calculation, the load's (or the first after a load that found
-    // no calculable grade), starts µe at half its maximum.
+    // no calculable grade), starts µe at half its maximum, as its box shows it.
     if (!loadDone_ || !d.calculated) {
-        d.effPerm = static_cast<float>(0.5 * d.effPermMax);
-        setBox(Box::Mue, d.effPerm);
-        return true;
+        setBox(Box::Mue, 0.5 * d.effPermMax);
+        d.input = Box::Mue;
     }
-    if (d.effPerm < 0 || d.effPerm > d.effPermMax) {
-        notice(permeabilityMaximumMessage());
-        d.effPerm = d.effPermMax;
-        setBox(Box::Mue, d.effPerm);
-        return true;
+}
+
+PowerInductorState::Asked PowerInductorState::askedPermeability() const {
+    const Design& d = design_;
+    Asked a;
+    switch (d.input) {
+    case Box::Lg:
+        a.mue = gapPermeability(readBox(Box::Lg, boxText(Box::Lg)).value, d.initialPerm,
+                                d.effPermMax, d.dims);
+        a.within = true; // a typed gap passed its own limits
+        break;
+    case Box::Al:
+        a.mue = PermeabilityFromAL(static_cast<float>(readBox(Box::Al, boxText(Box::Al)).value),
+                                   d.dims);
+        a.within = a.mue > 0 && a.mue <= d.effPermMax;
+        break;
+    default: {
+        const double v = readBox(Box::Mue, boxText(Box::Mue)).value;
+        a.within = v > 0 && !aboveLimit(v, static_cast<float>(RoundTo(d.effPermMax, 0)));
+        a.mue = a.within ? permeabilityUsed(v, d.effPermMax) : static_cast<float>(v);
     }
-    return false;
+    }
+    // A µe no 32-bit real holds (a long length with AL held) is the numeric error.
+    requireFinite(a.mue);
+    return a;
+}
+
+void PowerInductorState::takeMaximum() {
+    design_.input = Box::Mue;
+    setBox(Box::Mue, design_.effPermMax);
+}
+
+void PowerInductorState::followInput(bool announce) {
+    Design& d = design_;
+    Asked a = askedPermeability();
+    if (!a.within) {
+        if (announce)
+            notice(permeabilityMaximumMessage());
+        takeMaximum();
+        a = askedPermeability();
+    }
+    d.effPerm = a.mue;
+    if (d.input == Box::Lg)
+        d.gapLength = readBox(Box::Lg, boxText(Box::Lg)).value;
+    d.indFactor = d.input == Box::Al ? static_cast<float>(readBox(Box::Al, boxText(Box::Al)).value)
+                                     : ALFromPermeability(d.effPerm, d.dims);
+    requireFinite(d.indFactor);
+    if (d.input != Box::Mue)
+        setBox(Box::Mue, d.effPerm);
+    if (d.input != Box::Al)
+        setBox(Box::Al, d.indFactor);
+}
+
+void PowerInductorState::holdOverNewDimensions(const CoreDimensions& before) {
+    if (design_.dims != before)
+        design_.input = heldBox();
 }
 
 void PowerInductorState::CalcGapFromPermeability() {
@@ -151,13 +193,13 @@ void PowerInductorState::CalcGapFromPermeability() {
     const float ideal = IdealGap(d.effPerm, d.initialPerm, d.dims);
     requireFinite(ideal);
     if (SolveFringedGap(d.gapLength, ideal, d.dims) == GapSolve::LimitedByLeg) {
-        // The gap cannot be longer than its leg: µe and AL become what that gap gives.
+        // The gap cannot be longer than its leg: the gap, as its box shows it,
+        // becomes the input, and µe and AL what it gives.
         notice(gapLimitedMessage());
-        d.effPerm = static_cast<float>(PermeabilityOfGap(d.gapLength, d.initialPerm, d.dims));
-        requireFinite(d.effPerm);
-        d.indFactor = ALFromPermeability(d.effPerm, d.dims);
-        setBox(Box::Mue, d.effPerm);
-        setBox(Box::Al, d.indFactor);
+        setGapText(d.gapLength);
+        d.input = Box::Lg;
+        followInput(false);
+        return;
     }
     setBox(Box::Lg, d.gapLength);
 }

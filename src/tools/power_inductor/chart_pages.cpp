@@ -51,7 +51,19 @@ QList<QPointF> toPoints(const std::vector<ChartPoint>& points) {
     return out;
 }
 
-// The axis covers both curves; an empty chart keeps 0..1.
+// 1, 2, 5 or 10 times the power of ten at or below x: the one at or above x
+// (`up`), or the nearest.
+double niceNumber(double x, bool up) {
+    const double z = std::pow(10.0, std::floor(std::log10(x)));
+    const double q = x / z;
+    if (up)
+        return (q <= 1 ? 1 : q <= 2 ? 2 : q <= 5 ? 5 : 10) * z;
+    return (q < 1.5 ? 1 : q < 3 ? 2 : q < 7 ? 5 : 10) * z;
+}
+
+// The axis covers both curves in about four steps of a nice number; an empty
+// chart keeps 0..1. An axis is set only where its range or ticks change: each
+// change lays its labels and the series out again, which takes milliseconds.
 void fitAxes(QValueAxis* x, QValueAxis* y, const ChartTable& table) {
     double xMin = std::numeric_limits<double>::max(), xMax = -xMin;
     double yMin = xMin, yMax = -xMin;
@@ -66,8 +78,14 @@ void fitAxes(QValueAxis* x, QValueAxis* y, const ChartTable& table) {
         } else if (lo == hi) {
             lo -= 0.5, hi += 0.5;
         }
-        axis->setRange(lo, hi);
-        axis->applyNiceNumbers();
+        const double step = niceNumber(niceNumber(hi - lo, true) / 4, false);
+        lo = std::floor(lo / step) * step;
+        hi = std::ceil(hi / step) * step;
+        const int ticks = static_cast<int>(std::lround((hi - lo) / step)) + 1;
+        if (axis->tickCount() != ticks)
+            axis->setTickCount(ticks);
+        if (axis->min() != lo || axis->max() != hi)
+            axis->setRange(lo, hi);
     };
     set(x, xMin, xMax);
     set(y, yMin, yMax);
@@ -84,10 +102,15 @@ public:
 
     void fill(int tab, const ChartTable& table) override {
         Page& page = at(tab);
+        // Each change of an axis lays the series out again, which for a loop of
+        // 1002 points takes milliseconds: the axes are fitted while the series
+        // are empty, and the points laid out once.
+        page.current->clear();
+        page.stored->clear();
+        fitAxes(page.x, page.y, table);
         page.current->replace(toPoints(table.current));
         page.stored->replace(toPoints(table.stored));
         page.hasCurrent = !table.current.empty();
-        fitAxes(page.x, page.y, table);
         showNote(page);
     }
 

@@ -28,74 +28,35 @@ const QString& savedText(const BHEntries& e, Box box) {
     return e.texts[static_cast<std::size_t>(box)];
 }
 
-/// One way the saved µe, AL and gap texts can have come about: a value typed
-/// into one of their boxes that asks nothing there, or µe at its maximum
-/// (where a limit question puts it), with the values that follow from it.
-struct Inputs {
-    float effPerm = 0;
-    float indFactor = 0;
-    double gapLength = 0;
-    bool gapTyped = false; ///< the gap is the saved text, not solved again
-};
+/// Whether the saved text of µe, AL or the gap is one typing takes without a
+/// question, for the µe max and the dimensions of the file's core.
+bool typingTakes(const BHEntries& e, Box box, float mueMax, const CoreDimensions& dims) {
+    const double v = readBox(box, savedText(e, box)).value;
+    switch (box) {
+    case Box::Lg:
+        return gapPasses(v, dims.legLength);
+    case Box::Al:
+        return inductancePasses(v, mueMax, dims);
+    default:
+        break;
+    }
+    return permeabilityPasses(v, mueMax);
+}
 
-/// The inputs the saved texts may stand for, in the order in which the user
-/// is likely to have typed them: the box whose text is not one the window
-/// writes (typing a box writes the other two), a gap while the gap box is
-/// enabled, the box the "fix" boxes leave enabled (AL while µe is held, else
-/// µe), the other one, µe at its maximum, and last a gap the window solved
-/// (the gap at the leg length that an unreachable µe leaves).
-std::vector<Inputs> candidates(const BHEntries& e, float mui, float mueMax,
-                               const CoreDimensions& dims) {
-    std::optional<Inputs> gap, al, mue;
-    const double g = readBox(Box::Lg, savedText(e, Box::Lg)).value;
-    if (gapPasses(g, dims.legLength)) {
-        Inputs in;
-        in.gapLength = g;
-        in.gapTyped = true;
-        in.effPerm = gapPermeability(g, mui, mueMax, dims);
-        in.indFactor = ALFromPermeability(in.effPerm, dims);
-        gap = in;
-    }
-    const double a = readBox(Box::Al, savedText(e, Box::Al)).value;
-    if (inductancePasses(a, mueMax, dims)) {
-        Inputs in;
-        in.indFactor = static_cast<float>(a);
-        in.effPerm = PermeabilityFromAL(in.indFactor, dims);
-        al = in;
-    }
-    const double m = readBox(Box::Mue, savedText(e, Box::Mue)).value;
-    if (permeabilityPasses(m, mueMax)) {
-        Inputs in;
-        in.effPerm = permeabilityUsed(m, mueMax);
-        in.indFactor = ALFromPermeability(in.effPerm, dims);
-        mue = in;
-    }
+/// A text the window does not write for its value (12.345 where it writes
+/// 12.3) was typed.
+bool typedForm(const BHEntries& e, Box box) {
+    const QString& t = savedText(e, box);
+    return t != boxText(box, readBox(box, t).value);
+}
 
-    // 12.345 where the window writes 12.3 was typed.
-    const auto typedForm = [&e](Box b) {
-        const QString& t = savedText(e, b);
-        return t != boxText(b, readBox(b, t).value);
-    };
-    const std::optional<Inputs>* const typed = typedForm(Box::Lg)    ? &gap
-                                               : typedForm(Box::Al)  ? &al
-                                               : typedForm(Box::Mue) ? &mue
-                                                                     : nullptr;
-    const std::optional<Inputs> atMaximum =
-        Inputs{mueMax, ALFromPermeability(mueMax, dims), 0, false};
-    const std::optional<Inputs>* const order[] = {typed,
-                                                  e.enableGap ? &gap : nullptr,
-                                                  e.fixPermeability ? &al : &mue,
-                                                  e.fixPermeability ? &mue : &al,
-                                                  &atMaximum,
-                                                  &gap};
-    std::vector<Inputs> all;
-    std::vector<const std::optional<Inputs>*> taken;
-    for (const std::optional<Inputs>* in : order)
-        if (in && *in && std::find(taken.begin(), taken.end(), in) == taken.end()) {
-            taken.push_back(in);
-            all.push_back(**in);
-        }
-    return all;
+/// The box of µe and AL that the "fix" boxes leave open to typing.
+Box typedBox(const BHEntries& e) {
+    return e.fixPermeability ? Box::Al : Box::Mue;
+}
+
+bool enabledIn(const BHEntries& e, Box box) {
+    return box == Box::Lg ? e.enableGap : box == typedBox(e);
 }
 
 /// µi of a grade at a temperature, as the chain takes it from its BHmath row.
@@ -225,6 +186,7 @@ PowerInductorState PowerInductorState::openedDesign(const BHEntries& e) const {
             setDesignValue(d, b, v);
         }
         d.calculated = savedText(e, Box::Mui) != designText(Box::Mui);
+        d.input = next.heldBox();
         d.effPermMax = d.initialPerm > 0
                            ? static_cast<float>(PermeabilityOfGap(minGap(), d.initialPerm, d.dims))
                            : 0.0f;
@@ -233,46 +195,80 @@ PowerInductorState PowerInductorState::openedDesign(const BHEntries& e) const {
         return next;
     }
 
-    // µe, AL and the gap: the first input that typing would take and whose
-    // chain gives back all three saved texts.
+    // µe, AL and the gap: the saved design follows from one of the three, as
+    // its text reads, and the chain gives the other two. The one that gives
+    // back all three saved texts is the design that was saved: a text typed
+    // (not in the form the window writes) first, then the gap while its box is
+    // enabled, the box the "fix" boxes leave open to typing, the held one, and
+    // a gap the window limited to the leg.
     next.gradeName_ = grades[e.grade];
     next.bhKey_ = next.tempPrefix() + next.gradeName_;
+    for (const Box b : {Box::Mue, Box::Al, Box::Lg})
+        if (!readsNumber(savedText(e, b)))
+            refuse();
     const float mui = initialPermeability(next.bhKey_);
     const auto mueMax = static_cast<float>(PermeabilityOfGap(minGap(), mui, d.dims));
     if (!std::isfinite(mueMax))
         refuse();
-    for (const Inputs& in : candidates(e, mui, mueMax, d.dims)) {
+    const Box held = e.fixPermeability ? Box::Mue : Box::Al;
+    std::vector<Box> order;
+    const auto add = [&order](Box b) {
+        if (std::find(order.begin(), order.end(), b) == order.end())
+            order.push_back(b);
+    };
+    for (const Box b : {Box::Lg, Box::Al, Box::Mue})
+        if (typedForm(e, b))
+            add(b);
+    // Without a text typed, the design of a file written on another catalogue
+    // follows the held value, as a change of core makes it do.
+    const Box fallback = order.empty() ? held : order.front();
+    if (e.enableGap)
+        add(Box::Lg);
+    add(typedBox(e));
+    add(held);
+    add(Box::Lg);
+
+    // A design from `input`; none where typing it (or, for the held value, the
+    // chain) would ask or warn.
+    const auto designFrom = [&](Box input) -> std::optional<PowerInductorState> {
+        if (input != held && !typingTakes(e, input, mueMax, d.dims))
+            return std::nullopt;
         PowerInductorState trial = next;
-        trial.design_.effPerm = in.effPerm;
-        trial.design_.indFactor = in.indFactor;
-        trial.design_.gapLength = in.gapLength;
+        trial.design_.input = input;
         trial.design_.calculated = true; // the file's design, not the first default
         trial.checking_ = true;
         try {
-            trial.runChain(!in.gapTyped);
+            trial.runChain(input == Box::Lg);
         } catch (const std::exception&) {
-            continue; // this input would ask, warn or fail: the file holds another
+            return std::nullopt; // this input would ask, warn or fail
         }
         trial.checking_ = false;
-        if (trial.holdsSavedDesign(e))
-            return trial;
-    }
-    refuse();
-}
+        return trial;
+    };
+    const auto givesSavedTexts = [&e](const PowerInductorState& s) {
+        for (const Box b : {Box::Mue, Box::Al, Box::Lg})
+            if (s.texts_[index(b)] != savedText(e, b))
+                return false;
+        return true;
+    };
+    for (const Box input : order)
+        if (std::optional<PowerInductorState> trial = designFrom(input);
+            trial && givesSavedTexts(*trial))
+            return std::move(*trial);
 
-bool PowerInductorState::holdsSavedDesign(const BHEntries& e) {
-    for (const Box b : {Box::Mue, Box::Al, Box::Lg}) {
-        const QString& saved = savedText(e, b);
-        const double value = designValue(design_, b);
-        if (!readsNumber(saved) || power_inductor::boxText(b, readBox(b, saved).value) !=
-                                       power_inductor::boxText(b, value))
-            return false;
-        // A box the chain did not write keeps the saved text where that is the
-        // design's value as typed; another text stands as the window writes the value.
-        if (!showsValue(b, texts_[index(b)], value))
-            setBox(b, value);
-    }
-    return true;
+    // No input gives the saved texts back (another catalogue's dimensions, or
+    // texts edited): the design follows the input, the other two are worked out
+    // again; a box open to typing that shows another value must hold one that
+    // typing would take.
+    std::optional<PowerInductorState> trial = designFrom(fallback);
+    if (!trial)
+        refuse();
+    const Design& t = trial->design_;
+    for (const Box b : {Box::Mue, Box::Al, Box::Lg})
+        if (b != fallback && enabledIn(e, b) && trial->texts_[index(b)] != savedText(e, b) &&
+            !typingTakes(e, b, t.effPermMax, t.dims))
+            refuse();
+    return std::move(*trial);
 }
 
 void PowerInductorState::take(PowerInductorState&& opened) {

@@ -23,6 +23,8 @@ struct CoreDimensions {
     float effArea = 0;   ///< Ae, m²
     float minArea = 0;   ///< Amin, m²
     float legLength = 0; ///< G, the total leg length (window height of the fringing law), m
+
+    bool operator==(const CoreDimensions&) const = default;
 };
 
 /// Int(x·10^n + 0.5)·10^-n, Int the largest whole number not above its argument.

@@ -23,6 +23,12 @@ QString exportFailedMessage(const QString& description, int number) {
     return QStringLiteral("%1 (%2)").arg(description).arg(number);
 }
 
+QString replaceQuestion(const QString& fileName) {
+    return QStringLiteral("The workbook is written as %1,\r\nwhich exists already !!\r\n\n"
+                          "Do you want to replace it?")
+        .arg(fileName);
+}
+
 QString nothingToExportMessage() {
     return QStringLiteral("There is no graph to export !!");
 }
@@ -71,6 +77,14 @@ void exportGraphs(const PowerInductorState& state) {
     if (chosen.isEmpty() || QFileInfo(chosen).fileName() == QStringLiteral("*.xlsx"))
         return;
     const QString path = workbookPath(chosen);
+    // The name written is not the one chosen (".xlsx" for ".xls"): a file of
+    // that name is one the user did not name, so it is replaced only when the
+    // user says so.
+    if (path != chosen && QFileInfo(path).isFile() &&
+        platform::showMessage(replaceQuestion(QFileInfo(path).fileName()), platform::Buttons::YesNo,
+                              platform::Icon::Question,
+                              exportMessageTitle()) != platform::Answer::Yes)
+        return;
     try {
         platform::Hourglass busy;
         writeGraphWorkbook(graphSheet(state), path);

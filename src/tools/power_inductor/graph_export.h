@@ -11,8 +11,11 @@ namespace kelmora::power_inductor {
 
 /// The save dialog (starting in the catalogue's folder, proposing
 /// defaultWorkbookName), the workbook under workbookPath of the chosen name,
-/// then "Data export complete"; a failure shows its description and number
-/// instead. A cancelled dialog does nothing.
+/// then "Data export complete"; a failure to build the workbook shows its
+/// description and number instead, one to write it (a folder, a named pipe, a
+/// write-protected file) the save error of the entry files. A cancelled
+/// dialog does nothing; an existing file of another name than the chosen one
+/// is replaced only after the user says Yes to replaceQuestion.
 void exportGraphs(const PowerInductorState& state);
 
 /// The name the save dialog proposes for the workbook of `core` (the chosen
@@ -34,6 +37,9 @@ QString exportMessageTitle();
 QString exportCompleteMessage();
 /// "description (number)" of a failed export.
 QString exportFailedMessage(const QString& description, int number);
+/// The question before the export replaces `fileName`, a workbook of another
+/// name than the one chosen (".xlsx" written for ".xls").
+QString replaceQuestion(const QString& fileName);
 QString nothingToExportMessage();
 QString nothingToPrintMessage();
 

@@ -1,6 +1,7 @@
 #include "tools/power_inductor/graph_workbook.h"
 
 #include "common/codec/entry_file.h"
+#include "common/codec/entry_file_error.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -179,8 +180,9 @@ void writeGraphWorkbook(const GraphSheet& sheet, const QString& path) {
     QFile in(built);
     if (!in.open(QIODevice::ReadOnly))
         throw ExportError(in.errorString(), static_cast<int>(in.error()));
-    if (const codec::FileWrite written = codec::replaceFile(path, in.readAll()); !written)
-        throw ExportError(written.description, static_cast<int>(written.error));
+    // The target refused as any file the program writes is: "Error saving file ...".
+    if (!codec::replaceFile(path, in.readAll()))
+        throw codec::EntryFileError::saveFailed();
 }
 
 } // namespace kelmora::power_inductor

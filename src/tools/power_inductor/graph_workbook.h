@@ -29,7 +29,8 @@ private:
 /// Writes the workbook to `path`. The workbook is built in a scratch folder and
 /// takes its place through a temporary file beside `path` that is renamed
 /// over it, so a failure leaves an earlier file at `path` as it was. Throws
-/// ExportError.
+/// ExportError when the workbook cannot be built, codec::EntryFileError
+/// ("Error saving file ...") when `path` cannot be written.
 void writeGraphWorkbook(const GraphSheet& sheet, const QString& path);
 
 /// The names of the two sheets.

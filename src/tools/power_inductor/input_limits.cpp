@@ -108,24 +108,28 @@ std::optional<float> settle(Box box, double estimate, double typed, double previ
 } // namespace
 
 void PowerInductorState::leaveBox(Box box) {
+    // The text the box showed before it was typed in: what a Cancel puts back.
+    const QString untyped = typed_ == box ? untyped_ : texts_[index(box)];
     if (box == Box::Mui || !boxEnabled(box)) {
         // A box disabled before its typing was checked takes none of it.
         if (typed_ == box) {
             typed_.reset();
-            setBox(box, designValue(design_, box));
+            texts_[index(box)] = untyped;
         }
         return;
     }
     typed_.reset();
-    const Snapshot before{design_, texts_};
-    const double previous = designValue(design_, box);
-    const BoxReading reading = readBox(box, texts_[index(box)]);
-    if (reading.refused) {
-        platform::showMessage(reading.message, platform::Buttons::Ok, platform::Icon::Exclamation);
-        setBox(box, previous);
-        return;
-    }
+    Snapshot before{design_, texts_};
+    before.texts[index(box)] = untyped;
     const bool done = platform::guardedCalculation([&] {
+        // A number beyond a double is the numeric error as the text is read.
+        const BoxReading reading = readBox(box, texts_[index(box)]);
+        if (reading.refused) {
+            platform::showMessage(reading.message, platform::Buttons::Ok,
+                                  platform::Icon::Exclamation);
+            texts_[index(box)] = untyped;
+            return;
+        }
         // A number too large for the value's 32-bit real overflows as it is stored.
         requireFinite(heldValue(box, reading.value));
         switch (box) {
@@ -133,33 +137,29 @@ void PowerInductorState::leaveBox(Box box) {
         case Box::Aeff:
         case Box::Amin:
             checkDimension(box, reading.value, before);
-            recalculate(true);
             break;
         case Box::Lleg:
-            checkLegLength(reading.value, previous);
-            recalculate(true);
+            checkLegLength(reading.value, before);
             break;
         case Box::Mue:
-            checkPermeability(reading.value, previous);
-            recalculate(true);
+            checkPermeability(reading.value, before);
             break;
         case Box::Al:
             checkInductanceFactor(reading.value, before);
-            recalculate(true);
             break;
         case Box::Lg:
-            // The typed gap is the design's: it is not solved again.
-            checkGap(reading.value, previous);
-            recalculate(false);
+            checkGap(reading.value, before);
             break;
         case Box::Mui:
             break;
         }
+        // The gap is solved for µe, unless it is the input: a typed gap is not
+        // solved again.
+        recalculate();
     });
     if (!done) {
         design_ = before.design;
         texts_ = before.texts;
-        setBox(box, previous);
     }
 }
 
@@ -172,15 +172,19 @@ void PowerInductorState::updateMaxima() {
 }
 
 void PowerInductorState::checkDimension(Box box, double typed, const Snapshot& before) {
-    const double previous = designValue(before.design, box);
     double v = typed;
     if (box == Box::Amin && aboveLimit(v, design_.dims.effArea)) {
         ask(7);
+        // The effective area as its box shows it, so that the box reads back the value.
         v = design_.dims.effArea;
-        setBox(box, v);
+        texts_[index(box)] = texts_[index(Box::Aeff)];
     }
     if (belowLimit(v, lowLimit(box))) {
-        v = ask(lowLimitMessage(box)) ? lowLimit(box) : previous;
+        if (!ask(lowLimitMessage(box))) {
+            cancel(before);
+            return;
+        }
+        v = lowLimit(box);
         setBox(box, v);
     }
     setDesignValue(design_, box, v);
@@ -190,33 +194,28 @@ void PowerInductorState::checkDimension(Box box, double typed, const Snapshot& b
 void PowerInductorState::heldValueCheck(Box box, const Snapshot& before) {
     Design& d = design_;
     updateMaxima();
-    const int question = heldValueMessage(box, fixPermeability_);
-    if (fixPermeability_) {
-        d.indFactor = ALFromPermeability(d.effPerm, d.dims);
-        requireFinite(d.indFactor);
-        if (d.indFactor > d.indFactorMax &&
-            !(ask(question) && limitDimension(box, designValue(before.design, box)))) {
-            cancelDimension(box, before);
+    // With other dimensions the held µe (or AL) stays, as its box shows it.
+    holdOverNewDimensions(before.design.dims);
+    const Asked asked = askedPermeability();
+    if (!asked.within) {
+        if (!ask(heldValueMessage(box, fixPermeability_))) {
+            cancel(before);
             return;
         }
-        setBox(Box::Al, d.indFactor);
-        return;
-    }
-    d.effPerm = PermeabilityFromAL(d.indFactor, d.dims);
-    requireFinite(d.effPerm);
-    if (d.effPerm > d.effPermMax) {
-        if (!ask(question)) {
-            cancelDimension(box, before);
-            return;
-        }
+        if (fixPermeability_)
+            d.effPerm = asked.mue;
+        else
+            d.indFactor = static_cast<float>(readBox(Box::Al, boxText(Box::Al)).value);
         if (!limitDimension(box, designValue(before.design, box))) {
+            if (fixPermeability_) {
+                cancel(before);
+                return;
+            }
             // No dimension lets the held AL be reached: AL goes to its maximum instead.
-            d.effPerm = d.effPermMax;
-            d.indFactor = d.indFactorMax;
-            setBox(Box::Al, d.indFactor);
+            takeMaximum();
         }
     }
-    setBox(Box::Mue, d.effPerm);
+    followInput(false);
 }
 
 bool PowerInductorState::limitDimension(Box box, double previous) {
@@ -298,22 +297,19 @@ bool PowerInductorState::limitDimension(Box box, double previous) {
     return true;
 }
 
-void PowerInductorState::cancelDimension(Box box, const Snapshot& before) {
-    const Design& b = before.design;
-    design_.dims = b.dims;
-    design_.effPermMax = b.effPermMax;
-    design_.indFactorMax = b.indFactorMax;
-    design_.indFactor = b.indFactor;
-    design_.effPerm = b.effPerm;
-    texts_[index(Box::Al)] = before.texts[index(Box::Al)];
-    texts_[index(Box::Mue)] = before.texts[index(Box::Mue)];
-    setBox(box, designValue(b, box));
+void PowerInductorState::cancel(const Snapshot& before) {
+    design_ = before.design;
+    texts_ = before.texts;
 }
 
-void PowerInductorState::checkLegLength(double typed, double previous) {
+void PowerInductorState::checkLegLength(double typed, const Snapshot& before) {
     double v = typed;
     if (belowLimit(v, lowLimit(Box::Lleg))) {
-        v = ask(lowLimitMessage(Box::Lleg)) ? lowLimit(Box::Lleg) : previous;
+        if (!ask(lowLimitMessage(Box::Lleg))) {
+            cancel(before);
+            return;
+        }
+        v = lowLimit(Box::Lleg);
         setBox(Box::Lleg, v);
     }
     Design& d = design_;
@@ -321,77 +317,80 @@ void PowerInductorState::checkLegLength(double typed, double previous) {
     // The fringing at the minimum gap depends on the leg length: a shorter leg
     // lowers the maximum µe, and a µe above it would need a gap below the minimum.
     updateMaxima();
-    if (d.effPerm > d.effPermMax) {
-        platform::showMessage(permeabilityMaximumMessage(), platform::Buttons::Ok,
-                              platform::Icon::Exclamation);
-        d.effPerm = d.effPermMax;
-        d.indFactor = d.indFactorMax;
-        setBox(Box::Mue, d.effPerm);
-        setBox(Box::Al, d.indFactor);
-    }
+    // A typed gap is solved again for the new leg: the held value takes over.
+    if (d.dims != before.design.dims && d.input == Box::Lg)
+        d.input = heldBox();
+    followInput(true);
 }
 
-void PowerInductorState::checkPermeability(double typed, double previous) {
+void PowerInductorState::checkPermeability(double typed, const Snapshot& before) {
     Design& d = design_;
     double v = typed;
-    bool rewrite = false;
     if (belowLimit(v, 5.0f)) {
-        v = ask(12) ? 5.0 : previous;
-        rewrite = true;
+        if (!ask(12)) {
+            cancel(before);
+            return;
+        }
+        v = 5.0;
+        setBox(Box::Mue, v);
     }
     if (aboveLimit(v, static_cast<float>(RoundTo(d.effPermMax, 0)))) {
-        v = ask(13) ? static_cast<double>(d.effPermMax) : previous;
-        rewrite = true;
+        if (!ask(13)) {
+            cancel(before);
+            return;
+        }
+        setBox(Box::Mue, d.effPermMax);
     }
-    const float used = permeabilityUsed(v, d.effPermMax);
-    rewrite = rewrite || used != static_cast<float>(v);
-    d.effPerm = used;
-    if (rewrite)
-        setBox(Box::Mue, d.effPerm);
-    d.indFactor = ALFromPermeability(d.effPerm, d.dims);
-    requireFinite(d.indFactor);
-    setBox(Box::Al, d.indFactor);
+    d.input = Box::Mue;
+    followInput(false);
 }
 
 void PowerInductorState::checkInductanceFactor(double typed, const Snapshot& before) {
     Design& d = design_;
-    d.indFactor = static_cast<float>(typed);
-    d.effPerm = PermeabilityFromAL(d.indFactor, d.dims);
-    requireFinite(d.effPerm);
-    if (!aboveLimit(typed, 0.0f) || d.effPerm > d.effPermMax) {
-        if (ask(14)) {
-            d.effPerm = d.effPermMax;
-            setBox(Box::Mue, d.effPerm);
-            d.indFactor = ALFromPermeability(d.effPerm, d.dims);
-        } else {
-            d.indFactor = before.design.indFactor;
-            d.effPerm = before.design.effPerm;
+    const float mue = PermeabilityFromAL(static_cast<float>(typed), d.dims);
+    requireFinite(mue);
+    if (!aboveLimit(typed, 0.0f) || mue > d.effPermMax) {
+        if (!ask(14)) {
+            cancel(before);
+            return;
         }
-        setBox(Box::Al, d.indFactor);
-        return;
+        takeMaximum();
+    } else {
+        d.input = Box::Al;
     }
-    setBox(Box::Mue, d.effPerm);
+    followInput(false);
 }
 
-void PowerInductorState::checkGap(double typed, double previous) {
+void PowerInductorState::checkGap(double typed, const Snapshot& before) {
     Design& d = design_;
     double v = typed;
     if (belowLimit(v, minGap())) {
-        v = ask(15) ? static_cast<double>(minGap()) : previous;
-        setBox(Box::Lg, v);
+        if (!ask(15)) {
+            cancel(before);
+            return;
+        }
+        setGapText(minGap());
+        v = readBox(Box::Lg, boxText(Box::Lg)).value;
     }
     if (aboveLimit(v, d.dims.legLength)) {
-        v = ask(16) ? static_cast<double>(d.dims.legLength) : previous;
-        setBox(Box::Lg, v);
+        if (!ask(16)) {
+            cancel(before);
+            return;
+        }
+        setGapText(d.dims.legLength);
     }
-    // The gap is used as typed: a typed 6.3 µm, whose 64-bit value lies just
-    // below the 32-bit minimum, passes and stays 6.3 µm.
-    d.gapLength = v;
-    d.effPerm = gapPermeability(v, d.initialPerm, d.effPermMax, d.dims);
-    setBox(Box::Mue, d.effPerm);
-    d.indFactor = ALFromPermeability(d.effPerm, d.dims);
-    requireFinite(d.indFactor);
-    setBox(Box::Al, d.indFactor);
+    // The gap is used as its box shows it: a typed 6.3 µm, whose 64-bit value
+    // lies just below the 32-bit minimum, passes and stays 6.3 µm.
+    d.input = Box::Lg;
+    followInput(false);
+}
+
+void PowerInductorState::setGapText(double gap) {
+    setBox(Box::Lg, gap);
+    // Rounded to 0.1 µm a gap at the leg length may read longer than the leg,
+    // which leaving the box again would refuse: it is shown rounded down.
+    if (aboveLimit(readBox(Box::Lg, boxText(Box::Lg)).value, design_.dims.legLength))
+        texts_[index(Box::Lg)] = roundedText(1e6 * gap - 0.05, 1);
 }
 
 } // namespace kelmora::power_inductor

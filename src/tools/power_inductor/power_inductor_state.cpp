@@ -96,6 +96,8 @@ double PowerInductorState::boxValue(Box box) const {
 void PowerInductorState::typeBoxText(Box box, const QString& text) {
     if (box == Box::Mui || !boxEnabled(box))
         return;
+    if (typed_ != box)
+        untyped_ = texts_[index(box)];
     texts_[index(box)] = text;
     typed_ = box;
 }
@@ -188,7 +190,9 @@ void PowerInductorState::ReadCoreDimensions() {
         return; // the name came from this table
     for (std::size_t k = 0; k < row->texts.size(); ++k)
         texts_[k] = row->texts[k];
+    const CoreDimensions before = design_.dims;
     design_.dims = row->dims;
+    holdOverNewDimensions(before);
     sizeGrades_ = row->grades;
     datasheetName_ = row->datasheet;
 }

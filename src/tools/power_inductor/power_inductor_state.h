@@ -49,6 +49,11 @@ struct Design {
     bool hasCurve = false;   ///< the curves belong to the present choices
     bool calculated = false; ///< a calculation has given µe, AL and the gap
     QString tableKey;        ///< the BHmath key `table` was built from
+    /// The box µe, AL and the gap follow from, as its text reads: µe, AL or the
+    /// gap as typed, or the value the "fix" boxes hold over a change of core.
+    /// The other two are worked out from it, so that the saved texts give the
+    /// design back.
+    Box input = Box::Mue;
 };
 
 /// The two label columns of the frame "parameters of stored graph".
@@ -108,14 +113,16 @@ public:
     /// What the entry file keeps of the window.
     BHEntries entries() const;
     /// The state with a saved design put back, worked out on a copy: the choices with
-    /// what their reactions give, the box texts as the design's inputs, the fix boxes,
-    /// the tab, the stored curve and its titles, then the chain once. Throws
-    /// codec::EntryFileError::corrupted() for entries that typing would not give: a
-    /// choice the catalogue's lists do not hold, a user-defined dimension below its
-    /// box's limit (other than the catalogue size's, which the option takes over),
-    /// a text that is not a number, µe, AL and gap texts that are not one design
-    /// whose input passes its box's limits, a chain that would ask, warn or not be
-    /// finite.
+    /// what their reactions give, the box texts, the fix boxes, the tab, the stored
+    /// curve and its titles, then the chain once from the input of µe, AL and the
+    /// gap: the one whose text gives back all three saved texts, else (another
+    /// catalogue's dimensions) a typed text or the value the fix boxes hold, the
+    /// other two worked out again. Throws codec::EntryFileError::corrupted() for
+    /// entries that typing would not give: a choice the catalogue's lists do not
+    /// hold, a user-defined dimension below its box's limit (other than the catalogue
+    /// size's, which the option takes over), a text that is not a number, an input
+    /// (or a box open to typing) beyond its box's limits, a chain that would ask,
+    /// warn or not be finite.
     PowerInductorState opened(const BHEntries& entries) const;
     /// Takes a state opened() gave, with the message the saved core calls for (a
     /// core without calculable grades).
@@ -176,18 +183,39 @@ private:
     bool readDimensionsGuarded();
     void ReadBHMaterials();
     void ListGrades();
-    /// The chain after the grade is chosen: table, limits, AL, gap, curves. With
-    /// `solveGap` false the gap in the design stays (a typed gap put back by a load),
-    /// unless the limits changed µe. A numeric error gives "Calculation error" and
-    /// leaves the design as it was; while an entry file is checked it reaches Open.
-    void runChain(bool solveGap = true);
-    void chainSteps(bool solveGap);
+    /// The chain after the grade is chosen: table, limits, µe and AL from the
+    /// input box, gap, curves. A typed gap gives way to the held value, as the gap
+    /// is solved again, unless `keepGap` (a typed gap put back by a load). A
+    /// numeric error gives "Calculation error" and leaves the design as it was;
+    /// while an entry file is checked it reaches Open.
+    void runChain(bool keepGap = false);
+    void chainSteps(bool keepGap);
     /// A message of the chain (exclamation icon); while an entry file is checked,
     /// the refusal of the file, whose values would not give the chain without it.
     void notice(const QString& text);
-    /// The end of every calculation: the gap for µe (when `solveGap`), the curves and
-    /// the chart. No curve while no grade is chosen or the table is another grade's.
-    void recalculate(bool solveGap);
+    /// The end of every calculation: the gap for µe (unless the gap is the input),
+    /// the curves and the chart. No curve while no grade is chosen or the table is
+    /// another grade's.
+    void recalculate();
+    /// The box whose value the "fix" boxes hold when the core changes: µe while
+    /// modfixper2 is ticked, else AL.
+    Box heldBox() const { return fixPermeability_ ? Box::Mue : Box::Al; }
+    /// Other dimensions than `before`: the design follows the held value from
+    /// here on, as its box shows it.
+    void holdOverNewDimensions(const CoreDimensions& before);
+    /// The µe the input box's text asks for, and whether it lies within µe max
+    /// (µe as typing takes it: at most µe max rounded, used at most at µe max).
+    struct Asked {
+        float mue = 0;
+        bool within = false;
+    };
+    Asked askedPermeability() const;
+    /// µe and AL from the input box's text, written into the other boxes; a µe
+    /// beyond its maximum is set to it (with its message when `announce`), and µe
+    /// becomes the input.
+    void followInput(bool announce);
+    /// µe at its maximum as its box shows it, the input from here on.
+    void takeMaximum();
     // The checks of the input boxes (input_limits.cpp). `before` is the state
     // the run started from, which a Cancel puts back.
     struct Snapshot {
@@ -195,31 +223,31 @@ private:
         std::array<QString, kBoxCount> texts;
     };
     void checkDimension(Box box, double typed, const Snapshot& before);
-    void checkLegLength(double typed, double previous);
-    void checkPermeability(double typed, double previous);
+    void checkLegLength(double typed, const Snapshot& before);
+    void checkPermeability(double typed, const Snapshot& before);
     void checkInductanceFactor(double typed, const Snapshot& before);
-    void checkGap(double typed, double previous);
+    void checkGap(double typed, const Snapshot& before);
     /// The held µe or AL against its maximum after a dimension changed.
     void heldValueCheck(Box box, const Snapshot& before);
     /// OK on the held-value question: the dimension at which the held value just
     /// reaches its maximum; false when there is none between the typed and the
     /// previous dimension.
     bool limitDimension(Box box, double previous);
-    /// A Cancel of a dimension: the dimension and what follows from it as before.
-    void cancelDimension(Box box, const Snapshot& before);
+    /// A Cancel: the design and the boxes as they were before the box was left.
+    void cancel(const Snapshot& before);
     /// opened() without turning a numeric error into the refusal.
     PowerInductorState openedDesign(const BHEntries& entries) const;
-    /// The value of each of µe, AL and the gap agrees with its saved text (Open).
-    bool holdsSavedDesign(const BHEntries& entries);
     /// µe max (and AL max) for the present dimensions.
     void updateMaxima();
 
-    /// µi and µe max of the grade; µe clamped to its maximum, or at the first
-    /// calculation set to half of it (true when µe was set).
-    bool SetPermeabilityLimits();
+    /// µi and µe max of the grade; at the first calculation µe set to half of
+    /// the maximum, as its box shows it.
+    void SetPermeabilityLimits();
     /// The gap for µe, shown in the gap box; limited to the leg length.
     void CalcGapFromPermeability();
     void setBox(Box box, double value) { texts_[index(box)] = power_inductor::boxText(box, value); }
+    /// The gap box set to `gap`, shown so that it reads back no longer than the leg.
+    void setGapText(double gap);
     /// No curve for the present choices: the charts lose their current curve.
     void dropCurve(const QString& note);
     void ShowStoredParameters();
@@ -237,6 +265,7 @@ private:
     bool loadDone_ = false;
     bool checking_ = false;    ///< an entry file is being checked on this copy
     std::optional<Box> typed_; ///< a box typed in and not left yet
+    QString untyped_;          ///< the text that box showed before the typing
 
     QString dbFolder_;
     QString shapeTable_;

@@ -14,7 +14,8 @@ namespace kelmora::power_inductor {
 
 /// What the module's entry reports: nothing thrown crosses the module's edge.
 struct WorkbookOutcome {
-    enum class Kind { Written, ExportFailed, Failed };
+    /// SaveFailed: the target could not be written (codec::EntryFileError).
+    enum class Kind { Written, ExportFailed, SaveFailed, Failed };
     Kind kind = Kind::Written;
     int number = 0;      ///< ExportFailed: the ExportError's number
     QString description; ///< ExportFailed: its description; Failed: what() of the exception
@@ -34,8 +35,8 @@ inline constexpr const char* kWorkbookModuleFile = "libkelmora_workbook.so";
 WorkbookEntry loadWorkbookModule(const QString& folder);
 
 /// Runs `entry` and turns its outcome back into what writeGraphWorkbook
-/// throws: ExportError with the same description and number, or
-/// std::runtime_error for any other failure.
+/// throws: ExportError with the same description and number, the save error
+/// of the entry files, or std::runtime_error for any other failure.
 void writeThrough(WorkbookEntry entry, const GraphSheet& sheet, const QString& path);
 
 } // namespace kelmora::power_inductor

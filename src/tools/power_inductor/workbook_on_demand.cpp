@@ -1,5 +1,6 @@
 // writeGraphWorkbook for the program: the workbook module loaded from the
 // program folder the first time the user exports.
+#include "common/codec/entry_file_error.h"
 #include "tools/power_inductor/graph_workbook.h"
 #include "tools/power_inductor/module_entry.h"
 #include "tools/power_inductor/workbook_module.h"
@@ -27,6 +28,8 @@ void writeThrough(WorkbookEntry entry, const GraphSheet& sheet, const QString& p
         return;
     case WorkbookOutcome::Kind::ExportFailed:
         throw ExportError(outcome.description, outcome.number);
+    case WorkbookOutcome::Kind::SaveFailed:
+        throw codec::EntryFileError::saveFailed();
     case WorkbookOutcome::Kind::Failed:
         throw std::runtime_error(outcome.description.toStdString());
     }

@@ -2,8 +2,9 @@
 // was reopened gives the same bytes, a user-defined core reopens with its own
 // dimensions (not the catalogue size's), a typed gap and a stored curve come
 // back as saved, the stored values stand empty rather than stale, a file
-// saved before the window's first result opens as it was, and a file that
-// does not fit the catalogue's lists changes nothing.
+// saved before the window's first result opens as it was, a box that follows
+// from the saved input is worked out again rather than refused, and a file
+// that does not fit the catalogue's lists changes nothing.
 #include "catalogue/layout.h"
 #include "common/codec/entry_file_error.h"
 #include "fixture.h"
@@ -177,6 +178,59 @@ TEST(EntryStateBeforeFirstResult, SavedBeforeTheFirstResultOpensAsItWas) {
     catalogue::installShared(nullptr);
 }
 
+// The fix boxes name the input of the saved design (µe while modfixper2 is
+// ticked); the chain works out the others, so a box that follows from the
+// input and shows another value refuses no file.
+TEST_F(EntryStateTest, EntriesOpenWithWhatFollowsFromTheirInput) {
+    const BHEntries good = saved.entries();
+    const auto at = [](BHEntries& e, Box b) -> QString& {
+        return e.texts[static_cast<std::size_t>(b)];
+    };
+    const struct {
+        const char* what;
+        std::function<void(BHEntries&)> change;
+        Box kept; ///< the box whose text the design follows from
+    } cases[] = {
+        // Typing a smaller effective area leaves the minimum area above it.
+        {"user-defined minimum area above the effective area",
+         [&](BHEntries& e) {
+             e.source = CoreSource::UserDefined;
+             at(e, Box::Amin) = QStringLiteral("41");
+         },
+         Box::Mue},
+        {"an AL that is not that of the held µe",
+         [&](BHEntries& e) { at(e, Box::Al) = QStringLiteral("3000"); }, Box::Mue},
+        {"a gap that is not that of the held µe",
+         [&](BHEntries& e) { at(e, Box::Lg) = QStringLiteral("30"); }, Box::Mue},
+        {"a µe that is not that of the held AL",
+         [&](BHEntries& e) {
+             e.fixPermeability = false;
+             e.fixInductance = true;
+             at(e, Box::Mue) = QStringLiteral("500");
+         },
+         Box::Al},
+    };
+    for (const auto& c : cases) {
+        BHEntries e = good;
+        c.change(e);
+        services.messages.clear();
+        reopened.restore(e);
+        EXPECT_TRUE(services.messages.shown.empty()) << c.what;
+        EXPECT_EQ(reopened.boxText(c.kept), at(e, c.kept)) << c.what;
+        const Design& d = reopened.design();
+        EXPECT_NEAR(d.indFactor, ALFromPermeability(d.effPerm, d.dims), 1e-6 * d.indFactor)
+            << c.what;
+        for (const Box b : {Box::Mue, Box::Al, Box::Lg})
+            EXPECT_TRUE(showsValue(b, reopened.boxText(b), reopened.boxValue(b)))
+                << c.what << ": " << boxName(b).toStdString();
+        EXPECT_TRUE(d.hasCurve) << c.what;
+        // What opened saves as it stands and opens again as it was.
+        const QByteArray bytes = record(reopened);
+        reopened.restore(DecodeBHLogRecord(bytes));
+        EXPECT_EQ(record(reopened), bytes) << c.what;
+    }
+}
+
 TEST_F(EntryStateTest, EntriesThatDoNotFitChangeNothing) {
     saved.clickStore();
     const BHEntries good = saved.entries();
@@ -198,11 +252,6 @@ TEST_F(EntryStateTest, EntriesThatDoNotFitChangeNothing) {
          [](BHEntries& e) {
              e.source = CoreSource::UserDefined;
              e.texts[0] = QStringLiteral("0.5");
-         }},
-        {"user-defined minimum area above the effective area",
-         [](BHEntries& e) {
-             e.source = CoreSource::UserDefined;
-             e.texts[2] = QStringLiteral("41");
          }},
         {"user-defined empty leg length",
          [](BHEntries& e) {

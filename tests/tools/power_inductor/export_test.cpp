@@ -147,7 +147,7 @@ TEST_F(ExportTest, WorkbookWithoutStoredCurve) {
     const std::pair<const char*, const char*> block[] = {
         {"B2", "E"},        {"B3", "E1"},          {"B4", "MK21"},        {"B5", "25 \u00BAC"},
         {"B6", "24.02 mm"}, {"B7", "40 mm\u00B2"}, {"B8", "39 mm\u00B2"}, {"B9", "10.02 mm"},
-        {"B10", "4100"},    {"B11", "979"},        {"B12", "2048.5 nH"},  {"B13", "18.6 \u00B5m"},
+        {"B10", "4100"},    {"B11", "979"},        {"B12", "2048.7 nH"},  {"B13", "18.6 \u00B5m"},
         {"A2", "shape"},    {"A13", "gap length"},
     };
     for (auto [ref, expected] : block) {
@@ -316,12 +316,12 @@ TEST_F(ExportTest, FailedExportLeavesTheEarlierFileAsItWas) {
     QFile earlier(path);
     ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
     EXPECT_EQ(earlier.readAll(), QByteArray("an earlier export"));
+    // The file could not be written: the save error of the entry files.
     ASSERT_EQ(services.messages.shown.size(), 1u);
     const platform::Message& m = services.messages.shown[0];
-    EXPECT_EQ(m.title, QStringLiteral("Excel Export Example"));
-    EXPECT_EQ(m.icon, platform::Icon::Exclamation);
-    EXPECT_TRUE(m.text.endsWith(QLatin1Char(')'))) << m.text.toStdString();
-    EXPECT_NE(m.text, QStringLiteral("Data export complete"));
+    EXPECT_EQ(m.text, QStringLiteral("Error saving file ..."));
+    EXPECT_EQ(m.title, QString());
+    EXPECT_EQ(m.icon, platform::Icon::Critical);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2)
         << "no temporary file is left (the catalogue and the earlier export)";
 }

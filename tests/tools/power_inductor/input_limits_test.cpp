@@ -21,7 +21,7 @@ using platform::Answer;
 namespace {
 
 enum class Start {
-    Catalogue,     ///< E1 as loaded: µe 978.92 held, µe and AL both enabled
+    Catalogue,     ///< E1 as loaded: µe 979 held, µe and AL both enabled
     GapEnabled,    ///< the gap box enabled
     UserMue,       ///< user-defined E1 dimensions, µe held
     UserAL,        ///< user-defined E1 dimensions, AL held
@@ -146,9 +146,9 @@ TEST(LimitMessages, TextsAsTheWindowShowsThem) {
 
 // E1 as the catalogue gives it: le 24.02 mm, Ae 40 mm², Amin 39 mm², leg 10.02 mm,
 // µi 4100. From the laws by hand: µe max 1957.8468 at the 6.3 µm gap (RoundTo 1958),
-// the load's µe 978.9234 with AL 2048.5 nH; AL 1000 nH needs µe 477.86. With µe held,
-// µe max falls below it for le 5 mm, Ae 200 mm² or Amin 10 mm²; with AL held, µe
-// rises above it for le 100 mm or Ae 10 mm², and Amin 10 mm² lowers the maximum.
+// the load's µe 979 (half the maximum, as its box shows it) with AL 2048.7 nH; AL 1000 nH needs µe
+// 477.86. With µe held, µe max falls below it for le 5 mm, Ae 200 mm² or Amin 10 mm²; with AL held,
+// µe rises above it for le 100 mm or Ae 10 mm², and Amin 10 mm² lowers the maximum.
 TEST_F(InputLimitsTest, EachLimitAsksItsQuestionAndTheAnswerTakesEffect) {
     struct Case {
         const char* name;
@@ -179,7 +179,7 @@ TEST_F(InputLimitsTest, EachLimitAsksItsQuestionAndTheAnswerTakesEffect) {
          "2500",
          {C},
          {13},
-         {{Box::Mue, "979"}, {Box::Al, "2048.5"}}},
+         {{Box::Mue, "979"}, {Box::Al, "2048.7"}}},
         // 1958 rounds to the maximum and passes; it is used at the maximum.
         {"µe 1958 passes",
          Start::Catalogue,
@@ -202,7 +202,7 @@ TEST_F(InputLimitsTest, EachLimitAsksItsQuestionAndTheAnswerTakesEffect) {
          "0",
          {C},
          {14},
-         {{Box::Al, "2048.5"}, {Box::Mue, "979"}}},
+         {{Box::Al, "2048.7"}, {Box::Mue, "979"}}},
         {"AL empty OK",
          Start::Catalogue,
          Box::Al,
@@ -249,7 +249,7 @@ TEST_F(InputLimitsTest, EachLimitAsksItsQuestionAndTheAnswerTakesEffect) {
          "5",
          {C},
          {2},
-         {{Box::Leff, "24.02"}, {Box::Al, "2048.5"}}},
+         {{Box::Leff, "24.02"}, {Box::Al, "2048.7"}}},
         {"le 5 OK", Start::UserMue, Box::Leff, "5", {A}, {2}, {{Box::Leff, "8.25"}}},
         {"le 100 OK, AL held",
          Start::UserAL,
@@ -257,7 +257,7 @@ TEST_F(InputLimitsTest, EachLimitAsksItsQuestionAndTheAnswerTakesEffect) {
          "100",
          {A},
          {3},
-         {{Box::Leff, "74.32"}, {Box::Al, "2048.5"}}},
+         {{Box::Leff, "74.31"}, {Box::Al, "2048.7"}}},
         {"le 100 Cancel, AL held",
          Start::UserAL,
          Box::Leff,
@@ -267,7 +267,7 @@ TEST_F(InputLimitsTest, EachLimitAsksItsQuestionAndTheAnswerTakesEffect) {
          {{Box::Leff, "24.02"}, {Box::Mue, "979"}}},
         {"Ae 0.5 OK", Start::UserMue, Box::Aeff, "0.5", {A}, {4}, {{Box::Aeff, "1"}}},
         {"Ae 200 OK", Start::UserMue, Box::Aeff, "200", {A}, {5}, {}},
-        {"Ae 10 OK, AL held", Start::UserAL, Box::Aeff, "10", {A}, {6}, {{Box::Al, "2048.5"}}},
+        {"Ae 10 OK, AL held", Start::UserAL, Box::Aeff, "10", {A}, {6}, {{Box::Al, "2048.7"}}},
         {"Amin above Ae", Start::UserMue, Box::Amin, "50", {}, {7}, {{Box::Amin, "40"}}},
         {"Amin above a small Ae",
          Start::UserSmallArea,
@@ -283,7 +283,7 @@ TEST_F(InputLimitsTest, EachLimitAsksItsQuestionAndTheAnswerTakesEffect) {
          "10",
          {A},
          {10},
-         {{Box::Amin, "13.39"}, {Box::Al, "2048.5"}}},
+         {{Box::Amin, "13.39"}, {Box::Al, "2048.7"}}},
         {"leg 0.5 OK", Start::UserMue, Box::Lleg, "0.5", {A}, {11}, {{Box::Lleg, "1"}}},
     };
     for (const Case& c : cases) {
@@ -325,7 +325,7 @@ TEST_F(InputLimitsTest, CancelPutsTheDesignBackAsItWas) {
 }
 
 // The held µe reached exactly at the minimum gap: le = µe·µi·Ae·g / (Amin·F·(µi − µe)),
-// which for E1's µe 978.9234 gives 8.2431 mm; its box shows 8.25 mm, the nearest length
+// which for E1's µe 979 gives 8.2439 mm; its box shows 8.25 mm, the nearest length
 // to 0.01 mm that keeps µe within its maximum, and the calculation uses 8.25 mm.
 TEST_F(InputLimitsTest, ShortLengthTakesTheLengthOfTheHeldPermeability) {
     prepare(Start::UserMue);
@@ -348,14 +348,15 @@ TEST_F(InputLimitsTest, ShortLengthTakesTheLengthOfTheHeldPermeability) {
 }
 
 // With AL held, the length where AL·le/(Ae·µ0) meets µe max:
-// le = µi·(Ae·µ0/AL − Ae·g/(F·Amin)) = 74.321 mm, shown and used as 74.32 mm.
+// le = µi·(Ae·µ0/AL − Ae·g/(F·Amin)) = 74.314 mm for the AL of 2048.7 nH its box
+// shows, shown and used as 74.31 mm.
 TEST_F(InputLimitsTest, LongLengthWithALHeldLimitsTheLength) {
     prepare(Start::UserAL);
-    const float al = state.design().indFactor;
+    const auto al = static_cast<float>(readBox(Box::Al, text(Box::Al)).value);
     leave(Box::Leff, "100");
     const Design& d = state.design();
-    EXPECT_EQ(d.dims.effLength, static_cast<float>(74.32e-3));
-    EXPECT_EQ(d.indFactor, al) << "AL is held";
+    EXPECT_EQ(d.dims.effLength, static_cast<float>(74.31e-3));
+    EXPECT_EQ(d.indFactor, al) << "AL is held as its box shows it";
     EXPECT_EQ(d.effPerm, PermeabilityFromAL(al, d.dims));
 }
 

@@ -3,7 +3,10 @@
 // per check of a box, texts that are not numbers) is refused with the one
 // message, and nothing changes, neither the window's design, boxes and charts
 // nor the tool in front; every file the window writes opens again, with each
-// box showing the value the design holds.
+// box showing the value the design holds. A text beyond a double typed into a
+// box used to end the program; typed or stored, such texts now give the
+// calculation error, the box's question or the refusal. File Print by Ctrl+P.
+#include "common/platform/guard.h"
 #include "fixture_catalogue.h"
 #include "recording_services.h"
 #include "shell/app_state.h"
@@ -11,6 +14,7 @@
 #include "shell/shell_host.h"
 #include "shell/tool_registry.h"
 #include "tools/power_inductor/bh_log_record.h"
+#include "tools/power_inductor/graph_export.h"
 #include "tools/power_inductor/limit_messages.h"
 #include "tools/power_inductor/power_inductor_window.h"
 
@@ -169,9 +173,6 @@ private slots:
         row("Ae below 1 mm² (M4)", Base::TypedAL, Box::Aeff, "0.5");
         row("Ae too large for the held µe (M5)", Base::TypedAL, Box::Aeff, "200");
         row("Ae too small for the held AL (M6)", Base::TypedMue, Box::Aeff, "10");
-        // Typing a smaller Ae may leave Amin above it, so M7 alone refuses no
-        // file; the saved µe, AL and gap are not the design of this Amin.
-        row("Amin above Ae (M7)", Base::TypedAL, Box::Amin, "41");
         row("Amin below 1 mm² (M8)", Base::TypedAL, Box::Amin, "0.5");
         row("Amin too small for the held µe (M9)", Base::TypedAL, Box::Amin, "10");
         row("Amin too small for the held AL (M10)", Base::TypedMue, Box::Amin, "10");
@@ -228,6 +229,122 @@ private slots:
         QVERIFY(reread.open(QIODevice::ReadOnly));
         QCOMPARE(record(), reread.readAll());
         expectBoxesShowTheDesign("good file");
+    }
+
+    // File Print by its accelerator Ctrl+P: after the question, the "Graphs"
+    // page of the curve, or without a curve (E1 lists no grade at 140 °C) the
+    // message that there is none.
+    void filePrintByItsAccelerator() {
+        const QString question =
+            QStringLiteral("Do you want to print this calculation, selection or design?");
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main.get()));
+        QTest::keyClick(main.get(), Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(services->messages.texts(), QStringList{question});
+        QCOMPARE(services->printer.drawings.size(), std::size_t(1));
+        click("Opt140");
+        services->messages.clear();
+        QTest::keyClick(main.get(), Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(services->messages.texts(), (QStringList{question, nothingToPrintMessage()}));
+        QCOMPARE(services->printer.drawings.size(), std::size_t(1));
+    }
+
+    // Texts beyond a double, near its end and below its smallest normal value,
+    // typed into each input box of a user-defined core (every box open to
+    // typing) and pressed with Enter, and stored in its field of a saved file:
+    // typed, the calculation error or the box's own limit question (Cancel
+    // puts everything back, OK gives one design its boxes show); stored, the
+    // one refusal, as typing cannot take the text without a question. The µi
+    // box takes no typing, and Open shows the grade's µi whatever it stored.
+    void absurdTextsTypedAndStored_data() {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("question"); // its limit question; 0 the calculation error
+        const auto row = [](Box b, const char* text, int question) {
+            QTest::addRow("%s %s", qPrintable(boxName(b)), text)
+                << int(b) << QString::fromLatin1(text) << question;
+        };
+        const struct {
+            Box box;
+            int low;  ///< the question of a value below the box's limit
+            int high; ///< of 1e300, 0 where it overflows the value's 32-bit real
+        } boxes[] = {{Box::Leff, 1, 0}, {Box::Aeff, 4, 0}, {Box::Amin, 8, 0}, {Box::Lleg, 11, 0},
+                     {Box::Mue, 12, 0}, {Box::Al, 14, 0},  {Box::Lg, 15, 16}};
+        for (const auto& b : boxes) {
+            row(b.box, "1e309", 0);
+            row(b.box, "-1e309", 0);
+            row(b.box, "1e300", b.high);
+            row(b.box, "1e-320", b.low);
+        }
+        for (const char* text : {"1e309", "-1e309", "1e300", "1e-320"})
+            row(Box::Mui, text, -1);
+    }
+
+    void absurdTextsTypedAndStored() {
+        QFETCH(int, box);
+        QFETCH(QString, text);
+        QFETCH(int, question);
+        const auto b = static_cast<Box>(box);
+        click("optUserdef");
+        click("modenbgap2");
+        services->messages.clear();
+        const QString base = path("base.log");
+        save(base);
+        QFile file(base);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray saved = file.readAll();
+        const Seen before = seen();
+
+        if (question >= 0) {
+            for (const platform::Answer answer : {platform::Answer::Cancel, platform::Answer::Ok}) {
+                services->messages.script = {answer, answer};
+                services->messages.clear();
+                type(b, text.toLatin1().constData());
+                const QStringList shown = services->messages.texts();
+                QVERIFY2(!shown.isEmpty(), "no message");
+                if (question == 0) {
+                    QCOMPARE(shown, QStringList{platform::kCalculationError});
+                    QCOMPARE(services->messages.shown[0].title, platform::kCalculationErrorTitle);
+                } else {
+                    QCOMPARE(shown.first(), limitMessage(question));
+                }
+                if (question == 0 || answer == platform::Answer::Cancel) {
+                    QVERIFY2(seen() == before, "the window as it was");
+                    QCOMPARE(record(), saved);
+                } else {
+                    expectBoxesShowTheDesign("OK");
+                    const QByteArray limited = record();
+                    save(path("limited.log"));
+                    open(path("limited.log"));
+                    QCOMPARE(services->messages.texts(), shown);
+                    QCOMPARE(record(), limited);
+                }
+                if (question == 0)
+                    break;
+                open(base);
+            }
+        }
+
+        // The text stored in the box's field of the saved file.
+        open(base);
+        BHEntries entries = DecodeBHLogRecord(saved);
+        entries.texts[static_cast<std::size_t>(b)] = text;
+        const QString bad = path("bad.log");
+        QFile out(bad);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(EncodeBHLogRecord(entries, kHeader));
+        out.close();
+        services->messages.clear();
+        const Seen opened = seen();
+        open(bad);
+        if (b == Box::Mui) {
+            QCOMPARE(services->messages.texts(), QStringList());
+            QCOMPARE(record(), saved);
+        } else {
+            QCOMPARE(services->messages.shown, std::vector<platform::Message>{kRefused});
+            QVERIFY(seen() == opened);
+        }
+        expectBoxesShowTheDesign("stored");
     }
 
     // Designs the window can hold, each saved through File Save and opened

@@ -57,7 +57,7 @@ TEST_F(PowerInductorStateTest, LoadListsShapesSizesAndGradesAndCalculatesOnce) {
     // takes them as shown: le 24.016 mm is 24.02 and 0.02402 m.
     const std::pair<Box, const char*> shown[] = {
         {Box::Leff, "24.02"}, {Box::Aeff, "40"}, {Box::Amin, "39"},   {Box::Lleg, "10.02"},
-        {Box::Mui, "4100"},   {Box::Mue, "979"}, {Box::Al, "2048.5"}, {Box::Lg, "18.6"},
+        {Box::Mui, "4100"},   {Box::Mue, "979"}, {Box::Al, "2048.7"}, {Box::Lg, "18.6"},
     };
     for (auto [box, text] : shown)
         EXPECT_EQ(state.boxText(box), QString::fromLatin1(text)) << boxName(box).toStdString();
@@ -65,9 +65,10 @@ TEST_F(PowerInductorStateTest, LoadListsShapesSizesAndGradesAndCalculatesOnce) {
     EXPECT_EQ(d.dims.effLength, 0.02402f);
     EXPECT_EQ(d.dims.effArea, 40e-6f);
     EXPECT_EQ(d.dims.legLength, 0.01002f);
-    // µe max at the 6.3 µm minimum gap (1957.8468), and the load takes half of it.
+    // µe max at the 6.3 µm minimum gap (1957.8468), and the load takes half of it
+    // as its box shows it (978.9234 shown as 979), so that the saved box gives it back.
     EXPECT_FLOAT_EQ(d.effPermMax, 1957.8468f);
-    EXPECT_EQ(d.effPerm, 0.5f * d.effPermMax);
+    EXPECT_EQ(d.effPerm, 979.0f);
     EXPECT_TRUE(d.hasCurve);
     EXPECT_EQ(state.chart(0).current.size(), 1002u);
     EXPECT_TRUE(state.chart(0).stored.empty());
@@ -225,9 +226,10 @@ TEST_F(PowerInductorStateTest, WithALHeldPermeabilityFollowsTheDimensions) {
     const Design& d = state.design();
     // That µe needs a gap longer than the 30 mm leg: the gap stops at the leg.
     EXPECT_EQ(messages(), QStringList{gapLimitedMessage()});
-    EXPECT_EQ(d.gapLength, static_cast<double>(0.030f));
+    // The gap is taken as its box shows it, so that the saved box gives it back.
     EXPECT_EQ(state.boxText(Box::Lg), QStringLiteral("30000"));
-    EXPECT_EQ(d.effPerm, static_cast<float>(PermeabilityOfGap(0.030f, d.initialPerm, d.dims)));
+    EXPECT_EQ(d.gapLength, 0.03);
+    EXPECT_EQ(d.effPerm, static_cast<float>(PermeabilityOfGap(0.03, d.initialPerm, d.dims)));
     EXPECT_GT(d.indFactor, al);
     EXPECT_EQ(state.boxText(Box::Mue), roundedText(d.effPerm, 0));
     EXPECT_TRUE(d.hasCurve);
@@ -297,7 +299,7 @@ TEST_F(PowerInductorStateTest, StoredGraphAndItsTwelveLabels) {
                                     "10.02 mm",
                                     "4100",
                                     "979",
-                                    "2048.5 nH",
+                                    "2048.7 nH",
                                     "18.6 \u00B5m"};
     for (std::size_t k = 0; k < 12; ++k) {
         EXPECT_EQ(p.captions[k], QString::fromUtf8(captions[k])) << k;

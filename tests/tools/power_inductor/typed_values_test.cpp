@@ -87,15 +87,8 @@ TEST_F(TypedValuesTest, AValueThatPassesItsLimitsIsUsedAsTyped) {
         reopened.load();
         reopened.restore(DecodeBHLogRecord(EncodeBHLogRecord(s.entries(), kHeader)));
         EXPECT_EQ(shown(), "") << c.name << ", reopened";
-        if (c.box == Box::Al) {
-            // With µe held the chain writes AL from µe, which the typed AL gave.
-            EXPECT_FLOAT_EQ(reopened.boxValue(c.box), typed) << c.name << ", reopened";
-            EXPECT_EQ(reopened.boxText(c.box), boxText(c.box, reopened.boxValue(c.box)))
-                << c.name << ", reopened";
-        } else {
-            EXPECT_EQ(reopened.boxValue(c.box), typed) << c.name << ", reopened";
-            EXPECT_EQ(reopened.boxText(c.box).toStdString(), c.typed) << c.name << ", reopened";
-        }
+        EXPECT_EQ(reopened.boxValue(c.box), typed) << c.name << ", reopened";
+        EXPECT_EQ(reopened.boxText(c.box).toStdString(), c.typed) << c.name << ", reopened";
     }
 }
 

@@ -1,9 +1,10 @@
 // Guards the workbook module that the program loads the first time the user
 // exports: the module built into the program folder writes the workbook; a
 // failure inside it comes back as the ExportError the linked-in writer
-// throws (same description and number) and any other failure as an
-// exception the export reports; a missing module is an ExportError naming
-// it, not a crash.
+// throws (same description and number), a target it cannot write as the
+// save error of the entry files, and any other failure as an exception the
+// export reports; a missing module is an ExportError naming it, not a crash.
+#include "common/codec/entry_file_error.h"
 #include "fixture_catalogue.h"
 #include "recording_services.h"
 #include "tools/power_inductor/graph_workbook.h"
@@ -11,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -60,19 +63,44 @@ TEST_F(WorkbookModuleTest, ModuleInTheProgramFolderWritesTheWorkbook) {
 }
 
 TEST_F(WorkbookModuleTest, ExportErrorInsideTheModuleComesBackWithItsDescriptionAndNumber) {
-    // A folder that is not there: the writer cannot open its file.
-    const QString path = dir.filePath(QStringLiteral("no such folder/graphs.xlsx"));
-    QSaveFile probe(path);
-    ASSERT_FALSE(probe.open(QIODevice::WriteOnly));
+    // No scratch folder to build the workbook in: the temporary folder is a
+    // file, in which no folder can be made (also by root, who may write anywhere).
+    const QString file = dir.filePath(QStringLiteral("a file"));
+    ASSERT_TRUE(QFile(file).open(QIODevice::WriteOnly));
+    const QByteArray tmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", file.toLocal8Bit());
+    const QTemporaryDir probe;
+    const QString path = dir.filePath(QStringLiteral("graphs.xlsx"));
     const WorkbookEntry entry = loadWorkbookModule(QStringLiteral(KELMORA_PROGRAM_DIR));
+    std::optional<ExportError> caught;
     try {
         writeThrough(entry, graphSheet(state), path);
-        FAIL() << "no ExportError";
     } catch (const ExportError& error) {
-        EXPECT_EQ(error.description(), probe.errorString());
-        EXPECT_EQ(error.number(), static_cast<int>(probe.error()));
+        caught = error;
     }
+    qputenv("TMPDIR", tmp);
+    ASSERT_FALSE(probe.isValid());
+    ASSERT_TRUE(caught.has_value()) << "no ExportError";
+    EXPECT_EQ(caught->description(), probe.errorString());
+    EXPECT_EQ(caught->number(), 3) << "the workbook library's LXW_ERROR_CREATING_TMPFILE";
     EXPECT_FALSE(QFile::exists(path));
+}
+
+// A target that is no file (a folder, a folder that is not there): the save
+// error "Error saving file ...", as the entry files give it.
+TEST_F(WorkbookModuleTest, TargetTheModuleCannotWriteIsTheSaveError) {
+    QDir(dir.path()).mkdir(QStringLiteral("folder.xlsx"));
+    const WorkbookEntry entry = loadWorkbookModule(QStringLiteral(KELMORA_PROGRAM_DIR));
+    for (const char* name : {"folder.xlsx", "no such folder/graphs.xlsx"}) {
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        try {
+            writeThrough(entry, graphSheet(state), path);
+            ADD_FAILURE() << name << ": nothing thrown";
+        } catch (const codec::EntryFileError& error) {
+            EXPECT_EQ(error.message(), codec::kSaveFailedMessage) << name;
+        }
+    }
+    EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("folder.xlsx"))).isDir());
 }
 
 TEST(WorkbookModule, MissingModuleIsAnExportErrorNamingIt) {
@@ -112,6 +140,10 @@ TEST(WorkbookModule, OutcomeBecomesWhatTheWriterThrows) {
              o = {WorkbookOutcome::Kind::Failed, 0, QStringLiteral("std::bad_alloc")};
          },
          std::nullopt, true, QStringLiteral("std::bad_alloc")},
+        {[](const GraphSheet&, const QString&, WorkbookOutcome& o) {
+             o = {WorkbookOutcome::Kind::SaveFailed, 0, {}};
+         },
+         std::nullopt, false, codec::kSaveFailedMessage},
     };
     const GraphSheet sheet;
     for (const Case& c : cases) {
@@ -119,6 +151,9 @@ TEST(WorkbookModule, OutcomeBecomesWhatTheWriterThrows) {
         try {
             writeThrough(c.entry, sheet, QStringLiteral("unused.xlsx"));
             EXPECT_FALSE(c.exportNumber || c.otherFailure) << "nothing thrown";
+        } catch (const codec::EntryFileError& error) {
+            EXPECT_FALSE(c.exportNumber || c.otherFailure) << "the save error";
+            EXPECT_EQ(error.message(), c.description);
         } catch (const ExportError& error) {
             ASSERT_TRUE(c.exportNumber.has_value()) << "an ExportError";
             EXPECT_EQ(error.number(), *c.exportNumber);

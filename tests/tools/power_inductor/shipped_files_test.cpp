@@ -1,0 +1,378 @@
+// Guards the entry files of the power inductor over the catalogue the program
+// ships: a design saved through the File menu used to be refused when it was
+// opened again ("Wrong log file or file corrupted" for E42/21/15/I in MK22, and
+// for about one fresh choice in a hundred and one choice in twenty clicked
+// through in one window), since the saved texts are rounded and the design
+// behind them was not. Every shape, size and grade is saved and opened again,
+// at each temperature, in each state of the "fix" boxes, with values typed
+// with many digits, clicked through in one window and as fresh choices: no
+// message, the same boxes, the same bytes on the next save. A file saved on
+// this catalogue also opens on one that gives its size other dimensions.
+#include "catalogue/catalogue.h"
+#include "recording_services.h"
+#include "shell/app_state.h"
+#include "shell/main_window.h"
+#include "shell/shell_host.h"
+#include "shell/tool_registry.h"
+#include "tools/power_inductor/box_limits.h"
+#include "tools/power_inductor/chart_tabs.h"
+#include "tools/power_inductor/power_inductor_window.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+using namespace kelmora;
+using namespace kelmora::power_inductor;
+
+namespace {
+
+/// What the user sees of the window: every box, list, option and "fix" box.
+struct Seen {
+    QStringList texts;
+    QList<int> rows;
+    QList<bool> ticks;
+    bool operator==(const Seen&) const = default;
+};
+
+/// A value written with many digits, as a user may type it.
+QString manyDigits(double x) {
+    return QString::number(x, 'f', 9);
+}
+
+} // namespace
+
+class ShippedFilesTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<kelmora::test::ScopedRecordingServices> services;
+    std::unique_ptr<QTemporaryDir> folder;
+    std::unique_ptr<shell::MainWindow> main;
+    PowerInductorWindow* window = nullptr;
+    QStringList faults;
+
+    template <class T> T* child(const char* name) const {
+        return window->findChild<T*>(QString::fromLatin1(name));
+    }
+    QLineEdit* box(Box b) const { return window->findChild<QLineEdit*>(boxName(b)); }
+    QListWidget* list(const char* name) const { return child<QListWidget>(name); }
+    void clickRow(const char* name, int row) const {
+        QListWidget* l = list(name);
+        l->scrollToItem(l->item(row));
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {},
+                          l->visualItemRect(l->item(row)).center());
+    }
+    void click(const char* name) const {
+        auto* b = child<QAbstractButton>(name);
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(4, b->height() / 2));
+    }
+    /// Ticks or unticks a "fix" box with a click, where it is not so already.
+    void tick(const char* name, bool on) const {
+        if (child<QCheckBox>(name)->isChecked() != on)
+            click(name);
+    }
+    void type(Box b, const QString& text) const {
+        QLineEdit* e = box(b);
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Delete);
+        QTest::keyClicks(e, text);
+        QTest::keyClick(e, Qt::Key_Return);
+    }
+    QString file(const char* name) const { return folder->filePath(QString::fromLatin1(name)); }
+    void menu(const char* item, const QString& path) const {
+        services->fileDialogs.answers = {path};
+        main->findChild<QAction*>(QString::fromLatin1(item))->trigger();
+    }
+    void save(const QString& path) const { menu("mnuFileSave", path); }
+    void open(const QString& path) const { menu("mnuFileOpen", path); }
+    static QByteArray contents(const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    Seen seen() const {
+        Seen s;
+        for (int b = 0; b < kBoxCount; ++b)
+            s.texts << box(static_cast<Box>(b))->text();
+        for (const char* l : {"lstShapes", "lstSizes", "lstMat"})
+            s.rows << list(l)->currentRow();
+        for (const char* o : {"opt25", "opt100", "Opt140", "optBrevandel", "optUserdef"})
+            s.ticks << child<QRadioButton>(o)->isChecked();
+        for (const char* c : {"modfixper2", "modfixind2", "modenbgap2"})
+            s.ticks << child<QCheckBox>(c)->isChecked();
+        return s;
+    }
+    QString design() const {
+        const PowerInductorState& s = window->state();
+        return QStringLiteral("%1 %2 %3 (fix µe %4, gap %5; µe %6, AL %7, gap %8)")
+            .arg(s.shapes().currentText(), s.sizes().currentText(), s.bhKey(),
+                 QString::number(s.fixPermeability()), QString::number(s.enableGap()),
+                 box(Box::Mue)->text(), box(Box::Al)->text(), box(Box::Lg)->text());
+    }
+    /// Saves the window's design through the File menu, opens it again the same
+    /// way (into the window as `reset` leaves it) and saves it once more.
+    void roundTrip(const QString& what, const std::function<void()>& reset = {}) {
+        const QString where = what + QStringLiteral(": ") + design();
+        const Seen before = seen();
+        services->messages.clear();
+        save(file("design.log"));
+        const QByteArray saved = contents(file("design.log"));
+        if (reset)
+            reset();
+        services->messages.clear();
+        open(file("design.log"));
+        if (!services->messages.shown.empty())
+            faults << where + QStringLiteral(": Open shows ") +
+                          services->messages.texts().join(QStringLiteral(" | "));
+        else if (seen() != before)
+            faults << where + QStringLiteral(": other boxes after Open: ") +
+                          seen().texts.join(QLatin1Char(' '));
+        save(file("again.log"));
+        if (contents(file("again.log")) != saved)
+            faults << where + QStringLiteral(": the next save gives other bytes");
+        services->messages.clear();
+    }
+    /// The "fix" boxes in one of their four states, and in every third design
+    /// a value typed with many digits into the box they leave open: µe, AL or,
+    /// while the gap box is enabled, the gap.
+    void setFixBoxes(int k) {
+        tick("modfixper2", k % 2 == 0);
+        tick("modenbgap2", k % 4 >= 2);
+        if (k % 3 != 0)
+            return;
+        const Design& d = window->state().design();
+        const double mue = 0.37 * d.effPermMax + 0.123456789;
+        if (window->state().enableGap() && k % 2 == 0)
+            type(Box::Lg, manyDigits(std::min(1.5e6 * d.gapLength, 0.5e6 * d.dims.legLength)));
+        else if (window->state().fixPermeability())
+            type(Box::Al, manyDigits(1e9 * ALFromPermeability(static_cast<float>(mue), d.dims)));
+        else
+            type(Box::Mue, manyDigits(std::max(5.5, mue)));
+    }
+    QString report() const {
+        return QString::number(faults.size()) + QStringLiteral(" faults, the first: ") +
+               faults.mid(0, 5).join(QStringLiteral("\n"));
+    }
+
+private slots:
+    void init() {
+        services = std::make_unique<kelmora::test::ScopedRecordingServices>();
+        folder = std::make_unique<QTemporaryDir>();
+        // A copy of the shipped catalogue, as the program folder holds it.
+        const QString db = file("Zuzaruza.db");
+        QVERIFY(QFile::copy(QStringLiteral(KELMORA_PROGRAM_DIR "/Zuzaruza.db"), db));
+        QVERIFY(QFile::setPermissions(db, QFile::ReadOwner | QFile::WriteOwner));
+        catalogue::installShared(catalogue::Catalogue::open(db));
+        shell::appState() = shell::AppState{};
+        shell::ToolRegistry::instance().setFactory(
+            shell::ToolSlot::Tool7, [] { return std::make_unique<PowerInductorWindow>(); });
+        QDir::setCurrent(folder->path());
+        main = std::make_unique<shell::MainWindow>();
+        main->startUp();
+        main->show();
+        QVERIFY(QTest::qWaitForWindowActive(main.get()));
+        main->showTool(7);
+        window = static_cast<PowerInductorWindow*>(main->toolWindow(7));
+        QVERIFY(window);
+        services->messages.clear();
+        faults.clear();
+    }
+    void cleanup() {
+        main.reset();
+        shell::setShellHost(nullptr);
+        catalogue::installShared(nullptr);
+        QDir::setCurrent(QDir::tempPath());
+        folder.reset();
+        services.reset();
+    }
+
+    // Each size of each shape clicked through in one window, at the three
+    // temperatures and on the four chart tabs in turn, with one of its grades
+    // in turn (and the grades no turn came to afterwards), each design opened
+    // into the window that saved it.
+    void everyShapeSizeAndGradeClickedThroughOpensAgain() {
+        QSet<QString> listed, saved;
+        QList<QPair<int, int>> sizes; // shape and size rows
+        int k = 0;
+        for (int shape = 0; shape < list("lstShapes")->count(); ++shape) {
+            clickRow("lstShapes", shape);
+            click(shape % 3 == 0 ? "opt25" : shape % 3 == 1 ? "opt100" : "Opt140");
+            QTabBar* tabs = window->charts()->tabBar();
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(shape % 4).center());
+            for (int size = 0; size < list("lstSizes")->count(); ++size, ++k) {
+                sizes << qMakePair(shape, size);
+                clickRow("lstSizes", size);
+                if (list("lstMat")->count() == 0)
+                    click("opt25"); // no grade of the size at that temperature
+                const int grades = list("lstMat")->count();
+                QVERIFY(grades > 0);
+                for (int g = 0; g < grades; ++g)
+                    listed << list("lstMat")->item(g)->text();
+                clickRow("lstMat", k % grades);
+                setFixBoxes(k);
+                saved << list("lstMat")->currentItem()->text();
+                roundTrip(QStringLiteral("clicked through"));
+            }
+        }
+        // The grades no turn came to, each on the first size that lists it.
+        click("opt25");
+        for (const auto& [shape, size] : sizes) {
+            clickRow("lstShapes", shape);
+            clickRow("lstSizes", size);
+            for (int g = 0; g < list("lstMat")->count(); ++g)
+                if (!saved.contains(list("lstMat")->item(g)->text())) {
+                    clickRow("lstMat", g);
+                    saved << list("lstMat")->item(g)->text();
+                    roundTrip(QStringLiteral("grade"));
+                }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(report()));
+        QCOMPARE(saved.size(), listed.size());
+        QVERIFY(sizes.size() > 150);
+    }
+
+    // A shape, size and grade chosen in the window as the program starts, each
+    // row in a program of its own (a sample of the sizes, and the design that
+    // was refused: E42/21/15/I in MK22, µe 1020, AL 3384.1, gap 45.3), opened
+    // into the window as it was when the program started.
+    void freshChoicesOpenAgain_data() {
+        QTest::addColumn<int>("sample");
+        for (int n = 0; n < 24; ++n)
+            QTest::addRow("sample %d", n) << n;
+        QTest::newRow("E42/21/15/I MK22") << -1;
+    }
+    void freshChoicesOpenAgain() {
+        QFETCH(int, sample);
+        save(file("start.log"));
+        const PowerInductorState& s = window->state();
+        if (sample < 0) {
+            clickRow("lstShapes", static_cast<int>(s.shapes().items.indexOf("E/I")));
+            clickRow("lstSizes", static_cast<int>(s.sizes().items.indexOf("E42/21/15/I")));
+            clickRow("lstMat", static_cast<int>(s.grades().items.indexOf("MK22")));
+            QCOMPARE(box(Box::Mue)->text(), QStringLiteral("1020"));
+        } else {
+            clickRow("lstShapes", sample % list("lstShapes")->count());
+            clickRow("lstSizes", 7 * sample % list("lstSizes")->count());
+            clickRow("lstMat", sample % list("lstMat")->count());
+        }
+        services->messages.clear();
+        roundTrip(QStringLiteral("fresh"), [this] { open(file("start.log")); });
+        QVERIFY2(faults.isEmpty(), qPrintable(report()));
+    }
+
+    // Designs saved on this catalogue, opened on one whose size is 0.3 % longer
+    // and 0.2 % larger in its areas and leg: each opens without a message, with
+    // the new dimensions, its typed value as typed and the other values worked
+    // out again for them; on the catalogue it was saved on it opens as saved.
+    void fileOpensOnACatalogueWithOtherDimensions_data() {
+        QTest::addColumn<int>("setting");
+        QTest::newRow("as chosen, µe held") << 0;
+        QTest::newRow("AL held") << 1;
+        QTest::newRow("AL typed") << 2;
+        QTest::newRow("µe typed") << 3;
+        QTest::newRow("gap typed") << 4;
+    }
+    void fileOpensOnACatalogueWithOtherDimensions() {
+        QFETCH(int, setting);
+        clickRow("lstShapes", static_cast<int>(window->state().shapes().items.indexOf("E/I")));
+        clickRow("lstSizes",
+                 static_cast<int>(window->state().sizes().items.indexOf("E42/21/15/I")));
+        clickRow("lstMat", static_cast<int>(window->state().grades().items.indexOf("MK22")));
+        Box typed = Box::Mui;
+        QString text;
+        switch (setting) {
+        case 1:
+            click("modfixind2");
+            break;
+        case 2:
+            typed = Box::Al;
+            text = QStringLiteral("2500.123456789");
+            break;
+        case 3:
+            click("modfixind2");
+            typed = Box::Mue;
+            text = QStringLiteral("654.321");
+            break;
+        case 4:
+            click("modenbgap2");
+            typed = Box::Lg;
+            text = QStringLiteral("77.77");
+            break;
+        default:
+            break;
+        }
+        if (!text.isEmpty())
+            type(typed, text);
+        QCOMPARE(services->messages.texts(), QStringList());
+        const Seen before = seen();
+        save(file("design.log"));
+
+        const QString later = file("later.db");
+        QVERIFY(QFile::copy(file("Zuzaruza.db"), later));
+        QVERIFY(QFile::setPermissions(later, QFile::ReadOwner | QFile::WriteOwner));
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "later");
+            db.setDatabaseName(later);
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY(q.exec(QStringLiteral("UPDATE \"E/I cores\" SET le = le * 1.003, Ae = Ae * "
+                                          "1.002, Amin = Amin * 1.002, bl = bl * 1.002 WHERE "
+                                          "Size = 'E42/21/15/I'")));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("later"));
+        catalogue::installShared(catalogue::Catalogue::open(later));
+        clickRow("lstShapes", 0); // another design in the window
+        services->messages.clear();
+        open(file("design.log"));
+        QCOMPARE(services->messages.texts(), QStringList());
+        const Seen after = seen();
+        QCOMPARE(after.rows, before.rows);
+        QCOMPARE(after.ticks, before.ticks);
+        const std::pair<Box, const char*> dimensions[] = {{Box::Leff, "67.6"},
+                                                          {Box::Aeff, "178.36"},
+                                                          {Box::Amin, "175.35"},
+                                                          {Box::Lleg, "14.83"}};
+        for (const auto& [b, shown] : dimensions)
+            QCOMPARE(box(b)->text(), QString::fromLatin1(shown));
+        if (!text.isEmpty())
+            QCOMPARE(box(typed)->text(), text);
+        // Every box shows the value of one design.
+        const Design& d = window->state().design();
+        QVERIFY(d.hasCurve);
+        QVERIFY(d.effPerm <= d.effPermMax);
+        for (const Box b : {Box::Mue, Box::Al, Box::Lg})
+            QVERIFY2(showsValue(b, box(b)->text(), window->state().boxValue(b)),
+                     qPrintable(boxName(b)));
+        QCOMPARE(d.indFactor, ALFromPermeability(d.effPerm, d.dims));
+        // The held value stays as its box showed it.
+        if (setting == 0)
+            QCOMPARE(box(Box::Mue)->text(), before.texts[static_cast<int>(Box::Mue)]);
+        if (setting == 1)
+            QCOMPARE(box(Box::Al)->text(), before.texts[static_cast<int>(Box::Al)]);
+
+        // Back on the catalogue it was saved on, the file opens as it was.
+        catalogue::installShared(catalogue::Catalogue::open(file("Zuzaruza.db")));
+        clickRow("lstShapes", 0);
+        services->messages.clear();
+        open(file("design.log"));
+        QCOMPARE(services->messages.texts(), QStringList());
+        QVERIFY(seen() == before);
+    }
+};
+
+QTEST_MAIN(ShippedFilesTest)
+#include "shipped_files_test.moc"
