@@ -142,8 +142,9 @@ TEST_F(ExportNameTest, AFileTheUserDidNotNameIsReplacedOnlyAfterYes) {
         QFile f(existing);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name;
         EXPECT_EQ(f.readAll() != earlier, r.replaced) << name;
-        if (r.answer == platform::Answer::No)
+        if (r.answer == platform::Answer::No) {
             EXPECT_EQ(files(out), QStringList{QString::fromLatin1(r.existing)}) << name;
+        }
     }
     EXPECT_EQ(replaceQuestion(QStringLiteral("report.xlsx")),
               QStringLiteral("The workbook is written as report.xlsx,\r\nwhich exists already !!"
