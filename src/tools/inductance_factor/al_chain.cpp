@@ -4,6 +4,7 @@
 #include "common/numbers/gapped_core.h"
 #include "common/numbers/numeric_error.h"
 #include "common/platform/guard.h"
+#include "tools/inductance_factor/al_box_rules.h"
 
 #include <cmath>
 
@@ -114,7 +115,11 @@ int CalcNFromL(ALCoreData& d) {
     const double square = d.C1 * d.L / (kMegaFactor * kMu0 * d.mue);
     if (!(square >= 0) || !std::isfinite(square))
         return -1;
-    d.N = std::sqrt(square);
+    // A coil has whole turns: the N box shows what the design uses.
+    const double turns = std::nearbyint(std::sqrt(square));
+    if (!SolvedTurnsTaken(turns))
+        throw NumericError("the inductance needs turns the N box does not take");
+    d.N = turns;
     return 0;
 }
 

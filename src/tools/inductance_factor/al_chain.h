@@ -16,7 +16,9 @@ int CalcCoreFactor(ALCoreData& d, Variant v);
 int CalcALFromGap(ALCoreData& d, Variant v);
 /// L from N (through F and µe at the raised gap).
 int CalcLFromN(ALCoreData& d);
-/// N from L (through F and µe at the raised gap), not rounded.
+/// N from L (through F and µe at the raised gap), rounded to whole turns
+/// (halves to even). Throws NumericError when the turns are none or more than
+/// the N box takes; the gap may have been raised by then.
 int CalcNFromL(ALCoreData& d);
 /// The gap for the typed AL of a gapped core; shows "µe > µi ..." when impossible.
 int CalcGapFromAL(ALCoreData& d, Variant v);

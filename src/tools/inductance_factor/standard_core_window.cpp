@@ -178,7 +178,7 @@ void StandardCoreWindow::EnableGapControls() {
 
 void StandardCoreWindow::ShowALResults() {
     txtMui_->setProgramText(significant3(d_.mui));
-    showResults(calc_, out_, d_, "###0");
+    showResults(calc_, out_, d_, kGapMask);
 }
 
 } // namespace kelmora::inductance_factor
