@@ -3,6 +3,7 @@
 #include "common/numbers/format_mask.h"
 #include "common/numbers/format_significant.h"
 #include "common/numbers/numeric_error.h"
+#include "tools/inductance_factor/al_box_rules.h"
 
 #include <cmath>
 
@@ -44,6 +45,12 @@ void RequireShowable(const std::vector<std::string>& texts) {
     for (const std::string& t : texts)
         if (t.size() > kWidestValueText)
             throw NumericError("a value is too long for its box: " + t.substr(0, 20));
+}
+
+double TakenShowable(const BoxRule& rule, double typed, const char* mask) {
+    const double v = Taken(rule, typed);
+    RequireShowable({mask ? Format(v, mask) : Significant3(v)});
+    return v;
 }
 
 } // namespace kelmora::inductance_factor

@@ -32,4 +32,11 @@ std::vector<std::string> ChainTexts(const ALCoreData& d, const char* gapMask);
 /// Throws NumericError when one of `texts` is longer than a value box shows.
 void RequireShowable(const std::vector<std::string>& texts);
 
+struct BoxRule;
+/// The typed number as its box takes it (Taken()), once its box is sure to
+/// show it whole (with `mask`, the total gap's format, or else with three
+/// digits): NumericError otherwise, before any step could say something
+/// about a number the window cannot hold.
+double TakenShowable(const BoxRule& rule, double typed, const char* mask = nullptr);
+
 } // namespace kelmora::inductance_factor

@@ -102,8 +102,7 @@ OutputFrame buildOutputFrame(QWidget* window) {
     addRow(grid, 1, 1, QStringLiteral("Ve"), o.txtVe, QString::fromUtf8("mm³"));
     // Plain texts: a rich-text label would bring in the whole text document
     // machinery and two more fonts before the first frame.
-    addRow(grid, 0, 2, QStringLiteral("Core factor\n(C1)"), o.txtEldivA,
-           QString::fromUtf8("mm⁻¹"));
+    addRow(grid, 0, 2, QStringLiteral("Core factor\n(C1)"), o.txtEldivA, QString::fromUtf8("mm⁻¹"));
     addRow(grid, 1, 2, QString::fromUtf8("µe"), o.txtMue);
     o.parGapControls = widgets(addRow(grid, 0, 3, QStringLiteral("Parasitic airgap"), o.txtParGap,
                                       QString::fromUtf8("µm")),

@@ -153,7 +153,11 @@ void StandardCoreWindow::onBox(ValueBox* box, bool enter) {
         // The number as the box takes it, in the design's unit.
         auto value = [&](ALBox which) {
             const BoxRule rule = RuleOf(which);
-            return Taken(rule, typed) / rule.perUnit;
+            // The flux boxes show "Satur." for any number above their limit.
+            if (which == ALBox::Bpeak || which == ALBox::Bbias)
+                return Taken(rule, typed) / rule.perUnit;
+            return TakenShowable(rule, typed, which == ALBox::GapTot ? kGapMask : nullptr) /
+                   rule.perUnit;
         };
         if (box == calc_.txtvrms || box == calc_.txtFreq) {
             const ALBox which = box == calc_.txtvrms ? ALBox::Vrms : ALBox::Freq;

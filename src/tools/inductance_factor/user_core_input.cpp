@@ -10,6 +10,7 @@
 #include "shell/shell_host.h"
 #include "tools/inductance_factor/al_box_rules.h"
 #include "tools/inductance_factor/al_chain.h"
+#include "tools/inductance_factor/al_display.h"
 #include "tools/inductance_factor/list_helpers.h"
 #include "tools/inductance_factor/value_box.h"
 
@@ -47,6 +48,10 @@ void UserCoreWindow::connectControls() {
             guarded(
                 [this] {
                     ReadDimensions(true);
+                    // A dimension its box cannot show whole goes no further,
+                    // before the geometry could say anything about it.
+                    for (int i = 0; i < dimCount_; ++i)
+                        RequireShowable({Significant3(dims_[i])});
                     if (rodMode_ && dimCount_ > 0) {
                         rod_.lcoil = dims_[dimCount_ - 1];
                         txtlcoil_->setProgramText(
@@ -220,7 +225,11 @@ void UserCoreWindow::onBox(ValueBox* box, bool enter) {
             // The number as the box takes it, in the design's unit.
             auto value = [&](ALBox which) {
                 const BoxRule rule = RuleOf(which);
-                return Taken(rule, typed) / rule.perUnit;
+                // The flux boxes show "Satur." for any number above their limit.
+                if (which == ALBox::Bpeak || which == ALBox::Bbias)
+                    return Taken(rule, typed) / rule.perUnit;
+                return TakenShowable(rule, typed, which == ALBox::GapTot ? kUserGapMask : nullptr) /
+                       rule.perUnit;
             };
             int s = 0;
             if (box == calc_.txtAL) {
@@ -301,7 +310,7 @@ void UserCoreWindow::onRodBox(ValueBox* box) {
                 const BoxRule rule = RuleOf(ALBox::LRod);
                 if (Refuses(rule, typed))
                     return;
-                rod_.L = Taken(rule, typed);
+                rod_.L = TakenShowable(rule, typed);
                 CalcRodPermeability(rod_, d_.mui);
                 if (chkNFixRod_->isChecked())
                     CalcCoilLengthFromL(rod_);
@@ -311,14 +320,14 @@ void UserCoreWindow::onRodBox(ValueBox* box) {
                 const BoxRule rule = RuleOf(ALBox::NRod);
                 if (Refuses(rule, typed))
                     return;
-                rod_.N = Taken(rule, typed);
+                rod_.N = TakenShowable(rule, typed);
                 CalcRodPermeability(rod_, d_.mui);
                 CalcRodLFromN(rod_);
             } else {
                 const BoxRule rule = RuleOf(ALBox::CoilLength, rod_.lrod);
                 if (Refuses(rule, typed))
                     return;
-                rod_.lcoil = Taken(rule, typed);
+                rod_.lcoil = TakenShowable(rule, typed);
                 CalcRodPermeability(rod_, d_.mui);
                 if (chkNFixRod_->isChecked())
                     CalcRodLFromN(rod_);
@@ -347,7 +356,7 @@ void UserCoreWindow::onDirectBox(ValueBox* box, bool enter) {
                 box->setFocus();
                 return;
             }
-            const double value = Taken(rule, typed);
+            const double value = TakenShowable(rule, typed);
             if (which == ALBox::WindowHeight) {
                 windowHeightIn_ = value;
                 d_.G = value;
@@ -379,7 +388,7 @@ void UserCoreWindow::onMui(bool enter) {
                 txtMui_->setFocus();
             return;
         }
-        d_.mui = Taken(rule, typed);
+        d_.mui = TakenShowable(rule, typed);
         if (!enter) {
             requireFiniteDesign();
             return;
