@@ -110,15 +110,14 @@ private slots:
         w.findChild<QListWidget*>("lstShape")->setCurrentRow(2); // the rod
         services.messages.clear();
         const RodCoilData before = w.rod();
-        // The second is still empty; the first cannot be shown whole in its
-        // box, so it goes back at once and the second finds it empty.
+        // The first cannot be shown whole in its box, so it goes back at
+        // once, and the second finds it empty.
         enter(box(w, "txtDimensions_0"), "1e-200");
         enter(box(w, "txtDimensions_1"), "5");
-        QCOMPARE(
-            services.messages.texts(),
-            (QStringList{"fill in all dimensions", "Calculation error", "fill in all dimensions"}));
-        QCOMPARE(services.messages.shown[1].title, QString("Error"));
-        QCOMPARE(services.messages.shown[1].icon, platform::Icon::Critical);
+        QCOMPARE(services.messages.texts(),
+                 (QStringList{"Calculation error", "fill in all dimensions"}));
+        QCOMPARE(services.messages.shown[0].title, QString("Error"));
+        QCOMPARE(services.messages.shown[0].icon, platform::Icon::Critical);
         QVERIFY(finite(w.rod()));
         QCOMPARE(w.rod().L, before.L);
         QCOMPARE(boxShowingNonFinite(w), QString());
@@ -200,8 +199,12 @@ private slots:
         w.load();
         show(w);
         w.findChild<QListWidget*>("lstShape")->setCurrentRow(shape);
-        if (direct)
-            QTest::mouseClick(w.findChild<QRadioButton*>("optInputtype_1"), Qt::LeftButton);
+        if (direct) {
+            // On its round mark: the button takes clicks on its mark and caption only.
+            auto* option = w.findChild<QRadioButton*>("optInputtype_1");
+            QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
+            QVERIFY(w.directInput());
+        }
         for (QLineEdit* b : typeableBoxes(w))
             if (b->text().isEmpty() || b->text() == "0")
                 enter(b, "10");

@@ -129,8 +129,7 @@ private slots:
         enter(w, "txtDimensions_0", "1e200");
         enter(w, "txtDimensions_1", "1e200");
         QCOMPARE(services.messages.texts(),
-                 (QStringList{"fill in all dimensions", "Calculation error",
-                              "fill in all dimensions", "Calculation error"}));
+                 (QStringList{"Calculation error", "Calculation error"}));
         QCOMPARE(w.dimensions()[0], 0.0);
         QCOMPARE(w.dimensions()[1], 0.0);
         QCOMPARE(box(w, "txtDimensions_0")->text(), QStringLiteral("0"));
