@@ -66,26 +66,32 @@ int CalcCoreFactor(ALCoreData& d, Variant v) {
 }
 
 int CalcALFromGap(ALCoreData& d, Variant v) {
-    // The fringing factor is taken at the gap before its raise; µe then uses the
-    // raised gap with that factor.
-    const int s = fringe(d);
+    // The fringing factor is taken at the gap µe then uses, the raised one:
+    // taken before the raise, AL would not be the AL of the µe shown, and
+    // would change once the design is opened again with its raised gap.
+    ALCoreData raised = d;
+    if (raised.gapped)
+        raiseToMinimumGap(raised);
+    const int s = fringe(raised);
     if (v == Variant::UserDefined) {
         if (s != 0)
             return s;
+        d.lg = raised.lg;
+        d.F = raised.F;
         int status = 0;
-        if (d.gapped) {
-            raiseToMinimumGap(d);
+        if (d.gapped)
             status = muEff(d);
-        } else {
+        else
             d.mue = d.mui;
-        }
         if (d.C1 == 0)
             return -1;
         d.AL = alFactor(d) / d.C1;
         return status;
     }
+    d.lg = raised.lg;
+    if (s == 0)
+        d.F = raised.F;
     if (d.gapped) {
-        raiseToMinimumGap(d);
         if (s == 0)
             muEff(d);
     } else {

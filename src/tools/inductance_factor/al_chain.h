@@ -12,7 +12,7 @@ enum class Variant { Standard, UserDefined };
 
 /// C1 = le/Ae (user-defined cores also Ve = Ae·le); fails when Ae = 0.
 int CalcCoreFactor(ALCoreData& d, Variant v);
-/// F at the present gap, the gap raised to the parasitic minimum, µe and AL.
+/// The gap raised to the parasitic minimum, F at that gap, µe and AL.
 int CalcALFromGap(ALCoreData& d, Variant v);
 /// L from N (through F and µe at the raised gap).
 int CalcLFromN(ALCoreData& d);

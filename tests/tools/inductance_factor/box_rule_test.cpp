@@ -410,12 +410,8 @@ private slots:
                            ? Outcome{{kCalculationError}, false, {kCalculationError}}
                            : Outcome{{}, false, {kCalculationError}};
             // Below a double's digits: the gap is raised to the parasitic
-            // one (in the user-defined window its fringing factor fails,
-            // which only the whole calculation reports) and Bbias reads 0.
-            if (name == "txtGapTot")
-                return b.start == Start::Standard ? Outcome{{}, false, {}}
-                                                  : Outcome{{}, false, {kCalculationError}};
-            if (name == "txtBbias")
+            // one, and Bbias reads 0.
+            if (name == "txtGapTot" || name == "txtBbias")
                 return {{}, false, {}};
             return refusal(kCalculationError);
         };
