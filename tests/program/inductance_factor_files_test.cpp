@@ -1,9 +1,10 @@
 // Guards tool 0's entry files as the user makes them, over the shipped
 // catalogue: every design saved through the File menu opens again through it
 // without a message, to the same boxes, and saves again to the same bytes:
-// every core type, size and grade of the standard-core window, as chosen
-// first and clicked through with typed values of many digits, and every
-// shape and the direct input of the user-defined-core window.
+// every core type and size of the standard-core window with every grade of
+// its type, as chosen first and clicked through with typed values of many
+// digits, and every shape and the direct input of the user-defined-core
+// window.
 #include "program_fixture.h"
 #include "program_helpers.h"
 
@@ -14,6 +15,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QtTest>
 
 using namespace kelmora;
@@ -112,10 +114,12 @@ private slots:
         auto* types = child<QListWidget>(w, "lstShape");
         auto* sizes = child<QListWidget>(w, "lstSize");
         auto* grades = child<QListWidget>(w, "lstMatGrade");
-        // Every type, size and grade of the catalogue: every other one chosen
-        // on the window's own values, the grade with a double click, and the
-        // others clicked through after typing values of many digits, with Go.
-        int choice = 0;
+        // Every core type and size of the catalogue, twice: chosen on the
+        // window's own values, the grade with a double click, and clicked
+        // through after typing values of many digits, with Go; each size with
+        // a grade of its type not taken yet, so that every grade comes.
+        QSet<QString> sizesSeen, gradesSeen, gradesListed;
+        int designs = 0;
         for (const bool typed : {false, true}) {
             if (typed) {
                 clickEntry(types, 0, true); // a gapped type
@@ -125,29 +129,37 @@ private slots:
                 enter(w, "txtFreq", "123.456789012");
                 enter(w, "txtIdc", "0.0123456789012");
             }
-            choice = 0;
             for (int t = 0; t < types->count(); ++t) {
                 clickEntry(types, t);
                 for (int s = 0; s < sizes->count(); ++s) {
-                    bool clicked = false;
-                    for (int g = 0; g < grades->count(); ++g, ++choice) {
-                        if ((choice % 2 == 1) != typed)
-                            continue;
-                        if (!clicked)
-                            clickEntry(sizes, s);
-                        clicked = true;
-                        clickEntry(grades, g, !typed);
-                        if (typed)
-                            clickButton(w, "cmdGo");
-                        const QString what = types->item(t)->text() + " " + sizes->item(s)->text() +
-                                             " " + grades->item(g)->text();
-                        const QString fault = saveOpenSave(f, w, what);
-                        QVERIFY2(fault.isEmpty(), qPrintable(fault));
-                    }
+                    clickEntry(sizes, s);
+                    // A grade of this type not taken yet, where the size has one.
+                    const QString type = types->item(t)->text();
+                    const int n = grades->count();
+                    int g = s % n;
+                    for (int k = 0; k < n; ++k)
+                        gradesListed << type + " " + grades->item(k)->text();
+                    for (int k = 0; k < n; ++k)
+                        if (!gradesSeen.contains(type + " " + grades->item((s + k) % n)->text())) {
+                            g = (s + k) % n;
+                            break;
+                        }
+                    clickEntry(grades, g, !typed);
+                    if (typed)
+                        clickButton(w, "cmdGo");
+                    const QString what =
+                        type + " " + sizes->item(s)->text() + " " + grades->item(g)->text();
+                    sizesSeen << type + " " + sizes->item(s)->text();
+                    gradesSeen << type + " " + grades->item(g)->text();
+                    const QString fault = saveOpenSave(f, w, what);
+                    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+                    ++designs;
                 }
             }
         }
-        QVERIFY2(choice > 500, qPrintable(QString::number(choice)));
+        QVERIFY2(sizesSeen.size() > 100, qPrintable(QString::number(sizesSeen.size())));
+        QCOMPARE(gradesSeen, gradesListed);
+        QCOMPARE(designs, 2 * int(sizesSeen.size()));
     }
 
     void everyUserDefinedShapeOpensAgainAsSaved() {

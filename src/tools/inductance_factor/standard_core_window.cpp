@@ -57,6 +57,7 @@ void StandardCoreWindow::buildControls() {
     lstMatGrade_ = new QListWidget(fraMat);
     lstMatGrade_->setObjectName(QStringLiteral("lstMatGrade"));
     txtMui_ = new ValueBox(QStringLiteral("txtMui"), false, fraMat);
+    txtMui_->setMinimumWidth(widestValueWidth(txtMui_));
     cboMatFaceIn_ = new QComboBox(fraMat);
     cboMatFaceIn_->setObjectName(QStringLiteral("cboMatFaceIn"));
     cboMatFaceIn_->addItems({QStringLiteral("polished"), QStringLiteral("ground")});
