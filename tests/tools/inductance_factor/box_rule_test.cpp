@@ -289,6 +289,19 @@ private slots:
             standardField(&ALStandardRecord::lg), -0.001, notBelow0, "");
         row("total gap 5 µm", Start::Standard, "txtGapTot", "5",
             standardField(&ALStandardRecord::lg), 0.005, "", "5");
+        // Turns solved from L are whole too, and L is then the L of those
+        // turns: AL = 1.256637·1953.205 = 2454.470 nH, so 100 µH needs
+        // 6.38 turns, 6 give 36·AL = 88.36 µH; a rod of 10 x 100 mm with
+        // its whole length wound (k = 0.925, µrod = 48.28, Arod = 78.54 mm²)
+        // gives 0.035076 µH per turn², so 500 µH needs 119.39 turns, 119
+        // give 496.7 µH. More turns than 16 bits is the calculation error.
+        const Field none;
+        row("L 100 µH", Start::Standard, "txtL", "100", none, 0, "", "88.4");
+        row("L beyond the most turns", Start::Standard, "txtL", "100000000000", none, 0,
+            kCalculationError, "");
+        row("rod L 500 µH", Start::Rod, "txtLRod", "500", none, 0, "", "497");
+        row("rod L beyond the most turns", Start::Rod, "txtLRod", "100000000000", none, 0,
+            kCalculationError, "");
         row("user N 2.5 is 2", Start::Direct, "txtN", "2.5", userN, 2.5, "", "2");
         row("user N 1e6", Start::Direct, "txtN", "1000000", userN, 1e6, turns, "");
         row("user N -3", Start::Direct, "txtN", "-3", userN, -3, turns, "");
