@@ -1,6 +1,7 @@
 // Guards the layout a user sees in tools 0 and 1: each window at the
 // program's default size, kept as a screenshot, with no caption wider than
-// its control, no value cut in its box (L at N = 100000), no control covering
+// its control, no value cut in its box (L at the most turns, every value box of
+// tool 0 with the widest text its value takes), no control covering
 // another or the border of its frame, the "fix" caption beside its box, the
 // result grid as wide as its columns with one alignment, every core type and
 // row number whole in it and drawn unelided (also in the longest list), and its headers before the
