@@ -66,7 +66,7 @@ void enter(QWidget& w, const char* name, const QString& text) {
 /// A window of tool 0 prepared as a row starts.
 class Prepared {
 public:
-    Prepared(Start start) : start_(start) {
+    explicit Prepared(Start start) {
         if (start == Start::Standard) {
             auto w = std::make_unique<StandardCoreWindow>();
             standard_ = w.get();
@@ -152,7 +152,6 @@ public:
     }
 
 private:
-    Start start_;
     std::unique_ptr<shell::ToolWindow> window_;
     StandardCoreWindow* standard_ = nullptr;
     UserCoreWindow* user_ = nullptr;
