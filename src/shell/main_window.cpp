@@ -163,6 +163,7 @@ void MainWindow::finishStartUp() {
             ensureWindow(toolSlot(i));
         // Shown by now, so the size takes the window manager's frame into account.
         applyDefaultSize();
+        fitShownWindowsToToolArea();
     } catch (const std::exception& e) {
         // As a failed load step at start-up: nothing to work with.
         platform::showCritical(QString::fromUtf8(e.what()));
@@ -256,6 +257,16 @@ void MainWindow::placeToolForm(QWidget* window) {
     sub->show();
     sub->raise();
     mdi_->setActiveSubWindow(sub);
+}
+
+void MainWindow::fitShownWindowsToToolArea() {
+    // Tool 0 was placed before the other tools were built, and the room they
+    // need may have widened the tool area since: the windows in sight take
+    // the area's size as if placed now, so tool 0 never stands smaller than
+    // the area it is shown in.
+    for (QMdiSubWindow* sub : mdi_->subWindowList())
+        if (sub->isVisible() && sub->pos() == QPoint(0, 0) && sub->size() != toolArea_)
+            sub->setGeometry(QRect(QPoint(0, 0), toolArea_));
 }
 
 void MainWindow::scrollToFocus(QWidget* focused) {

@@ -86,6 +86,8 @@ private:
     /// Measures a child window and grows the tool area to hold it.
     void makeRoomFor(QMdiSubWindow* frame);
     void applyDefaultSize();
+    /// Gives the child windows in sight at 0,0 the tool area's size.
+    void fitShownWindowsToToolArea();
     /// The room the screen's available area leaves the window inside its frame.
     QSize roomOnScreen() const;
     ToolWindow* ensureWindow(ToolSlot slot);

@@ -1,6 +1,7 @@
 // Guards the layout a user sees in tools 0 and 1: each window at the
 // program's default size, kept as a screenshot, with no caption wider than
-// its control, no value cut in its box (L at N = 100000), no control covering
+// its control, no value cut in its box (L at the most turns, every value box of
+// tool 0 with the widest text its value takes), no control covering
 // another or the border of its frame, the "fix" caption beside its box, the
 // result grid as wide as its columns with one alignment, every core type and
 // row number whole in it and drawn unelided (also in the longest list), and its headers before the
@@ -40,16 +41,35 @@ using test::renderedDrawing;
 
 namespace {
 
-// The faults tools 0 and 1 show today, until their layouts are mended.
-const QList<test::KnownFault> kKnownFaults = {
-    {"tool0-user-*", "stands 0 px from kelmora::widgets::ValueBox txtWinHeightIn"},
-    {"tool0-user-*", "lblDimensions_0 'A' stands"},
-    {"tool0-user-*", "lblDimensions_1 'B' stands"},
-    {"tool0-user-*", "lblDimensions_2 'C' stands"},
-    {"tool0-user-*", "lblDimensions_3 'D' stands"},
-    {"tool0-user-*", "lblDimensions_4 'E' stands"},
-    {"tool0-user-*", "lblDimensions_5 'F' stands"},
-};
+// The faults tools 0 and 1 show today, until their layouts are mended: none.
+const QList<test::KnownFault> kKnownFaults = {};
+
+/// The widest texts of tool 0's value boxes: twelve characters at most, as
+/// the windows allow (FormatSignificant with three digits from 0.0000000100
+/// up to 999999999999, the total gap in whole or tenths of µm; never
+/// negative but for a dimension typed so), turns of at most 32767.
+QList<test::WidestValue> tool0WidestValues(bool userDefined) {
+    const QStringList value{"888888888888", "0.0000000888"};
+    const QStringList signedValue = value + QStringList{"-88888888888"};
+    QList<test::WidestValue> widest;
+    for (const char* box :
+         {"txtMui", "txtAL", "txtL", "txtvrms", "txtFreq", "txtBpeak", "txtIdc", "txtHbias",
+          "txtBbias", "txtle", "txtAe", "txtAmin", "txtVe", "txtEldivA", "txtMue"})
+        widest << test::WidestValue{box, value};
+    widest << test::WidestValue{"txtN", {"32767"}}
+           << test::WidestValue{"txtGapTot", {userDefined ? "8888888888.8" : "888888888888"}}
+           << test::WidestValue{"txtParGap", {"0.6", "2.5"}}
+           << test::WidestValue{"txtGapPos", {"middle", "end"}};
+    if (!userDefined)
+        return widest;
+    for (int i = 0; i < 6; ++i)
+        widest << test::WidestValue{QStringLiteral("txtDimensions_%1").arg(i), signedValue};
+    for (const char* box :
+         {"txtleIn", "txtAeIn", "txtWinHeightIn", "txtLRod", "txtMueRod", "txtAeRod"})
+        widest << test::WidestValue{box, value};
+    widest << test::WidestValue{"txtlcoil", signedValue} << test::WidestValue{"txtNRod", {"32767"}};
+    return widest;
+}
 
 } // namespace
 
@@ -72,10 +92,15 @@ private slots:
         QVERIFY2(std::abs(a.center().y() - b.center().y()) <= 2 && b.left() >= a.right() &&
                      b.left() - a.right() <= 8,
                  "the fix caption stands beside its box");
-        // The largest values the tool shows in its boxes: L at N = 100000.
-        enter(standard, "txtN", "100000");
-        QVERIFY(child<QLineEdit>(standard, "txtL")->text().size() >= 10);
+        // The largest design of the first core: L at the most turns, 32767.
+        enter(standard, "txtN", "32767");
+        QVERIFY(child<QLineEdit>(standard, "txtL")->text().size() >= 9); // 761 million µH
         faults << test::windowFaults(f, "tool0-standard-large-values", standard);
+        // Every value box with the widest text it can show: no value of
+        // the tool takes more than twelve characters (a longer one is the
+        // calculation error), turns are five digits, the parasitic gap one
+        // of two, the gap position a word of the catalogue.
+        faults << test::widestValueFaults("tool0-standard", standard, tool0WidestValues(false));
         f.main().fileCommands().filePrint();
         QCOMPARE(f.services().printer.reports.size(), std::size_t(1));
         keepReport("print-tool0-standard", f.services().printer.reports.back());
@@ -86,6 +111,7 @@ private slots:
         enter(user, "txtDimensions_1", "10");
         enter(user, "txtDimensions_2", "5");
         faults << test::windowFaults(f, "tool0-user-dimensions", user);
+        faults << test::widestValueFaults("tool0-user-dimensions", user, tool0WidestValues(true));
         f.main().fileCommands().filePrint();
         QCOMPARE(f.services().printer.reports.size(), std::size_t(2));
         keepReport("print-tool0-user", f.services().printer.reports.back());
@@ -93,12 +119,16 @@ private slots:
         for (int i = 0; i < shapes->count(); ++i) { // every drawing, rods included
             shapes->setCurrentRow(i);
             faults << test::windowFaults(f, QStringLiteral("tool0-user-shape-%1").arg(i), user);
+            if (child<QWidget>(user, "frmCalcRod")->isVisible() && i == shapes->count() - 1)
+                faults << test::widestValueFaults(QStringLiteral("tool0-user-rod"), user,
+                                                  tool0WidestValues(true));
         }
         child<QRadioButton>(user, "optInputtype_1")->click();
         auto* build = child<QComboBox>(user, "cboShapeType");
         build->setCurrentIndex(1); // two core halves: the gap choices come in
         emit build->activated(1);
         faults << test::windowFaults(f, "tool0-user-direct", user);
+        faults << test::widestValueFaults("tool0-user-direct", user, tool0WidestValues(true));
         QVERIFY2(faults.clean(), qPrintable(faults.report()));
     }
 

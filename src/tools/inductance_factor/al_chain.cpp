@@ -4,6 +4,7 @@
 #include "common/numbers/gapped_core.h"
 #include "common/numbers/numeric_error.h"
 #include "common/platform/guard.h"
+#include "tools/inductance_factor/al_box_rules.h"
 
 #include <cmath>
 
@@ -65,26 +66,32 @@ int CalcCoreFactor(ALCoreData& d, Variant v) {
 }
 
 int CalcALFromGap(ALCoreData& d, Variant v) {
-    // The fringing factor is taken at the gap before its raise; µe then uses the
-    // raised gap with that factor.
-    const int s = fringe(d);
+    // The fringing factor is taken at the gap µe then uses, the raised one:
+    // taken before the raise, AL would not be the AL of the µe shown, and
+    // would change once the design is opened again with its raised gap.
+    ALCoreData raised = d;
+    if (raised.gapped)
+        raiseToMinimumGap(raised);
+    const int s = fringe(raised);
     if (v == Variant::UserDefined) {
         if (s != 0)
             return s;
+        d.lg = raised.lg;
+        d.F = raised.F;
         int status = 0;
-        if (d.gapped) {
-            raiseToMinimumGap(d);
+        if (d.gapped)
             status = muEff(d);
-        } else {
+        else
             d.mue = d.mui;
-        }
         if (d.C1 == 0)
             return -1;
         d.AL = alFactor(d) / d.C1;
         return status;
     }
+    d.lg = raised.lg;
+    if (s == 0)
+        d.F = raised.F;
     if (d.gapped) {
-        raiseToMinimumGap(d);
         if (s == 0)
             muEff(d);
     } else {
@@ -114,7 +121,11 @@ int CalcNFromL(ALCoreData& d) {
     const double square = d.C1 * d.L / (kMegaFactor * kMu0 * d.mue);
     if (!(square >= 0) || !std::isfinite(square))
         return -1;
-    d.N = std::sqrt(square);
+    // A coil has whole turns: the N box shows what the design uses.
+    const double turns = std::nearbyint(std::sqrt(square));
+    if (!SolvedTurnsTaken(turns))
+        throw NumericError("the inductance needs turns the N box does not take");
+    d.N = turns;
     return 0;
 }
 

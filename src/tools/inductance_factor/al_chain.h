@@ -12,11 +12,13 @@ enum class Variant { Standard, UserDefined };
 
 /// C1 = le/Ae (user-defined cores also Ve = Ae·le); fails when Ae = 0.
 int CalcCoreFactor(ALCoreData& d, Variant v);
-/// F at the present gap, the gap raised to the parasitic minimum, µe and AL.
+/// The gap raised to the parasitic minimum, F at that gap, µe and AL.
 int CalcALFromGap(ALCoreData& d, Variant v);
 /// L from N (through F and µe at the raised gap).
 int CalcLFromN(ALCoreData& d);
-/// N from L (through F and µe at the raised gap), not rounded.
+/// N from L (through F and µe at the raised gap), rounded to whole turns
+/// (halves to even). Throws NumericError when the turns are none or more than
+/// the N box takes; the gap may have been raised by then.
 int CalcNFromL(ALCoreData& d);
 /// The gap for the typed AL of a gapped core; shows "µe > µi ..." when impossible.
 int CalcGapFromAL(ALCoreData& d, Variant v);

@@ -31,7 +31,7 @@ CalculationFrame buildCalculationFrame(QWidget* window, const QString& caption) 
     grid->setVerticalSpacing(3);
     auto box = [&](const char* name) {
         auto* b = new ValueBox(QString::fromLatin1(name), false);
-        b->setMinimumWidth(valueBoxWidth(b));
+        b->setMinimumWidth(widestValueWidth(b));
         return b;
     };
     c.txtAL = box("txtAL");
@@ -63,8 +63,6 @@ CalculationFrame buildCalculationFrame(QWidget* window, const QString& caption) 
     fix->addWidget(c.lblFix);
     fix->addStretch(1);
     grid->addLayout(fix, 1, 5);
-    // The inductance grows fastest with N: its box holds two digits more.
-    c.txtL->setMinimumWidth(valueBoxWidth(c.txtL, 12));
     addRow(grid, 0, 2, QStringLiteral("Vrms"), c.txtvrms, QStringLiteral("V"));
     addRow(grid, 1, 2, QStringLiteral("Frequency"), c.txtFreq, QStringLiteral("kHz"));
     addRow(grid, 2, 2, QStringLiteral("Bpeak"), c.txtBpeak, QStringLiteral("mT"));
@@ -84,7 +82,11 @@ OutputFrame buildOutputFrame(QWidget* window) {
     // Two rows, one of them a two-line caption, in a frame 97 pixels high.
     grid->setContentsMargins(9, 2, 9, 2);
     grid->setVerticalSpacing(2);
-    auto box = [&](const char* name) { return new ValueBox(QString::fromLatin1(name), true); };
+    auto box = [&](const char* name) {
+        auto* b = new ValueBox(QString::fromLatin1(name), true);
+        b->setMinimumWidth(widestValueWidth(b));
+        return b;
+    };
     o.txtle = box("txtle");
     o.txtAe = box("txtAe");
     o.txtAmin = box("txtAmin");
@@ -93,6 +95,9 @@ OutputFrame buildOutputFrame(QWidget* window) {
     o.txtMue = box("txtMue");
     o.txtParGap = box("txtParGap");
     o.txtGapPos = box("txtGapPos");
+    // These two show one of two gaps and a word of the catalogue.
+    for (ValueBox* b : {o.txtParGap, o.txtGapPos})
+        b->setMinimumWidth(valueBoxWidth(b, 6));
     addRow(grid, 0, 0, QStringLiteral("le"), o.txtle, QStringLiteral("mm"));
     addRow(grid, 1, 0, QStringLiteral("Ae"), o.txtAe, QString::fromUtf8("mm²"));
     const RowLabels amin =
@@ -102,8 +107,7 @@ OutputFrame buildOutputFrame(QWidget* window) {
     addRow(grid, 1, 1, QStringLiteral("Ve"), o.txtVe, QString::fromUtf8("mm³"));
     // Plain texts: a rich-text label would bring in the whole text document
     // machinery and two more fonts before the first frame.
-    addRow(grid, 0, 2, QStringLiteral("Core factor\n(C1)"), o.txtEldivA,
-           QString::fromUtf8("mm⁻¹"));
+    addRow(grid, 0, 2, QStringLiteral("Core factor\n(C1)"), o.txtEldivA, QString::fromUtf8("mm⁻¹"));
     addRow(grid, 1, 2, QString::fromUtf8("µe"), o.txtMue);
     o.parGapControls = widgets(addRow(grid, 0, 3, QStringLiteral("Parasitic airgap"), o.txtParGap,
                                       QString::fromUtf8("µm")),

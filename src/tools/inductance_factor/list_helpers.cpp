@@ -1,12 +1,11 @@
 #include "tools/inductance_factor/list_helpers.h"
 
-#include "common/numbers/format_significant.h"
 #include "common/platform/services.h"
+#include "tools/inductance_factor/al_display.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>
 #include <QStyle>
-#include <cmath>
 
 namespace kelmora::inductance_factor {
 
@@ -85,22 +84,19 @@ void widenToEntries(QListWidget* list) {
 }
 
 QString turnsText(double N) {
-    double whole = std::nearbyint(N);
-    if (whole == 0)
-        whole = 0; // no "-0"
-    return QString::number(whole, 'f', 0);
+    return QString::fromStdString(TurnsText(N));
 }
 
 QString significant3(double x) {
-    return QString::fromStdString(FormatSignificant(x, 3));
+    return QString::fromStdString(Significant3(x));
 }
 
 QString bpeakDisplay(const ALCoreData& d) {
-    return d.Bpeak > kSaturationBpeakMt ? QStringLiteral("Satur.") : significant3(d.Bpeak);
+    return QString::fromStdString(BpeakText(d));
 }
 
 QString bbiasDisplay(const ALCoreData& d) {
-    return d.Bbias > kSaturationBbiasT ? QStringLiteral("Satur.") : significant3(1000 * d.Bbias);
+    return QString::fromStdString(BbiasText(d));
 }
 
 } // namespace kelmora::inductance_factor

@@ -2,7 +2,9 @@
 
 #include "common/numbers/gapped_core.h"
 #include "common/numbers/number_text.h"
+#include "common/numbers/numeric_error.h"
 #include "common/platform/services.h"
+#include "tools/inductance_factor/al_box_rules.h"
 
 #include <cmath>
 #include <string>
@@ -66,8 +68,14 @@ void CalcRodNFromL(RodCoilData& r) {
         return;
     const double k = CalcRodCoilFactor(r.lcoil / r.lrod);
     const double square = 1000 * r.L * r.lrod / (k * r.murod * r.Arod);
-    if (std::isfinite(square) && square >= 0)
-        r.N = std::sqrt(square);
+    if (!std::isfinite(square) || square < 0)
+        return;
+    // A coil has whole turns: the turns box shows what the design uses.
+    const double turns = std::nearbyint(std::sqrt(square));
+    if (!SolvedTurnsTaken(turns))
+        throw NumericError("the inductance needs turns the turns box does not take");
+    r.N = turns;
+    CalcRodLFromN(r);
 }
 
 bool CalcCoilLengthFromL(RodCoilData& r) {

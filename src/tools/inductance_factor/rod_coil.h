@@ -30,8 +30,11 @@ double CalcRodCoilFactor(double x);
 double InvRodCoilFactor(double k);
 /// L from N and the coil length; nothing changes when lrod = 0. Always 0.
 int CalcRodLFromN(RodCoilData& r);
-/// N from L and the coil length, unrounded; nothing changes when lrod = 0 or
-/// when the inductance law cannot be inverted (µrod, k or Arod not positive).
+/// N from L and the coil length, rounded to whole turns (halves to even), and
+/// L again from those turns; nothing changes when lrod = 0 or when the
+/// inductance law cannot be inverted (µrod, k or Arod not positive). Throws
+/// NumericError, changing nothing, when the turns are none or more than a
+/// turns box takes.
 void CalcRodNFromL(RodCoilData& r);
 /// The coil length for L at a fixed N. Returns true ("failed") when µrod, N or
 /// Arod is 0; shows "Coil length <= 0 : impossible !" or "Coil length > rod

@@ -9,6 +9,7 @@
 #include "common/platform/guard.h"
 #include "common/report/print_service.h"
 #include "shell/tool_captions.h"
+#include "tools/inductance_factor/al_box_rules.h"
 #include "tools/inductance_factor/al_chain.h"
 #include "tools/inductance_factor/al_reports.h"
 #include "tools/inductance_factor/list_helpers.h"
@@ -39,39 +40,62 @@ void StandardCoreWindow::save(const QString& path) {
     codec::writeEntryFile(path, encodeALStandard(record()));
 }
 
-ALCoreData StandardCoreWindow::openedCore(const ALStandardRecord& r) const {
+ALStandardRecord StandardCoreWindow::takenRecord(const ALStandardRecord& stored) const {
     const auto refuse = [] { throw codec::EntryFileError::corrupted(); };
     // Every list position must exist in the lists the record selects, and each
     // selection must find its catalogue row (a missing one would end the program).
-    if (r.shapeIndex >= lstShape_->count())
+    if (stored.shapeIndex >= lstShape_->count())
         refuse();
-    const std::string type = lstShape_->item(r.shapeIndex)->text().toStdString();
+    const std::string type = lstShape_->item(stored.shapeIndex)->text().toStdString();
     catalogue::Catalogue& cat = catalogue::shared();
     catalogue::RecordSet shapes = cat.openTable(catalogue::kShapes);
     if (!shapes.findFirst("Shape", type))
         refuse();
-    const catalogue::ShapeRecord shape = catalogue::readShape(shapes);
     catalogue::RecordSet sizes = cat.openSource(
         QStringLiteral("SELECT * FROM [%1] ORDER BY Veff ASC").arg(QString::fromStdString(type)));
-    if (r.sizeIndex >= sizes.recordCount())
+    if (stored.sizeIndex >= sizes.recordCount())
         refuse();
-    sizes.setAbsolutePosition(r.sizeIndex);
+    sizes.setAbsolutePosition(stored.sizeIndex);
     const bool ring = type == catalogue::kRingShapeName;
     const QStringList grades =
         sortedListTexts(catalogue::splitGradeList(sizes.field(ring ? 10 : 13).toText(), true));
-    if (r.gradeIndex >= grades.size())
+    if (stored.gradeIndex >= grades.size())
         refuse();
     catalogue::RecordSet materials = cat.openTable(catalogue::kMaterials);
-    if (!materials.findFirst("Matname", grades[r.gradeIndex].toStdString()))
+    if (!materials.findFirst("Matname", grades[stored.gradeIndex].toStdString()))
         refuse();
 
-    // Each typed value as its box checks it: µi > 1 (or the grade's own, which
-    // the catalogue gives), a total gap of at least 0, a frequency above 0.
-    // Vrms and Idc are also solved from Bpeak and the bias, with the sign of N.
-    if (!(r.mui > 1) && r.mui != materials.field(3).toReal())
-        refuse();
-    if (!(r.lg >= 0) || !(r.freq > 0))
-        refuse();
+    // Each typed value as its box takes the same number typed. µi may also be
+    // the grade's own, which choosing the grade gives; the total gap is also
+    // solved, never below 0; Vrms and Idc are also solved from Bpeak and the
+    // bias, never below 0 with turns that are not.
+    ALStandardRecord r = stored;
+    const auto taken = [&](ALBox box, double& value) {
+        const std::optional<double> v = StoredAsTyped(box, value);
+        if (!v)
+            refuse();
+        value = *v;
+    };
+    if (r.mui != materials.field(3).toReal())
+        taken(ALBox::Mui, r.mui);
+    taken(ALBox::GapTot, r.lg);
+    taken(ALBox::N, r.N);
+    taken(ALBox::Vrms, r.Vrms);
+    taken(ALBox::Freq, r.freq);
+    taken(ALBox::Idc, r.Idc);
+    return r;
+}
+
+ALCoreData StandardCoreWindow::openedCore(const ALStandardRecord& stored) const {
+    const ALStandardRecord r = takenRecord(stored);
+    const std::string type = lstShape_->item(r.shapeIndex)->text().toStdString();
+    catalogue::Catalogue& cat = catalogue::shared();
+    catalogue::RecordSet shapes = cat.openTable(catalogue::kShapes);
+    shapes.findFirst("Shape", type);
+    const catalogue::ShapeRecord shape = catalogue::readShape(shapes);
+    catalogue::RecordSet sizes = cat.openSource(
+        QStringLiteral("SELECT * FROM [%1] ORDER BY Veff ASC").arg(QString::fromStdString(type)));
+    sizes.setAbsolutePosition(r.sizeIndex);
 
     ALCoreData d = d_;
     d.faceCount = shape.faceCount;
@@ -96,12 +120,14 @@ ALCoreData StandardCoreWindow::openedCore(const ALStandardRecord& r) const {
 shell::OpenedFile StandardCoreWindow::open(const QString& path) {
     return shell::checkedOpen([&]() -> shell::OpenedFile {
         const ALStandardRecord r =
-            decodeALStandard(codec::readEntryFile(path, kALStandardRecordLength));
-        // The dry run: the calculation Open runs, on a copy. A numeric error
-        // refuses the file; a step that fails (N = 0, say) is what typing the
-        // same values gives, and the apply step reports it.
+            takenRecord(decodeALStandard(codec::readEntryFile(path, kALStandardRecordLength)));
+        // The dry run: the calculation Open runs, on a copy. A numeric error or
+        // a value no box shows whole refuses the file; a step that fails (N =
+        // 0, say) is what typing the same values gives, and the apply step
+        // reports it.
         ALCoreData opened = openedCore(r);
         ALSteps(opened, Variant::Standard);
+        requireShowable(opened);
         return [this, r] { applyRecord(r); };
     });
 }

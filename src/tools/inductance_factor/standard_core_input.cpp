@@ -1,14 +1,15 @@
 // The input handlers of the standard-core window.
 #include "tools/inductance_factor/standard_core_window.h"
 
-#include "common/numbers/check_range.h"
 #include "common/numbers/leading_number.h"
 #include "common/numbers/numeric_error.h"
 #include "common/platform/guard.h"
 #include "common/platform/services.h"
 #include "shell/app_state.h"
 #include "shell/shell_host.h"
+#include "tools/inductance_factor/al_box_rules.h"
 #include "tools/inductance_factor/al_chain.h"
+#include "tools/inductance_factor/al_display.h"
 #include "tools/inductance_factor/list_helpers.h"
 #include "tools/inductance_factor/value_box.h"
 
@@ -16,7 +17,6 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QPushButton>
-#include <cmath>
 
 namespace kelmora::inductance_factor {
 
@@ -96,8 +96,7 @@ bool StandardCoreWindow::guarded(const std::function<void()>& work, bool show) {
     const bool done = platform::guarded(
         [&] {
             work();
-            if (!d_.allFinite())
-                throw NumericError("a result is not finite");
+            requireShowable(d_);
             if (show)
                 ShowALResults();
         },
@@ -114,10 +113,17 @@ bool StandardCoreWindow::guarded(const std::function<void()>& work, bool show) {
     return done;
 }
 
+void StandardCoreWindow::requireShowable(const ALCoreData& d) {
+    if (!d.allFinite())
+        throw NumericError("a result is not finite");
+    RequireShowable(ChainTexts(d, kGapMask));
+}
+
 bool StandardCoreWindow::designIsFinite() const {
     ALCoreData copy = d_;
     try {
         ALSteps(copy, Variant::Standard);
+        requireShowable(copy);
     } catch (const std::exception&) {
         return false;
     }
@@ -135,54 +141,69 @@ void StandardCoreWindow::onBox(ValueBox* box, bool enter) {
     busy_ = true;
     bool show = true;
     guarded([&] {
-        const double value = Val(box->text());
+        const double typed = Val(box->text());
         // A failed check shows its message; the focus goes back into the box.
-        auto refused = [&](int mode, double low, bool refocus = true) {
-            if (!CheckRange("", mode, value, low))
+        auto refused = [&](ALBox which, bool refocus = true) {
+            if (!Refuses(RuleOf(which), typed))
                 return false;
             if (refocus)
                 box->setFocus();
             return true;
         };
+        // The number as the box takes it, in the design's unit.
+        auto value = [&](ALBox which) {
+            const BoxRule rule = RuleOf(which);
+            // The flux boxes show "Satur." for any number above their limit.
+            if (which == ALBox::Bpeak || which == ALBox::Bbias)
+                return Taken(rule, typed) / rule.perUnit;
+            return TakenShowable(rule, typed, which == ALBox::GapTot ? kGapMask : nullptr) /
+                   rule.perUnit;
+        };
         if (box == calc_.txtvrms || box == calc_.txtFreq) {
-            if (refused(box == calc_.txtvrms ? 1 : 0, 0))
+            const ALBox which = box == calc_.txtvrms ? ALBox::Vrms : ALBox::Freq;
+            if (refused(which))
                 return;
-            (box == calc_.txtvrms ? d_.Vrms : d_.freq) = value;
+            (box == calc_.txtvrms ? d_.Vrms : d_.freq) = value(which);
             if (CalcBpeak(d_) == 0)
                 CalcALResults(d_);
         } else if (box == calc_.txtBpeak) {
-            if (refused(0, 0))
+            if (refused(ALBox::Bpeak))
                 return;
-            d_.Bpeak = value;
+            d_.Bpeak = value(ALBox::Bpeak);
             CalcVrmsFromBpeak(d_);
             CalcALResults(d_);
         } else if (box == calc_.txtIdc || box == calc_.txtHbias || box == calc_.txtBbias) {
-            if (refused(1, 0))
+            const ALBox which = box == calc_.txtIdc     ? ALBox::Idc
+                                : box == calc_.txtHbias ? ALBox::Hbias
+                                                        : ALBox::Bbias;
+            if (refused(which))
                 return;
             int s = 0;
-            if (box == calc_.txtIdc) {
-                d_.Idc = value;
+            if (which == ALBox::Idc) {
+                d_.Idc = value(which);
                 s = CalcHbias(d_);
-            } else if (box == calc_.txtHbias) {
-                d_.Hbias = value;
+            } else if (which == ALBox::Hbias) {
+                d_.Hbias = value(which);
                 s = CalcIdcFromHbias(d_);
             } else {
-                d_.Bbias = value / 1000;
+                d_.Bbias = value(which);
                 s = CalcIdcFromBbias(d_);
             }
             if (s == 0)
                 CalcALResults(d_);
         } else if (box == calc_.txtN) {
-            d_.N = std::nearbyint(value);
+            if (refused(ALBox::N))
+                return;
+            d_.N = value(ALBox::N);
             // N = 0 leaves the flux without a value: said, not shown stale.
             if (CalcLFromN(d_) == 0 && CalcBpeak(d_) == 0)
                 CalcALResults(d_);
             else
                 ShowCalculationError();
         } else if (box == calc_.txtL) {
-            if (refused(0, 0))
+            if (refused(ALBox::L))
                 return;
-            d_.L = 1000 * value;
+            d_.L = value(ALBox::L);
             if (!calc_.chkNFix->isHidden() && calc_.chkNFix->isChecked()) {
                 CalcGapFromLN(d_);
                 CalcALFromGap(d_, Variant::Standard);
@@ -196,21 +217,21 @@ void StandardCoreWindow::onBox(ValueBox* box, bool enter) {
                 show = false;
                 return;
             }
-            if (refused(0, 0))
+            if (refused(ALBox::AL))
                 return;
-            d_.AL = value;
+            d_.AL = value(ALBox::AL);
             if (CalcGapFromAL(d_, Variant::Standard) == 0)
                 CalcALResults(d_);
         } else if (box == calc_.txtGapTot) {
-            if (refused(1, 0))
+            if (refused(ALBox::GapTot))
                 return;
-            d_.lg = value / 1000;
+            d_.lg = value(ALBox::GapTot);
             CalcALFromGap(d_, Variant::Standard);
             CalcALResults(d_);
         } else if (box == txtMui_) {
-            if (refused(0, 1, false))
+            if (refused(ALBox::Mui, false))
                 return;
-            d_.mui = value;
+            d_.mui = value(ALBox::Mui);
             if (enter)
                 CalcALResults(d_);
             else

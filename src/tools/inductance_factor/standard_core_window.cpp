@@ -57,6 +57,7 @@ void StandardCoreWindow::buildControls() {
     lstMatGrade_ = new QListWidget(fraMat);
     lstMatGrade_->setObjectName(QStringLiteral("lstMatGrade"));
     txtMui_ = new ValueBox(QStringLiteral("txtMui"), false, fraMat);
+    txtMui_->setMinimumWidth(widestValueWidth(txtMui_));
     cboMatFaceIn_ = new QComboBox(fraMat);
     cboMatFaceIn_->setObjectName(QStringLiteral("cboMatFaceIn"));
     cboMatFaceIn_->addItems({QStringLiteral("polished"), QStringLiteral("ground")});
@@ -178,7 +179,7 @@ void StandardCoreWindow::EnableGapControls() {
 
 void StandardCoreWindow::ShowALResults() {
     txtMui_->setProgramText(significant3(d_.mui));
-    showResults(calc_, out_, d_, "###0");
+    showResults(calc_, out_, d_, kGapMask);
 }
 
 } // namespace kelmora::inductance_factor

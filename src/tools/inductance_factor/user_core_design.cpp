@@ -4,9 +4,11 @@
 #include "common/numbers/leading_number.h"
 #include "common/numbers/numeric_error.h"
 #include "tools/inductance_factor/al_chain.h"
+#include "tools/inductance_factor/al_display.h"
 #include "tools/inductance_factor/held_back_messages.h"
 
 #include <exception>
+#include <vector>
 
 namespace kelmora::inductance_factor {
 
@@ -48,17 +50,30 @@ int CalcUserCoreResults(UserCoreQuantities& q, const std::string& shapeCode, int
     return RunALSteps(q.d, Variant::UserDefined);
 }
 
+void RequireUserCoreShowable(const UserCoreQuantities& q, const UserCoreShape& shape) {
+    if (!q.d.allFinite() || !q.rod.allFinite())
+        throw NumericError("a quantity is not finite");
+    std::vector<std::string> texts = ChainTexts(q.d, kUserGapMask);
+    for (int i = 0; i < shape.dimCount; ++i)
+        texts.push_back(Significant3(q.dims[i]));
+    for (double v : {q.d.G, q.leIn, q.AeIn, q.rod.lcoil, q.rod.L, q.rod.murod, q.rod.Arod})
+        texts.push_back(Significant3(v));
+    texts.push_back(TurnsText(q.rod.N));
+    RequireShowable(texts);
+}
+
 bool UserCoreDesignIsFinite(UserCoreQuantities q, const UserCoreShape& shape) {
-    if (InputsIncomplete(q, shape))
-        return true;
     const HeldBackMessages quiet;
     try {
-        int failed = -1;
-        CalcUserCoreResults(q, shape.code, failed);
+        if (!InputsIncomplete(q, shape)) {
+            int failed = -1;
+            CalcUserCoreResults(q, shape.code, failed);
+        }
+        RequireUserCoreShowable(q, shape);
     } catch (const std::exception&) {
         return false;
     }
-    return q.d.allFinite() && q.rod.allFinite();
+    return true;
 }
 
 } // namespace kelmora::inductance_factor

@@ -42,9 +42,18 @@ bool InputsIncomplete(const UserCoreQuantities& q, const UserCoreShape& shape);
 /// numeric error throws NumericError.
 int CalcUserCoreResults(UserCoreQuantities& q, const std::string& shapeCode, int& failedDimension);
 
+/// The format of the total gap in µm in this window.
+inline constexpr const char* kUserGapMask = "###0.0";
+
+/// Throws NumericError unless every quantity of `q` is finite and every text
+/// the window shows for it (the dimensions the shape takes, the direct
+/// inputs, the rod's and the chain's values) fits its box.
+void RequireUserCoreShowable(const UserCoreQuantities& q, const UserCoreShape& shape);
+
 /// The dry run: true unless the window's full calculation of `q` (the
-/// completeness check, then CalcUserCoreResults) would meet a numeric error or
-/// leave a quantity that is not finite. Shows nothing; `q` is a copy.
+/// completeness check, then CalcUserCoreResults) would meet a numeric error,
+/// leave a quantity that is not finite or a value no box shows whole. Shows
+/// nothing; `q` is a copy.
 bool UserCoreDesignIsFinite(UserCoreQuantities q, const UserCoreShape& shape);
 
 } // namespace kelmora::inductance_factor

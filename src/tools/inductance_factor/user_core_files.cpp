@@ -11,6 +11,7 @@
 #include "common/report/print_service.h"
 #include "shell/app_state.h"
 #include "shell/tool_captions.h"
+#include "tools/inductance_factor/al_box_rules.h"
 #include "tools/inductance_factor/al_reports.h"
 #include "tools/inductance_factor/list_helpers.h"
 #include "tools/inductance_factor/value_box.h"
@@ -90,34 +91,59 @@ bool printable(const std::string& text) {
 
 } // namespace
 
-UserCoreWindow::Quantities UserCoreWindow::openedQuantities(const ALUserDefRecord& r,
-                                                            UserCoreShape* chosen) const {
+ALUserDefRecord UserCoreWindow::takenRecord(const ALUserDefRecord& stored) const {
     const auto refuse = [] { throw codec::EntryFileError::corrupted(); };
-    validateRecord(r);
+    validateRecord(stored);
     // The chosen rows as the apply step will find them; a missing one would
     // end the program there.
     catalogue::Catalogue& cat = catalogue::shared();
     catalogue::RecordSet shapes = cat.openUserShapes();
-    if (!shapes.findFirst("Shape", lstShape_->item(r.shapeIndex)->text().toStdString()))
+    if (!shapes.findFirst("Shape", lstShape_->item(stored.shapeIndex)->text().toStdString()))
         refuse();
+    catalogue::RecordSet materials = cat.openTable(catalogue::kMaterials);
+    if (!materials.findFirst("Matname",
+                             lstMatGrade_->item(stored.gradeIndex)->text().toStdString()))
+        refuse();
+
+    // Each typed value as its box takes the same number typed. µi may also be
+    // the grade's own, which choosing the grade gives, and the window height
+    // the 0 the window starts with; the total gap is also solved, never below
+    // 0; Vrms and Idc are also solved from Bpeak and the bias, never below 0
+    // with turns, le and Ae that are not. Dimensions take any number (the
+    // geometry checks them), and so does the coil length, which also takes
+    // the last of them.
+    ALUserDefRecord r = stored;
+    const auto taken = [&](ALBox box, double& value) {
+        const std::optional<double> v = StoredAsTyped(box, value);
+        if (!v)
+            refuse();
+        value = *v;
+    };
+    if (r.mui != materials.field(3).toReal())
+        taken(ALBox::Mui, r.mui);
+    if (r.windowHeightIn != 0)
+        taken(ALBox::WindowHeight, r.windowHeightIn);
+    taken(ALBox::LeIn, r.leIn);
+    taken(ALBox::AeIn, r.AeIn);
+    taken(ALBox::GapTot, r.lg);
+    taken(ALBox::N, r.N);
+    taken(ALBox::Vrms, r.Vrms);
+    taken(ALBox::Freq, r.freq);
+    taken(ALBox::Idc, r.Idc);
+    taken(ALBox::NRod, r.NRod);
+    if (!printable(r.gapPosition) || !printable(r.matingFace))
+        refuse();
+    return r;
+}
+
+UserCoreWindow::Quantities UserCoreWindow::openedQuantities(const ALUserDefRecord& stored,
+                                                            UserCoreShape* chosen) const {
+    const ALUserDefRecord r = takenRecord(stored);
+    catalogue::RecordSet shapes = catalogue::shared().openUserShapes();
+    shapes.findFirst("Shape", lstShape_->item(r.shapeIndex)->text().toStdString());
     const catalogue::UserShapeRecord shape = catalogue::readUserShape(shapes);
     if (chosen)
         *chosen = {shape.shapeCode, std::clamp<int>(shape.dimCount, 0, 6)};
-    catalogue::RecordSet materials = cat.openTable(catalogue::kMaterials);
-    if (!materials.findFirst("Matname", lstMatGrade_->item(r.gradeIndex)->text().toStdString()))
-        refuse();
-
-    // Each typed value as its box checks it: µi > 1 (or the grade's own, which
-    // the catalogue gives), a total gap of at least 0, a frequency above 0, a
-    // window height above 0 (or the 0 the window starts with), whole turns of
-    // the rod not below 0 (typed above 0, solved as a root). Dimensions, le
-    // and Ae take any number; Vrms and Idc are also solved with the sign of N.
-    if (!(r.mui > 1) && r.mui != materials.field(3).toReal())
-        refuse();
-    if (!(r.lg >= 0) || !(r.freq > 0) || !(r.windowHeightIn >= 0) || !(r.NRod >= 0))
-        refuse();
-    if (!printable(r.gapPosition) || !printable(r.matingFace))
-        refuse();
 
     // What the apply step leaves, in its order: the input mode, the shape, the
     // dimensions read, the direct-input values, the material, the typed
@@ -127,9 +153,11 @@ UserCoreWindow::Quantities UserCoreWindow::openedQuantities(const ALUserDefRecor
     for (int i = 0; i < r.dimCount; ++i)
         q.dims[i] = r.dimensions[static_cast<std::size_t>(i)];
     q.windowHeightIn = r.windowHeightIn;
+    q.leIn = r.leIn;
+    q.AeIn = r.AeIn;
     if (q.directInput) {
-        q.leIn = q.d.le = r.leIn;
-        q.AeIn = q.d.Ae = r.AeIn;
+        q.d.le = r.leIn;
+        q.d.Ae = r.AeIn;
         q.d.G = r.windowHeightIn;
         q.rodMode = false;
         const bool halves = r.shapeTypeIndex == 1;
@@ -159,14 +187,15 @@ shell::OpenedFile UserCoreWindow::open(const QString& path) {
         const ALUserDefRecord r =
             decodeALUserDef(codec::readEntryFile(path, kALUserDefRecordLength));
         // The dry run: the calculation Open runs, on a copy. A numeric error
-        // refuses the file; a missing input, a dimension out of its range or a
-        // step that fails is what typing the same values gives, and the apply
-        // step reports it.
+        // or a value no box shows whole refuses the file; a missing input, a dimension out of its
+        // range or a step that fails is what typing the same values gives, and the apply step
+        // reports it.
+        const ALUserDefRecord taken = takenRecord(r);
         UserCoreShape shape;
-        const Quantities opened = openedQuantities(r, &shape);
+        const Quantities opened = openedQuantities(taken, &shape);
         if (!UserCoreDesignIsFinite(opened, shape))
             throw codec::EntryFileError::corrupted();
-        return [this, r] { LoadDataUserDef(r); };
+        return [this, taken] { LoadDataUserDef(taken); };
     });
 }
 
@@ -204,10 +233,14 @@ void UserCoreWindow::applyRecord(const ALUserDefRecord& r) {
     rodMode_ = r.rodMode;
     for (int i = 0; i < r.dimCount; ++i)
         dims_[i] = r.dimensions[static_cast<std::size_t>(i)];
+    // The direct inputs come back in both modes, as the window height does:
+    // their boxes show them, and the next save writes them again.
     windowHeightIn_ = r.windowHeightIn;
+    leIn_ = r.leIn;
+    AeIn_ = r.AeIn;
     if (directInput_) {
-        d_.le = leIn_ = r.leIn;
-        d_.Ae = AeIn_ = r.AeIn;
+        d_.le = leIn_;
+        d_.Ae = AeIn_;
     } else {
         // The boxes show the dimensions to three digits; the geometry keeps the
         // saved ones, so the design reopens as it was saved.

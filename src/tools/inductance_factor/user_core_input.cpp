@@ -2,14 +2,15 @@
 // direct-input and rod frames, lists, choices and buttons.
 #include "tools/inductance_factor/user_core_window.h"
 
-#include "common/numbers/check_range.h"
 #include "common/numbers/format_mask.h"
 #include "common/numbers/leading_number.h"
 #include "common/numbers/numeric_error.h"
 #include "common/platform/guard.h"
 #include "shell/app_state.h"
 #include "shell/shell_host.h"
+#include "tools/inductance_factor/al_box_rules.h"
 #include "tools/inductance_factor/al_chain.h"
+#include "tools/inductance_factor/al_display.h"
 #include "tools/inductance_factor/list_helpers.h"
 #include "tools/inductance_factor/value_box.h"
 
@@ -18,7 +19,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <cmath>
 #include <initializer_list>
 
 namespace kelmora::inductance_factor {
@@ -48,6 +48,10 @@ void UserCoreWindow::connectControls() {
             guarded(
                 [this] {
                     ReadDimensions(true);
+                    // A dimension its box cannot show whole goes no further,
+                    // before the geometry could say anything about it.
+                    for (int i = 0; i < dimCount_; ++i)
+                        RequireShowable({Significant3(dims_[i])});
                     if (rodMode_ && dimCount_ > 0) {
                         rod_.lcoil = dims_[dimCount_ - 1];
                         txtlcoil_->setProgramText(
@@ -159,8 +163,7 @@ bool UserCoreWindow::guarded(const std::function<void()>& work, bool show) {
     const bool done = platform::guarded(
         [&] {
             work();
-            if (!d_.allFinite() || !rod_.allFinite())
-                throw NumericError("a result is not finite");
+            RequireUserCoreShowable(quantities(), shape());
             if (show)
                 ShowALResults();
         },
@@ -211,28 +214,38 @@ void UserCoreWindow::onBox(ValueBox* box, bool enter) {
         [&] {
             if (CheckUdInputs())
                 return;
-            const double value = Val(box->text());
-            auto refused = [&](int mode) {
-                if (!CheckRange("", mode, value, 0))
+            const double typed = Val(box->text());
+            // A failed check shows its message; the focus goes back into the box.
+            auto refused = [&](ALBox which) {
+                if (!Refuses(RuleOf(which), typed))
                     return false;
                 box->setFocus();
                 return true;
             };
+            // The number as the box takes it, in the design's unit.
+            auto value = [&](ALBox which) {
+                const BoxRule rule = RuleOf(which);
+                // The flux boxes show "Satur." for any number above their limit.
+                if (which == ALBox::Bpeak || which == ALBox::Bbias)
+                    return Taken(rule, typed) / rule.perUnit;
+                return TakenShowable(rule, typed, which == ALBox::GapTot ? kUserGapMask : nullptr) /
+                       rule.perUnit;
+            };
             int s = 0;
             if (box == calc_.txtAL) {
-                if (refused(0))
+                if (refused(ALBox::AL))
                     return;
-                d_.AL = value;
+                d_.AL = value(ALBox::AL);
                 s = CalcGapFromAL(d_, Variant::UserDefined);
             } else if (box == calc_.txtGapTot) {
-                if (refused(1))
+                if (refused(ALBox::GapTot))
                     return;
-                d_.lg = value / 1000;
+                d_.lg = value(ALBox::GapTot);
                 s = CalcALFromGap(d_, Variant::UserDefined);
             } else if (box == calc_.txtL) {
-                if (refused(0))
+                if (refused(ALBox::L))
                     return;
-                d_.L = 1000 * value;
+                d_.L = value(ALBox::L);
                 if (!calc_.chkNFix->isHidden() && calc_.chkNFix->isChecked() && d_.gapped) {
                     if (CalcGapFromLN(d_) == 0) {
                         CalcALFromGap(d_, Variant::UserDefined);
@@ -244,34 +257,37 @@ void UserCoreWindow::onBox(ValueBox* box, bool enter) {
                 if (s == 0)
                     s = CalcBpeak(d_);
             } else if (box == calc_.txtN) {
-                d_.N = std::nearbyint(value);
+                if (refused(ALBox::N))
+                    return;
+                d_.N = value(ALBox::N);
                 s = CalcLFromN(d_);
                 if (s == 0)
                     s = CalcBpeak(d_);
             } else if (box == calc_.txtvrms || box == calc_.txtFreq) {
-                if (refused(box == calc_.txtvrms ? 1 : 0))
+                const ALBox which = box == calc_.txtvrms ? ALBox::Vrms : ALBox::Freq;
+                if (refused(which))
                     return;
-                (box == calc_.txtvrms ? d_.Vrms : d_.freq) = value;
+                (box == calc_.txtvrms ? d_.Vrms : d_.freq) = value(which);
                 s = CalcBpeak(d_);
             } else if (box == calc_.txtBpeak) {
-                if (refused(0))
+                if (refused(ALBox::Bpeak))
                     return;
-                d_.Bpeak = value;
+                d_.Bpeak = value(ALBox::Bpeak);
                 s = CalcVrmsFromBpeak(d_);
             } else if (box == calc_.txtIdc) {
-                if (refused(1))
+                if (refused(ALBox::Idc))
                     return;
-                d_.Idc = value;
+                d_.Idc = value(ALBox::Idc);
                 s = CalcHbias();
             } else if (box == calc_.txtHbias) {
-                if (refused(1))
+                if (refused(ALBox::Hbias))
                     return;
-                d_.Hbias = value;
+                d_.Hbias = value(ALBox::Hbias);
                 s = CalcIdcFromHbias(d_);
             } else if (box == calc_.txtBbias) {
-                if (refused(1))
+                if (refused(ALBox::Bbias))
                     return;
-                d_.Bbias = value / 1000;
+                d_.Bbias = value(ALBox::Bbias);
                 s = CalcIdcFromBbias(d_);
             }
             if (s == 0)
@@ -291,25 +307,27 @@ void UserCoreWindow::onRodBox(ValueBox* box) {
                 return;
             const double typed = Val(box->text());
             if (box == txtLRod_) {
-                if (CheckRange("", 0, typed, 0))
+                const BoxRule rule = RuleOf(ALBox::LRod);
+                if (Refuses(rule, typed))
                     return;
-                rod_.L = typed;
+                rod_.L = TakenShowable(rule, typed);
                 CalcRodPermeability(rod_, d_.mui);
                 if (chkNFixRod_->isChecked())
                     CalcCoilLengthFromL(rod_);
                 else
                     CalcRodNFromL(rod_);
             } else if (box == txtNRod_) {
-                const double turns = std::nearbyint(typed);
-                if (CheckRange("", 0, turns, 0))
+                const BoxRule rule = RuleOf(ALBox::NRod);
+                if (Refuses(rule, typed))
                     return;
-                rod_.N = turns;
+                rod_.N = TakenShowable(rule, typed);
                 CalcRodPermeability(rod_, d_.mui);
                 CalcRodLFromN(rod_);
             } else {
-                if (CheckRange("", 3, typed, 0, rod_.lrod))
+                const BoxRule rule = RuleOf(ALBox::CoilLength, rod_.lrod);
+                if (Refuses(rule, typed))
                     return;
-                rod_.lcoil = typed;
+                rod_.lcoil = TakenShowable(rule, typed);
                 CalcRodPermeability(rod_, d_.mui);
                 if (chkNFixRod_->isChecked())
                     CalcRodLFromN(rod_);
@@ -329,18 +347,23 @@ void UserCoreWindow::onDirectBox(ValueBox* box, bool enter) {
     busy_ = true;
     guarded(
         [&] {
-            const double value = Val(box->text());
-            if (box == txtWinHeightIn_) {
-                if (CheckRange("", 0, value, 0)) {
-                    box->setFocus();
-                    return;
-                }
+            const double typed = Val(box->text());
+            const ALBox which = box == txtWinHeightIn_ ? ALBox::WindowHeight
+                                : box == txtleIn_      ? ALBox::LeIn
+                                                       : ALBox::AeIn;
+            const BoxRule rule = RuleOf(which);
+            if (Refuses(rule, typed)) {
+                box->setFocus();
+                return;
+            }
+            const double value = TakenShowable(rule, typed);
+            if (which == ALBox::WindowHeight) {
                 windowHeightIn_ = value;
                 d_.G = value;
                 requireFiniteDesign();
                 return;
             }
-            if (box == txtleIn_)
+            if (which == ALBox::LeIn)
                 d_.le = leIn_ = value;
             else
                 d_.Ae = AeIn_ = value;
@@ -358,13 +381,14 @@ void UserCoreWindow::onMui(bool enter) {
         return;
     busy_ = true;
     guarded([&] {
-        const double value = Val(txtMui_->text());
-        if (CheckRange("", 0, value, 1)) {
+        const double typed = Val(txtMui_->text());
+        const BoxRule rule = RuleOf(ALBox::Mui);
+        if (Refuses(rule, typed)) {
             if (!enter)
                 txtMui_->setFocus();
             return;
         }
-        d_.mui = value;
+        d_.mui = TakenShowable(rule, typed);
         if (!enter) {
             requireFiniteDesign();
             return;

@@ -133,6 +133,8 @@ void UserCoreWindow::buildShapeFrame(QGroupBox* frame) {
     // The dimensions A to F.
     auto* dims = new QGridLayout;
     dims->setVerticalSpacing(3);
+    // Each letter keeps the designed gap from its box, as every caption does.
+    dims->setHorizontalSpacing(5);
     lblDims_ = caption(QStringLiteral("Dimensions [mm]"), frame);
     lblDims_->setObjectName(QStringLiteral("lblDims"));
     dims->addWidget(lblDims_, 0, 0, 1, 2);
@@ -140,7 +142,7 @@ void UserCoreWindow::buildShapeFrame(QGroupBox* frame) {
         lblDimensions_[i] = caption(QString(QChar('A' + i)), frame);
         lblDimensions_[i]->setObjectName(QStringLiteral("lblDimensions_%1").arg(i));
         txtDimensions_[i] = valueBox(QStringLiteral("txtDimensions_%1").arg(i), false, frame);
-        txtDimensions_[i]->setFixedWidth(px(975));
+        txtDimensions_[i]->setFixedWidth(widestValueWidth(txtDimensions_[i]));
         dims->addWidget(lblDimensions_[i], i + 1, 0, Qt::AlignRight);
         dims->addWidget(txtDimensions_[i], i + 1, 1);
     }
@@ -158,7 +160,7 @@ void UserCoreWindow::buildShapeFrame(QGroupBox* frame) {
     direct->setVerticalSpacing(3);
     auto inputRow = [&](int row, const char* name, const QString& text, const QString& unit) {
         ValueBox* box = valueBox(QString::fromLatin1(name), false, frame);
-        box->setFixedWidth(px(975));
+        box->setFixedWidth(widestValueWidth(box));
         QList<QWidget*> controls{caption(text, frame), box, caption(unit, frame)};
         direct->addWidget(controls[0], row, 0);
         direct->addWidget(controls[1], row, 1);
@@ -186,10 +188,11 @@ void UserCoreWindow::buildShapeFrame(QGroupBox* frame) {
     direct->addWidget(cboGapPosIn_, 3, 4);
     direct->setRowStretch(4, 1);
     txtWinHeightIn_ = valueBox(QStringLiteral("txtWinHeightIn"), false, frame);
-    txtWinHeightIn_->setFixedWidth(px(975));
+    txtWinHeightIn_->setFixedWidth(widestValueWidth(txtWinHeightIn_));
     windowHeightControls_ = {caption(QStringLiteral("Core window height:"), frame), txtWinHeightIn_,
                              caption(QStringLiteral("mm"), frame)};
     auto* height = new QHBoxLayout;
+    height->setSpacing(4); // the gap "mm" keeps from its box, as in the rows above
     height->addWidget(windowHeightControls_[0]);
     height->addStretch(1);
     height->addWidget(txtWinHeightIn_);
@@ -209,7 +212,7 @@ void UserCoreWindow::buildMaterialFrame(QGroupBox* frame) {
     grid->addWidget(lstMatGrade_, 1, 0, 1, 2);
     grid->addWidget(caption(QString::fromUtf8("µi"), frame), 2, 0);
     txtMui_ = valueBox(QStringLiteral("txtMui"), false, frame);
-    txtMui_->setFixedWidth(px(975));
+    txtMui_->setFixedWidth(widestValueWidth(txtMui_));
     grid->addWidget(txtMui_, 2, 1, Qt::AlignRight);
     cboMatFaceIn_ =
         combo("cboMatFaceIn", {QStringLiteral("polished"), QStringLiteral("ground")}, frame);
@@ -229,7 +232,7 @@ void UserCoreWindow::buildCalculationFrames() {
     txtLRod_ = valueBox(QStringLiteral("txtLRod"), false);
     txtNRod_ = valueBox(QStringLiteral("txtNRod"), false);
     for (ValueBox* box : {txtlcoil_, txtLRod_, txtNRod_})
-        box->setMinimumWidth(valueBoxWidth(box));
+        box->setMinimumWidth(widestValueWidth(box));
     addRow(rod, 0, 0, QStringLiteral("Coil Length"), txtlcoil_, QStringLiteral("mm"));
     addRow(rod, 0, 1, QStringLiteral("L"), txtLRod_, QString::fromUtf8("µH"));
     addRow(rod, 0, 2, QStringLiteral("N"), txtNRod_);

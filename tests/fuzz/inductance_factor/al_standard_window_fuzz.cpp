@@ -35,6 +35,7 @@ std::optional<ALCoreData> predict(const StandardCoreWindow& w, const QByteArray&
     try {
         ALCoreData d = w.openedCore(decodeALStandard(bytes));
         ALSteps(d, Variant::Standard);
+        StandardCoreWindow::requireShowable(d);
         return d;
     } catch (const std::exception&) {
         return std::nullopt;

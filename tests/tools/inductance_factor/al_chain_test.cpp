@@ -38,12 +38,11 @@ protected:
 TEST_F(ChainTest, FirstFullCalculationOfAPolishedTwoFaceCore) {
     ALCoreData d = polishedTwoFaceCore();
     ASSERT_EQ(CalcALResults(d), 0);
-    // lg raised to 2·0.0006. AL uses F = 1 (taken before the raise):
-    // µe = 2000/(1 + 1999·0.0012/100) = 1953.1489, AL = 1.256637·µe = 2454.3979.
-    EXPECT_NEAR(d.AL, 2454.397903, 1e-6);
+    // lg raised to 2·0.0006; AL and L from N both take F at the raised gap:
+    // F = 1 + 0.00012·ln(40/0.0012) = 1.00124972,
+    // µe = 2000/(1 + (2000/F − 1)·0.000012) = 1953.205028, AL = 1.256637·µe = 2454.469706.
+    EXPECT_NEAR(d.AL, 2454.469706, 1e-6);
     EXPECT_DOUBLE_EQ(d.lg, 0.0012);
-    // L from N takes F at the raised gap: F = 1 + 0.00012·ln(40/0.0012) = 1.00124972,
-    // µe = 2000/(1 + (2000/F − 1)·0.000012) = 1953.205028.
     EXPECT_NEAR(d.F, 1.0012497176, 1e-9);
     EXPECT_NEAR(d.mue, 1953.205028, 1e-6);
     // L = N²·1e6·µ0·µe/C1 with C1 = 1.

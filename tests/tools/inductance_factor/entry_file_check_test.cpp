@@ -134,8 +134,7 @@ private slots:
         QCOMPARE(shownState(w), shown);
     }
 
-    // Typing takes these, so a file that holds them opens: Vrms and Idc are
-    // also solved from Bpeak and the bias with the sign of N; N = 0 is stored
+    // Typing takes these, so a file that holds them opens: N = 0 is stored
     // and only its flux fails; a grade's own µi comes from the catalogue.
     void standardFileWithWhatTypingTakesOpensAndShowsIt() {
         test::InductanceFactorFixture fixture("UPDATE Materials SET MuInitial = 1 "
@@ -145,15 +144,15 @@ private slots:
         w.load();
         QCOMPARE(w.core().mui, 1.0);
         ALStandardRecord r = w.record();
-        r.Vrms = -2;
-        r.Idc = -0.5;
+        r.Vrms = 2;
+        r.Idc = 0.5;
         const QString path = fixture.path("taken.log");
         writeFile(path, encodeALStandard(r));
         services.messages.clear();
         QVERIFY(test::openEntryFile(w, path));
         QCOMPARE(services.messages.texts(), QStringList());
-        QCOMPARE(box(w, "txtvrms")->text(), QStringLiteral("-2.00"));
-        QCOMPARE(box(w, "txtIdc")->text(), QStringLiteral("-0.500"));
+        QCOMPARE(box(w, "txtvrms")->text(), QStringLiteral("2.00"));
+        QCOMPARE(box(w, "txtIdc")->text(), QStringLiteral("0.500"));
         QVERIFY(w.record() == r);
 
         r.N = 0;

@@ -110,20 +110,25 @@ private slots:
         w.findChild<QListWidget*>("lstShape")->setCurrentRow(2); // the rod
         services.messages.clear();
         const RodCoilData before = w.rod();
-        enter(box(w, "txtDimensions_0"), "1e-200"); // the second is still empty
+        // The first cannot be shown whole in its box, so it goes back at
+        // once, and the second finds it empty.
+        enter(box(w, "txtDimensions_0"), "1e-200");
         enter(box(w, "txtDimensions_1"), "5");
         QCOMPARE(services.messages.texts(),
-                 (QStringList{"fill in all dimensions", "Calculation error"}));
-        QCOMPARE(services.messages.shown[1].title, QString("Error"));
-        QCOMPARE(services.messages.shown[1].icon, platform::Icon::Critical);
+                 (QStringList{"Calculation error", "fill in all dimensions"}));
+        QCOMPARE(services.messages.shown[0].title, QString("Error"));
+        QCOMPARE(services.messages.shown[0].icon, platform::Icon::Critical);
         QVERIFY(finite(w.rod()));
         QCOMPARE(w.rod().L, before.L);
         QCOMPARE(boxShowingNonFinite(w), QString());
-        // The dimensions went back to the empty ones; a sound rod calculates.
+        // The first dimension went back to the empty one, the second stays;
+        // a sound rod calculates.
+        QCOMPARE(w.dimensions()[0], 0.0);
+        QCOMPARE(w.dimensions()[1], 5.0);
         services.messages.clear();
         enter(box(w, "txtDimensions_0"), "10");
         enter(box(w, "txtDimensions_1"), "100");
-        QCOMPARE(services.messages.texts(), QStringList{"fill in all dimensions"});
+        QCOMPARE(services.messages.texts(), QStringList());
         QCOMPARE(box(w, "txtAeRod")->text(), QString("78.5")); // a 10 mm rod
     }
 
@@ -194,8 +199,12 @@ private slots:
         w.load();
         show(w);
         w.findChild<QListWidget*>("lstShape")->setCurrentRow(shape);
-        if (direct)
-            QTest::mouseClick(w.findChild<QRadioButton*>("optInputtype_1"), Qt::LeftButton);
+        if (direct) {
+            // On its round mark: the button takes clicks on its mark and caption only.
+            auto* option = w.findChild<QRadioButton*>("optInputtype_1");
+            QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
+            QVERIFY(w.directInput());
+        }
         for (QLineEdit* b : typeableBoxes(w))
             if (b->text().isEmpty() || b->text() == "0")
                 enter(b, "10");

@@ -76,7 +76,7 @@ private slots:
         QCOMPARE(list(w, "lstShape")->item(1)->text(), QString("RING cores"));
         QCOMPARE(list(w, "lstSize")->currentItem()->text(), QString("E100"));     // smallest Veff
         QCOMPARE(list(w, "lstMatGrade")->currentItem()->text(), QString("MK25")); // sorted
-        // µe = 1953.205 (F at the raised gap), AL from F = 1: 2454.398 nH.
+        // µe = 1953.205 (F at the raised gap), AL = 1.256637·µe = 2454.470 nH.
         QCOMPARE(box(w, "txtMue")->text(), QString("1953"));
         QCOMPARE(box(w, "txtAL")->text(), QString("2454"));
         QCOMPARE(box(w, "txtGapTot")->text(), QString("1")); // 1.2 µm with "###0"

@@ -148,8 +148,14 @@ private slots:
         enter(get(w, "txtN"), "13.5");
         QCOMPARE(w.core().N, 14.0); // halves to even
         enter(get(w, "txtvrms"), "1");
-        enter(get(w, "txtN"), "-10"); // no check on N: a negative flux follows
-        QVERIFY(w.core().Bpeak < 0);
+        // Turns are a whole count of 0 up to 16 bits: a negative N would give
+        // a negative flux (and a file whose Vrms no box takes).
+        services.messages.clear();
+        enter(get(w, "txtN"), "-10");
+        QCOMPARE(services.messages.texts(),
+                 QStringList{"Value should be greater than 0\rand smaller than 32768"});
+        QCOMPARE(w.core().N, 14.0);
+        QVERIFY(w.core().Bpeak > 0);
         // µi above 1; a refused Enter shows only the message.
         services.messages.clear();
         get(w, "txtvrms")->setFocus();
