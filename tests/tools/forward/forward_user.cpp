@@ -1,0 +1,234 @@
+#include "forward_user.h"
+
+#include "common/numbers/format_mask.h"
+#include "common/numbers/leading_number.h"
+#include "tools/forward/forward_window.h"
+#include "tools/forward/fwd_result_window.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QtTest>
+
+namespace kelmora::forward::test {
+
+namespace {
+
+QString qtext(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+QLineEdit* editOf(QWidget* w) {
+    if (auto* combo = qobject_cast<QComboBox*>(w))
+        return combo->lineEdit();
+    return qobject_cast<QLineEdit*>(w);
+}
+
+/// The letter after the "&" of a caption.
+Qt::Key mnemonic(const QString& caption) {
+    const qsizetype amp = caption.indexOf(QLatin1Char('&'));
+    if (amp < 0 || amp + 1 >= caption.size())
+        qFatal("the caption %s has no accelerator", qPrintable(caption));
+    return static_cast<Qt::Key>(caption.at(amp + 1).toUpper().unicode());
+}
+
+} // namespace
+
+ForwardUser::ForwardUser(ForwardWindow& window) : window_(window) {}
+
+QWidget* ForwardUser::widget(Ctl c) const {
+    const std::string name = ForwardForm::name(c);
+    auto* w = window_.findChild<QWidget*>(qtext(name));
+    if (!w)
+        qFatal("no control %s", name.c_str());
+    return w;
+}
+
+void ForwardUser::type(Ctl box, const QString& text) {
+    QLineEdit* edit = editOf(widget(box));
+    if (!edit)
+        qFatal("%s is no box", ForwardForm::name(box).c_str());
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty())
+        QTest::keyClick(edit, Qt::Key_Delete);
+    else
+        QTest::keyClicks(edit, text);
+}
+
+void ForwardUser::choose(Ctl list, const QString& entry) {
+    QWidget* w = widget(list);
+    if (auto* sizes = qobject_cast<QListWidget*>(w)) {
+        const QList<QListWidgetItem*> found = sizes->findItems(entry, Qt::MatchExactly);
+        if (found.isEmpty())
+            qFatal("no size %s", qPrintable(entry));
+        sizes->scrollToItem(found.first());
+        QTest::mouseClick(sizes->viewport(), Qt::LeftButton, {},
+                          sizes->visualItemRect(found.first()).center());
+        return;
+    }
+    auto* combo = qobject_cast<QComboBox*>(w);
+    const int index = combo->findText(entry, Qt::MatchExactly);
+    if (index < 0)
+        qFatal("%s has no entry %s", ForwardForm::name(list).c_str(), qPrintable(entry));
+    combo->setFocus(Qt::TabFocusReason);
+    if (combo->isEditable()) {
+        // The drop-down opened from the keyboard, the entry picked in it.
+        QTest::keyClick(combo, Qt::Key_Down, Qt::AltModifier);
+        QAbstractItemView* view = combo->view();
+        if (!view->isVisible())
+            qFatal("the drop-down of %s did not open", ForwardForm::name(list).c_str());
+        QTest::keyClick(view, Qt::Key_Home);
+        for (int i = 0; i < index; ++i)
+            QTest::keyClick(view, Qt::Key_Down);
+        QTest::keyClick(view, Qt::Key_Return);
+        return;
+    }
+    // Tabbed to, then the arrow keys, as the user picks without the mouse.
+    while (combo->currentIndex() != index) {
+        const int before = combo->currentIndex();
+        QTest::keyClick(combo, before < index ? Qt::Key_Down : Qt::Key_Up);
+        if (combo->currentIndex() == before)
+            qFatal("%s does not move to %s", ForwardForm::name(list).c_str(), qPrintable(entry));
+    }
+}
+
+void ForwardUser::click(Ctl optionOrCheck) {
+    auto* button = qobject_cast<QAbstractButton*>(widget(optionOrCheck));
+    // On its indicator: the click area of an option is its indicator and caption.
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+}
+
+void ForwardUser::tick(Ctl check, bool on) {
+    if (qobject_cast<QAbstractButton*>(widget(check))->isChecked() != on)
+        click(check);
+}
+
+void ForwardUser::press(QWidget* window, const char* name, Press how) {
+    auto* button = window->findChild<QPushButton*>(QString::fromLatin1(name));
+    if (!button)
+        qFatal("no button %s", name);
+    switch (how) {
+    case Press::Mouse:
+        QTest::mouseClick(button, Qt::LeftButton);
+        return;
+    case Press::Enter:
+        button->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(button, Qt::Key_Return);
+        return;
+    case Press::Accelerator:
+        // From the focused control, as the user presses Alt and the letter.
+        QWidget* focused = QApplication::focusWidget();
+        if (!focused || !window->isAncestorOf(focused))
+            window->setFocus(Qt::OtherFocusReason), focused = window;
+        QTest::keyClick(focused, mnemonic(button->text()), Qt::AltModifier);
+        return;
+    }
+}
+
+void ForwardUser::press(Ctl button, Press how) {
+    press(&window_, ForwardForm::name(button).c_str(), how);
+}
+
+QString ForwardUser::wireWithin(Ctl list, double maximum) const {
+    QString best;
+    double bestValue = 0;
+    for (const std::string& entry : window_.wizard().form().items(list)) {
+        const double d = Val(entry);
+        if (d <= maximum && d > bestValue)
+            best = qtext(entry), bestValue = d;
+    }
+    return best.isEmpty() ? qtext(Format(maximum, "#0.0###")) : best;
+}
+
+void ForwardUser::chooseWire(Ctl list, const std::string& given, double maximum) {
+    const QString wire = given.empty() ? wireWithin(list, maximum) : qtext(given);
+    auto* combo = qobject_cast<QComboBox*>(widget(list));
+    if (combo->findText(wire, Qt::MatchExactly) >= 0)
+        choose(list, wire);
+    else
+        type(list, wire);
+}
+
+void ForwardUser::enterStep(int step, const UserDesign& d) {
+    const ForwardDesign& design = window_.wizard().design();
+    switch (step) {
+    case 1:
+        choose(Ctl::FeriteCombo, qtext(d.grade));
+        if (d.family.empty()) {
+            click(Ctl::CustomOption);
+            for (int i = 0; i < 7; ++i)
+                type(Nth(Ctl::Custom0, i), qtext(d.custom[static_cast<std::size_t>(i)]));
+        } else {
+            click(Ctl::ExistingOption);
+            choose(Ctl::CorefamilyCombo, qtext(d.family));
+            choose(Ctl::CoretypeList, qtext(d.size));
+        }
+        click(d.iec ? Ctl::IecOption : Ctl::FullOption);
+        click(d.foil ? Ctl::FoilOption : Ctl::WireOption);
+        click(d.split ? Ctl::SplitOption : Ctl::SimpleOption);
+        for (int i = 0; i < 9; ++i)
+            type(Nth(Ctl::Input0, i), qtext(d.inputs[static_cast<std::size_t>(i)]));
+        return;
+    case 2:
+        type(Ctl::FluxText,
+             d.flux.empty() ? qtext(Format(design.StepResults[0], "#0.0###")) : qtext(d.flux));
+        type(Ctl::InterleavingText, qtext(d.interleaving));
+        type(Ctl::ScreenText, qtext(d.screen));
+        return;
+    case 3:
+        return;
+    case 4:
+        type(Ctl::PrimLayersText, qtext(d.primLayers));
+        type(Ctl::PrimStrandsText, qtext(d.primStrands));
+        click(d.demagOnPrimary ? Ctl::DemagPrimaryOption : Ctl::DemagOneOption);
+        return;
+    case 5:
+        tick(Ctl::RequiredSupplyCheck, !d.supply.empty());
+        if (!d.supply.empty()) {
+            type(Ctl::SupplyText, qtext(d.supply));
+            type(Ctl::SupplyNrOfLayersText, qtext(d.supplyLayers));
+        }
+        tick(Ctl::RequiredOutputsCheck, !d.outputs.empty());
+        if (!d.outputs.empty()) {
+            choose(Ctl::NrOfOutputsCombo, QString::number(d.outputs.size()));
+            for (std::size_t i = 0; i < d.outputs.size(); ++i)
+                type(Nth(Ctl::Output0, static_cast<int>(i)), qtext(d.outputs[i]));
+            type(Ctl::OutputNrOfLayersText, qtext(d.outputLayers));
+        }
+        return;
+    case 6:
+        chooseWire(Ctl::WireDiam1, d.wires[0], design.PrimMaxdiam);
+        if (d.foil)
+            type(Ctl::FoilText, qtext(d.foilThickness));
+        else
+            chooseWire(Ctl::SecondaryWireDiamCombo, d.wires[1], design.SecMaxdiam);
+        if (!d.supply.empty())
+            chooseWire(Ctl::WireDiam2, d.wires[2], design.SupplyMaxdiam);
+        if (!d.outputs.empty())
+            chooseWire(Ctl::WireDiam3, d.wires[3], design.AuxMaxdiam);
+        return;
+    default:
+        chooseWire(Ctl::DemagWireDiamCombo, d.wires[4], design.DemagMaxdiam);
+        return;
+    }
+}
+
+bool ForwardUser::enter(const UserDesign& d, const std::function<void(int step)>& atStep) {
+    for (int step = 1; step <= 7; ++step) {
+        if (window_.wizard().designStep() != step)
+            return false;
+        enterStep(step, d);
+        if (atStep)
+            atStep(step);
+        press(Ctl::ContinueButton);
+        if (step < 7 && window_.wizard().designStep() == step)
+            return false;
+    }
+    return window_.wizard().hasDesign();
+}
+
+} // namespace kelmora::forward::test
