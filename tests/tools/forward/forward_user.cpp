@@ -10,7 +10,10 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QtTest>
 
 namespace kelmora::forward::test {
@@ -76,6 +79,7 @@ void ForwardUser::choose(Ctl list, const QString& entry) {
         qFatal("%s has no entry %s", ForwardForm::name(list).c_str(), qPrintable(entry));
     combo->setFocus(Qt::TabFocusReason);
     if (combo->isEditable()) {
+        const bool active = combo->isActiveWindow();
         // The drop-down opened from the keyboard, the entry picked in it.
         QTest::keyClick(combo, Qt::Key_Down, Qt::AltModifier);
         QAbstractItemView* view = combo->view();
@@ -85,6 +89,13 @@ void ForwardUser::choose(Ctl list, const QString& entry) {
         for (int i = 0; i < index; ++i)
             QTest::keyClick(view, Qt::Key_Down);
         QTest::keyClick(view, Qt::Key_Return);
+        // Closed, the drop-down gives the activation back, as a desktop does;
+        // the offscreen platform needs to be told.
+        if (active) {
+            combo->window()->activateWindow();
+            if (!QTest::qWaitForWindowActive(combo->window()))
+                qWarning("the window did not take the activation back");
+        }
         return;
     }
     // Tabbed to, then the arrow keys, as the user picks without the mouse.
@@ -124,7 +135,12 @@ void ForwardUser::press(QWidget* window, const char* name, Press how) {
         QWidget* focused = QApplication::focusWidget();
         if (!focused || !window->isAncestorOf(focused))
             window->setFocus(Qt::OtherFocusReason), focused = window;
+        // The accelerator presses the button as a click shown on screen: it
+        // comes up, and clicks, a moment later.
+        QSignalSpy clicked(button, &QAbstractButton::clicked);
         QTest::keyClick(focused, mnemonic(button->text()), Qt::AltModifier);
+        if (clicked.isEmpty())
+            clicked.wait(1000);
         return;
     }
 }
@@ -224,11 +240,19 @@ bool ForwardUser::enter(const UserDesign& d, const std::function<void(int step)>
         enterStep(step, d);
         if (atStep)
             atStep(step);
+        // The last step shows its sheet in front of the wizard.
+        auto* frame = qobject_cast<QMdiSubWindow*>(window_.parentWidget());
+        QSignalSpy inFront(frame->mdiArea(), &QMdiArea::subWindowActivated);
         press(Ctl::ContinueButton);
         if (step < 7 && window_.wizard().designStep() == step)
             return false;
+        if (step == 7)
+            for (const QList<QVariant>& activated : inFront)
+                if (window_.resultSheet() && activated.at(0).value<QMdiSubWindow*>() ==
+                                                 window_.resultSheet()->parentWidget())
+                    return true;
     }
-    return window_.wizard().hasDesign();
+    return false;
 }
 
 } // namespace kelmora::forward::test

@@ -70,8 +70,10 @@ public:
     /// Enters the entries of `step` (1 to 7); the wizard must be at that step.
     void enterStep(int step, const UserDesign& d);
     /// Enters each step and presses Continue, through step 7; `atStep` runs
-    /// after the entries of each step, before its Continue. False when a
-    /// Continue left the wizard where it was.
+    /// after the entries of each step, before its Continue. True when the
+    /// last Continue showed the sheet in front; false when a Continue left
+    /// the wizard where it was. The wizard must be in front of the main
+    /// window's child windows.
     bool enter(const UserDesign& d, const std::function<void(int step)>& atStep = {});
 
     ForwardWindow& window() { return window_; }
