@@ -37,8 +37,10 @@ using namespace kelmora;
 using forward::Ctl;
 using forward::FwdEntries;
 using forward::Nth;
+using forward::test::AsShown;
 using forward::test::ForwardUser;
 using forward::test::Press;
+using forward::test::SameDesign;
 using forward::test::UserDesign;
 
 namespace {
@@ -159,37 +161,6 @@ std::string* storedText(FwdEntries& e, Ctl c) {
     default:
         return nullptr;
     }
-}
-
-/// The entries as the boxes show them: a box of blanks and an empty box
-/// look alike, and the file keeps them alike (an empty hidden custom box
-/// comes back as one blank).
-FwdEntries asShown(FwdEntries e) {
-    std::vector<std::string*> texts = {
-        &e.flux,        &e.interleaving,  &e.screen,        &e.winding1Text,    &e.winding1Label,
-        &e.secLayers,   &e.secStrands,    &e.winding2Label, &e.winding2Caption, &e.primLayers,
-        &e.primStrands, &e.supplyVoltage, &e.supplyLayers,  &e.outputLayers,    &e.secondary,
-        &e.demagDiam};
-    for (std::string& t : e.inputs)
-        texts.push_back(&t);
-    for (std::string& t : e.custom)
-        texts.push_back(&t);
-    for (std::string& t : e.outputVoltages)
-        texts.push_back(&t);
-    for (std::string& t : e.wireDiams)
-        texts.push_back(&t);
-    for (std::string* t : texts)
-        if (t->find_first_not_of(' ') == std::string::npos)
-            t->clear();
-    return e;
-}
-
-/// The same design, but for the occupation last computed, which the wizard
-/// leaves at the primary's and Open at the secondary's (both labels show
-/// their own).
-bool sameDesign(forward::ForwardDesign a, const forward::ForwardDesign& b) {
-    a.StepResults[1] = b.StepResults[1];
-    return a == b;
 }
 
 /// What the window holds: every control, the design and its sheet.
@@ -499,8 +470,8 @@ private slots:
                         fileMenu(f, "mnuFileOpen", file);
                         QVERIFY2(messages.shown.empty(),
                                  what + ": " + messages.texts().join(" | ").toUtf8());
-                        QVERIFY2(asShown(window->wizard().entries()) == asShown(entries), what);
-                        QVERIFY2(sameDesign(window->wizard().design(), typed.design), what);
+                        QVERIFY2(AsShown(window->wizard().entries()) == AsShown(entries), what);
+                        QVERIFY2(SameDesign(window->wizard().design(), typed.design), what);
                         QVERIFY2(window->wizard().sheet().fields == sheet.fields &&
                                      window->wizard().sheet().table == sheet.table,
                                  what);

@@ -16,6 +16,9 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
+#include <cmath>
+
 namespace kelmora::forward::test {
 
 namespace {
@@ -40,6 +43,31 @@ Qt::Key mnemonic(const QString& caption) {
 
 } // namespace
 
+FwdEntries AsShown(FwdEntries e) {
+    std::vector<std::string*> texts = {
+        &e.flux,        &e.interleaving,  &e.screen,        &e.winding1Text,    &e.winding1Label,
+        &e.secLayers,   &e.secStrands,    &e.winding2Label, &e.winding2Caption, &e.primLayers,
+        &e.primStrands, &e.supplyVoltage, &e.supplyLayers,  &e.outputLayers,    &e.secondary,
+        &e.demagDiam};
+    const auto add = [&texts](auto& group) {
+        for (std::string& t : group)
+            texts.push_back(&t);
+    };
+    add(e.inputs);
+    add(e.custom);
+    add(e.outputVoltages);
+    add(e.wireDiams);
+    for (std::string* t : texts)
+        if (t->find_first_not_of(' ') == std::string::npos)
+            t->clear();
+    return e;
+}
+
+bool SameDesign(ForwardDesign a, const ForwardDesign& b) {
+    a.StepResults[1] = b.StepResults[1];
+    return a == b;
+}
+
 ForwardUser::ForwardUser(ForwardWindow& window) : window_(window) {}
 
 QWidget* ForwardUser::widget(Ctl c) const {
@@ -54,6 +82,8 @@ void ForwardUser::type(Ctl box, const QString& text) {
     QLineEdit* edit = editOf(widget(box));
     if (!edit)
         qFatal("%s is no box", ForwardForm::name(box).c_str());
+    if (edit->text() == text)
+        return; // what the box shows already
     QTest::mouseClick(edit, Qt::LeftButton);
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     if (text.isEmpty())
@@ -105,6 +135,11 @@ void ForwardUser::choose(Ctl list, const QString& entry) {
         if (combo->currentIndex() == before)
             qFatal("%s does not move to %s", ForwardForm::name(list).c_str(), qPrintable(entry));
     }
+}
+
+void ForwardUser::choose(Ctl option) {
+    if (!qobject_cast<QAbstractButton*>(widget(option))->isChecked())
+        click(option);
 }
 
 void ForwardUser::click(Ctl optionOrCheck) {
@@ -160,6 +195,13 @@ QString ForwardUser::wireWithin(Ctl list, double maximum) const {
     return best.isEmpty() ? qtext(Format(maximum, "#0.0###")) : best;
 }
 
+QString ForwardUser::foilWithin() const {
+    // The foil's turns, each with its interleaving, within the winding height.
+    const ForwardDesign& d = window_.wizard().design();
+    const double room = d.hw / d.N2 - window_.wizard().form().value(Ctl::InterleavingText);
+    return qtext(Format(std::clamp(std::floor(900 * room) / 1000, 0.001, 0.2), "#0.0##"));
+}
+
 void ForwardUser::chooseWire(Ctl list, const std::string& given, double maximum) {
     const QString wire = given.empty() ? wireWithin(list, maximum) : qtext(given);
     auto* combo = qobject_cast<QComboBox*>(widget(list));
@@ -175,17 +217,17 @@ void ForwardUser::enterStep(int step, const UserDesign& d) {
     case 1:
         choose(Ctl::FeriteCombo, qtext(d.grade));
         if (d.family.empty()) {
-            click(Ctl::CustomOption);
+            choose(Ctl::CustomOption);
             for (int i = 0; i < 7; ++i)
                 type(Nth(Ctl::Custom0, i), qtext(d.custom[static_cast<std::size_t>(i)]));
         } else {
-            click(Ctl::ExistingOption);
+            choose(Ctl::ExistingOption);
             choose(Ctl::CorefamilyCombo, qtext(d.family));
             choose(Ctl::CoretypeList, qtext(d.size));
         }
-        click(d.iec ? Ctl::IecOption : Ctl::FullOption);
-        click(d.foil ? Ctl::FoilOption : Ctl::WireOption);
-        click(d.split ? Ctl::SplitOption : Ctl::SimpleOption);
+        choose(d.iec ? Ctl::IecOption : Ctl::FullOption);
+        choose(d.foil ? Ctl::FoilOption : Ctl::WireOption);
+        choose(d.split ? Ctl::SplitOption : Ctl::SimpleOption);
         for (int i = 0; i < 9; ++i)
             type(Nth(Ctl::Input0, i), qtext(d.inputs[static_cast<std::size_t>(i)]));
         return;
@@ -200,7 +242,7 @@ void ForwardUser::enterStep(int step, const UserDesign& d) {
     case 4:
         type(Ctl::PrimLayersText, qtext(d.primLayers));
         type(Ctl::PrimStrandsText, qtext(d.primStrands));
-        click(d.demagOnPrimary ? Ctl::DemagPrimaryOption : Ctl::DemagOneOption);
+        choose(d.demagOnPrimary ? Ctl::DemagPrimaryOption : Ctl::DemagOneOption);
         return;
     case 5:
         tick(Ctl::RequiredSupplyCheck, !d.supply.empty());
@@ -219,7 +261,7 @@ void ForwardUser::enterStep(int step, const UserDesign& d) {
     case 6:
         chooseWire(Ctl::WireDiam1, d.wires[0], design.PrimMaxdiam);
         if (d.foil)
-            type(Ctl::FoilText, qtext(d.foilThickness));
+            type(Ctl::FoilText, d.foilThickness.empty() ? foilWithin() : qtext(d.foilThickness));
         else
             chooseWire(Ctl::SecondaryWireDiamCombo, d.wires[1], design.SecMaxdiam);
         if (!d.supply.empty())

@@ -4,7 +4,9 @@
 // buttons, and pressing the command buttons by mouse, by Enter or by their accelerator. Wire
 // diameters not given are the largest catalogue wire each winding's maximum allows.
 
+#include "tools/forward/forward_design.h"
 #include "tools/forward/forward_form.h"
+#include "tools/forward/fwd_entries.h"
 
 #include <QString>
 
@@ -41,11 +43,21 @@ struct UserDesign {
     std::string supplyLayers = "1";
     std::vector<std::string> outputs; ///< the auxiliary outputs' voltages, none: no outputs
     std::string outputLayers = "1";
-    std::string foilThickness = "0.1";
+    std::string foilThickness = "0.1"; ///< empty: the thickest that fits the winding height
     /// Wires of step 6 (primary, secondary, supply, outputs) and step 7;
     /// empty: the largest list entry within the winding's maximum.
     std::array<std::string, 5> wires{};
 };
+
+/// The entries as the boxes show them: a box of blanks and an empty box
+/// look alike, and the file keeps them alike (an empty hidden custom box
+/// comes back as one blank).
+FwdEntries AsShown(FwdEntries e);
+
+/// The same design but for the occupation last computed, which the wizard
+/// leaves at the primary's and Open at the secondary's (each label shows
+/// its own).
+bool SameDesign(ForwardDesign a, const ForwardDesign& b);
 
 /// How a command button is pressed.
 enum class Press { Mouse, Enter, Accelerator };
@@ -54,7 +66,8 @@ class ForwardUser {
 public:
     explicit ForwardUser(ForwardWindow& window);
 
-    /// Selects the box's text and types `text` over it, key by key.
+    /// Selects the box's text and types `text` over it, key by key; a box
+    /// that shows `text` already is left as it is.
     void type(Ctl box, const QString& text);
     /// Picks `entry` of a list, tabbed to, with the arrow keys: in its
     /// drop-down (Alt+Down, then Enter) for a list that can be typed into; a
@@ -62,6 +75,8 @@ public:
     void choose(Ctl list, const QString& entry);
     /// Clicks an option button or a check box (to change a check box's state).
     void click(Ctl optionOrCheck);
+    /// Clicks an option button that is not chosen yet.
+    void choose(Ctl option);
     void tick(Ctl check, bool on);
     /// Presses a command button of `window` (the wizard's or the sheet's).
     static void press(QWidget* window, const char* button, Press how = Press::Mouse);
@@ -84,6 +99,8 @@ private:
     /// the maximum itself when every entry is thicker.
     QString wireWithin(Ctl list, double maximum) const;
     void chooseWire(Ctl list, const std::string& given, double maximum);
+    /// The thickest foil, to 0.2 mm, whose turns fit the winding height.
+    QString foilWithin() const;
 
     ForwardWindow& window_;
 };
