@@ -3,7 +3,14 @@
 // custom core's boxes and the result sheet (also with both warnings and the
 // widest volume) whole in sight without scrolling, no caption or value cut,
 // nothing covering anything, the sheet covering its wizard; the same after
-// File Open of the design's entry file; and the print-out rendered.
+// File Open of the design's entry file; and the print-out rendered. Also
+// designs at the extremes of their ranges, every value control showing the
+// widest text its format gives, and drop-down lists showing every entry.
+// Faults guarded: values cut at their first digit, which read as another
+// number (a primary voltage 146.4975 shown as "46.4975", a Rac "1.3E+00" as
+// ".3E+00", a V in "325.55" clipped in its box); the sheet's output list
+// showing six of its seven windings behind a scroll arrow.
+#include "forward_user.h"
 #include "program_fixture.h"
 #include "program_helpers.h"
 #include "window_checks.h"
@@ -12,20 +19,215 @@
 #include "tools/forward/forward_window.h"
 #include "tools/forward/fwd_result_window.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QMdiArea>
+#include <QScrollBar>
+#include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QtTest>
 
 using namespace kelmora;
 using forward::Ctl;
+using forward::test::ForwardUser;
+using forward::test::UserDesign;
 
 namespace {
 
 // A fault a window is known to show, listed until it is mended (none now;
 // see FaultLedger in window_checks.h).
-const QList<test::KnownFault> kKnownFaults = {
-    {"tool3-sheet-warnings", "Ve_label: '202000.0'"},
+const QList<test::KnownFault> kKnownFaults = {};
+
+/// A design with an internal supply and three auxiliary outputs.
+UserDesign withEveryOutput(UserDesign d) {
+    d.supply = "-15";
+    d.outputs = {"5", "12", "24"};
+    return d;
+}
+
+UserDesign customCore(UserDesign d) {
+    d.family.clear();
+    d.custom = {"99999", "600", "590", "45", "12", "150", "60"};
+    return d;
+}
+
+struct Extreme {
+    const char* name;
+    UserDesign design;
 };
+
+/// Designs at the ends of what the tool is used for: 400 V and 85 V mains,
+/// the largest duty factor, three outputs, the largest and a custom core,
+/// a step-up design, the lowest frequency of a grade.
+std::vector<Extreme> extremes() {
+    std::vector<Extreme> rows;
+    UserDesign d;
+    d.inputs = {"100", "325.55", "12", "0.5", "0.7", "0.45", "60", "40", "1"};
+    rows.push_back({"vin325", d});
+    d.inputs = {"100", "400", "12", "2.5", "0.7", "0.45", "60", "40", "1"};
+    rows.push_back({"vin400", withEveryOutput(d)});
+    UserDesign foil = d;
+    foil.inputs = {"100", "85", "5", "0.5", "0.7", "0.45", "60", "40", "1"};
+    foil.foil = foil.split = true;
+    foil.interleaving = "0.05";
+    foil.screen = "0.1";
+    foil.demagOnPrimary = true;
+    rows.push_back({"vin85-foil", withEveryOutput(foil)});
+    UserDesign custom = customCore(d);
+    custom.inputs = {"100", "400", "24", "2.5", "0.7", "0.45", "60", "40", "1"};
+    rows.push_back({"custom99999", withEveryOutput(custom)});
+    UserDesign up = d;
+    up.inputs = {"100", "85", "400", "0.5", "0.7", "0.45", "40", "60", "2"};
+    up.iec = true;
+    rows.push_back({"stepup", up});
+    UserDesign largest = d;
+    largest.grade = "MK21";
+    largest.family = "E";
+    largest.size = "E100/60/28";
+    largest.inputs = {"25", "400", "48", "2.5", "0.7", "0.45", "60", "40", "1"};
+    rows.push_back({"e100-25khz", withEveryOutput(largest)});
+    return rows;
+}
+
+/// The entries of a drop-down list not in sight when it is open.
+QStringList hiddenEntries(QComboBox* list) {
+    // A click on its arrow, which opens an editable list too.
+    QStyleOptionComboBox opt;
+    opt.initFrom(list);
+    opt.editable = list->isEditable();
+    const QRect arrow =
+        list->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxArrow, list);
+    QTest::mouseClick(list, Qt::LeftButton, {}, arrow.center());
+    QAbstractItemView* view = list->view();
+    QStringList hidden;
+    if (!QTest::qWaitForWindowExposed(view->window()))
+        return {QStringLiteral("the drop-down of %1 did not open").arg(list->objectName())};
+    const QRect shown = view->viewport()->rect();
+    for (int row = 0; row < list->count(); ++row) {
+        const QRect entry = view->visualRect(view->model()->index(row, 0));
+        if (entry.top() < shown.top() || entry.bottom() > shown.bottom())
+            hidden << list->itemText(row);
+    }
+    if (view->verticalScrollBar()->maximum() > 0)
+        hidden << QStringLiteral("(it scrolls)");
+    QTest::keyClick(view, Qt::Key_Escape);
+    return hidden;
+}
+
+/// The widest texts each value control of the wizard can show: four
+/// decimals of a value up to 999.9999, signed where the value may be
+/// negative, a frequency up to 9999.9999 kHz, the custom volume's ten
+/// characters, five-digit turns, a wire under 100 mm.
+QList<test::WidestValue> wizardValues(bool foil) {
+    const QStringList value = {"888.8888"};
+    QList<test::WidestValue> v = {
+        {"input_text_0", {"8888.8888"}},
+        {"input_text_1", value},
+        {"input_text_2", value},
+        {"input_text_3", {"-888.8888", "888.8888"}},
+        {"input_text_4", {"-888.8888", "888.8888"}},
+        {"input_text_5", {"0.8888"}},
+        {"input_text_6", value},
+        {"input_text_7", value},
+        {"input_text_8", value},
+        {"CustomInput_text_0", {"88888.8888"}},
+        {"CustomInput_text_1", {"8888.8888"}},
+        {"CustomInput_text_2", {"8888.8888"}},
+        {"CustomInput_text_3", value},
+        {"CustomInput_text_4", value},
+        {"CustomInput_text_5", value},
+        {"CustomInput_text_6", value},
+        {"Flux_text", value},
+        {"Interleaving_text", value},
+        {"Screen_text", value},
+        {"Winding1_text", {"88888"}},
+        {"SecLayer_text", {"888.8888", "88888.0"}},
+        {"SecStrands_text", value},
+        {"Winding2_label", {" 88888", "88888"}},
+        {"PrimLayers_text", value},
+        {"PrimStrands_text", value},
+        {"Supply_text", {"-888.8888"}},
+        {"SupplyNrOfLayers_text", value},
+        {"NrOfOutputs_combo", {"3"}},
+        {"Output_text_0", value},
+        {"Output_text_1", value},
+        {"Output_text_2", value},
+        {"OutputNrOfLayers_text", value},
+        {"Wirediameter_combo_1", {"88.8888"}},
+        {"Wirediameter_combo_2", {"88.8888"}},
+        {"Wirediameter_combo_3", {"88.8888"}},
+        {"DemagWireDiam_combo", {"88.8888"}},
+    };
+    v.push_back(foil ? test::WidestValue{"foil_text", {"88.8888"}}
+                     : test::WidestValue{"SecondaryWireDiam_combo", {"88.8888"}});
+    return v;
+}
+
+/// The same for the result sheet: its masks over the designs' ranges (a
+/// volume of six digits, powers up to 99999.9 W, losses to 0.01 W, the
+/// E-format resistances).
+QList<test::WidestValue> sheetValues(const QStringList& grades) {
+    const QStringList four = {"888.8888"};
+    const QStringList signedFour = {"-888.8888", "888.8888"};
+    const QStringList loss = {"888.88"};
+    const QStringList rac = {"8.8E+88", "8.8E-88", "-8.8E+88"};
+    const QStringList diameter = {"88.8888"};
+    return {
+        {"Vi_label", four},
+        {"Vo_label", four},
+        {"Dutyfactor_label", {"0.8888"}},
+        {"Frequency_label", {"8888.8888"}},
+        {"Visup_label", signedFour},
+        {"Voaux0_label", four},
+        {"Voaux1_label", four},
+        {"Voaux2_label", four},
+        {"Vidrop_label", signedFour},
+        {"Vodrop_label", signedFour},
+        {"Bopt_label", {" 888.8"}},
+        {"Bused_label", {" 888"}},
+        {"Ve_label", {"888888.8888"}},
+        {"le_label", {"8888.8"}},
+        {"Ae_label", {"8888.8888"}},
+        {"Acp_label", {"8888.8888"}},
+        {"lav_label", four},
+        {"lcl_label", four},
+        {"bw_label", four},
+        {"cl_label", four},
+        {"SecWinding_label", {"Wire", "Foil"}},
+        {"Windingtype_label", {"Fully wound", "IEC2"}},
+        {"Config_label", {"Simple", "Split window"}},
+        {"Interleaving_label", four},
+        {"Screen_label", four},
+        {"Voltage_label", signedFour},
+        {"Turns_label", {"88888.0", "88888"}},
+        {"Layers_label", {"2*888.8888", "888.8888"}},
+        {"Optdiam_label", diameter},
+        {"Maxdiam_label", diameter},
+        {"Seldiam_label", diameter},
+        {"Strands_label", {"888.8888", "foil"}},
+        {"Height_label", four},
+        {"HeightAvail_label", four},
+        {"HeightUsed_label", four},
+        {"Material_label", grades},
+        {"Bpeak_label", {" 888"}},
+        {"Tamb_label", four},
+        {"Trise_label", four},
+        {"AllowLoss_label", loss},
+        {"Thermres_label", {"888.8"}},
+        {"HystResloss_label", loss},
+        {"Eddyloss_label", {"888.888"}},
+        {"TotalCoreLoss_label", loss},
+        {"Ratio_label", loss},
+        {"PrimaryLoss_label", loss},
+        {"PrimaryRac_label", rac},
+        {"PrimaryFR_label", loss},
+        {"SecondaryLoss_label", loss},
+        {"SecRac_label", rac},
+        {"SecFR_label", loss},
+        {"Pthrough_label", {"88888.8"}},
+        {"Pout_label", {"88888.8"}},
+    };
+}
 
 } // namespace
 
@@ -138,6 +340,72 @@ private slots:
         faults << test::windowFaults(f, "tool3-opened-step7", window);
         faults << test::movedControlFaults("tool3-opened-step7", window, saved);
         QVERIFY2(faults.clean(), qPrintable(faults.report()));
+    }
+
+    void designsAtTheirExtremes() {
+        test::ProgramFixture f;
+        test::FaultLedger faults(f, kKnownFaults);
+        f.main().showTool(3);
+        auto* window = dynamic_cast<forward::ForwardWindow*>(f.main().toolWindow(3));
+        QVERIFY(window);
+        ForwardUser user(*window);
+        for (const Extreme& row : extremes()) {
+            const QString name = QStringLiteral("tool3-%1").arg(QLatin1String(row.name));
+            // The next design in the same window, from step 1.
+            f.main().placeToolForm(window);
+            ForwardUser::press(window, "Reenter_button");
+            const bool designed = user.enter(row.design, [&](int step) {
+                faults << test::windowFaults(f, QStringLiteral("%1-step%2").arg(name).arg(step),
+                                             window);
+            });
+            QVERIFY2(designed && f.services().messages.shown.empty(),
+                     qPrintable(name + ": " + f.services().messages.texts().join(" | ")));
+            faults << test::windowFaults(f, name + QStringLiteral("-sheet"), window->resultSheet());
+        }
+        QVERIFY2(faults.clean(), qPrintable(faults.report()));
+    }
+
+    void everyValueShowsItsWidestText() {
+        test::ProgramFixture f;
+        f.main().showTool(3);
+        auto* window = dynamic_cast<forward::ForwardWindow*>(f.main().toolWindow(3));
+        QVERIFY(window);
+        ForwardUser user(*window);
+        QStringList grades;
+        for (const std::string& grade : window->wizard().form().items(Ctl::FeriteCombo))
+            grades << QString::fromStdString(grade);
+        QStringList faults;
+        for (bool foil : {false, true}) {
+            UserDesign d = withEveryOutput(customCore({}));
+            d.foil = foil;
+            f.main().placeToolForm(window);
+            ForwardUser::press(window, "Reenter_button");
+            QVERIFY(user.enter(d));
+            f.main().placeToolForm(window);
+            faults << test::widestValueFaults(
+                QStringLiteral("tool3-wizard%1").arg(foil ? "-foil" : ""), window,
+                wizardValues(foil));
+            faults << test::widestValueFaults(QStringLiteral("tool3-sheet"), window->resultSheet(),
+                                              sheetValues(grades));
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    void dropDownsShowEveryEntry() {
+        test::ProgramFixture f;
+        f.main().showTool(3);
+        auto* window = dynamic_cast<forward::ForwardWindow*>(f.main().toolWindow(3));
+        QVERIFY(window);
+        ForwardUser user(*window);
+        QVERIFY(user.enter(withEveryOutput({}), [&](int step) {
+            if (step == 5) {
+                auto* outputs = window->findChild<QComboBox*>(QStringLiteral("NrOfOutputs_combo"));
+                QCOMPARE(hiddenEntries(outputs), QStringList());
+            }
+        }));
+        auto* rows = window->resultSheet()->findChild<QComboBox*>(QStringLiteral("Output_combo"));
+        QCOMPARE(rows->count(), 7);
+        QCOMPARE(hiddenEntries(rows), QStringList());
     }
 };
 

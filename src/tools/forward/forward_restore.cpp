@@ -122,12 +122,36 @@ void ForwardWizard::checkTurnLaws(bool stepUp) {
     const ForwardDesign& d = s_.design;
     const double f = num(Ctl::Input0);
     const double r = TurnsRatio(d.Vi, num(Ctl::Input3), num(Ctl::Input5), num(Ctl::Input4), d.Vo);
+    // Typed into the turns box, the stored turns give the other winding its
+    // turns by the ratio: where that leaves it none, step 3 refuses them.
     if (stepUp) {
         PrimTurnsFromFlux(d.Vi, num(Ctl::Input3), num(Ctl::Input5), d.Bpeakused, d.Amin, f);
-        SecTurnsFromRatio(d.N1, r);
+        if (SecTurnsFromRatio(d.N1, r) < 1)
+            throw RestoreRefused("the turns leave the secondary without turns");
     } else {
         SecTurnsFromFlux(d.Vo, num(Ctl::Input4), d.Bpeakused, d.Amin, f);
-        PrimTurnsFromRatio(d.N2, r);
+        if (PrimTurnsFromRatio(d.N2, r) < 1)
+            throw RestoreRefused("the turns leave the primary without turns");
+    }
+}
+
+void ForwardWizard::checkTypedMaximumFlux(bool stepUp) {
+    // A flux box that does not show the flux of the turns holds the maximum
+    // typed at step 2, which gives the turns there: step 2 refuses a
+    // maximum whose turns it cannot count, or that leaves a winding none.
+    checkMaximumFlux();
+    const ForwardDesign& d = s_.design;
+    const double flux = num(Ctl::FluxText);
+    const double f = num(Ctl::Input0);
+    if (stepUp) {
+        const std::int32_t n1 =
+            PrimTurnsFromFlux(d.Vi, num(Ctl::Input3), num(Ctl::Input5), flux, d.Amin, f);
+        const double r =
+            TurnsRatio(d.Vi, num(Ctl::Input3), num(Ctl::Input5), num(Ctl::Input4), d.Vo);
+        if (n1 < 1 || SecTurnsFromRatio(n1, r) < 1)
+            throw RestoreRefused("the maximum flux leaves a winding without turns");
+    } else if (SecTurnsFromFlux(d.Vo, num(Ctl::Input4), flux, d.Amin, f) < 1) {
+        throw RestoreRefused("the maximum flux leaves the secondary without turns");
     }
 }
 
@@ -223,7 +247,7 @@ void ForwardWizard::replay(const FwdEntries& e) {
     // The flux box shows the flux the turns give, as step 3 wrote it; turns
     // edited at step 3 may have taken it above the maximum step 2 allows.
     if (f.text(Ctl::FluxText) != Format(d.Bpeakused, "#0.0#"))
-        checkMaximumFlux();
+        checkTypedMaximumFlux(stepUp);
     checkInsulation();
     // The secondary's captions and strands as step 2 leaves them.
     setText(Ctl::SecondaryLayerLabel, foil ? "Foil layers:" : "Secondary layers:");

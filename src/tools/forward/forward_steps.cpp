@@ -21,8 +21,10 @@ std::string F(double x) {
     return Format(x, kMask);
 }
 
-void refuse(const std::string& message) {
-    platform::showCritical(QString::fromStdString(message));
+/// A step that finds, after computing, that it cannot go on: the action
+/// shows the message and the window keeps what it held before the click.
+[[noreturn]] void refuse(const std::string& message) {
+    throw StepRefused(message);
 }
 
 } // namespace
@@ -89,7 +91,6 @@ void ForwardWizard::step2() {
         refuse("The " + std::string(stepUp && fromFlux < 1 ? "primary" : "secondary") +
                " winding gets " + PlainTrimmed(stepUp && fromFlux < 1 ? d.N1 : d.N2) +
                " turns at this flux density. Please enter a lower maximum flux.");
-        return;
     }
     ForwardForm& f = form_;
     setText(Ctl::Winding1Label, stepUp ? "Primary winding turns:" : "Secondary winding turns:");
@@ -120,12 +121,18 @@ void ForwardWizard::step3() {
     if (!CheckDataSet3())
         return;
     ForwardDesign& d = s_.design;
+    // The design goes on with the turns the box shows: a change its handler
+    // could not take (a count beyond 32 bits, while another box failed its
+    // check) would leave the turns typed before, which the file would not
+    // give back.
+    const bool stepUp = d.Vo > d.Vi;
+    if (CLng(num(Ctl::Winding1Text)) != (stepUp ? d.N1 : d.N2))
+        turnsFromBox();
     // The turns box may have left a winding without turns (a small ratio
     // rounds the other winding to 0); every later law divides by both.
     if (d.N1 < 1 || d.N2 < 1) {
         refuse("The " + std::string(d.N1 < 1 ? "primary" : "secondary") + " winding has " +
                PlainTrimmed(d.N1 < 1 ? d.N1 : d.N2) + " turns. Please enter more winding turns.");
-        return;
     }
     d.Bpeakused = CalcB();
     CalcPrimDiameters();
@@ -139,6 +146,10 @@ void ForwardWizard::step3() {
 void ForwardWizard::step4() {
     if (!CheckDataSet4())
         return;
+    // The primary's sizes of the layers and strands the boxes show, also
+    // where their change handlers could not take the last change.
+    CalcPrimDiameters();
+    showPrimaryOccupation();
     show(Ctl::OptionsFrame, true);
     enable(Ctl::Winding2Frame, false);
     s_.step = 5;
@@ -183,7 +194,6 @@ void ForwardWizard::step6() {
     if (demagPitch() <= 0) {
         refuse("The primary wire leaves no room for the demagnetization winding on the primary "
                "layers. Please choose a thinner primary wire.");
-        return;
     }
     CalcDemagMaxdiam();
     const ForwardDesign& d = s_.design;

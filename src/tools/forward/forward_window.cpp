@@ -12,6 +12,8 @@
 #include "shell/widgets/form_layout.h"
 #include "tools/forward/fwd_files.h"
 #include "tools/forward/fwd_result_window.h"
+#include "tools/forward/value_widths.h"
+#include "tools/forward/whole_lists.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -175,6 +177,7 @@ void ForwardWindow::buildControls() {
     lists->addWidget(sizes, 1);
     auto* custom = new QGridLayout;
     custom->setVerticalSpacing(2);
+    custom->setHorizontalSpacing(4); // a caption keeps its gap from its box
     for (int i = 0; i < 7; ++i) {
         custom->addWidget(make<QLabel>(data, Nth(Ctl::CustomLabel0, i)), i, 0);
         custom->addWidget(box(data, Nth(Ctl::Custom0, i), 690), i, 1);
@@ -305,7 +308,50 @@ void ForwardWindow::buildControls() {
     top->addLayout(column({options, wires, demag}), 0, 2, 2, 1);
     top->setRowStretch(0, 1);
     top->setColumnStretch(3, 1);
+    fitValueBoxes();
     widgets::keepRoomWhenHidden(this);
+    ShowWholeDropDowns(this);
+}
+
+// Each column of boxes as wide as the widest value any box of it can show,
+// in the program's font: four decimals of a value up to 999.9999 (signed
+// where the value may be negative), a frequency up to 9999.9999 kHz, a
+// custom volume of the ten characters its field keeps, five-digit turns, a
+// wire or foil under 100 mm. The boxes of a column keep one width, so that
+// its edges stay in line.
+void ForwardWindow::fitValueBoxes() {
+    struct Column {
+        std::vector<Ctl> boxes;
+        QStringList widest;
+    };
+    std::vector<Ctl> inputs, custom, outputs;
+    for (int i = 0; i < 9; ++i)
+        inputs.push_back(Nth(Ctl::Input0, i));
+    for (int i = 0; i < 7; ++i)
+        custom.push_back(Nth(Ctl::Custom0, i));
+    for (int i = 0; i < 3; ++i)
+        outputs.push_back(Nth(Ctl::Output0, i));
+    std::vector<Ctl> options = {Ctl::SupplyText, Ctl::SupplyNrOfLayersText, Ctl::NrOfOutputsCombo,
+                                Ctl::OutputNrOfLayersText};
+    options.insert(options.end(), outputs.begin(), outputs.end());
+    const Column columns[] = {
+        {inputs, {"8888.8888", "-888.8888"}},
+        {custom, {"88888.8888"}},
+        {{Ctl::FluxText, Ctl::InterleavingText, Ctl::ScreenText, Ctl::Winding1Text,
+          Ctl::SecLayerText, Ctl::SecStrandsText, Ctl::Winding2Label, Ctl::PrimLayersText,
+          Ctl::PrimStrandsText},
+         {"888.8888", "88888.0", " 88888"}},
+        {options, {"-888.8888", "888.8888"}},
+        {{Ctl::WireDiam1, Ctl::SecondaryWireDiamCombo, Ctl::FoilText, Ctl::WireDiam2,
+          Ctl::WireDiam3, Ctl::DemagWireDiamCombo},
+         {"88.8888"}},
+    };
+    for (const Column& column : columns) {
+        QList<QWidget*> boxes;
+        for (Ctl c : column.boxes)
+            boxes << findChild<QWidget*>(qname(c));
+        FitValueColumn(boxes, column.widest);
+    }
 }
 
 void ForwardWindow::load() {

@@ -43,6 +43,7 @@ public:
 
 private:
     void buildControls();
+    void fitValueBoxes();
     void showResultSheet();
     FwdResultWindow* ensureSheet();
 

@@ -38,12 +38,15 @@ template <class Work> bool ForwardWizard::act(Work&& work) {
         work();
         if (!IsFinite(s_.design))
             throw NumericError("a design value is not a finite number");
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         --depth_;
         s_ = before;
         form_.state().restore(controls);
         restoring_ = silent_ = false;
-        platform::showCritical(platform::kCalculationError, platform::kCalculationErrorTitle);
+        if (const auto* refused = dynamic_cast<const StepRefused*>(&e))
+            platform::showCritical(QString::fromStdString(refused->what()));
+        else
+            platform::showCritical(platform::kCalculationError, platform::kCalculationErrorTitle);
         return false;
     }
     --depth_;
@@ -309,6 +312,10 @@ void ForwardWizard::outputsTyped() {
 void ForwardWizard::turnsChanged() {
     if (s_.step != 3 || !CheckCurrentDataSet())
         return;
+    turnsFromBox();
+}
+
+void ForwardWizard::turnsFromBox() {
     ForwardDesign& d = s_.design;
     const bool stepUp = d.Vo > d.Vi;
     if (stepUp) {

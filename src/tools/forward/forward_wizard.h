@@ -38,6 +38,14 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// A step that cannot go on once it has computed (turns it cannot wind):
+/// what() is its message. The action that ran the step shows it and keeps
+/// the window's previous state.
+class StepRefused : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 class ForwardWizard {
 public:
     ForwardWizard();
@@ -154,6 +162,10 @@ private:
     void outputsCountChosen();
     void outputsTyped();
     void turnsChanged();
+    /// The turns of the turns box into the design, the other winding's by
+    /// the ratio, and what follows from them (the foil layers or the
+    /// secondary's sizes, the other winding's turns, the flux used).
+    void turnsFromBox();
     void wireChosen();
     void foilChosen();
     void datasheet();
@@ -229,6 +241,7 @@ private:
     void replay(const FwdEntries& entries);
     void checkRestored(const FwdEntries& entries);
     void checkTurnLaws(bool stepUp);
+    void checkTypedMaximumFlux(bool stepUp);
 
     ForwardForm form_;
     State s_;

@@ -5,6 +5,8 @@
 #include "shell/form_binding.h"
 #include "shell/widgets/form_layout.h"
 #include "tools/forward/fwd_report.h"
+#include "tools/forward/value_widths.h"
+#include "tools/forward/whole_lists.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -28,46 +30,65 @@ struct Line {
     Field field;
     const char* caption;
     const char* unit;
+    /// The widest text the field can show: its format over the range of the
+    /// designs the tool makes (four decimals of a value up to 999.9999, a
+    /// frequency up to 9999.9999 kHz, a volume of six digits, five-digit
+    /// turns, an E-format value with its sign).
+    const char* widest;
 };
 
 // clang-format off
 const Line kUserInput[] = {
-    {Field::Vi, "V in:", "V"}, {Field::Vo, "V out:", "V"}, {Field::Dutyfactor, "Duty factor:", ""},
-    {Field::Frequency, "Frequency:", "kHz"}, {Field::Visup, "V int.supply:", "V"},
-    {Field::Voaux0, "V out aux. (0):", "V"}, {Field::Voaux1, "V out aux. (1):", "V"},
-    {Field::Voaux2, "V out aux. (2):", "V"}, {Field::Vidrop, "V in drop:", "V"},
-    {Field::Vodrop, "V out drop:", "V"}, {Field::Bopt, "B peak opt.:", "mT"},
-    {Field::Bused, "B peak used:", "mT"}};
+    {Field::Vi, "V in:", "V", "888.8888"}, {Field::Vo, "V out:", "V", "888.8888"},
+    {Field::Dutyfactor, "Duty factor:", "", "0.8888"},
+    {Field::Frequency, "Frequency:", "kHz", "8888.8888"},
+    {Field::Visup, "V int.supply:", "V", "-888.8888"},
+    {Field::Voaux0, "V out aux. (0):", "V", "888.8888"},
+    {Field::Voaux1, "V out aux. (1):", "V", "888.8888"},
+    {Field::Voaux2, "V out aux. (2):", "V", "888.8888"},
+    {Field::Vidrop, "V in drop:", "V", "-888.8888"}, {Field::Vodrop, "V out drop:", "V", "-888.8888"},
+    {Field::Bopt, "B peak opt.:", "mT", " 888.8"}, {Field::Bused, "B peak used:", "mT", " 888"}};
 const Line kCore[] = {
-    {Field::Ve, "Ve:", "mm\u00B3"}, {Field::le, "le:", "mm"}, {Field::Ae, "Ae:", "mm\u00B2"},
-    {Field::Acp, "Amin:", "mm\u00B2"}, {Field::lav, "Average turn length:", "mm"},
-    {Field::lcl, "Length centre-pole leg:", "mm"}, {Field::bw, "Winding width:", "mm"},
-    {Field::cl, "Creepage length:", "mm"}};
+    {Field::Ve, "Ve:", "mm\u00B3", "888888.8888"}, {Field::le, "le:", "mm", "8888.8"},
+    {Field::Ae, "Ae:", "mm\u00B2", "8888.8888"}, {Field::Acp, "Amin:", "mm\u00B2", "8888.8888"},
+    {Field::lav, "Average turn length:", "mm", "888.8888"},
+    {Field::lcl, "Length centre-pole leg:", "mm", "888.8888"},
+    {Field::bw, "Winding width:", "mm", "888.8888"},
+    {Field::cl, "Creepage length:", "mm", "888.8888"}};
 const Line kTransformer[] = {
-    {Field::SecWinding, "Secondary winding:", ""}, {Field::Windingtype, "Winding type:", ""},
-    {Field::Config, "Configuration:", ""}};
+    {Field::SecWinding, "Secondary winding:", "", ""}, {Field::Windingtype, "Winding type:", "", ""},
+    {Field::Config, "Configuration:", "", ""}};
 const Line kConstruction[] = {
-    {Field::Interleaving, "Thickness interleaving:", "mm"},
-    {Field::Screen, "Thickness screens:", "mm"}};
+    {Field::Interleaving, "Thickness interleaving:", "mm", "888.8888"},
+    {Field::Screen, "Thickness screens:", "mm", "888.8888"}};
 const Line kPanel[] = {
-    {Field::Voltage, "Voltage:", "V"}, {Field::Turns, "Turns:", "-"},
-    {Field::Layers, "Layers:", "-"}, {Field::Optdiam, "Opt. diam.:", "mm"},
-    {Field::Maxdiam, "Max. diam.:", "mm"}, {Field::Seldiam, "Sel. diam.:", "mm"},
-    {Field::Strands, "Strands:", "-"}, {Field::Height, "Height:", "mm"}};
+    {Field::Voltage, "Voltage:", "V", "-888.8888"}, {Field::Turns, "Turns:", "-", "88888.0"},
+    {Field::Layers, "Layers:", "-", "2*888.8888"}, {Field::Optdiam, "Opt. diam.:", "mm", "88.8888"},
+    {Field::Maxdiam, "Max. diam.:", "mm", "88.8888"},
+    {Field::Seldiam, "Sel. diam.:", "mm", "88.8888"},
+    {Field::Strands, "Strands:", "-", "888.8888"}, {Field::Height, "Height:", "mm", "888.8888"}};
 // The two heights' captions on two lines each, so that the column is no
 // wider than its other rows.
 const Line kParameters[] = {
-    {Field::HeightAvail, "Total available height\nfor windings:", "mm"},
-    {Field::HeightUsed, "Total height used\nby windings:", "mm"},
-    {Field::Material, "Material:", ""}, {Field::Bpeak, "B peak used:", "mT"},
-    {Field::Tamb, "Ambient temperature:", "\u00B0C"}, {Field::Trise, "Temperature rise:", "\u00B0C"},
-    {Field::AllowLoss, "Total allowable loss:", "W"}, {Field::Thermres, "Thermal resistance:", "K/W"},
-    {Field::HystResloss, "Hysteresis loss:", "W"}, {Field::Eddyloss, "Eddy current loss:", "W"},
-    {Field::TotalCoreLoss, "Total core loss:", "W"}, {Field::Ratio, "Core loss/total loss:", ""},
-    {Field::PrimaryLoss, "Primary winding loss:", "W"}, {Field::PrimaryRac, "Primary Rac:", "\u03A9"},
-    {Field::PrimaryFR, "Primary FR:", ""}, {Field::SecondaryLoss, "Secondary winding loss:", "W"},
-    {Field::SecRac, "Secondary Rac:", "\u03A9"}, {Field::SecFR, "Secondary FR:", ""},
-    {Field::Pthrough, "Throughput power:", "W"}, {Field::Pout, "Output power:", "W"}};
+    {Field::HeightAvail, "Total available height\nfor windings:", "mm", "888.8888"},
+    {Field::HeightUsed, "Total height used\nby windings:", "mm", "888.8888"},
+    {Field::Material, "Material:", "", "MK88"}, {Field::Bpeak, "B peak used:", "mT", " 888"},
+    {Field::Tamb, "Ambient temperature:", "\u00B0C", "888.8888"},
+    {Field::Trise, "Temperature rise:", "\u00B0C", "888.8888"},
+    {Field::AllowLoss, "Total allowable loss:", "W", "888.88"},
+    {Field::Thermres, "Thermal resistance:", "K/W", "888.8"},
+    {Field::HystResloss, "Hysteresis loss:", "W", "888.88"},
+    {Field::Eddyloss, "Eddy current loss:", "W", "888.888"},
+    {Field::TotalCoreLoss, "Total core loss:", "W", "888.88"},
+    {Field::Ratio, "Core loss/total loss:", "", "888.88"},
+    {Field::PrimaryLoss, "Primary winding loss:", "W", "888.88"},
+    {Field::PrimaryRac, "Primary Rac:", "\u03A9", "-8.8E+88"},
+    {Field::PrimaryFR, "Primary FR:", "", "888.88"},
+    {Field::SecondaryLoss, "Secondary winding loss:", "W", "888.88"},
+    {Field::SecRac, "Secondary Rac:", "\u03A9", "-8.8E+88"},
+    {Field::SecFR, "Secondary FR:", "", "888.88"},
+    {Field::Pthrough, "Throughput power:", "W", "88888.8"},
+    {Field::Pout, "Output power:", "W", "88888.8"}};
 // clang-format on
 
 } // namespace
@@ -107,20 +128,31 @@ void FwdResultWindow::buildControls() {
         g->setColumnStretch(0, 1); // the captions take what is left; values and units align
         return g;
     };
-    // Caption, value and unit from the grid's next row on.
-    const auto lines = [](QGridLayout* g, const Line* first, const Line* last, int widthTwips) {
+    // Caption, value and unit from the grid's next row on; the values of a
+    // frame are one column, as wide as the widest text any of them can show.
+    struct Column {
+        QList<QWidget*> values;
+        QStringList widest;
+    };
+    const auto lines = [](QGridLayout* g, const Line* first, const Line* last, int widthTwips,
+                          Column& column) {
         int r = g->count() == 0 ? 0 : g->rowCount();
         for (const Line* l = first; l != last; ++l, ++r) {
             const QString n = QString::fromStdString(name(l->field));
             widgets::valueRow(g, r, 0, QString::fromUtf8(l->caption), n, QString::fromUtf8(l->unit),
                               widthTwips);
+            auto* value = g->parentWidget()->findChild<QLabel*>(n);
             // One line high, also beside a caption of two lines.
-            g->parentWidget()->findChild<QLabel*>(n)->setSizePolicy(QSizePolicy::Fixed,
-                                                                    QSizePolicy::Fixed);
+            value->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+            column.values << value;
+            column.widest << QString::fromUtf8(l->widest);
         }
     };
+    const auto fit = [](const Column& column) { FitValueColumn(column.values, column.widest); };
     QGridLayout* input = frame("User input");
-    lines(input, std::begin(kUserInput), std::end(kUserInput), 810);
+    Column inputValues;
+    lines(input, std::begin(kUserInput), std::end(kUserInput), 810, inputValues);
+    fit(inputValues);
 
     // The kind of transformer in words, without a box or a unit.
     QGridLayout* kind = frame("Forward transformer");
@@ -129,26 +161,35 @@ void FwdResultWindow::buildControls() {
         kind->addWidget(widgets::caption(kind->parentWidget(), QString::fromUtf8(l.caption)), r, 0);
         auto* value =
             widgets::make<QLabel>(kind->parentWidget(), QString::fromStdString(name(l.field)));
-        value->setMinimumWidth(
-            value->fontMetrics().horizontalAdvance(QStringLiteral("Split window")));
+        int widest = 0;
+        for (const char* word : {"Split window", "Fully wound", "Simple", "IEC2", "Wire", "Foil"})
+            widest =
+                std::max(widest, value->fontMetrics().horizontalAdvance(QString::fromUtf8(word)));
+        value->setMinimumWidth(widest);
         kind->addWidget(value, r, 1);
     }
 
     QGridLayout* construction = frame("Construction and properties of winding design");
-    lines(construction, std::begin(kConstruction), std::end(kConstruction), 810);
+    Column constructionValues;
+    lines(construction, std::begin(kConstruction), std::end(kConstruction), 810,
+          constructionValues);
     const int output = construction->rowCount();
     construction->addWidget(widgets::caption(construction->parentWidget(), "Output:"), output, 0);
     auto* rows = widgets::make<QComboBox>(construction->parentWidget(), "Output_combo");
     rows->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     construction->addWidget(rows, output, 1, 1, 2);
-    lines(construction, std::begin(kPanel), std::end(kPanel), 810);
+    lines(construction, std::begin(kPanel), std::end(kPanel), 810, constructionValues);
+    fit(constructionValues);
 
-    // The core's values as wide as the largest core's volume.
     QGridLayout* core = frame("Core parameters");
-    lines(core, std::begin(kCore), std::end(kCore), 900);
+    Column coreValues;
+    lines(core, std::begin(kCore), std::end(kCore), 900, coreValues);
+    fit(coreValues);
 
     QGridLayout* parameters = frame("Transformer parameters");
-    lines(parameters, std::begin(kParameters), std::end(kParameters), 810);
+    Column parameterValues;
+    lines(parameters, std::begin(kParameters), std::end(kParameters), 810, parameterValues);
+    fit(parameterValues);
 
     auto* close = widgets::make<QPushButton>(this, "CloseFWDResult_button");
     close->setText(QStringLiteral("&Close"));
@@ -178,6 +219,7 @@ void FwdResultWindow::buildControls() {
         layout->addLayout(c);
     layout->addStretch(1);
     widgets::keepRoomWhenHidden(this);
+    ShowWholeDropDowns(this);
 }
 
 void FwdResultWindow::fill(const FwdSheet& sheet) {

@@ -246,6 +246,8 @@ std::vector<RefusedEntry> RefusedEntries() {
         {"diode drop above V in", false, input(4, "50"), "The voltage drop has to be less than 48"},
         {"duty factor 0.51", false, input(5, "0.51"), duty},
         {"duty factor 0", false, input(5, "0"), duty},
+        // Typed, the stored secondary turns give the primary none by the ratio.
+        {"duty factor 1e-9", false, input(5, "1e-9"), "the turns leave the primary without turns"},
         {"ambient 0", false, input(6, "0"), "Ambient temperature has to be greater than 0."},
         {"rise -1", false, input(7, "-1"), "Allowed temperature rise has to be greater than 0."},
         {"rise and ambient above 140", false, input(7, "81"),
@@ -262,6 +264,8 @@ std::vector<RefusedEntry> RefusedEntries() {
         {"flux above the maximum", false, field(&E::flux, "321"), flux},
         {"flux 0", false, field(&E::flux, "0"), flux},
         {"flux not a number", false, field(&E::flux, "abc"), flux},
+        // A maximum whose turns step 2 cannot count.
+        {"flux 1e-300", false, field(&E::flux, "1e-300"), nullptr},
         {"screen empty", false, field(&E::screen, ""),
          "Please enter a value for the screen thickness."},
         {"screen -0.1", false, field(&E::screen, "-0.1"),

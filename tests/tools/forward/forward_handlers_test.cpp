@@ -223,6 +223,33 @@ TEST_F(Handlers, TurnsBoxRecomputesOnlyAtStepThree) {
     EXPECT_EQ(d.N2, 4);
 }
 
+// Fault: turns typed while another box of the step failed its check stayed
+// out of the design (the handler recomputes only when the check passes), and
+// the design went on with the turns before, while the box and the file held
+// the new ones. Continue takes the turns the box shows.
+TEST_F(Handlers, StepThreeGoesOnWithTheTurnsTheBoxShows) {
+    Wizard x;
+    ForwardWizard& w = x.w;
+    const ForwardDesign& d = w.design();
+    test::TypeWorkedDesign(w, 3);
+    ASSERT_EQ(d.N2, 3);
+    w.type(Ctl::SecStrandsText, "");
+    w.type(Ctl::Winding1Text, "4"); // the strands box fails the check: nothing recomputed
+    EXPECT_EQ(d.N2, 3);
+    w.type(Ctl::SecStrandsText, "1");
+    x.services.messages.clear();
+    w.clickContinue();
+    EXPECT_EQ(x.messages(), QStringList());
+    EXPECT_EQ(w.designStep(), 4);
+    // As TurnsBoxRecomputesOnlyAtStepThree has them for 4 turns.
+    EXPECT_EQ(d.N2, 4);
+    EXPECT_EQ(d.N1, 13);
+    EXPECT_EQ(x.text(Ctl::Winding2Label), " 13");
+    EXPECT_EQ(d.Bpeakused, 150);
+    EXPECT_EQ(x.text(Ctl::FluxText), "150.0");
+    EXPECT_EQ(d.SecMaxdiam, 5.631);
+}
+
 TEST_F(Handlers, FoilTurnsSetTheFoilLayers) {
     Wizard x;
     ForwardWizard& w = x.w;
@@ -432,6 +459,30 @@ TEST_F(Handlers, NoTurnsFromTheFluxIsRefusedAtStepTwo) {
     w.clickContinue();
     EXPECT_EQ(x.messages(), QStringList{"The secondary winding gets 0 turns at this flux density. "
                                         "Please enter a lower maximum flux."});
+    EXPECT_EQ(w.designStep(), 2);
+}
+
+// Fault: a step that refused its turns after computing them kept the turns
+// it could not wind. The refusal leaves the window as the click found it.
+TEST_F(Handlers, ARefusedStepKeepsTheDesignItFound) {
+    Wizard x;
+    ForwardWizard& w = x.w;
+    test::TypeWorkedDesign(w); // a whole design: 3 and 10 turns
+    ASSERT_EQ(w.design().N2, 3);
+    w.clickReenter();
+    for (const auto& [box, value] :
+         {std::pair{Ctl::Input0, "500"}, {Ctl::Input2, "0.0001"}, {Ctl::Input4, "0"}})
+        w.type(box, value);
+    w.clickContinue();
+    w.type(Ctl::FluxText, "320");
+    const ForwardDesign before = w.design();
+    const auto controls = w.form().state().values();
+    x.services.messages.clear();
+    w.clickContinue();
+    ASSERT_EQ(x.messages().size(), 1);
+    EXPECT_TRUE(w.design() == before);
+    EXPECT_EQ(w.design().N2, 3);
+    EXPECT_TRUE(w.form().state().values() == controls);
     EXPECT_EQ(w.designStep(), 2);
 }
 

@@ -1,0 +1,89 @@
+#include "tools/forward/value_widths.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
+
+#include <algorithm>
+
+namespace kelmora::forward {
+
+namespace {
+
+/// The pixels a value keeps clear of its box's lines on each side, as a line
+/// edit keeps its text (its own margin).
+constexpr int kClear = 2;
+/// A line edit scrolls its text once the text and its cursor no longer fit.
+constexpr int kCursor = 2;
+
+int widestAdvance(const QWidget* w, const QStringList& texts) {
+    int widest = 0;
+    for (const QString& text : texts)
+        widest = std::max(widest, w->fontMetrics().horizontalAdvance(text));
+    return widest;
+}
+
+int labelWidth(const QLabel* l, int text) {
+    // A framed label indents its text by half an "x" from the side it is
+    // aligned to, unless it has an indent of its own.
+    int indent = l->indent();
+    if (indent < 0)
+        indent = l->frameWidth() > 0 ? l->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 : 0;
+    return text + 2 * l->frameWidth() + 2 * std::max(0, l->margin()) + indent + 2 * kClear;
+}
+
+int lineEditWidth(const QLineEdit* e, int text) {
+    QStyleOptionFrame opt;
+    opt.initFrom(e);
+    opt.rect = QRect(0, 0, 200, std::max(1, e->height()));
+    opt.lineWidth =
+        e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
+    const int frame =
+        opt.rect.width() - e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e).width();
+    const QMargins m = e->textMargins();
+    return text + frame + m.left() + m.right() + 2 * kClear + kCursor;
+}
+
+int comboWidth(const QComboBox* c, int text) {
+    QStyleOptionComboBox opt;
+    opt.initFrom(c);
+    opt.rect = QRect(0, 0, 200, std::max(1, c->height()));
+    opt.editable = c->isEditable();
+    opt.frame = c->hasFrame();
+    const int field =
+        c->style()
+            ->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c)
+            .width();
+    // The edit field holds the combo's own line edit, which has no frame.
+    return text + (opt.rect.width() - field) + 2 * kClear + kCursor;
+}
+
+} // namespace
+
+int WidthForValues(const QWidget* control, const QStringList& texts) {
+    const int text = widestAdvance(control, texts);
+    if (const auto* l = qobject_cast<const QLabel*>(control))
+        return labelWidth(l, text);
+    if (const auto* e = qobject_cast<const QLineEdit*>(control))
+        return lineEditWidth(e, text);
+    if (const auto* c = qobject_cast<const QComboBox*>(control))
+        return comboWidth(c, text);
+    return control->width();
+}
+
+void FitValueColumn(const QList<QWidget*>& controls, const QStringList& texts) {
+    int width = 0;
+    for (const QWidget* c : controls)
+        width = std::max({width, WidthForValues(c, texts), c->minimumWidth()});
+    for (QWidget* c : controls) {
+        if (c->minimumWidth() == c->maximumWidth())
+            c->setFixedWidth(width);
+        else
+            c->setMinimumWidth(width);
+    }
+}
+
+} // namespace kelmora::forward

@@ -1,0 +1,504 @@
+// Guards the forward design (tool 3) as a user meets it in the program over
+// the shipped catalogue: every command button, pressed by mouse, by Enter and
+// by its accelerator, shows its step's first rule or does what it is for; a
+// number beyond a double, typed or stored, in any box gives the calculation
+// error or the box's own message and changes nothing, and what a box takes
+// the file takes back; the wire lists read with "." in any locale and a
+// picked 1.12 mm wire is designed as 1.12 mm; and designs over every grade,
+// family and size of the catalogue, saved and opened again through the File
+// menu, come back with no message, the same boxes and the same bytes.
+// Faults guarded: "1e309" in V in read as 0 ("The AC input has to be greater
+// than zero"); under a comma locale the wire lists read "0,05 ... 1,12" and a
+// picked "1,12" was designed as a 1 mm wire; turns or strands typed beyond
+// what the wizard can count went on with the count typed before, so that the
+// file kept a count Open refused.
+#include "forward_user.h"
+#include "program_fixture.h"
+
+#include "catalogue/catalogue.h"
+#include "common/platform/guard.h"
+#include "shell/app_state.h"
+#include "tools/forward/forward_window.h"
+#include "tools/forward/fwd_log_record.h"
+#include "tools/forward/fwd_result_window.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyleOptionComboBox>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace kelmora;
+using forward::Ctl;
+using forward::FwdEntries;
+using forward::Nth;
+using forward::test::AsShown;
+using forward::test::ForwardUser;
+using forward::test::Press;
+using forward::test::SameDesign;
+using forward::test::UserDesign;
+
+namespace {
+
+QtMessageHandler qtHandler = nullptr;
+
+// The offscreen platform cannot raise or grab for a drop-down and says so
+// each time one opens.
+void quietDropDowns(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (!text.startsWith(QLatin1String("This plugin does not support")))
+        qtHandler(type, context, text);
+}
+
+forward::ForwardWindow* forwardWindow(test::ProgramFixture& f) {
+    f.main().showTool(3);
+    return dynamic_cast<forward::ForwardWindow*>(f.main().toolWindow(3));
+}
+
+/// File Open or File Save of the main window's File menu, the dialog
+/// answered with `path`.
+void fileMenu(test::ProgramFixture& f, const char* item, const QString& path) {
+    f.services().fileDialogs.answers = {path};
+    auto* action = f.main().findChild<QAction*>(QString::fromLatin1(item));
+    if (!action)
+        qFatal("no menu item %s", item);
+    action->trigger();
+}
+
+QByteArray bytesOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(bytes) == bytes.size();
+}
+
+QString boxText(forward::ForwardWindow& w, Ctl c) {
+    return QString::fromStdString(w.wizard().form().text(c));
+}
+
+/// Every message shown is the calculation error or a rule's message (or
+/// question): none is empty, none has a title of its own but "Error".
+QString strayMessage(const std::vector<platform::Message>& shown) {
+    for (const platform::Message& m : shown) {
+        const bool calculation =
+            m.text == platform::kCalculationError && m.title == platform::kCalculationErrorTitle;
+        if (!calculation && (m.text.isEmpty() || !m.title.isEmpty()))
+            return m.title + QStringLiteral(": ") + m.text;
+    }
+    return {};
+}
+
+UserDesign withSupplyAndOutputs(UserDesign d) {
+    d.supply = "-12";
+    d.outputs = {"5", "12", "24"};
+    return d;
+}
+
+/// A custom core on a split foil secondary.
+UserDesign customFoil() {
+    UserDesign d = withSupplyAndOutputs({});
+    d.family.clear();
+    d.custom = {"10000", "100", "95", "28", "8", "60", "30"};
+    d.foil = d.split = true;
+    d.interleaving = "0.05";
+    return d;
+}
+
+/// The text a box keeps in the entry file, or nullptr for one the file
+/// keeps no text of (the number of outputs: its list's choice).
+std::string* storedText(FwdEntries& e, Ctl c) {
+    const int i = static_cast<int>(c);
+    const auto in = [i](Ctl first, int count) {
+        return i >= static_cast<int>(first) && i < static_cast<int>(first) + count;
+    };
+    const auto at = [i](Ctl first) {
+        return static_cast<std::size_t>(i - static_cast<int>(first));
+    };
+    if (in(Ctl::Input0, 9))
+        return &e.inputs[at(Ctl::Input0)];
+    if (in(Ctl::Custom0, 7))
+        return &e.custom[at(Ctl::Custom0)];
+    if (in(Ctl::Output0, 3))
+        return &e.outputVoltages[at(Ctl::Output0)];
+    if (in(Ctl::WireDiam1, 3))
+        return &e.wireDiams[at(Ctl::WireDiam1)];
+    switch (c) {
+    case Ctl::FluxText:
+        return &e.flux;
+    case Ctl::InterleavingText:
+        return &e.interleaving;
+    case Ctl::ScreenText:
+        return &e.screen;
+    case Ctl::Winding1Text:
+        return &e.winding1Text;
+    case Ctl::SecLayerText:
+        return &e.secLayers;
+    case Ctl::SecStrandsText:
+        return &e.secStrands;
+    case Ctl::PrimLayersText:
+        return &e.primLayers;
+    case Ctl::PrimStrandsText:
+        return &e.primStrands;
+    case Ctl::SupplyText:
+        return &e.supplyVoltage;
+    case Ctl::SupplyNrOfLayersText:
+        return &e.supplyLayers;
+    case Ctl::OutputNrOfLayersText:
+        return &e.outputLayers;
+    case Ctl::SecondaryWireDiamCombo:
+    case Ctl::FoilText:
+        return &e.secondary;
+    case Ctl::DemagWireDiamCombo:
+        return &e.demagDiam;
+    default:
+        return nullptr;
+    }
+}
+
+/// What the window holds: every control, the design and its sheet.
+struct Held {
+    std::map<std::string, form::Control> controls;
+    forward::ForwardDesign design;
+    int step = 0;
+    bool operator==(const Held&) const = default;
+};
+
+Held held(forward::ForwardWindow& w) {
+    return {w.wizard().form().state().values(), w.wizard().design(), w.wizard().designStep()};
+}
+
+} // namespace
+
+class ForwardFilesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { qtHandler = qInstallMessageHandler(quietDropDowns); }
+    void cleanupTestCase() { qInstallMessageHandler(qtHandler); }
+
+    void aNumberBeyondADoubleIsTheCalculationError() {
+        test::ProgramFixture f;
+        forward::ForwardWindow* window = forwardWindow(f);
+        QVERIFY(window);
+        ForwardUser user(*window);
+        user.enterStep(1, {});
+        user.type(Ctl::Input1, QStringLiteral("1e309"));
+        const Held before = held(*window);
+        user.press(Ctl::ContinueButton);
+        QCOMPARE(f.services().messages.texts(), QStringList{platform::kCalculationError});
+        QCOMPARE(f.services().messages.shown.front().title, platform::kCalculationErrorTitle);
+        QVERIFY(held(*window) == before);
+        QCOMPARE(window->findChild<QLineEdit*>(QStringLiteral("input_text_1"))->text(),
+                 QStringLiteral("1e309"));
+        // Mended, the same window goes on.
+        user.type(Ctl::Input1, QStringLiteral("325.55"));
+        user.press(Ctl::ContinueButton);
+        QCOMPARE(window->wizard().designStep(), 2);
+    }
+
+    void theWireListsReadAsTheCatalogueWritesThem() {
+        test::ProgramFixture f;
+        forward::ForwardWindow* window = forwardWindow(f);
+        QVERIFY(window);
+        // The catalogue's copper diameters, sorted as texts, in every locale.
+        const QStringList wires = {"0.05",  "0.056", "0.063", "0.071", "0.08", "0.09", "0.1",
+                                   "0.112", "0.125", "0.14",  "0.16",  "0.18", "0.2",  "0.224",
+                                   "0.25",  "0.28",  "0.315", "0.355", "0.4",  "0.45", "0.5",
+                                   "0.56",  "0.63",  "0.71",  "0.8",   "0.9",  "1",    "1.12",
+                                   "1.25",  "1.4",   "1.6",   "1.8",   "2"};
+        for (const char* list :
+             {"Wirediameter_combo_1", "Wirediameter_combo_2", "Wirediameter_combo_3",
+              "SecondaryWireDiam_combo", "DemagWireDiam_combo"}) {
+            auto* combo = window->findChild<QComboBox*>(QString::fromLatin1(list));
+            QStringList shown;
+            for (int i = 0; i < combo->count(); ++i)
+                shown << combo->itemText(i);
+            QVERIFY2(shown == wires,
+                     qPrintable(QStringLiteral("%1: %2").arg(list, shown.join(' '))));
+        }
+        // The primary wire 1.12 picked with the mouse from its drop-down: the
+        // design, the sheet and the file have 1.12 mm, as when it is typed.
+        ForwardUser user(*window);
+        UserDesign d;
+        const auto designed = [&](const std::function<void()>& primaryWire) {
+            return user.enter(d, [&](int step) {
+                if (step == 6)
+                    primaryWire();
+            });
+        };
+        QVERIFY(designed([&] {
+            auto* combo = window->findChild<QComboBox*>(QStringLiteral("Wirediameter_combo_1"));
+            QStyleOptionComboBox opt;
+            opt.initFrom(combo);
+            opt.editable = true;
+            QTest::mouseClick(
+                combo, Qt::LeftButton, {},
+                combo->style()
+                    ->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxArrow, combo)
+                    .center());
+            QAbstractItemView* view = combo->view();
+            QVERIFY(QTest::qWaitForWindowExposed(view->window()));
+            const QModelIndex wire = view->model()->index(wires.indexOf("1.12"), 0);
+            view->scrollTo(wire, QAbstractItemView::PositionAtCenter);
+            const QPoint at = view->visualRect(wire).center();
+            QTest::mouseMove(view->viewport(),
+                             at); // the entry under the pointer is the current one
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+            QCOMPARE(combo->currentText(), QStringLiteral("1.12"));
+        }));
+        QVERIFY2(f.services().messages.shown.empty(),
+                 qPrintable(f.services().messages.texts().join(" | ")));
+        const forward::ForwardDesign picked = window->wizard().design();
+        QCOMPARE(window->wizard().sheet().table[0][5], std::string("1.12"));
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("wire.log"));
+        fileMenu(f, "mnuFileSave", file);
+        QCOMPARE(bytesOf(file).mid(462, 10), QByteArray("1.12      "));
+        f.main().placeToolForm(window);
+        user.press(Ctl::ReenterButton);
+        QVERIFY(designed([&] { user.type(Ctl::WireDiam1, QStringLiteral("1.12")); }));
+        QVERIFY(window->wizard().design() == picked);
+    }
+
+    void everyCommandButtonAsTheUserPressesIt() {
+        // Each step's first rule broken, Continue pressed; then the step
+        // passes. The sheet's Close, then Datasheet and Re-enter data.
+        struct Rule {
+            Ctl broken; ///< emptied; Count: the fresh window's first rule
+            const char* message;
+        };
+        const Rule rules[7] = {
+            {Ctl::Count, "Please select a ferrite."},
+            {Ctl::FluxText, "Pleas enter a value for the maximum flux."},
+            {Ctl::Winding1Text, "Please enter a value for the winding turns."},
+            {Ctl::PrimLayersText, "Please enter a value for the primary number of layers."},
+            {Ctl::SupplyText, "Please enter a value for the supply voltage."},
+            {Ctl::SecondaryWireDiamCombo, "Please enter a value for the secondary wire diameter."},
+            {Ctl::DemagWireDiamCombo,
+             "Please enter a value for the demagnetization wire diameter."},
+        };
+        const UserDesign d = withSupplyAndOutputs({});
+        for (Press how : {Press::Mouse, Press::Enter, Press::Accelerator}) {
+            const QByteArray by = how == Press::Mouse   ? "by mouse"
+                                  : how == Press::Enter ? "by Enter"
+                                                        : "by its accelerator";
+            test::ProgramFixture f;
+            f.main().activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&f.main()));
+            forward::ForwardWindow* window = forwardWindow(f);
+            QVERIFY(window);
+            ForwardUser user(*window);
+            auto& messages = f.services().messages;
+            for (int step = 1; step <= 7; ++step) {
+                const QByteArray what = by + ", step " + QByteArray::number(step);
+                const Rule& rule = rules[step - 1];
+                QString kept;
+                if (rule.broken != Ctl::Count) {
+                    user.enterStep(step, d);
+                    kept = boxText(*window, rule.broken);
+                    user.type(rule.broken, {});
+                }
+                messages.clear();
+                const Held before = held(*window);
+                user.press(Ctl::ContinueButton, how);
+                QVERIFY2(messages.texts() == QStringList{rule.message},
+                         what + ": " + messages.texts().join(" | ").toUtf8());
+                QVERIFY2(held(*window) == before, what);
+                if (rule.broken == Ctl::Count)
+                    user.enterStep(step, d);
+                else
+                    user.type(rule.broken, kept);
+                messages.clear();
+                user.press(Ctl::ContinueButton, how);
+                QVERIFY2(messages.shown.empty(),
+                         what + ": " + messages.texts().join(" | ").toUtf8());
+                QVERIFY2(step == 7 ? window->resultSheet() != nullptr
+                                   : window->wizard().designStep() == step + 1,
+                         what);
+            }
+            forward::FwdResultWindow* sheet = window->resultSheet();
+            QVERIFY(sheet->isVisible());
+            ForwardUser::press(sheet, "CloseFWDResult_button", how);
+            QTRY_VERIFY2(!window->resultSheet(), by);
+            f.main().placeToolForm(window);
+            user.press(Ctl::DatasheetButton, how);
+            QVERIFY2(f.services().documents.opened ==
+                         QStringList{shell::appState().PdfDir + QStringLiteral("ETD34_17_11.pdf")},
+                     by + ": " + f.services().documents.opened.join(" | ").toUtf8());
+            user.press(Ctl::ReenterButton, how);
+            QVERIFY2(window->wizard().designStep() == 1, by);
+            for (const char* frame : {"Transformerdata_frame", "Flux_frame", "Winding1data_frame",
+                                      "Winding2data_frame"}) {
+                auto* shown = window->findChild<QGroupBox*>(QString::fromLatin1(frame));
+                QVERIFY2(shown->isVisible() && shown->isEnabled(), by + ": " + frame);
+            }
+            for (const char* frame : {"Options_frame", "Wiredata_frame", "DemagWireDiam_frame"})
+                QVERIFY2(!window->findChild<QGroupBox*>(QString::fromLatin1(frame))->isVisible(),
+                         by + ": " + frame);
+            // The next Continue runs the first step again, on the entries kept.
+            messages.clear();
+            user.press(Ctl::ContinueButton, how);
+            QVERIFY2(messages.shown.empty() && window->wizard().designStep() == 2, by);
+        }
+    }
+
+    void primaryStrandsBeyondSixteenBitsStopTheirStep() {
+        // The primary's sizes count the strands in 16 bits: a count beyond
+        // is the calculation error at the step of the strands, not a design
+        // with the sizes of the count typed before, which Open would refuse.
+        test::ProgramFixture f;
+        forward::ForwardWindow* window = forwardWindow(f);
+        QVERIFY(window);
+        ForwardUser user(*window);
+        const Held refused = [&] {
+            Held atStep4;
+            user.enter({}, [&](int step) {
+                if (step == 4) {
+                    user.type(Ctl::PrimStrandsText, QStringLiteral("40000"));
+                    atStep4 = held(*window);
+                    f.services().messages.clear();
+                }
+            });
+            return atStep4;
+        }();
+        QCOMPARE(f.services().messages.texts(), QStringList{platform::kCalculationError});
+        QVERIFY(held(*window) == refused);
+        QCOMPARE(window->wizard().designStep(), 4);
+    }
+
+    void absurdNumbersTypedAndStoredInEveryBox() {
+        struct Base {
+            UserDesign design;
+            std::vector<std::pair<Ctl, int>> boxes; ///< each box and its step
+        };
+        std::vector<std::pair<Ctl, int>> standard;
+        for (int i = 0; i < 9; ++i)
+            standard.emplace_back(Nth(Ctl::Input0, i), 1);
+        for (Ctl c : {Ctl::FluxText, Ctl::InterleavingText, Ctl::ScreenText})
+            standard.emplace_back(c, 2);
+        for (Ctl c : {Ctl::Winding1Text, Ctl::SecLayerText, Ctl::SecStrandsText})
+            standard.emplace_back(c, 3);
+        for (Ctl c : {Ctl::PrimLayersText, Ctl::PrimStrandsText})
+            standard.emplace_back(c, 4);
+        for (Ctl c : {Ctl::SupplyText, Ctl::SupplyNrOfLayersText, Ctl::NrOfOutputsCombo,
+                      Ctl::Output0, Ctl::Output1, Ctl::Output2, Ctl::OutputNrOfLayersText})
+            standard.emplace_back(c, 5);
+        for (Ctl c : {Ctl::WireDiam1, Ctl::SecondaryWireDiamCombo, Ctl::WireDiam2, Ctl::WireDiam3})
+            standard.emplace_back(c, 6);
+        standard.emplace_back(Ctl::DemagWireDiamCombo, 7);
+        std::vector<std::pair<Ctl, int>> custom;
+        for (int i = 0; i < 7; ++i)
+            custom.emplace_back(Nth(Ctl::Custom0, i), 1);
+        custom.emplace_back(Ctl::FoilText, 6);
+        // The flux typed, not taken from step 1, so that the file keeps what was typed.
+        Base bases[2] = {{withSupplyAndOutputs({}), standard}, {customFoil(), custom}};
+        for (Base& base : bases)
+            base.design.flux = "200";
+        const QString texts[4] = {"1e309", "-1e309", "1e300", "1e-320"};
+
+        QTemporaryDir dir;
+        const QString baseFile = dir.filePath(QStringLiteral("base.log"));
+        const QString file = dir.filePath(QStringLiteral("typed.log"));
+        for (const Base& base : bases) {
+            test::ProgramFixture f;
+            forward::ForwardWindow* window = forwardWindow(f);
+            QVERIFY(window);
+            ForwardUser user(*window);
+            auto& messages = f.services().messages;
+            // The winding-height question answered No, the answer with which
+            // the design goes on, as Open takes a file.
+            messages.whileOpen = [&messages](const platform::Message& m) {
+                if (m.buttons == platform::Buttons::YesNo)
+                    messages.script.push_front(platform::Answer::No);
+            };
+            QVERIFY(user.enter(base.design));
+            fileMenu(f, "mnuFileSave", baseFile);
+            const QByteArray baseBytes = bytesOf(baseFile);
+            QCOMPARE(baseBytes.size(), 502);
+            for (const auto& [box, boxStep] : base.boxes)
+                for (const QString& text : texts) {
+                    const QByteArray what =
+                        QByteArray(forward::ObjectName(box).data()) + " '" + text.toUtf8() + "'";
+                    // Typed at its step, the rest of the design as before,
+                    // from the design's own file (no box left as the last
+                    // run typed it).
+                    fileMenu(f, "mnuFileOpen", baseFile);
+                    f.main().placeToolForm(window);
+                    user.press(Ctl::ReenterButton);
+                    messages.clear();
+                    std::map<int, Held> atContinue;
+                    const bool designed = user.enter(base.design, [&](int step) {
+                        if (step == boxStep)
+                            user.type(box, text);
+                        atContinue[step] = held(*window);
+                    });
+                    const QString stray = strayMessage(messages.shown);
+                    QVERIFY2(stray.isEmpty(), what + ": " + stray.toUtf8());
+                    const bool overflows = text.endsWith(QLatin1String("e309"));
+                    if (!designed) {
+                        // Refused at a step, with the calculation error at
+                        // the box's own step for a number beyond a double;
+                        // the window as it was before that Continue.
+                        const int step = window->wizard().designStep();
+                        QVERIFY2(!messages.shown.empty(), what);
+                        QVERIFY2(held(*window) == atContinue[step], what);
+                        QVERIFY2(boxText(*window, box) == text,
+                                 what + " shows " + boxText(*window, box).toUtf8() + " at " +
+                                     QByteArray::number(window->wizard().designStep()) + ": " +
+                                     messages.texts().join(" | ").toUtf8());
+                        if (overflows)
+                            QVERIFY2(step == boxStep &&
+                                         messages.shown.back().text == platform::kCalculationError,
+                                     what + ": " + messages.texts().join(" | ").toUtf8());
+                    } else {
+                        // Taken: saved and opened again, the same boxes, design and bytes.
+                        QVERIFY2(!overflows, what);
+                        const Held typed = held(*window);
+                        const forward::FwdSheet sheet = window->wizard().sheet();
+                        const FwdEntries entries = window->wizard().entries();
+                        fileMenu(f, "mnuFileSave", file);
+                        const QByteArray bytes = bytesOf(file);
+                        messages.clear();
+                        fileMenu(f, "mnuFileOpen", file);
+                        QVERIFY2(messages.shown.empty(),
+                                 what + ": " + messages.texts().join(" | ").toUtf8());
+                        QVERIFY2(AsShown(window->wizard().entries()) == AsShown(entries), what);
+                        QVERIFY2(SameDesign(window->wizard().design(), typed.design), what);
+                        QVERIFY2(window->wizard().sheet().fields == sheet.fields &&
+                                     window->wizard().sheet().table == sheet.table,
+                                 what);
+                        fileMenu(f, "mnuFileSave", file);
+                        QVERIFY2(bytesOf(file) == bytes, what);
+                    }
+                    // Stored in the design's file: Open refuses what typing
+                    // refused, and changes nothing.
+                    FwdEntries stored = forward::DecodeFwdLogRecord(baseBytes);
+                    std::string* field = storedText(stored, box);
+                    if (!field || designed)
+                        continue;
+                    *field = text.toStdString();
+                    QVERIFY(
+                        writeFile(file, forward::EncodeFwdLogRecord(
+                                            stored, QStringLiteral("Forward transformer design"))));
+                    const Held before = held(*window);
+                    messages.clear();
+                    fileMenu(f, "mnuFileOpen", file);
+                    QVERIFY2(messages.texts() ==
+                                 QStringList{QStringLiteral("Wrong log file or file corrupted")},
+                             what + " stored: " + messages.texts().join(" | ").toUtf8());
+                    QVERIFY2(held(*window) == before, what + " stored");
+                }
+        }
+    }
+};
+
+QTEST_MAIN(ForwardFilesTest)
+#include "forward_files_test.moc"
