@@ -13,7 +13,6 @@
 #include "tools/forward/fwd_files.h"
 #include "tools/forward/fwd_result_window.h"
 #include "tools/forward/value_widths.h"
-#include "tools/forward/whole_lists.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -310,7 +309,6 @@ void ForwardWindow::buildControls() {
     top->setColumnStretch(3, 1);
     fitValueBoxes();
     widgets::keepRoomWhenHidden(this);
-    ShowWholeDropDowns(this);
 }
 
 // Each column of boxes as wide as the widest value any box of it can show,

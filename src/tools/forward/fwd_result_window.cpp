@@ -6,7 +6,6 @@
 #include "shell/widgets/form_layout.h"
 #include "tools/forward/fwd_report.h"
 #include "tools/forward/value_widths.h"
-#include "tools/forward/whole_lists.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -219,7 +218,6 @@ void FwdResultWindow::buildControls() {
         layout->addLayout(c);
     layout->addStretch(1);
     widgets::keepRoomWhenHidden(this);
-    ShowWholeDropDowns(this);
 }
 
 void FwdResultWindow::fill(const FwdSheet& sheet) {
