@@ -1,8 +1,8 @@
 #include "tools/flyback/flyback_result_window.h"
 
 #include "shell/widgets/form_layout.h"
+#include "shell/widgets/value_width.h"
 #include "tools/flyback/flyback_wizard.h"
-#include "tools/flyback/value_room.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -285,10 +285,10 @@ void FlybackResultWindow::holdWidestValues(const QStringList& grades) {
         QList<QWidget*> labels;
         for (const auto& [name, texts] : column) {
             auto* label = findChild<QLabel*>(QString::fromLatin1(name));
-            holdValues(label, texts.isEmpty() ? grades : texts); // the grade: its names
+            widgets::holdTexts(label, texts.isEmpty() ? grades : texts); // the grade: its names
             labels << label;
         }
-        alignColumn(labels);
+        widgets::alignWidths(labels);
     }
 }
 

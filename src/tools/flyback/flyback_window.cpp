@@ -12,7 +12,7 @@
 #include "shell/tool_captions.h"
 #include "shell/tool_registry.h"
 #include "shell/widgets/form_layout.h"
-#include "tools/flyback/value_room.h"
+#include "shell/widgets/value_width.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -332,10 +332,10 @@ void FlybackWindow::holdWidestValues() {
         QList<QWidget*> controls;
         for (const auto& [name, texts] : column) {
             auto* control = findChild<QWidget*>(name);
-            holdValues(control, texts);
+            widgets::holdTexts(control, texts);
             controls << control;
         }
-        alignColumn(controls);
+        widgets::alignWidths(controls);
     }
 }
 

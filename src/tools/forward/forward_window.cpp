@@ -10,9 +10,9 @@
 #include "shell/tool_captions.h"
 #include "shell/tool_registry.h"
 #include "shell/widgets/form_layout.h"
+#include "shell/widgets/value_width.h"
 #include "tools/forward/fwd_files.h"
 #include "tools/forward/fwd_result_window.h"
-#include "tools/forward/value_widths.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -348,7 +348,7 @@ void ForwardWindow::fitValueBoxes() {
         QList<QWidget*> boxes;
         for (Ctl c : column.boxes)
             boxes << findChild<QWidget*>(qname(c));
-        FitValueColumn(boxes, column.widest);
+        widgets::fitValueColumn(boxes, column.widest);
     }
 }
 

@@ -4,8 +4,8 @@
 #include "common/report/print_service.h"
 #include "shell/form_binding.h"
 #include "shell/widgets/form_layout.h"
+#include "shell/widgets/value_width.h"
 #include "tools/forward/fwd_report.h"
-#include "tools/forward/value_widths.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -147,7 +147,9 @@ void FwdResultWindow::buildControls() {
             column.widest << QString::fromUtf8(l->widest);
         }
     };
-    const auto fit = [](const Column& column) { FitValueColumn(column.values, column.widest); };
+    const auto fit = [](const Column& column) {
+        widgets::fitValueColumn(column.values, column.widest);
+    };
     QGridLayout* input = frame("User input");
     Column inputValues;
     lines(input, std::begin(kUserInput), std::end(kUserInput), 810, inputValues);

@@ -12,6 +12,7 @@
 #include "shell/app_state.h"
 #include "shell/tool_captions.h"
 #include "shell/tool_registry.h"
+#include "shell/widgets/value_width.h"
 #include "tools/magnetic_regulator/regulator_record.h"
 #include "tools/magnetic_regulator/regulator_report.h"
 #include "tools/magnetic_regulator/regulator_rings.h"
@@ -27,7 +28,6 @@
 #include <QPixmap>
 #include <QSignalBlocker>
 #include <QStyle>
-#include <QStyleOptionFrame>
 #include <QTableView>
 
 #include <algorithm>
@@ -138,25 +138,6 @@ QString widestDigits(const QFontMetrics& metrics, int count) {
         if (metrics.horizontalAdvance(QLatin1Char(d)) > metrics.horizontalAdvance(widest))
             widest = QLatin1Char(d);
     return QString(count, widest);
-}
-
-/// The width a line edit needs to show each of `texts` whole: the text, the
-/// edit's frame and text margins, the 2 pixels it keeps on each side of its
-/// text, and a pixel for the rounding of a scaled screen.
-int boxWidthFor(const QLineEdit* edit, const QStringList& texts) {
-    QStyleOptionFrame option;
-    option.initFrom(edit);
-    option.lineWidth = edit->hasFrame()
-                           ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit)
-                           : 0;
-    const int contents =
-        edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit).width();
-    const QMargins margins = edit->textMargins();
-    const int around = edit->width() - contents + margins.left() + margins.right() + 2 * 2 + 1;
-    int widest = 0;
-    for (const QString& text : texts)
-        widest = std::max(widest, edit->fontMetrics().horizontalAdvance(text));
-    return widest + around;
 }
 
 } // namespace
@@ -283,7 +264,7 @@ void RegulatorWindow::layOut() {
         else if (box == Box::Nmin || box == Box::Nmax)
             widest = {turns};
         edit->resize(px(designedTwips), px(285));
-        return std::max(px(designedTwips), boxWidthFor(edit, widest));
+        return std::max(px(designedTwips), widgets::widthForTexts(edit, widest));
     };
 
     // The input boxes in two columns; the second column and the picture

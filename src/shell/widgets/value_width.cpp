@@ -1,4 +1,4 @@
-#include "tools/forward/value_widths.h"
+#include "shell/widgets/value_width.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-namespace kelmora::forward {
+namespace kelmora::widgets {
 
 namespace {
 
@@ -61,9 +61,20 @@ int comboWidth(const QComboBox* c, int text) {
     return text + (opt.rect.width() - field) + 2 * kClear + kCursor;
 }
 
+bool fixedWidth(const QWidget* control) {
+    return control->minimumWidth() == control->maximumWidth();
+}
+
+void setWidth(QWidget* control, int width) {
+    if (fixedWidth(control))
+        control->setFixedWidth(width);
+    else
+        control->setMinimumWidth(width);
+}
+
 } // namespace
 
-int WidthForValues(const QWidget* control, const QStringList& texts) {
+int widthForTexts(const QWidget* control, const QStringList& texts) {
     const int text = widestAdvance(control, texts);
     if (const auto* l = qobject_cast<const QLabel*>(control))
         return labelWidth(l, text);
@@ -74,16 +85,25 @@ int WidthForValues(const QWidget* control, const QStringList& texts) {
     return control->width();
 }
 
-void FitValueColumn(const QList<QWidget*>& controls, const QStringList& texts) {
-    int width = 0;
-    for (const QWidget* c : controls)
-        width = std::max({width, WidthForValues(c, texts), c->minimumWidth()});
-    for (QWidget* c : controls) {
-        if (c->minimumWidth() == c->maximumWidth())
-            c->setFixedWidth(width);
-        else
-            c->setMinimumWidth(width);
-    }
+void holdTexts(QWidget* control, const QStringList& texts) {
+    control->ensurePolished();
+    const int needed = widthForTexts(control, texts);
+    if (needed > control->minimumWidth())
+        setWidth(control, needed);
 }
 
-} // namespace kelmora::forward
+void alignWidths(const QList<QWidget*>& column) {
+    int widest = 0;
+    for (const QWidget* control : column)
+        widest = std::max(widest, control->minimumWidth());
+    for (QWidget* control : column)
+        setWidth(control, widest);
+}
+
+void fitValueColumn(const QList<QWidget*>& column, const QStringList& texts) {
+    for (QWidget* control : column)
+        holdTexts(control, texts);
+    alignWidths(column);
+}
+
+} // namespace kelmora::widgets
