@@ -423,8 +423,12 @@ private slots:
             fileMenu(f, "mnuFileSave", baseFile);
             const QByteArray baseBytes = bytesOf(baseFile);
             QCOMPARE(baseBytes.size(), 502);
-            for (const auto& [box, boxStep] : base.boxes)
+            for (const auto& entry : base.boxes)
                 for (const QString& text : texts) {
+                    // Named copies: a lambda below takes them, which a
+                    // structured binding cannot give it in every compiler.
+                    const auto box = entry.first;
+                    const auto boxStep = entry.second;
                     const QByteArray what =
                         QByteArray(forward::ObjectName(box).data()) + " '" + text.toUtf8() + "'";
                     // Typed at its step, the rest of the design as before,
