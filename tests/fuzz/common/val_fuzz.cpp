@@ -10,6 +10,7 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -29,8 +30,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (std::isfinite(x)) {
         const std::string shown = GeneralNumber(x);
         // Rounded to 15 digits, the largest doubles overflow (the numeric
-        // error) and the subnormal ones read as their nearest value.
-        const bool overflows = std::fabs(x) > 1.7976931348623e308;
+        // error) and the subnormal ones read as their nearest value. The
+        // shown text read in a wider type tells which.
+        long double wide = 0;
+        std::from_chars(shown.data(), shown.data() + shown.size(), wide);
+        const bool overflows = std::fabs(wide) > static_cast<long double>(DBL_MAX);
         if (overflows) {
             bool refused = false;
             try {
