@@ -83,6 +83,16 @@ private:
 } // namespace
 
 QStringList elidedGridTexts(QTableView* view) {
+    // A grid of thousands of rows is drawn a tall page at a time: the view
+    // made as tall as a few hundred rows (the columns keep their widths), and
+    // given back its height afterwards.
+    const QSize shown = view->size();
+    constexpr int kTallPage = 8000;
+    if (view->verticalScrollBar()->maximum() > 0 && shown.height() < kTallPage) {
+        view->resize(shown.width(), kTallPage);
+        QCoreApplication::sendPostedEvents(view, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+    }
     QScrollBar* down = view->verticalScrollBar();
     QScrollBar* across = view->horizontalScrollBar();
     const int top = down->value();
@@ -108,6 +118,10 @@ QStringList elidedGridTexts(QTableView* view) {
     }
     down->setValue(top);
     across->setValue(left);
+    if (view->size() != shown) {
+        view->resize(shown);
+        QCoreApplication::processEvents();
+    }
     return elided;
 }
 

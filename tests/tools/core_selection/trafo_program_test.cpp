@@ -572,49 +572,49 @@ private slots:
         const QStringList expected = message.isEmpty() ? QStringList() : QStringList{message};
         // Go writes the air gap in capitals, its "MAX" in any case.
         const QString shown = box == "Airgap_text" ? text.toUpper() : text;
-        QByteArray saved;
-        QStringList searched;
-        {
-            Program p;
-            typePassing(p);
-            p.chooseType(type);
-            p.pressGo();
-            QVERIFY(p.trafo->grid().isResultRow(1));
-            const QStringList listed = p.cells();
-            p.type(name.constData(), text);
-            p.pressGo();
-            QCOMPARE(p.messages(), expected);
-            QCOMPARE(p.box(name.constData())->text(), shown);
-            if (message == kCalculationError) {
-                QCOMPARE(p.f.services().messages.shown[0].title, QStringLiteral("Error"));
-                QCOMPARE(test::shownMessageFaults(p.f, "tool1-calculation-error"), QStringList());
-                QCOMPARE(p.cells(), listed);
-                QVERIFY(p.trafo->inputsChanged());
-            } else if (!message.isEmpty()) {
-                QVERIFY(p.gridEmpty());
-                QVERIFY(p.trafo->inputsChanged());
-            } else {
-                QVERIFY(!p.trafo->inputsChanged());
-                QVERIFY(p.trafo->searchedEntries() == p.trafo->currentEntries());
-            }
-            searched = p.cells();
-            saved = p.save("extreme.log");
-            const int grades = child<QListWidget>(p.trafo, "ferite_list")->count();
-            QVERIFY(DecodeTrafoLogRecord(saved, grades) == p.trafo->currentEntries());
+        Program p;
+        typePassing(p);
+        p.chooseType(type);
+        p.pressGo();
+        QVERIFY(p.trafo->grid().isResultRow(1));
+        const QStringList listed = p.cells();
+        // Another design's file, opened before this one's, so that every
+        // entry the window shows afterwards comes from this one's file.
+        p.save("listed.log");
+        p.type(name.constData(), text);
+        p.pressGo();
+        QCOMPARE(p.messages(), expected);
+        QCOMPARE(p.box(name.constData())->text(), shown);
+        if (message == kCalculationError) {
+            QCOMPARE(p.f.services().messages.shown[0].title, QStringLiteral("Error"));
+            QCOMPARE(test::shownMessageFaults(p.f, "tool1-calculation-error"), QStringList());
+            QCOMPARE(p.cells(), listed);
+            QVERIFY(p.trafo->inputsChanged());
+        } else if (!message.isEmpty()) {
+            QVERIFY(p.gridEmpty());
+            QVERIFY(p.trafo->inputsChanged());
+        } else {
+            QVERIFY(!p.trafo->inputsChanged());
+            QVERIFY(p.trafo->searchedEntries() == p.trafo->currentEntries());
         }
-        Program q;
-        QFile file(q.f.path("extreme.log"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(saved);
-        file.close();
-        q.open("extreme.log");
-        QCOMPARE(q.messages(), expected);
-        QCOMPARE(q.box(name.constData())->text(), shown);
+        const QStringList searched = p.cells();
+        const QByteArray saved = p.save("extreme.log");
+        const int grades = child<QListWidget>(p.trafo, "ferite_list")->count();
+        QVERIFY(DecodeTrafoLogRecord(saved, grades) == p.trafo->currentEntries());
+
+        p.open("listed.log");
+        QCOMPARE(p.cells(), listed);
+        p.f.services().messages.clear();
+        p.open("extreme.log");
+        QCOMPARE(p.messages(), expected);
+        QCOMPARE(p.box(name.constData())->text(), shown);
         if (message.isEmpty())
-            QCOMPARE(q.cells(), searched);
+            QCOMPARE(p.cells(), searched);
+        else if (message == kCalculationError)
+            QCOMPARE(p.cells(), listed); // the list the window showed before
         else
-            QVERIFY(q.gridEmpty());
-        QCOMPARE(q.save("again.log"), saved);
+            QVERIFY(p.gridEmpty());
+        QCOMPARE(p.save("again.log"), saved);
     }
 
     // Every box holds the widest text of the values its rules take, typed to
