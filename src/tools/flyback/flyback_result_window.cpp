@@ -1,5 +1,6 @@
 #include "tools/flyback/flyback_result_window.h"
 
+#include "common/numbers/number_in_width.h"
 #include "shell/widgets/form_layout.h"
 #include "shell/widgets/value_width.h"
 #include "tools/flyback/flyback_wizard.h"
@@ -111,9 +112,14 @@ FlybackResultWindow::FlybackResultWindow(QWidget* parent) : QWidget(parent) {
     resize(px(11832), px(6982));
     buildControls();
     binding_ = std::make_unique<shell::FormBinding>(sheet_.form(), this);
+    // After the binding, which writes each text as the sheet holds it.
+    fitObserver_ = sheet_.form().observe([this](const std::string& name) { showInRoom(name); });
+    for (const auto& [name, room] : rooms_)
+        showInRoom(name);
 }
 
 FlybackResultWindow::~FlybackResultWindow() {
+    sheet_.form().unobserve(fitObserver_);
     binding_.reset();
 }
 
@@ -280,16 +286,51 @@ void FlybackResultWindow::holdGradeNames(const QStringList& grades) {
     holdWidestValues(grades);
 }
 
+// The values of a column share one width, so each holds as many characters
+// as the widest text of the column; a longer text shows in E notation in
+// that room (NumberInWidth), for which the labels make room too, as for a
+// text of the room's length with one decimal. The room is never less than
+// the shortest E notation of a value.
 void FlybackResultWindow::holdWidestValues(const QStringList& grades) {
     for (const auto& column : widestValues()) {
+        std::size_t room = 0;
+        bool negative = false;
+        for (const auto& [name, texts] : column)
+            for (const QString& text : texts) {
+                room = std::max(room, static_cast<std::size_t>(text.size()));
+                negative = negative || text.startsWith(QLatin1Char('-'));
+            }
+        room = std::max(room, kShortestENotation + (negative ? 1 : 0));
+        QStringList longest{QString(static_cast<qsizetype>(room) - 2, QLatin1Char('8')) + ".8"};
+        for (const std::string& text : WidestENotation(room))
+            longest << QString::fromStdString(text);
         QList<QWidget*> labels;
         for (const auto& [name, texts] : column) {
             auto* label = findChild<QLabel*>(QString::fromLatin1(name));
-            widgets::holdTexts(label, texts.isEmpty() ? grades : texts); // the grade: its names
+            if (texts.isEmpty()) { // the grade: its names
+                widgets::holdTexts(label, grades);
+            } else {
+                QStringList all = texts + longest;
+                // The split winding's layers: "2*" before the number.
+                if (texts.first().startsWith(QStringLiteral("2*")))
+                    for (const std::string& text : WidestENotation(room, "2*"))
+                        all << QString::fromStdString(text);
+                widgets::holdTexts(label, all);
+                rooms_[name] = room;
+            }
             labels << label;
         }
         widgets::alignWidths(labels);
     }
+}
+
+void FlybackResultWindow::showInRoom(const std::string& name) {
+    const auto room = rooms_.find(name);
+    if (room == rooms_.end())
+        return;
+    if (auto* label = findChild<QLabel*>(QString::fromStdString(name)))
+        label->setText(
+            QString::fromStdString(NumberInWidth(sheet_.form().text(name), room->second)));
 }
 
 void FlybackResultWindow::refill(const FlybackWizard& wizard) {

@@ -1,6 +1,7 @@
 #include "tools/forward/fwd_result_window.h"
 
 #include "common/numbers/date_time_text.h"
+#include "common/numbers/number_in_width.h"
 #include "common/report/print_service.h"
 #include "shell/form_binding.h"
 #include "shell/widgets/form_layout.h"
@@ -147,8 +148,28 @@ void FwdResultWindow::buildControls() {
             column.widest << QString::fromUtf8(l->widest);
         }
     };
-    const auto fit = [](const Column& column) {
-        widgets::fitValueColumn(column.values, column.widest);
+    // The values of a column share one width, so each holds as many
+    // characters as the column's widest text; a longer text shows in E
+    // notation in that room (NumberInWidth), for which the column makes room
+    // too, as for a text of the room's length with one decimal. The room is
+    // never less than the shortest E notation of a value.
+    const auto fit = [this](const Column& column) {
+        std::size_t room = 0;
+        bool negative = false;
+        for (const QString& text : column.widest) {
+            room = std::max(room, static_cast<std::size_t>(text.size()));
+            negative = negative || text.startsWith(QLatin1Char('-'));
+        }
+        room = std::max(room, kShortestENotation + (negative ? 1 : 0));
+        QStringList widest = column.widest;
+        widest << QString(static_cast<qsizetype>(room) - 2, QLatin1Char('8')) + ".8";
+        for (const char* lead : {"", "2*"}) // "2*": a split winding's layers
+            if (*lead == '\0' || column.widest.join(QString()).contains(QLatin1String(lead)))
+                for (const std::string& text : WidestENotation(room, lead))
+                    widest << QString::fromStdString(text);
+        widgets::fitValueColumn(column.values, widest);
+        for (const QWidget* value : column.values)
+            rooms_[value->objectName().toStdString()] = room;
     };
     QGridLayout* input = frame("User input");
     Column inputValues;
@@ -227,7 +248,7 @@ void FwdResultWindow::fill(const FwdSheet& sheet) {
     setWindowTitle(QString::fromStdString(sheet.caption));
     for (int f = 0; f < kFieldCount; ++f) {
         const std::string n = name(static_cast<Field>(f));
-        state_.setText(n, sheet.fields[static_cast<std::size_t>(f)]);
+        state_.setText(n, inRoom(n, sheet.fields[static_cast<std::size_t>(f)]));
         state_.setVisible(n, true);
     }
     // The list's first entry shows the primary row (as the fill left the panel).
@@ -239,7 +260,12 @@ void FwdResultWindow::fill(const FwdSheet& sheet) {
 void FwdResultWindow::showPanel() {
     for (Field f : {Field::Voltage, Field::Turns, Field::Layers, Field::Optdiam, Field::Maxdiam,
                     Field::Seldiam, Field::Strands, Field::Height})
-        state_.setText(name(f), sheet_[f]);
+        state_.setText(name(f), inRoom(name(f), sheet_[f]));
+}
+
+std::string FwdResultWindow::inRoom(const std::string& field, const std::string& text) const {
+    const auto room = rooms_.find(field);
+    return room == rooms_.end() ? text : NumberInWidth(text, room->second);
 }
 
 void FwdResultWindow::closeSheet() {
