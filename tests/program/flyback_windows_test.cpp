@@ -77,6 +77,8 @@ struct Extreme {
     /// A line of the print-out, its caption and its value, which stands in its
     /// format whatever its length.
     QStringList printed = {};
+    /// The winding the sheet's output list shows for `shown`; none: the primary.
+    QString output = {};
 };
 
 /// The designs at the ends of their ranges, by name.
@@ -148,6 +150,10 @@ QList<Extreme> extremeDesigns() {
     rows.append({"layers1e300",
                  absurd({{3, "PrimLayers_text", "1e300"}}),
                  {{"Layers_label", "1.00E+300"}, {"Height_label", "2.13E+300"}}});
+    Entries supply = absurd({{5, "SupplyNrOfLayers_text", "1e300"}});
+    supply.supply = "15";
+    rows.append(
+        {"supply-layers1e300", supply, {{"Layers_label", "1.00E+300"}}, {}, "Internal supply"});
     rows.append({"custom-hw1e300",
                  absurd({{1, "CustomInput_text_4", "1e300"}}, true),
                  {{"HeightAvail_label", "1.0E+300"}}});
@@ -490,14 +496,17 @@ private slots:
         QTest::addColumn<Entries>("design");
         QTest::addColumn<Shown>("shown");
         QTest::addColumn<QStringList>("printed");
+        QTest::addColumn<QString>("output");
         for (const Extreme& row : extremeDesigns())
-            QTest::newRow(qPrintable(row.name)) << row.design << row.shown << row.printed;
+            QTest::newRow(qPrintable(row.name))
+                << row.design << row.shown << row.printed << row.output;
     }
 
     void designsAtTheEndsOfTheirRanges() {
         QFETCH(Entries, design);
         QFETCH(Shown, shown);
         QFETCH(QStringList, printed);
+        QFETCH(QString, output);
         const QString name =
             QStringLiteral("tool2-extreme-") + QString::fromLatin1(QTest::currentDataTag());
         test::ProgramFixture f;
@@ -510,6 +519,15 @@ private slots:
                                          window);
         });
         QCOMPARE(message, QString());
+        const QMap<QString, QString> before = sheetTexts(window->resultSheet());
+        if (!output.isEmpty()) {
+            // Picked in the output list with the arrow keys.
+            auto* list = child<QComboBox>(window->resultSheet(), "Output_combo");
+            list->setFocus(Qt::TabFocusReason);
+            while (list->currentText() != output && list->currentIndex() < list->count() - 1)
+                QTest::keyClick(list, Qt::Key_Down);
+            QCOMPARE(list->currentText(), output);
+        }
         faults << test::windowFaults(f, name + QStringLiteral("-sheet"), window->resultSheet());
         for (const auto& [label, text] : shown)
             QCOMPARE(child<QLabel>(window->resultSheet(), label)->text(), QString::fromUtf8(text));
@@ -531,7 +549,6 @@ private slots:
             // what it shows is not read back.
             QTemporaryDir kept;
             const QString file = kept.filePath(QStringLiteral("absurd.log"));
-            const QMap<QString, QString> before = sheetTexts(window->resultSheet());
             f.services().fileDialogs.answers = {file};
             f.main().fileCommands().fileSave();
             test::ProgramFixture opened;

@@ -69,6 +69,8 @@ struct Extreme {
     /// A line of the print-out, its caption and its value, which stands in its
     /// format whatever its length.
     QStringList printed = {};
+    /// The winding the sheet's output list shows for `shown`; none: the primary.
+    QString output = {};
 };
 
 /// Designs at the ends of what the tool is used for: 400 V and 85 V mains,
@@ -129,7 +131,12 @@ std::vector<Extreme> extremes() {
     UserDesign small = withEveryOutput({});
     small.supplyLayers = "1e300";
     small.outputLayers = "1e200";
-    rows.push_back({"outputs-layers1e300", small});
+    rows.push_back({"outputs-layers1e300",
+                    small,
+                    {{"Layers_label", "1.000E+300"}},
+                    nullptr,
+                    {},
+                    "Internal supply"});
     // A flux of 2e-6 mT asks for turns of nine and ten digits, which the
     // wizard shows whole until no wire is thin enough for them.
     UserDesign turns;
@@ -504,6 +511,16 @@ private slots:
             }
             QVERIFY2(designed && f.services().messages.shown.empty(),
                      qPrintable(name + ": " + f.services().messages.texts().join(" | ")));
+            const QMap<QString, QString> texts = sheetTexts(window->resultSheet());
+            if (!row.output.isEmpty()) {
+                // Picked in the output list with the arrow keys.
+                auto* list = window->resultSheet()->findChild<QComboBox*>("Output_combo");
+                list->setFocus(Qt::TabFocusReason);
+                while (list->currentText() != row.output &&
+                       list->currentIndex() < list->count() - 1)
+                    QTest::keyClick(list, Qt::Key_Down);
+                QCOMPARE(list->currentText(), row.output);
+            }
             faults << test::windowFaults(f, name + QStringLiteral("-sheet"), window->resultSheet());
             for (const auto& [label, text] : row.shown)
                 QCOMPARE(window->resultSheet()->findChild<QLabel*>(label)->text(),
@@ -528,7 +545,7 @@ private slots:
                 const QString file = kept.filePath(QString::fromLatin1(row.name) + ".log");
                 f.services().fileDialogs.answers = {file};
                 f.main().fileCommands().fileSave();
-                saved.append({file, sheetTexts(window->resultSheet())});
+                saved.append({file, texts});
             }
         }
         QVERIFY2(faults.clean(), qPrintable(faults.report()));

@@ -4,6 +4,7 @@
 #include "leading_number.h"
 
 #include <algorithm>
+#include <set>
 
 namespace kelmora {
 
@@ -75,6 +76,26 @@ std::vector<std::string> WidestENotation(std::size_t width, std::string_view lea
                 texts.push_back(std::string(lead) + sign + mantissa + exponent);
             }
     return texts;
+}
+
+ValueRoom RoomOfColumn(const std::vector<std::string>& widest) {
+    ValueRoom room;
+    bool negative = false;
+    std::set<std::string> leads = {""};
+    for (const std::string& text : widest) {
+        room.characters = std::max(room.characters, text.size());
+        if (const std::size_t start = numberStart(text); start != std::string_view::npos) {
+            leads.insert(text.substr(0, start));
+            negative = negative || text[start] == '-';
+        }
+    }
+    room.characters = std::max(room.characters, kShortestENotation + (negative ? 1 : 0));
+    room.texts = widest;
+    room.texts.push_back(std::string(room.characters - 2, '8') + ".8");
+    for (const std::string& lead : leads)
+        for (std::string& text : WidestENotation(room.characters, lead))
+            room.texts.push_back(std::move(text));
+    return room;
 }
 
 } // namespace kelmora

@@ -38,4 +38,18 @@ std::string NumberInWidth(std::string_view text, std::size_t width);
 /// for a label to be sized for. None where not even one digit fits.
 std::vector<std::string> WidestENotation(std::size_t width, std::string_view lead = {});
 
+/// The room of a column of value labels that share one width, sized for the
+/// `widest` texts of its values' formats.
+struct ValueRoom {
+    /// The characters each label holds: those of the longest widest text,
+    /// at least kShortestENotation (one more where one of them is negative).
+    std::size_t characters = 0;
+    /// What the labels are sized for: the widest texts, a number of
+    /// `characters` with one decimal ("8888888.8"), and the widest E
+    /// notation in the room, also after what leads a number of the widest
+    /// texts (WidestENotation(characters, "2*")).
+    std::vector<std::string> texts;
+};
+ValueRoom RoomOfColumn(const std::vector<std::string>& widest);
+
 } // namespace kelmora

@@ -288,35 +288,25 @@ void FlybackResultWindow::holdGradeNames(const QStringList& grades) {
 
 // The values of a column share one width, so each holds as many characters
 // as the widest text of the column; a longer text shows in E notation in
-// that room (NumberInWidth), for which the labels make room too, as for a
-// text of the room's length with one decimal. The room is never less than
-// the shortest E notation of a value.
+// that room (NumberInWidth), for which the labels make room too.
 void FlybackResultWindow::holdWidestValues(const QStringList& grades) {
     for (const auto& column : widestValues()) {
-        std::size_t room = 0;
-        bool negative = false;
+        std::vector<std::string> widest;
         for (const auto& [name, texts] : column)
-            for (const QString& text : texts) {
-                room = std::max(room, static_cast<std::size_t>(text.size()));
-                negative = negative || text.startsWith(QLatin1Char('-'));
-            }
-        room = std::max(room, kShortestENotation + (negative ? 1 : 0));
-        QStringList longest{QString(static_cast<qsizetype>(room) - 2, QLatin1Char('8')) + ".8"};
-        for (const std::string& text : WidestENotation(room))
-            longest << QString::fromStdString(text);
+            for (const QString& text : texts)
+                widest.push_back(text.toStdString());
+        const ValueRoom room = RoomOfColumn(widest);
+        QStringList texts;
+        for (const std::string& text : room.texts)
+            texts << QString::fromStdString(text);
         QList<QWidget*> labels;
-        for (const auto& [name, texts] : column) {
+        for (const auto& [name, widestTexts] : column) {
             auto* label = findChild<QLabel*>(QString::fromLatin1(name));
-            if (texts.isEmpty()) { // the grade: its names
+            if (widestTexts.isEmpty()) { // the grade: its names
                 widgets::holdTexts(label, grades);
             } else {
-                QStringList all = texts + longest;
-                // The split winding's layers: "2*" before the number.
-                if (texts.first().startsWith(QStringLiteral("2*")))
-                    for (const std::string& text : WidestENotation(room, "2*"))
-                        all << QString::fromStdString(text);
-                widgets::holdTexts(label, all);
-                rooms_[name] = room;
+                widgets::holdTexts(label, texts);
+                rooms_[name] = room.characters;
             }
             labels << label;
         }

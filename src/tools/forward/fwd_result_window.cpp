@@ -151,25 +151,18 @@ void FwdResultWindow::buildControls() {
     // The values of a column share one width, so each holds as many
     // characters as the column's widest text; a longer text shows in E
     // notation in that room (NumberInWidth), for which the column makes room
-    // too, as for a text of the room's length with one decimal. The room is
-    // never less than the shortest E notation of a value.
+    // too.
     const auto fit = [this](const Column& column) {
-        std::size_t room = 0;
-        bool negative = false;
-        for (const QString& text : column.widest) {
-            room = std::max(room, static_cast<std::size_t>(text.size()));
-            negative = negative || text.startsWith(QLatin1Char('-'));
-        }
-        room = std::max(room, kShortestENotation + (negative ? 1 : 0));
-        QStringList widest = column.widest;
-        widest << QString(static_cast<qsizetype>(room) - 2, QLatin1Char('8')) + ".8";
-        for (const char* lead : {"", "2*"}) // "2*": a split winding's layers
-            if (*lead == '\0' || column.widest.join(QString()).contains(QLatin1String(lead)))
-                for (const std::string& text : WidestENotation(room, lead))
-                    widest << QString::fromStdString(text);
-        widgets::fitValueColumn(column.values, widest);
+        std::vector<std::string> widest;
+        for (const QString& text : column.widest)
+            widest.push_back(text.toStdString());
+        const ValueRoom room = RoomOfColumn(widest);
+        QStringList texts;
+        for (const std::string& text : room.texts)
+            texts << QString::fromStdString(text);
+        widgets::fitValueColumn(column.values, texts);
         for (const QWidget* value : column.values)
-            rooms_[value->objectName().toStdString()] = room;
+            rooms_[value->objectName().toStdString()] = room.characters;
     };
     QGridLayout* input = frame("User input");
     Column inputValues;

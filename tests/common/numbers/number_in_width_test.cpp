@@ -2,8 +2,8 @@
 // label: the text kept where it fits or is no number, the most significant
 // digits that fit with the sign and what leads the number, the rounding that
 // changes the exponent's length, the shortest text where the room is too
-// small, every shown text reading back as the value; and the widest E texts
-// a label is sized for.
+// small, every shown text reading back as the value; the widest E texts a
+// label is sized for, and the room of a column of labels.
 #include "common/numbers/format_mask.h"
 #include "common/numbers/leading_number.h"
 #include "common/numbers/number_in_width.h"
@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 #include <string>
@@ -18,6 +19,7 @@
 
 using kelmora::Format;
 using kelmora::NumberInWidth;
+using kelmora::RoomOfColumn;
 using kelmora::WidestENotation;
 
 namespace {
@@ -132,5 +134,40 @@ INSTANTIATE_TEST_SUITE_P(
         Widest{6, "", {"8E+88", "8E+888", "8E-88", "8E-888", "-8E+88", "-8E-88"}},
         Widest{5, "", {"8E+88", "8E-88"}}, Widest{4, "", {}},
         Widest{8, "2*", {"2*8E+88", "2*8E+888", "2*8E-88", "2*8E-888", "2*-8E+88", "2*-8E-88"}}));
+
+struct Column {
+    std::vector<std::string> widest;
+    std::size_t characters;
+    std::vector<std::string> held; ///< some of the texts the labels are sized for
+};
+
+class RoomOfColumnTable : public ::testing::TestWithParam<Column> {};
+
+TEST_P(RoomOfColumnTable, HoldsTheWidestTextsAndTheirENotation) {
+    const Column c = GetParam();
+    const kelmora::ValueRoom room = RoomOfColumn(c.widest);
+    EXPECT_EQ(room.characters, c.characters);
+    for (const std::string& text : c.widest)
+        EXPECT_NE(std::find(room.texts.begin(), room.texts.end(), text), room.texts.end()) << text;
+    for (const std::string& text : c.held)
+        EXPECT_NE(std::find(room.texts.begin(), room.texts.end(), text), room.texts.end()) << text;
+    // Every text fits the room.
+    for (const std::string& text : room.texts) {
+        EXPECT_LE(text.size(), room.characters) << text;
+    }
+}
+
+// The room is the longest widest text, at least the shortest E notation of
+// the values (one more for a negative one); what leads a number ("2*", the
+// blank of a blank-led text) leads its E notation too.
+INSTANTIATE_TEST_SUITE_P(
+    Columns, RoomOfColumnTable,
+    ::testing::Values(Column{{"888.8888"}, 8, {"888888.8", "8.88E+88", "8.8E+888", "-8.8E+88"}},
+                      Column{{"-888.8888", "888.8888"}, 9, {"8888888.8", "8.888E+88", "-8.8E+888"}},
+                      Column{{" 888"}, 6, {"8888.8", "8E+888", " 8E+88"}},
+                      Column{{"-88"}, 7, {"88888.8", "-8E+888"}},
+                      Column{{"foil"}, 6, {"8888.8", "8E+888"}},
+                      Column{{"2*888.5", "88888.0"}, 7, {"8.8E+88", "2*8E+88"}},
+                      Column{{"-8.8E+88", "8.8E-88"}, 8, {"8.88E+88"}}));
 
 } // namespace
