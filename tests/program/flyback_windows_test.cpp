@@ -6,8 +6,13 @@
 // value shown from its start); the designs at the ends of their ranges (a
 // 400 V and an 85 V input, a duty factor of 0.45, three outputs, a custom
 // core of 99999 mm³, values typed with many digits) at every step and on
-// their sheets; every value box and label filled with the widest text its
-// format and range give; every list dropping down with all its entries; the
+// their sheets; designs of absurd values the steps let through (a screen of
+// 1e300 mm, an interleaving of 1e200, a custom core of 1e300 mm), whose
+// fixed-point texts of up to 303 digits the sheet and the wizard's captions
+// show in E notation in their room, the print-out in full, the same again
+// after Save and Open; every value box and label filled with the widest text
+// its format and range give, E notation too; every list dropping down with
+// all its entries; the
 // wire lists reading as the catalogue writes them, a picked 1.12 mm wire
 // designed as 1.12 mm, under any locale; and the print-out rendered as
 // pictures.
@@ -16,6 +21,7 @@
 #include "window_checks.h"
 #include "window_typing.h"
 
+#include "common/numbers/number_in_width.h"
 #include "shell/app_info.h"
 #include "tools/flyback/flyback_window.h"
 
@@ -25,6 +31,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -60,8 +67,22 @@ flyback::FlybackWindow* flybackWindow(test::ProgramFixture& f) {
 
 using flyback::test::Entries;
 
+/// Texts the sheet shows, by label.
+using Shown = QList<QPair<const char*, const char*>>;
+
+struct Extreme {
+    QString name;
+    Entries design;
+    Shown shown; ///< texts of the sheet worked out by hand
+    /// A line of the print-out, its caption and its value, which stands in its
+    /// format whatever its length.
+    QStringList printed = {};
+    /// The winding the sheet's output list shows for `shown`; none: the primary.
+    QString output = {};
+};
+
 /// The designs at the ends of their ranges, by name.
-QList<QPair<QString, Entries>> extremeDesigns() {
+QList<Extreme> extremeDesigns() {
     Entries high; // the highest input of a mains flyback
     high.size = "ETD34/17/11";
     high.inputs[1] = "400";
@@ -91,8 +112,66 @@ QList<QPair<QString, Entries>> extremeDesigns() {
     digits.outputVoltages = {"5.12345678", "12.3456789", ""};
     digits.fluxDigits = 6;
     digits.gapDigits = 7;
-    return {{"400V", high},          {"85V", low},      {"duty045", duty}, {"outputs3", outputs},
-            {"custom99999", custom}, {"digits", digits}};
+    QList<Extreme> rows = {
+        {"400V", high, {}},
+        {"85V", low, {}},
+        {"duty045", duty, {}},
+        {"outputs3", outputs, {}},
+        {"custom99999", custom, {}},
+        // Four decimals of the typed values, whole; the
+        // primary's voltage from the two values as shown:
+        // 300.1235 x 0.4123.
+        {"digits", digits, {{"Vi_label", "300.1235"}, {"Voltage_label", "123.7409"}}}};
+    // Absurd values the steps let through, whose texts in the sheet's
+    // formats have up to 303 digits: each shows in E notation with as many
+    // digits as its column holds (nine in the construction frame, eight for
+    // the heights, ten for the core).
+    const auto absurd = [](std::vector<Entries::Typed> typed, bool custom = false) {
+        Entries d;
+        if (custom) {
+            d.family.clear();
+            d.custom = {"5470", "76", "71", "19.36", "4.88", "50", "22"};
+        }
+        d.typed = std::move(typed);
+        return d;
+    };
+    // Used: (1.26 + 1.07 primary and secondary + 2 x 1e300 + 4 x 0.05) x 1.07.
+    rows.append({"screen1e300",
+                 absurd({{2, "Screen_text", "1e300"}}),
+                 {{"Screen_label", "1.00E+300"}, {"HeightUsed_label", "2.1E+300"}},
+                 {"Screen thickness:", "1" + QString(300, QLatin1Char('0')) + ".0 mm"}});
+    // One layer each, every height 1e200 and more: (1e200 + 1e200 + 4e200) x 1.07.
+    rows.append({"interleaving1e200",
+                 absurd({{2, "Interleaving_text", "1e200"}}),
+                 {{"Interleaving_label", "1.00E+200"},
+                  {"Height_label", "1.00E+200"},
+                  {"HeightUsed_label", "6.4E+200"}}});
+    // The primary of 2 mm wire: (1.09 x 2^0.93 + 0.05) x 1e300 = 2.1268e300.
+    rows.append({"layers1e300",
+                 absurd({{3, "PrimLayers_text", "1e300"}}),
+                 {{"Layers_label", "1.00E+300"}, {"Height_label", "2.13E+300"}}});
+    Entries supply = absurd({{5, "SupplyNrOfLayers_text", "1e300"}});
+    supply.supply = "15";
+    rows.append(
+        {"supply-layers1e300", supply, {{"Layers_label", "1.00E+300"}}, {}, "Internal supply"});
+    rows.append({"custom-hw1e300",
+                 absurd({{1, "CustomInput_text_4", "1e300"}}, true),
+                 {{"HeightAvail_label", "1.0E+300"}}});
+    rows.append({"custom-bl1e300",
+                 absurd({{1, "CustomInput_text_6", "1e300"}}, true),
+                 {{"lcl_label", "1.000E+300"}}});
+    rows.append({"custom-lav1e20",
+                 absurd({{1, "CustomInput_text_5", "1e20"}}, true),
+                 {{"lav_label", "1.0000E+20"}}});
+    rows.append({"custom-ae1e20",
+                 absurd({{1, "CustomInput_text_1", "1e20"}}, true),
+                 {{"Ae_label", "1.0000E+20"}}});
+    // Rth = 0.0305 x (1e-9 x 1e-300)^-0.54 = 2.2e165 K/W: one digit in the
+    // seven characters of the losses.
+    rows.append({"custom-ve1e-300",
+                 absurd({{1, "CustomInput_text_0", "1e-300"}}, true),
+                 {{"Thermres_label", "2E+165"}}});
+    return rows;
 }
 
 /// A value of a box that the entry file keeps: its ten characters.
@@ -127,72 +206,117 @@ QList<test::WidestValue> wizardWidest(bool custom) {
 /// Every value label of the sheet with the widest texts of its format
 /// ("#0.0###" up to 999.9999, with a sign where a negative value passes;
 /// values rounded to fewer decimals with those; counts of five digits; the
-/// resistances in "0.0E+00"), the grade with the names of the grades.
+/// resistances in "0.0E+00"), the grade with the names of the grades; and,
+/// column by column, the widest E notation of a longer text in the room the
+/// column's widest text gives (nine characters for the user input and the
+/// construction, ten for the core, eight for the heights, the first and the
+/// last two columns of the parameters, seven for the losses).
 QList<test::WidestValue> sheetWidest(const QStringList& grades) {
     const QStringList f4{QStringLiteral("888.8888")};
     const QStringList signedF4{QStringLiteral("-888.8888")};
-    QList<test::WidestValue> values = {
-        {"Vi_label", f4},
-        {"Vo_label", f4},
-        {"Dutyfactor_label", {"0.8888"}},
-        {"Frequency_label", {"8888.8888"}}, // up to the fastest grade's 10 MHz
-        {"Visup_label", signedF4},
-        {"Voaux0_label", f4},
-        {"Voaux1_label", f4},
-        {"Voaux2_label", f4},
-        {"Vidrop_label", signedF4},
-        {"Vodrop_label", signedF4},
-        {"Bopt_label", {" 888.8"}},
-        {"Bused_label", {" 888"}},
-        {"Interleaving_label", f4},
-        {"Screen_label", f4},
-        {"Voltage_label", signedF4},
-        {"Turns_label", {"88888.0"}},
-        {"Layers_label", {"2*888.5", "88888.0", "888.888"}},
-        {"Optdiam_label", f4},
-        {"Maxdiam_label", f4},
-        {"Seldiam_label", f4},
-        {"Strands_label", {"88888.0", "foil"}},
-        {"Height_label", f4},
-        {"Ve_label", {"888888.0", "88888.8888"}},
-        {"le_label", {"8888.8"}},
-        {"Ae_label", {"8888.8888"}},
-        {"Acp_label", {"8888.8888"}},
-        {"lav_label", f4},
-        {"lcl_label", f4},
-        {"bw_label", f4},
-        {"cl_label", f4},
-        {"HeightAvail_label", f4},
-        {"HeightUsed_label", f4},
-        {"AirgapLength_label", f4},
-        {"MaxAirgap_label", {"888.888"}},
-        {"Material_label", grades},
-        {"Bpeak_label", {" 888"}},
-        {"Tamb_label", f4},
-        {"Trise_label", {"8888.8"}},
-        {"AllowLoss_label", {"888.88"}},
-        {"Thermres_label", {"8888.8"}},
-        {"HystResloss_label", {"888.88"}},
-        {"Eddyloss_label", {"888.888"}},
-        {"TotalCoreLoss_label", {"888.88"}},
-        {"Ratio_label", {"88.88"}},
-        {"PrimaryLoss_label", {"888.88"}},
-        {"PrimaryRac_label", {"-8.8E+88", "8.8E-88"}},
-        {"PrimaryFR_label", {"888.88"}},
-        {"PrimL_label", f4},
-        {"Pthrough_label", {"8888.8"}},
-        {"SecondaryLoss_label", {"888.88"}},
-        {"SecRac_label", {"-8.8E+88", "8.8E-88"}},
-        {"SecFR_label", {"888.88"}},
-        {"Pout_label", {"8888.8"}}};
+    const QList<QPair<int, QList<test::WidestValue>>> columns = {
+        {9,
+         {{"Vi_label", f4},
+          {"Vo_label", f4},
+          {"Dutyfactor_label", {"0.8888"}},
+          {"Frequency_label", {"8888.8888"}}, // up to the fastest grade's 10 MHz
+          {"Visup_label", signedF4},
+          {"Voaux0_label", f4},
+          {"Voaux1_label", f4},
+          {"Voaux2_label", f4},
+          {"Vidrop_label", signedF4},
+          {"Vodrop_label", signedF4},
+          {"Bopt_label", {" 888.8"}},
+          {"Bused_label", {" 888"}}}},
+        {9,
+         {{"Interleaving_label", f4},
+          {"Screen_label", f4},
+          {"Voltage_label", signedF4},
+          {"Turns_label", {"88888.0"}},
+          {"Layers_label", {"2*888.5", "88888.0", "888.888", "2*8.8E+88", "2*8E+888"}},
+          {"Optdiam_label", f4},
+          {"Maxdiam_label", f4},
+          {"Seldiam_label", f4},
+          {"Strands_label", {"88888.0", "foil"}},
+          {"Height_label", f4}}},
+        {10,
+         {{"Ve_label", {"888888.0", "88888.8888"}},
+          {"le_label", {"8888.8"}},
+          {"Ae_label", {"8888.8888"}},
+          {"Acp_label", {"8888.8888"}},
+          {"lav_label", f4},
+          {"lcl_label", f4},
+          {"bw_label", f4},
+          {"cl_label", f4}}},
+        {8, {{"HeightAvail_label", f4}, {"HeightUsed_label", f4}}},
+        {8,
+         {{"AirgapLength_label", f4},
+          {"MaxAirgap_label", {"888.888"}},
+          {"Bpeak_label", {" 888"}},
+          {"Tamb_label", f4},
+          {"Trise_label", {"8888.8"}}}},
+        {7,
+         {{"AllowLoss_label", {"888.88"}},
+          {"Thermres_label", {"8888.8"}},
+          {"HystResloss_label", {"888.88"}},
+          {"Eddyloss_label", {"888.888"}},
+          {"TotalCoreLoss_label", {"888.88"}},
+          {"Ratio_label", {"88.88"}}}},
+        {8,
+         {{"PrimaryLoss_label", {"888.88"}},
+          {"PrimaryRac_label", {"-8.8E+88", "8.8E-88"}},
+          {"PrimaryFR_label", {"888.88"}},
+          {"PrimL_label", f4},
+          {"Pthrough_label", {"8888.8"}}}},
+        {8,
+         {{"SecondaryLoss_label", {"888.88"}},
+          {"SecRac_label", {"-8.8E+88", "8.8E-88"}},
+          {"SecFR_label", {"888.88"}},
+          {"Pout_label", {"8888.8"}}}}};
+    QList<test::WidestValue> values = {{"Material_label", grades}};
+    for (const auto& [room, labels] : columns)
+        for (test::WidestValue value : labels) {
+            for (const std::string& text : WidestENotation(static_cast<std::size_t>(room)))
+                value.texts << QString::fromStdString(text);
+            values << value;
+        }
     return values;
+}
+
+/// What every named label of a sheet shows, by name.
+QMap<QString, QString> sheetTexts(const QWidget* sheet) {
+    QMap<QString, QString> texts;
+    for (const QLabel* label : sheet->findChildren<QLabel*>())
+        if (!label->objectName().isEmpty())
+            texts.insert(label->objectName(), label->text());
+    return texts;
 }
 
 /// The computed captions of the wizard that break onto their lines, with
 /// the widest numbers their formats give (in both wordings, the steps' and
-/// Open's): each takes no more room than the window keeps for it.
+/// Open's), also those of an absurd core (a number of seven characters, in
+/// E notation where longer): each takes no more room than the window keeps
+/// for it.
 QStringList wrappedFaults(const QString& name, QWidget* window) {
-    const QList<QPair<const char*, QStringList>> captions = {
+    QStringList diameters{QStringLiteral("888.888")};
+    QStringList shares{QStringLiteral("8888888")};
+    for (const std::string& text : WidestENotation(7)) {
+        diameters << QString::fromStdString(text);
+        shares << QString::fromStdString(text);
+    }
+    const QList<QPair<const char*, QString>> absurd = {
+        {"PrimDiam_label", "Prim. windings: (max.=%1, opt.=%1)"},
+        {"PrimDiam_label", "Prim. winding: (max.=%1, opt.=%1)"},
+        {"SecFoilDiam_label", "Sec. windings: (max.=%1, opt.=%1)"},
+        {"SecFoilDiam_label", "Foil thickness:\n (max. and opt.=%1)"},
+        {"supply_label", "Supply voltage: (max.=%1, opt.=%1)"},
+        {"auxoutputs_label", "Aux. outputs: (max.=%1, opt.=%1)"},
+        {"PrimOccupation_label", "The optimum wire diameter for the complete primary winding "
+                                 "occupies  %1 % of the available breadth."},
+        {"SecOccupation_label", "The optimum wire diameter for the complete secondary winding "
+                                "occupies  %1 % of the available breadth."},
+        {"Airgap_label", "The airgap widht:\n(max. and opt. =%1)"}};
+    QList<QPair<const char*, QStringList>> captions = {
         {"flux_label",
          {"Max. peak flux density:\n(max.:888.8, opt.:888.8)",
           "Peak flux density:\n(max.=888.8, opt=888.8)"}},
@@ -212,6 +336,13 @@ QStringList wrappedFaults(const QString& name, QWidget* window) {
         {"Airgap_label",
          {"The airgap widht:\n(max. and opt. =88.888)",
           "The airgap widht:\n(max. and opt.=88.888)"}}};
+    for (const auto& [control, caption] : absurd) {
+        QStringList texts;
+        for (const QString& number :
+             caption.contains(QStringLiteral("occupies")) ? shares : diameters)
+            texts << caption.arg(number);
+        captions.append({control, texts});
+    }
     QStringList faults;
     for (const auto& [control, texts] : captions) {
         auto* label = child<QLabel>(window, control);
@@ -261,6 +392,7 @@ QStringList dropDownFaults(const QString& name, QWidget* window, const QList<con
 } // namespace
 
 Q_DECLARE_METATYPE(flyback::test::Entries)
+Q_DECLARE_METATYPE(Shown)
 
 class FlybackWindowsTest : public QObject {
     Q_OBJECT
@@ -362,12 +494,19 @@ private slots:
 
     void designsAtTheEndsOfTheirRanges_data() {
         QTest::addColumn<Entries>("design");
-        for (const auto& [name, design] : extremeDesigns())
-            QTest::newRow(qPrintable(name)) << design;
+        QTest::addColumn<Shown>("shown");
+        QTest::addColumn<QStringList>("printed");
+        QTest::addColumn<QString>("output");
+        for (const Extreme& row : extremeDesigns())
+            QTest::newRow(qPrintable(row.name))
+                << row.design << row.shown << row.printed << row.output;
     }
 
     void designsAtTheEndsOfTheirRanges() {
         QFETCH(Entries, design);
+        QFETCH(Shown, shown);
+        QFETCH(QStringList, printed);
+        QFETCH(QString, output);
         const QString name =
             QStringLiteral("tool2-extreme-") + QString::fromLatin1(QTest::currentDataTag());
         test::ProgramFixture f;
@@ -380,15 +519,52 @@ private slots:
                                          window);
         });
         QCOMPARE(message, QString());
+        const QMap<QString, QString> before = sheetTexts(window->resultSheet());
+        if (!output.isEmpty()) {
+            // Picked in the output list with the arrow keys.
+            auto* list = child<QComboBox>(window->resultSheet(), "Output_combo");
+            list->setFocus(Qt::TabFocusReason);
+            while (list->currentText() != output && list->currentIndex() < list->count() - 1)
+                QTest::keyClick(list, Qt::Key_Down);
+            QCOMPARE(list->currentText(), output);
+        }
         faults << test::windowFaults(f, name + QStringLiteral("-sheet"), window->resultSheet());
-        if (QTest::currentDataTag() == QByteArrayLiteral("digits")) {
-            // Four decimals of the typed values, whole.
-            const auto shown = [&](const char* label) {
-                return child<QLabel>(window->resultSheet(), label)->text();
-            };
-            QCOMPARE(shown("Vi_label"), QStringLiteral("300.1235"));
-            // The primary's voltage from the two values as shown: 300.1235 x 0.4123.
-            QCOMPARE(shown("Voltage_label"), QStringLiteral("123.7409"));
+        for (const auto& [label, text] : shown)
+            QCOMPARE(child<QLabel>(window->resultSheet(), label)->text(), QString::fromUtf8(text));
+        if (!printed.isEmpty()) {
+            // The print-out has room for every digit: the values as their formats write them.
+            f.main().fileCommands().filePrint();
+            QCOMPARE(f.services().printer.reports.size(), std::size_t(1));
+            const QString text =
+                QString::fromStdString(f.services().printer.reports.back().toText());
+            const QRegularExpression line(QStringLiteral("^ *%1 +%2$")
+                                              .arg(QRegularExpression::escape(printed[0]),
+                                                   QRegularExpression::escape(printed[1])),
+                                          QRegularExpression::MultilineOption);
+            QVERIFY2(line.match(text).hasMatch(), qPrintable(text.left(3000)));
+            test::keepReport(QStringLiteral("print-") + name, f.services().printer.reports.back());
+        }
+        if (!design.typed.empty()) {
+            // Saved and opened again through the File menu: the same sheet, as
+            // what it shows is not read back.
+            QTemporaryDir kept;
+            const QString file = kept.filePath(QStringLiteral("absurd.log"));
+            f.services().fileDialogs.answers = {file};
+            f.main().fileCommands().fileSave();
+            test::ProgramFixture opened;
+            test::FaultLedger openedFaults(opened, kKnownFaults);
+            opened.services().fileDialogs.answers = {file};
+            opened.main().fileCommands().fileOpen();
+            QCOMPARE(opened.services().messages.texts(), QStringList());
+            auto* again = qobject_cast<flyback::FlybackWindow*>(opened.main().toolWindow(2));
+            QVERIFY(again && again->resultSheet());
+            QCOMPARE(sheetTexts(again->resultSheet()), before);
+            openedFaults << test::windowFaults(opened, name + QStringLiteral("-opened-sheet"),
+                                               again->resultSheet());
+            opened.main().placeToolForm(again);
+            openedFaults << test::windowFaults(opened, name + QStringLiteral("-opened-step7"),
+                                               again);
+            QVERIFY2(openedFaults.clean(), qPrintable(openedFaults.report()));
         }
         QVERIFY2(faults.clean(), qPrintable(faults.report()));
     }

@@ -9,19 +9,27 @@
 // Faults guarded: values cut at their first digit, which read as another
 // number (a primary voltage 146.4975 shown as "46.4975", a Rac "1.3E+00" as
 // ".3E+00", a V in "325.55" clipped in its box); the sheet's output list
-// showing six of its seven windings behind a scroll arrow.
+// showing six of its seven windings behind a scroll arrow; absurd values the
+// steps let through (a screen of 1e300 mm, a custom core of 1e300 mm, a flux
+// of 2e-6 mT) giving fixed-point texts of up to 303 digits, which the sheet
+// and the wizard's captions now show in E notation in their room (the
+// print-out in full, the sheet the same after Save and Open), and turns of
+// ten digits, which the wizard's turns boxes now hold.
 #include "forward_user.h"
 #include "program_fixture.h"
 #include "program_helpers.h"
 #include "window_checks.h"
 
+#include "common/numbers/number_in_width.h"
 #include "shell/app_info.h"
 #include "tools/forward/forward_window.h"
 #include "tools/forward/fwd_result_window.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QLabel>
 #include <QMdiArea>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyleOptionComboBox>
 #include <QTemporaryDir>
@@ -54,6 +62,15 @@ UserDesign customCore(UserDesign d) {
 struct Extreme {
     const char* name;
     UserDesign design;
+    /// Texts the sheet shows, by label, worked out by hand.
+    std::vector<std::pair<const char*, const char*>> shown = {};
+    /// The message of the step the design stops at; none: it reaches its sheet.
+    const char* stops = nullptr;
+    /// A line of the print-out, its caption and its value, which stands in its
+    /// format whatever its length.
+    QStringList printed = {};
+    /// The winding the sheet's output list shows for `shown`; none: the primary.
+    QString output = {};
 };
 
 /// Designs at the ends of what the tool is used for: 400 V and 85 V mains,
@@ -86,7 +103,68 @@ std::vector<Extreme> extremes() {
     largest.size = "E100/60/28";
     largest.inputs = {"25", "400", "48", "2.5", "0.7", "0.45", "60", "40", "1"};
     rows.push_back({"e100-25khz", withEveryOutput(largest)});
+    // Absurd values the steps let through, whose texts in the sheet's
+    // formats have up to 303 digits: each shows in E notation with as many
+    // digits as its column holds (ten in the construction frame, eight in
+    // the transformer parameters, eleven for the core).
+    UserDesign screen;
+    screen.screen = "1e300";
+    // Used: (heights + 2 x 1e300) x 1.07.
+    rows.push_back({"screen1e300",
+                    screen,
+                    {{"Screen_label", "1.000E+300"}, {"HeightUsed_label", "2.1E+300"}},
+                    nullptr,
+                    {"Screen thickness:", "1" + QString(300, QLatin1Char('0')) + ".0 mm"}});
+    UserDesign interleaving;
+    interleaving.interleaving = "1e200";
+    // One layer each of primary, demagnetizing and secondary winding, each
+    // 1e200 high and more: (3e200 + 4 x 1e200) x 1.07.
+    rows.push_back({"interleaving1e200",
+                    interleaving,
+                    {{"Interleaving_label", "1.000E+200"},
+                     {"Height_label", "1.000E+200"},
+                     {"HeightUsed_label", "7.5E+200"}}});
+    UserDesign layers;
+    layers.primLayers = "1e300";
+    layers.split = true;
+    rows.push_back({"split-layers1e300", layers, {{"Layers_label", "2*1.0E+300"}}});
+    UserDesign small = withEveryOutput({});
+    small.supplyLayers = "1e300";
+    small.outputLayers = "1e200";
+    rows.push_back({"outputs-layers1e300",
+                    small,
+                    {{"Layers_label", "1.000E+300"}},
+                    nullptr,
+                    {},
+                    "Internal supply"});
+    // A flux of 2e-6 mT asks for turns of nine and ten digits, which the
+    // wizard shows whole until no wire is thin enough for them.
+    UserDesign turns;
+    turns.flux = "2e-6";
+    rows.push_back({"flux2e-6", turns, {}, "Secondary wire diameter should be >0 but < 0.0."});
+    const auto absurdCore = [](int box, const char* text) {
+        UserDesign d = customCore({});
+        d.custom[static_cast<std::size_t>(box)] = text;
+        return d;
+    };
+    rows.push_back({"custom-ae1e300", absurdCore(1, "1e300"), {{"Ae_label", "1.0000E+300"}}});
+    rows.push_back({"custom-hw1e300", absurdCore(4, "1e300"), {{"HeightAvail_label", "1.0E+300"}}});
+    rows.push_back({"custom-lav1e300", absurdCore(5, "1e300"), {{"lav_label", "1.0000E+300"}}});
+    rows.push_back({"custom-bl1e300", absurdCore(6, "1e300"), {{"lcl_label", "1.0000E+300"}}});
+    // le = Ve/Ae = 99999 mm³ / 1e-5 mm².
+    rows.push_back({"custom-ae1e-5", absurdCore(1, "1e-5"), {{"le_label", "9.99990E+09"}}});
+    // Rth = 0.0305 x (1e-9 x 1e-300)^-0.54 = 2.2e165 K/W.
+    rows.push_back({"custom-ve1e-300", absurdCore(0, "1e-300"), {{"Thermres_label", "2.2E+165"}}});
     return rows;
+}
+
+/// What every named label of a sheet shows, by name.
+QMap<QString, QString> sheetTexts(const QWidget* sheet) {
+    QMap<QString, QString> texts;
+    for (const QLabel* label : sheet->findChildren<QLabel*>())
+        if (!label->objectName().isEmpty())
+            texts.insert(label->objectName(), label->text());
+    return texts;
 }
 
 /// The entries of a drop-down list not in sight when it is open.
@@ -117,7 +195,8 @@ QStringList hiddenEntries(QComboBox* list) {
 /// The widest texts each value control of the wizard can show: four
 /// decimals of a value up to 999.9999, signed where the value may be
 /// negative, a frequency up to 9999.9999 kHz, the custom volume's ten
-/// characters, five-digit turns, a wire under 100 mm.
+/// characters, five-digit turns typed and the ten digits of the 32-bit
+/// turns a step writes (from an absurd flux), a wire under 100 mm.
 QList<test::WidestValue> wizardValues(bool foil) {
     const QStringList value = {"888.8888"};
     QList<test::WidestValue> v = {
@@ -140,10 +219,10 @@ QList<test::WidestValue> wizardValues(bool foil) {
         {"Flux_text", value},
         {"Interleaving_text", value},
         {"Screen_text", value},
-        {"Winding1_text", {"88888"}},
-        {"SecLayer_text", {"888.8888", "88888.0"}},
+        {"Winding1_text", {"88888", "8888888888"}},
+        {"SecLayer_text", {"888.8888", "88888.0", "8888888888"}},
         {"SecStrands_text", value},
-        {"Winding2_label", {" 88888", "88888"}},
+        {"Winding2_label", {" 88888", "88888", "8888888888"}},
         {"PrimLayers_text", value},
         {"PrimStrands_text", value},
         {"Supply_text", {"-888.8888"}},
@@ -165,68 +244,131 @@ QList<test::WidestValue> wizardValues(bool foil) {
 
 /// The same for the result sheet: its masks over the designs' ranges (a
 /// volume of six digits, powers up to 99999.9 W, losses to 0.01 W, the
-/// E-format resistances).
+/// E-format resistances); and, frame by frame, the widest E notation of a
+/// longer text in the room the frame's widest text gives (nine characters
+/// for the user input, ten for the construction, eleven for the core, eight
+/// for the transformer parameters).
 QList<test::WidestValue> sheetValues(const QStringList& grades) {
     const QStringList four = {"888.8888"};
     const QStringList signedFour = {"-888.8888", "888.8888"};
     const QStringList loss = {"888.88"};
     const QStringList rac = {"8.8E+88", "8.8E-88", "-8.8E+88"};
     const QStringList diameter = {"88.8888"};
-    return {
-        {"Vi_label", four},
-        {"Vo_label", four},
-        {"Dutyfactor_label", {"0.8888"}},
-        {"Frequency_label", {"8888.8888"}},
-        {"Visup_label", signedFour},
-        {"Voaux0_label", four},
-        {"Voaux1_label", four},
-        {"Voaux2_label", four},
-        {"Vidrop_label", signedFour},
-        {"Vodrop_label", signedFour},
-        {"Bopt_label", {" 888.8"}},
-        {"Bused_label", {" 888"}},
-        {"Ve_label", {"888888.8888"}},
-        {"le_label", {"8888.8"}},
-        {"Ae_label", {"8888.8888"}},
-        {"Acp_label", {"8888.8888"}},
-        {"lav_label", four},
-        {"lcl_label", four},
-        {"bw_label", four},
-        {"cl_label", four},
-        {"SecWinding_label", {"Wire", "Foil"}},
-        {"Windingtype_label", {"Fully wound", "IEC2"}},
-        {"Config_label", {"Simple", "Split window"}},
-        {"Interleaving_label", four},
-        {"Screen_label", four},
-        {"Voltage_label", signedFour},
-        {"Turns_label", {"88888.0", "88888"}},
-        {"Layers_label", {"2*888.8888", "888.8888"}},
-        {"Optdiam_label", diameter},
-        {"Maxdiam_label", diameter},
-        {"Seldiam_label", diameter},
-        {"Strands_label", {"888.8888", "foil"}},
-        {"Height_label", four},
-        {"HeightAvail_label", four},
-        {"HeightUsed_label", four},
-        {"Material_label", grades},
-        {"Bpeak_label", {" 888"}},
-        {"Tamb_label", four},
-        {"Trise_label", four},
-        {"AllowLoss_label", loss},
-        {"Thermres_label", {"888.8"}},
-        {"HystResloss_label", loss},
-        {"Eddyloss_label", {"888.888"}},
-        {"TotalCoreLoss_label", loss},
-        {"Ratio_label", loss},
-        {"PrimaryLoss_label", loss},
-        {"PrimaryRac_label", rac},
-        {"PrimaryFR_label", loss},
-        {"SecondaryLoss_label", loss},
-        {"SecRac_label", rac},
-        {"SecFR_label", loss},
-        {"Pthrough_label", {"88888.8"}},
-        {"Pout_label", {"88888.8"}},
-    };
+    QStringList layers = {"2*888.8888", "888.8888"};
+    for (const std::string& text : kelmora::WidestENotation(10, "2*"))
+        layers << QString::fromStdString(text);
+    const QList<QPair<int, QList<test::WidestValue>>> frames = {
+        {9,
+         {{"Vi_label", four},
+          {"Vo_label", four},
+          {"Dutyfactor_label", {"0.8888"}},
+          {"Frequency_label", {"8888.8888"}},
+          {"Visup_label", signedFour},
+          {"Voaux0_label", four},
+          {"Voaux1_label", four},
+          {"Voaux2_label", four},
+          {"Vidrop_label", signedFour},
+          {"Vodrop_label", signedFour},
+          {"Bopt_label", {" 888.8"}},
+          {"Bused_label", {" 888"}}}},
+        {11,
+         {{"Ve_label", {"888888.8888"}},
+          {"le_label", {"8888.8"}},
+          {"Ae_label", {"8888.8888"}},
+          {"Acp_label", {"8888.8888"}},
+          {"lav_label", four},
+          {"lcl_label", four},
+          {"bw_label", four},
+          {"cl_label", four}}},
+        {10,
+         {{"Interleaving_label", four},
+          {"Screen_label", four},
+          {"Voltage_label", signedFour},
+          {"Turns_label", {"88888.0", "88888"}},
+          {"Layers_label", layers},
+          {"Optdiam_label", diameter},
+          {"Maxdiam_label", diameter},
+          {"Seldiam_label", diameter},
+          {"Strands_label", {"888.8888", "foil"}},
+          {"Height_label", four}}},
+        {8,
+         {{"HeightAvail_label", four},
+          {"HeightUsed_label", four},
+          {"Bpeak_label", {" 888"}},
+          {"Tamb_label", four},
+          {"Trise_label", four},
+          {"AllowLoss_label", loss},
+          {"Thermres_label", {"888.8"}},
+          {"HystResloss_label", loss},
+          {"Eddyloss_label", {"888.888"}},
+          {"TotalCoreLoss_label", loss},
+          {"Ratio_label", loss},
+          {"PrimaryLoss_label", loss},
+          {"PrimaryRac_label", rac},
+          {"PrimaryFR_label", loss},
+          {"SecondaryLoss_label", loss},
+          {"SecRac_label", rac},
+          {"SecFR_label", loss},
+          {"Pthrough_label", {"88888.8"}},
+          {"Pout_label", {"88888.8"}}}}};
+    QList<test::WidestValue> values = {{"SecWinding_label", {"Wire", "Foil"}},
+                                       {"Windingtype_label", {"Fully wound", "IEC2"}},
+                                       {"Config_label", {"Simple", "Split window"}},
+                                       {"Material_label", grades}};
+    for (const auto& [room, labels] : frames)
+        for (test::WidestValue value : labels) {
+            for (const std::string& text : kelmora::WidestENotation(static_cast<std::size_t>(room)))
+                value.texts << QString::fromStdString(text);
+            values << value;
+        }
+    return values;
+}
+
+/// The captions the wizard writes with numbers, showing the widest numbers
+/// they can hold: "#0.0###" of seven characters or E notation in seven (an
+/// absurd core's diameters of 1e102 mm), an occupation of seven digits or
+/// E notation: each on the lines the window keeps for it.
+QStringList captionFaults(const QString& name, QWidget* window) {
+    QStringList diameters = {QStringLiteral("88.8888")};
+    QStringList shares = {QStringLiteral("8888888")};
+    for (const std::string& text : kelmora::WidestENotation(7)) {
+        diameters << QString::fromStdString(text);
+        shares << QString::fromStdString(text);
+    }
+    const QList<QPair<const char*, QString>> captions = {
+        {"PrimDiam_label", "Prim. windings: (max=%1, opt.=%1)"},
+        {"SecFoilDiam_label", "Sec. windings: (max=%1, opt.=%1)"},
+        {"SecFoilDiam_label", "Foil thickness:\n (opt =%1)"},
+        {"supply_label", "Supply voltage: (max=%1, opt.=%1)"},
+        {"auxoutputs_label", "Aux. outputs: (max=%1, opt.=%1)"},
+        {"DemagWireDiam_label", "Demag. wire:\n (max=%1, opt=%1)"},
+        {"PrimOccupation_label", "The optimum wire diameter for the complete primary winding "
+                                 "occupies  %1 % of the available breadth."},
+        {"SecOccupation_label", "The optimum wire diameter for the complete secondary winding "
+                                "occupies  %1 % of the available breadth."}};
+    QStringList faults;
+    for (const auto& [control, caption] : captions) {
+        auto* label = window->findChild<QLabel*>(QString::fromLatin1(control));
+        if (!label) {
+            faults << QStringLiteral("%1: no %2").arg(name, QString::fromLatin1(control));
+            continue;
+        }
+        const QString before = label->text();
+        // The lines the window keeps for it: two for a wire, three for an occupation.
+        const int lines =
+            QString::fromLatin1(control).contains(QStringLiteral("Occupation")) ? 3 : 2;
+        const int room = lines * label->fontMetrics().lineSpacing();
+        for (const QString& number : lines == 3 ? shares : diameters) {
+            label->setText(caption.arg(number));
+            if (label->heightForWidth(label->width()) > room)
+                faults << QStringLiteral("%1: %2 showing '%3' needs %4 px, has %5")
+                              .arg(name, QString::fromLatin1(control), label->text())
+                              .arg(label->heightForWidth(label->width()))
+                              .arg(room);
+        }
+        label->setText(before);
+    }
+    return faults;
 }
 
 } // namespace
@@ -349,6 +491,9 @@ private slots:
         auto* window = dynamic_cast<forward::ForwardWindow*>(f.main().toolWindow(3));
         QVERIFY(window);
         ForwardUser user(*window);
+        // The designs of absurd values, saved, with what their sheets show.
+        QTemporaryDir kept;
+        QList<QPair<QString, QMap<QString, QString>>> saved;
         for (const Extreme& row : extremes()) {
             const QString name = QStringLiteral("tool3-%1").arg(QLatin1String(row.name));
             // The next design in the same window, from step 1.
@@ -358,11 +503,68 @@ private slots:
                 faults << test::windowFaults(f, QStringLiteral("%1-step%2").arg(name).arg(step),
                                              window);
             });
+            if (row.stops) {
+                QVERIFY2(!designed, row.name);
+                QCOMPARE(f.services().messages.texts(), QStringList{row.stops});
+                f.services().messages.shown.clear();
+                continue;
+            }
             QVERIFY2(designed && f.services().messages.shown.empty(),
                      qPrintable(name + ": " + f.services().messages.texts().join(" | ")));
+            const QMap<QString, QString> texts = sheetTexts(window->resultSheet());
+            if (!row.output.isEmpty()) {
+                // Picked in the output list with the arrow keys.
+                auto* list = window->resultSheet()->findChild<QComboBox*>("Output_combo");
+                list->setFocus(Qt::TabFocusReason);
+                while (list->currentText() != row.output &&
+                       list->currentIndex() < list->count() - 1)
+                    QTest::keyClick(list, Qt::Key_Down);
+                QCOMPARE(list->currentText(), row.output);
+            }
             faults << test::windowFaults(f, name + QStringLiteral("-sheet"), window->resultSheet());
+            for (const auto& [label, text] : row.shown)
+                QCOMPARE(window->resultSheet()->findChild<QLabel*>(label)->text(),
+                         QString::fromUtf8(text));
+            if (!row.printed.isEmpty()) {
+                // The print-out has room for every digit: the values as their formats write them.
+                const std::size_t before = f.services().printer.reports.size();
+                f.main().fileCommands().filePrint();
+                QCOMPARE(f.services().printer.reports.size(), before + 1);
+                const QString text =
+                    QString::fromStdString(f.services().printer.reports.back().toText());
+                const QRegularExpression line(QStringLiteral("^ *%1 +%2$")
+                                                  .arg(QRegularExpression::escape(row.printed[0]),
+                                                       QRegularExpression::escape(row.printed[1])),
+                                              QRegularExpression::MultilineOption);
+                QVERIFY2(line.match(text).hasMatch(), qPrintable(text.left(3000)));
+                test::keepReport(QStringLiteral("print-") + name,
+                                 f.services().printer.reports.back());
+                f.services().messages.shown.clear(); // the print question
+            }
+            if (!row.shown.empty()) {
+                const QString file = kept.filePath(QString::fromLatin1(row.name) + ".log");
+                f.services().fileDialogs.answers = {file};
+                f.main().fileCommands().fileSave();
+                saved.append({file, texts});
+            }
         }
         QVERIFY2(faults.clean(), qPrintable(faults.report()));
+        // Opened again through the File menu in a program just started: the
+        // same sheets, as what they show is not read back.
+        test::ProgramFixture opened;
+        test::FaultLedger openedFaults(opened, kKnownFaults);
+        for (const auto& [file, texts] : saved) {
+            opened.services().fileDialogs.answers = {file};
+            opened.main().fileCommands().fileOpen();
+            QCOMPARE(opened.services().messages.texts(), QStringList());
+            auto* again = dynamic_cast<forward::ForwardWindow*>(opened.main().toolWindow(3));
+            QVERIFY(again && again->resultSheet());
+            QCOMPARE(sheetTexts(again->resultSheet()), texts);
+            openedFaults << test::windowFaults(
+                opened, QStringLiteral("tool3-opened-%1").arg(QFileInfo(file).baseName()),
+                again->resultSheet());
+        }
+        QVERIFY2(openedFaults.clean(), qPrintable(openedFaults.report()));
     }
 
     void everyValueShowsItsWidestText() {
@@ -385,6 +587,8 @@ private slots:
             faults << test::widestValueFaults(
                 QStringLiteral("tool3-wizard%1").arg(foil ? "-foil" : ""), window,
                 wizardValues(foil));
+            faults << captionFaults(QStringLiteral("tool3-wizard%1").arg(foil ? "-foil" : ""),
+                                    window);
             faults << test::widestValueFaults(QStringLiteral("tool3-sheet"), window->resultSheet(),
                                               sheetValues(grades));
         }

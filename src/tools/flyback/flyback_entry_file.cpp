@@ -25,10 +25,6 @@ std::int16_t flag(bool on) {
     return on ? -1 : 0;
 }
 
-std::string f3(double x) {
-    return Format(x, "0.000");
-}
-
 } // namespace
 
 FBEntries FlybackWizard::entries() const {
@@ -170,25 +166,25 @@ void FlybackWizard::replayWires() {
     s.Bpeakused = design_.CalcB(in);
     if (in.outputs) {
         design_.CalcAuxMaxdiam(in);
-        f.setText("auxoutputs_label",
-                  "Aux. outputs: (max.=" + f3(s.AuxMaxdiam) + ", opt.=" + f3(opt) + ")");
+        f.setText("auxoutputs_label", "Aux. outputs: (max.=" + CaptionLength(s.AuxMaxdiam) +
+                                          ", opt.=" + CaptionLength(opt) + ")");
     } else {
         f.setText("auxoutputs_label", "Aux. outputs:");
     }
     if (in.supply) {
         design_.CalcSupplyMaxdiam(in);
-        f.setText("supply_label",
-                  "Supply voltage: (max.=" + f3(s.SupplyMaxdiam) + ", opt.=" + f3(opt) + ")");
+        f.setText("supply_label", "Supply voltage: (max.=" + CaptionLength(s.SupplyMaxdiam) +
+                                      ", opt.=" + CaptionLength(opt) + ")");
     } else {
         f.setText("supply_label", "Supply voltage:");
     }
     design_.CalcPrimDiameters(in);
-    f.setText("PrimDiam_label",
-              "Prim. winding: (max.=" + f3(s.PrimMaxdiam) + ", opt.=" + f3(s.PrimOptdiam) + ")");
+    f.setText("PrimDiam_label", "Prim. winding: (max.=" + CaptionLength(s.PrimMaxdiam) +
+                                    ", opt.=" + CaptionLength(s.PrimOptdiam) + ")");
     if (in.foil) {
         design_.CalcFoilThickness(in);
         f.setText("SecFoilDiam_label", std::string("Foil thickness:") + kCR +
-                                           " (max. and opt.=" + f3(s.SecOptdiam) + ")");
+                                           " (max. and opt.=" + CaptionLength(s.SecOptdiam) + ")");
         f.setVisible("foil_text", true);
         f.setVisible("WireDiameter_combo_1", false);
     } else {
@@ -196,8 +192,8 @@ void FlybackWizard::replayWires() {
         f.setText("SecOccupation_label",
                   occupationText("secondary",
                                  design_.CalcOccupation(in, in.secLayers, in.secStrands, 2)));
-        f.setText("SecFoilDiam_label",
-                  "Sec. winding: (max.=" + f3(s.SecMaxdiam) + ", opt.=" + f3(s.SecOptdiam) + ")");
+        f.setText("SecFoilDiam_label", "Sec. winding: (max.=" + CaptionLength(s.SecMaxdiam) +
+                                           ", opt.=" + CaptionLength(s.SecOptdiam) + ")");
         f.setVisible("foil_text", false);
         f.setVisible("WireDiameter_combo_1", true);
     }
@@ -208,8 +204,8 @@ void FlybackWizard::replayAirgap() {
     FlybackDesignState& s = design_.state();
     const FlybackInputs in = inputs();
     s.AirgapMax = design_.CalcMaxAirgap(in);
-    f.setText("Airgap_label",
-              std::string("The airgap widht:") + kCR + "(max. and opt.=" + f3(s.AirgapMax) + ")");
+    f.setText("Airgap_label", std::string("The airgap widht:") + kCR +
+                                  "(max. and opt.=" + CaptionLength(s.AirgapMax) + ")");
     const auto band = design_.SelectLossBand(in);
     if (!band)
         throw NumericError("The frequency lies outside the grade's loss fit");

@@ -1,5 +1,6 @@
 #include "tools/flyback/flyback_result_window.h"
 
+#include "common/numbers/number_in_width.h"
 #include "shell/widgets/form_layout.h"
 #include "shell/widgets/value_width.h"
 #include "tools/flyback/flyback_wizard.h"
@@ -111,9 +112,14 @@ FlybackResultWindow::FlybackResultWindow(QWidget* parent) : QWidget(parent) {
     resize(px(11832), px(6982));
     buildControls();
     binding_ = std::make_unique<shell::FormBinding>(sheet_.form(), this);
+    // After the binding, which writes each text as the sheet holds it.
+    fitObserver_ = sheet_.form().observe([this](const std::string& name) { showInRoom(name); });
+    for (const auto& [name, room] : rooms_)
+        showInRoom(name);
 }
 
 FlybackResultWindow::~FlybackResultWindow() {
+    sheet_.form().unobserve(fitObserver_);
     binding_.reset();
 }
 
@@ -280,16 +286,41 @@ void FlybackResultWindow::holdGradeNames(const QStringList& grades) {
     holdWidestValues(grades);
 }
 
+// The values of a column share one width, so each holds as many characters
+// as the widest text of the column; a longer text shows in E notation in
+// that room (NumberInWidth), for which the labels make room too.
 void FlybackResultWindow::holdWidestValues(const QStringList& grades) {
     for (const auto& column : widestValues()) {
+        std::vector<std::string> widest;
+        for (const auto& [name, texts] : column)
+            for (const QString& text : texts)
+                widest.push_back(text.toStdString());
+        const ValueRoom room = RoomOfColumn(widest);
+        QStringList texts;
+        for (const std::string& text : room.texts)
+            texts << QString::fromStdString(text);
         QList<QWidget*> labels;
-        for (const auto& [name, texts] : column) {
+        for (const auto& [name, widestTexts] : column) {
             auto* label = findChild<QLabel*>(QString::fromLatin1(name));
-            widgets::holdTexts(label, texts.isEmpty() ? grades : texts); // the grade: its names
+            if (widestTexts.isEmpty()) { // the grade: its names
+                widgets::holdTexts(label, grades);
+            } else {
+                widgets::holdTexts(label, texts);
+                rooms_[name] = room.characters;
+            }
             labels << label;
         }
         widgets::alignWidths(labels);
     }
+}
+
+void FlybackResultWindow::showInRoom(const std::string& name) {
+    const auto room = rooms_.find(name);
+    if (room == rooms_.end())
+        return;
+    if (auto* label = findChild<QLabel*>(QString::fromStdString(name)))
+        label->setText(
+            QString::fromStdString(NumberInWidth(sheet_.form().text(name), room->second)));
 }
 
 void FlybackResultWindow::refill(const FlybackWizard& wizard) {

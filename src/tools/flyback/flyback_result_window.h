@@ -9,7 +9,9 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <map>
 #include <memory>
+#include <string>
 
 namespace kelmora::flyback {
 
@@ -30,9 +32,14 @@ public:
 private:
     void buildControls();
     void holdWidestValues(const QStringList& grades);
+    /// Shows a value label's text in the room of its column.
+    void showInRoom(const std::string& name);
 
     FlybackSheet sheet_;
     std::unique_ptr<shell::FormBinding> binding_;
+    /// The characters each value label holds, by name.
+    std::map<std::string, std::size_t> rooms_;
+    int fitObserver_ = -1;
 };
 
 } // namespace kelmora::flyback

@@ -4,6 +4,7 @@
 
 #include "common/numbers/format_mask.h"
 #include "common/numbers/leading_number.h"
+#include "common/numbers/number_in_width.h"
 #include "common/numbers/number_text.h"
 #include "common/numbers/numeric_error.h"
 #include "common/numbers/whole_numbers.h"
@@ -14,11 +15,11 @@ namespace kelmora::flyback {
 
 namespace {
 constexpr char kCR = '\r';
-
-std::string f3(double x) {
-    return Format(x, "0.000");
-}
 } // namespace
+
+std::string CaptionLength(double mm) {
+    return NumberInWidth(Format(mm, "0.000"), kCaptionNumberRoom);
+}
 
 bool FlybackWizard::CheckCurrentDataSet() {
     switch (step_) {
@@ -43,7 +44,9 @@ bool FlybackWizard::CheckCurrentDataSet() {
 
 std::string FlybackWizard::occupationText(const char* winding, double fraction) const {
     return std::string("The optimum wire diameter for the complete ") + winding +
-           " winding occupies " + BlankLed(Int(100 * fraction)) + " % of the available breadth.";
+           " winding occupies " +
+           NumberInWidth(BlankLed(Int(100 * fraction)), 1 + kCaptionNumberRoom) +
+           " % of the available breadth.";
 }
 
 void FlybackWizard::onContinue() {
@@ -155,31 +158,32 @@ void FlybackWizard::step5() {
     const FlybackInputs in = inputs();
     design_.CalcPrimDiameters(in);
     auxOptdiam_ = models::CalcAuxOptdiam(in.fKHz);
-    form_.setText("PrimDiam_label", "Prim. windings: (max.=" + f3(s.PrimMaxdiam) +
-                                        ", opt.=" + f3(s.PrimOptdiam) + ")");
+    form_.setText("PrimDiam_label", "Prim. windings: (max.=" + CaptionLength(s.PrimMaxdiam) +
+                                        ", opt.=" + CaptionLength(s.PrimOptdiam) + ")");
     if (in.foil) {
         form_.setVisible("foil_text", true);
         form_.setVisible("WireDiameter_combo_1", false);
         design_.CalcFoilThickness(in);
         form_.setText("SecFoilDiam_label", std::string("Foil thickness:") + kCR +
-                                               " (max. and opt.=" + f3(s.SecOptdiam) + ")");
+                                               " (max. and opt.=" + CaptionLength(s.SecOptdiam) +
+                                               ")");
     } else {
         form_.setVisible("foil_text", false);
         form_.setVisible("WireDiameter_combo_1", true);
-        form_.setText("SecFoilDiam_label", "Sec. windings: (max.=" + f3(s.SecMaxdiam) +
-                                               ", opt.=" + f3(s.SecOptdiam) + ")");
+        form_.setText("SecFoilDiam_label", "Sec. windings: (max.=" + CaptionLength(s.SecMaxdiam) +
+                                               ", opt.=" + CaptionLength(s.SecOptdiam) + ")");
     }
     if (in.supply) {
         design_.CalcSupplyMaxdiam(in);
-        form_.setText("supply_label", "Supply voltage: (max.=" + f3(s.SupplyMaxdiam) +
-                                          ", opt.=" + f3(auxOptdiam_) + ")");
+        form_.setText("supply_label", "Supply voltage: (max.=" + CaptionLength(s.SupplyMaxdiam) +
+                                          ", opt.=" + CaptionLength(auxOptdiam_) + ")");
     } else {
         form_.setText("supply_label", "Supply voltage:");
     }
     if (in.outputs) {
         design_.CalcAuxMaxdiam(in);
-        form_.setText("auxoutputs_label", "Aux. outputs: (max.=" + f3(s.AuxMaxdiam) +
-                                              ", opt.=" + f3(auxOptdiam_) + ")");
+        form_.setText("auxoutputs_label", "Aux. outputs: (max.=" + CaptionLength(s.AuxMaxdiam) +
+                                              ", opt.=" + CaptionLength(auxOptdiam_) + ")");
     } else {
         form_.setText("auxoutputs_label", "Aux. outputs:");
     }
@@ -191,8 +195,8 @@ void FlybackWizard::step5() {
 void FlybackWizard::step6() {
     const double gap = design_.CalcMaxAirgap(inputs());
     design_.state().AirgapMax = gap;
-    form_.setText("Airgap_label",
-                  std::string("The airgap widht:") + kCR + "(max. and opt. =" + f3(gap) + ")");
+    form_.setText("Airgap_label", std::string("The airgap widht:") + kCR +
+                                      "(max. and opt. =" + CaptionLength(gap) + ")");
     form_.setEnabled("Wiredata_frame", false);
     form_.setVisible("Airgap_frame", true);
     step_ = 7;

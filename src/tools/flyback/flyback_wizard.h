@@ -42,6 +42,14 @@ std::string FactorText(double fr);
 /// (0.0123456 gives "1.2E-02" with 3 and with 4 decimals).
 std::string ResistanceText(double ohm, int decimals);
 
+/// The characters a number of the wizard's captions keeps: a diameter or an
+/// air gap in "0.000" up to 999.999 mm, an occupation of up to seven digits
+/// (beside its blank). A longer text, of an absurd core's diameter of 1e102
+/// mm, shows in E notation in that room, for which the captions keep room.
+inline constexpr std::size_t kCaptionNumberRoom = 7;
+/// A length of a caption ("max.=", "opt.="): "0.000" in kCaptionNumberRoom.
+std::string CaptionLength(double mm);
+
 struct WizardHooks {
     /// Shows a message box and returns the answer.
     std::function<platform::Answer(const platform::Message&)> show;

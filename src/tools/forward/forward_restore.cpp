@@ -17,12 +17,7 @@ namespace kelmora::forward {
 
 namespace {
 
-constexpr std::string_view kMask = "#0.0###";
 const std::string kCR = "\r";
-
-std::string F(double x) {
-    return Format(x, kMask);
-}
 
 } // namespace
 
@@ -256,8 +251,9 @@ void ForwardWizard::replay(const FwdEntries& e) {
     // 13: flux
     d.Bpeakopt = CalcBpeakOpt(SelectLossBand());
     d.StepResults[0] = d.Bpeakopt;
-    setText(Ctl::FluxLabel, "Peak flux density:" + kCR + "(max.:" + F(1000 * grade().bsatLimit) +
-                                ", opt:" + F(d.Bpeakopt) + ")");
+    setText(Ctl::FluxLabel, "Peak flux density:" + kCR +
+                                "(max.:" + CaptionNumber(1000 * grade().bsatLimit) +
+                                ", opt:" + CaptionNumber(d.Bpeakopt) + ")");
     // 14 to 16: primary and secondary sizes
     CalcPrimDiameters();
     showPrimaryOccupation();
@@ -265,29 +261,30 @@ void ForwardWizard::replay(const FwdEntries& e) {
     show(Ctl::SecondaryWireDiamCombo, !foil);
     if (foil) {
         CalcFoilThickness();
-        setText(Ctl::SecFoilDiamLabel, "Foil thickness:" + kCR + " (opt =" + F(d.SecOptdiam) + ")");
+        setText(Ctl::SecFoilDiamLabel,
+                "Foil thickness:" + kCR + " (opt =" + CaptionNumber(d.SecOptdiam) + ")");
     } else {
         CalcSecDiameters();
-        setText(Ctl::SecFoilDiamLabel,
-                "Sec. windings: (max=" + F(d.SecMaxdiam) + ", opt.=" + F(d.SecOptdiam) + ")");
+        setText(Ctl::SecFoilDiamLabel, "Sec. windings: (max=" + CaptionNumber(d.SecMaxdiam) +
+                                           ", opt.=" + CaptionNumber(d.SecOptdiam) + ")");
         showSecondaryOccupation();
     }
-    setText(Ctl::PrimDiamLabel,
-            "Prim. windings: (max=" + F(d.PrimMaxdiam) + ", opt.=" + F(d.PrimOptdiam) + ")");
+    setText(Ctl::PrimDiamLabel, "Prim. windings: (max=" + CaptionNumber(d.PrimMaxdiam) +
+                                    ", opt.=" + CaptionNumber(d.PrimOptdiam) + ")");
     // 17 to 20: the small windings and the demagnetising winding
     const double small = CalcAuxOptdiam();
     d.StepResults[2] = small;
     if (e.supply) {
         CalcSupplyMaxdiam();
-        setText(Ctl::SupplyLabel,
-                "Supply voltage: (max=" + F(d.SupplyMaxdiam) + ", opt.=" + F(small) + ")");
+        setText(Ctl::SupplyLabel, "Supply voltage: (max=" + CaptionNumber(d.SupplyMaxdiam) +
+                                      ", opt.=" + CaptionNumber(small) + ")");
     } else {
         setText(Ctl::SupplyLabel, "Supply voltage:");
     }
     if (e.outputs) {
         CalcAuxMaxdiam();
-        setText(Ctl::AuxOutputsLabel,
-                "Aux. outputs: (max=" + F(d.AuxMaxdiam) + ", opt.=" + F(small) + ")");
+        setText(Ctl::AuxOutputsLabel, "Aux. outputs: (max=" + CaptionNumber(d.AuxMaxdiam) +
+                                          ", opt.=" + CaptionNumber(small) + ")");
     } else {
         setText(Ctl::AuxOutputsLabel, "Aux. outputs:");
     }
@@ -297,8 +294,8 @@ void ForwardWizard::replay(const FwdEntries& e) {
         throw RestoreRefused("no room for the demagnetization winding");
     CalcDemagMaxdiam();
     setText(Ctl::DemagWireDiamLabel, "Demag. wire:" + kCR +
-                                         " (max=" + F(RoundHalfUp(d.DemagMaxdiam, 3)) +
-                                         ", opt=" + F(RoundHalfUp(small, 3)) + ")");
+                                         " (max=" + CaptionNumber(RoundHalfUp(d.DemagMaxdiam, 3)) +
+                                         ", opt=" + CaptionNumber(RoundHalfUp(small, 3)) + ")");
     CheckDataSet7();
     silent_ = false;
     // 21 to 23: resistances and losses, the last step, the sheet

@@ -5,6 +5,7 @@
 
 #include "catalogue/catalogue.h"
 #include "common/numbers/format_mask.h"
+#include "common/numbers/number_in_width.h"
 #include "common/numbers/number_text.h"
 #include "common/numbers/whole_numbers.h"
 #include "common/platform/services.h"
@@ -17,10 +18,6 @@ namespace {
 constexpr std::string_view kMask = "#0.0###";
 const std::string kCR = "\r";
 
-std::string F(double x) {
-    return Format(x, kMask);
-}
-
 /// A step that finds, after computing, that it cannot go on: the action
 /// shows the message and the window keeps what it held before the click.
 [[noreturn]] void refuse(const std::string& message) {
@@ -28,6 +25,10 @@ std::string F(double x) {
 }
 
 } // namespace
+
+std::string CaptionNumber(double x) {
+    return NumberInWidth(Format(x, kMask), kCaptionNumberRoom);
+}
 
 void ForwardWizard::continueStep() {
     switch (s_.step) {
@@ -65,8 +66,9 @@ void ForwardWizard::step1() {
     ReadCoreParameters();
     d.StepResults[0] = CalcBpeakOpt(SelectLossBand());
     d.Bpeakopt = d.StepResults[0];
-    setText(Ctl::FluxLabel, "Max. peak flux density:" + kCR + "(max.:" +
-                                F(1000 * grade().bsatLimit) + ", opt:" + F(d.StepResults[0]) + ")");
+    setText(Ctl::FluxLabel, "Max. peak flux density:" + kCR +
+                                "(max.:" + CaptionNumber(1000 * grade().bsatLimit) +
+                                ", opt:" + CaptionNumber(d.StepResults[0]) + ")");
     enable(Ctl::TransformerFrame, false);
     show(Ctl::FluxFrame, true);
     s_.step = 2;
@@ -170,18 +172,19 @@ void ForwardWizard::step5() {
         CalcSupplyMaxdiam();
     if (outputs)
         CalcAuxMaxdiam();
-    setText(Ctl::PrimDiamLabel,
-            "Prim. windings: (max=" + F(d.PrimMaxdiam) + ", opt.=" + F(d.PrimOptdiam) + ")");
+    setText(Ctl::PrimDiamLabel, "Prim. windings: (max=" + CaptionNumber(d.PrimMaxdiam) +
+                                    ", opt.=" + CaptionNumber(d.PrimOptdiam) + ")");
     show(Ctl::FoilText, foil);
     show(Ctl::SecondaryWireDiamCombo, !foil);
     setText(Ctl::SecFoilDiamLabel,
-            foil ? "Foil thickness:" + kCR + " (opt =" + F(d.SecOptdiam) + ")"
-                 : "Sec. windings: (max=" + F(d.SecMaxdiam) + ", opt.=" + F(d.SecOptdiam) + ")");
-    setText(Ctl::SupplyLabel, supply ? "Supply voltage: (max=" + F(d.SupplyMaxdiam) +
-                                           ", opt.=" + F(d.StepResults[2]) + ")"
+            foil ? "Foil thickness:" + kCR + " (opt =" + CaptionNumber(d.SecOptdiam) + ")"
+                 : "Sec. windings: (max=" + CaptionNumber(d.SecMaxdiam) +
+                       ", opt.=" + CaptionNumber(d.SecOptdiam) + ")");
+    setText(Ctl::SupplyLabel, supply ? "Supply voltage: (max=" + CaptionNumber(d.SupplyMaxdiam) +
+                                           ", opt.=" + CaptionNumber(d.StepResults[2]) + ")"
                                      : std::string("Supply voltage:"));
-    setText(Ctl::AuxOutputsLabel, outputs ? "Aux. outputs: (max=" + F(d.AuxMaxdiam) +
-                                                ", opt.=" + F(d.StepResults[2]) + ")"
+    setText(Ctl::AuxOutputsLabel, outputs ? "Aux. outputs: (max=" + CaptionNumber(d.AuxMaxdiam) +
+                                                ", opt.=" + CaptionNumber(d.StepResults[2]) + ")"
                                           : std::string("Aux outputs:"));
     enable(Ctl::OptionsFrame, false);
     show(Ctl::WiredataFrame, true);
@@ -197,9 +200,9 @@ void ForwardWizard::step6() {
     }
     CalcDemagMaxdiam();
     const ForwardDesign& d = s_.design;
-    setText(Ctl::DemagWireDiamLabel, "Demag. wire:" + kCR +
-                                         " (max=" + F(RoundHalfUp(d.DemagMaxdiam, 3)) +
-                                         ", opt=" + F(RoundHalfUp(d.StepResults[2], 3)) + ")");
+    setText(Ctl::DemagWireDiamLabel,
+            "Demag. wire:" + kCR + " (max=" + CaptionNumber(RoundHalfUp(d.DemagMaxdiam, 3)) +
+                ", opt=" + CaptionNumber(RoundHalfUp(d.StepResults[2], 3)) + ")");
     show(Ctl::DemagFrame, true);
     enable(Ctl::WiredataFrame, false);
     s_.step = 7;

@@ -3,6 +3,7 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/record_set.h"
 #include "common/numbers/date_time_text.h"
+#include "common/numbers/number_in_width.h"
 #include "common/platform/guard.h"
 #include "common/platform/services.h"
 #include "shell/form_binding.h"
@@ -33,6 +34,20 @@ namespace {
 using widgets::px;
 
 const shell::ToolRegistration registration(3, [] { return std::make_unique<ForwardWindow>(); });
+
+/// The lines of a caption around its numbers ("(max=", ", opt.=", ")"),
+/// each number as wide as the room of a caption's number lets it be:
+/// "#0.0###" of kCaptionNumberRoom characters or E notation in that room.
+QStringList captionLines(const QStringList& around) {
+    QStringList numbers{QString(static_cast<qsizetype>(kCaptionNumberRoom) - 5, QLatin1Char('8')) +
+                        QStringLiteral(".8888")};
+    for (const std::string& text : WidestENotation(kCaptionNumberRoom))
+        numbers << QString::fromStdString(text);
+    QStringList lines;
+    for (const QString& number : numbers)
+        lines << around.join(number);
+    return lines;
+}
 
 QString qname(Ctl c) {
     return QString::fromLatin1(ObjectName(c).data(), static_cast<int>(ObjectName(c).size()));
@@ -115,10 +130,11 @@ void ForwardWindow::buildControls() {
     const ForwardForm& form = wizard_.form();
     const auto text = [&form](Ctl c) { return QString::fromStdString(form.text(c)); };
     const int lineHeight = fontMetrics().lineSpacing();
-    // The widest lines of a wire's diameters in the two lines kept for them
-    // (an occupation takes three lines of its frame's width).
-    const QStringList kDiameterLines = {QStringLiteral("Supply voltage:"),
-                                        QStringLiteral("(max=00.000, opt.=0.000)")};
+    // The widest lines of a wire's diameters in the two lines kept for them,
+    // with the widest numbers they can show (an occupation takes three lines
+    // of its frame's width).
+    const QStringList kDiameterLines =
+        QStringList{QStringLiteral("Supply voltage:")} + captionLines({"(max=", ", opt.=", ")"});
 
     // Step 1: transformer data: the boxes with the option pairs below them,
     // beside them the lists and the custom core's boxes.
@@ -314,9 +330,11 @@ void ForwardWindow::buildControls() {
 // Each column of boxes as wide as the widest value any box of it can show,
 // in the program's font: four decimals of a value up to 999.9999 (signed
 // where the value may be negative), a frequency up to 9999.9999 kHz, a
-// custom volume of the ten characters its field keeps, five-digit turns, a
-// wire or foil under 100 mm. The boxes of a column keep one width, so that
-// its edges stay in line.
+// custom volume of the ten characters its field keeps, the turns a step
+// writes (into the turns box, the foil layers and the other winding's label:
+// a 32-bit count, of ten digits from an absurd core or voltage, which cut
+// would read as another count), a wire or foil under 100 mm. The boxes of a
+// column keep one width, so that its edges stay in line.
 void ForwardWindow::fitValueBoxes() {
     struct Column {
         std::vector<Ctl> boxes;
@@ -338,7 +356,7 @@ void ForwardWindow::fitValueBoxes() {
         {{Ctl::FluxText, Ctl::InterleavingText, Ctl::ScreenText, Ctl::Winding1Text,
           Ctl::SecLayerText, Ctl::SecStrandsText, Ctl::Winding2Label, Ctl::PrimLayersText,
           Ctl::PrimStrandsText},
-         {"888.8888", "88888.0", " 88888"}},
+         {"888.8888", "88888.0", " 88888", "8888888888"}},
         {options, {"-888.8888", "888.8888"}},
         {{Ctl::WireDiam1, Ctl::SecondaryWireDiamCombo, Ctl::FoilText, Ctl::WireDiam2,
           Ctl::WireDiam3, Ctl::DemagWireDiamCombo},

@@ -6,6 +6,7 @@
 #include "catalogue/layout.h"
 #include "common/numbers/format_mask.h"
 #include "common/numbers/leading_number.h"
+#include "common/numbers/number_in_width.h"
 #include "common/numbers/number_text.h"
 #include "common/numbers/numeric_error.h"
 #include "common/numbers/whole_numbers.h"
@@ -356,7 +357,8 @@ void ForwardWizard::primaryChanged(Ctl c) {
 namespace {
 std::string occupationText(const char* winding, double fraction) {
     return std::string("The optimum wire diameter for the complete ") + winding +
-           " winding occupies " + BlankLed(Int(100 * fraction)) + " % of the available breadth.";
+           " winding occupies " + NumberInWidth(BlankLed(Int(100 * fraction)), 1 + kCaptionNumberRoom) +
+           " % of the available breadth.";
 }
 } // namespace
 

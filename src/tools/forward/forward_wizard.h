@@ -31,6 +31,14 @@ class ForwardAccessors;
 /// The message of a number of outputs typed above 3.
 inline constexpr const char* kTooManyOutputs = "Number of outputs cannot exceed 3.";
 
+/// The characters a number of the wizard's captions keeps: a diameter in
+/// "#0.0###" up to 99.9999 mm, an occupation of up to seven digits (beside
+/// its blank). A longer text, of an absurd core's diameter of 1e102 mm,
+/// shows in E notation in that room, for which the captions keep room.
+inline constexpr std::size_t kCaptionNumberRoom = 7;
+/// A number of a caption ("max=", "opt.="): "#0.0###" in kCaptionNumberRoom.
+std::string CaptionNumber(double x);
+
 /// An entry a restore refuses; what() is the check's message, or what else
 /// stopped it (the file shows the program's one refusal whatever it is).
 class RestoreRefused : public std::runtime_error {

@@ -1,6 +1,7 @@
 #include "tools/forward/fwd_result_window.h"
 
 #include "common/numbers/date_time_text.h"
+#include "common/numbers/number_in_width.h"
 #include "common/report/print_service.h"
 #include "shell/form_binding.h"
 #include "shell/widgets/form_layout.h"
@@ -147,8 +148,21 @@ void FwdResultWindow::buildControls() {
             column.widest << QString::fromUtf8(l->widest);
         }
     };
-    const auto fit = [](const Column& column) {
-        widgets::fitValueColumn(column.values, column.widest);
+    // The values of a column share one width, so each holds as many
+    // characters as the column's widest text; a longer text shows in E
+    // notation in that room (NumberInWidth), for which the column makes room
+    // too.
+    const auto fit = [this](const Column& column) {
+        std::vector<std::string> widest;
+        for (const QString& text : column.widest)
+            widest.push_back(text.toStdString());
+        const ValueRoom room = RoomOfColumn(widest);
+        QStringList texts;
+        for (const std::string& text : room.texts)
+            texts << QString::fromStdString(text);
+        widgets::fitValueColumn(column.values, texts);
+        for (const QWidget* value : column.values)
+            rooms_[value->objectName().toStdString()] = room.characters;
     };
     QGridLayout* input = frame("User input");
     Column inputValues;
@@ -227,7 +241,7 @@ void FwdResultWindow::fill(const FwdSheet& sheet) {
     setWindowTitle(QString::fromStdString(sheet.caption));
     for (int f = 0; f < kFieldCount; ++f) {
         const std::string n = name(static_cast<Field>(f));
-        state_.setText(n, sheet.fields[static_cast<std::size_t>(f)]);
+        state_.setText(n, inRoom(n, sheet.fields[static_cast<std::size_t>(f)]));
         state_.setVisible(n, true);
     }
     // The list's first entry shows the primary row (as the fill left the panel).
@@ -239,7 +253,12 @@ void FwdResultWindow::fill(const FwdSheet& sheet) {
 void FwdResultWindow::showPanel() {
     for (Field f : {Field::Voltage, Field::Turns, Field::Layers, Field::Optdiam, Field::Maxdiam,
                     Field::Seldiam, Field::Strands, Field::Height})
-        state_.setText(name(f), sheet_[f]);
+        state_.setText(name(f), inRoom(name(f), sheet_[f]));
+}
+
+std::string FwdResultWindow::inRoom(const std::string& field, const std::string& text) const {
+    const auto room = rooms_.find(field);
+    return room == rooms_.end() ? text : NumberInWidth(text, room->second);
 }
 
 void FwdResultWindow::closeSheet() {

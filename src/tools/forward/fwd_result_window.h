@@ -12,7 +12,9 @@
 
 #include <QWidget>
 
+#include <map>
 #include <memory>
+#include <string>
 
 namespace kelmora::shell {
 class FormBinding;
@@ -40,8 +42,13 @@ public:
 private:
     void buildControls();
     void showPanel();
+    /// A field's text as its label shows it, in the room of its column. The
+    /// sheet and the print-out keep the text of its format.
+    std::string inRoom(const std::string& field, const std::string& text) const;
 
     FwdSheet sheet_;
+    /// The characters each value label holds, by name.
+    std::map<std::string, std::size_t> rooms_;
     form::FormState state_;
     std::unique_ptr<form::BlinkTimer> timer_;
     std::unique_ptr<shell::FormBinding> binding_;

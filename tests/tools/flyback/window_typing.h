@@ -24,6 +24,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace kelmora::flyback::test {
 
@@ -49,6 +50,13 @@ struct Entries {
     /// The air gap typed at step 7, as a share of the maximum step 6 shows.
     double gapShare = 0.8;
     int gapDigits = 3;
+    /// Boxes typed with a text of their own after the entries of their step.
+    struct Typed {
+        int step;
+        std::string box;
+        std::string text;
+    };
+    std::vector<Typed> typed;
 };
 
 class WindowTyping {
@@ -145,6 +153,13 @@ private:
     }
 
     void fill(const Entries& d, int step) {
+        entries(d, step);
+        for (const Entries::Typed& t : d.typed)
+            if (t.step == step)
+                type(t.box.c_str(), t.text);
+    }
+
+    void entries(const Entries& d, int step) {
         switch (step) {
         case 1:
             set(d.family.empty() ? "Custom_option" : "Existing_option");
