@@ -20,8 +20,10 @@ bool isBlank(char c) {
 /// x in E notation with `digits` significant digits.
 std::string eNotation(double x, std::size_t digits) {
     std::string mask = "0";
-    if (digits > 1)
-        mask += "." + std::string(digits - 1, '0');
+    if (digits > 1) {
+        mask += '.';
+        mask.append(digits - 1, '0');
+    }
     return Format(x, mask + "E+00");
 }
 
@@ -70,9 +72,10 @@ std::vector<std::string> WidestENotation(std::size_t width, std::string_view lea
                 if (fixed > width)
                     continue;
                 std::string mantissa = "8";
-                if (width - fixed >= 2)
-                    mantissa +=
-                        "." + std::string(std::min(width - fixed - 1, kMostDigits - 1), '8');
+                if (width - fixed >= 2) {
+                    mantissa += '.';
+                    mantissa.append(std::min(width - fixed - 1, kMostDigits - 1), '8');
+                }
                 texts.push_back(std::string(lead) + sign + mantissa + exponent);
             }
     return texts;
