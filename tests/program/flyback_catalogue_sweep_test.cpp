@@ -8,6 +8,7 @@
 // through it: no message, the same boxes, the same design, and the same bytes
 // on the next save.
 #include "program_fixture.h"
+#include "program_helpers.h"
 #include "window_typing.h"
 
 #include "catalogue/catalogue.h"
@@ -136,17 +137,6 @@ QMap<QString, QString> boxes(QWidget* window) {
     return shown;
 }
 
-QByteArray bytesOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-/// File Save and File Open of the main window's menu, the dialog answered with `path`.
-void fileMenu(test::ProgramFixture& f, const char* action, const QString& path) {
-    f.services().fileDialogs.answers = {path};
-    f.main().findChild<QAction*>(QString::fromLatin1(action))->trigger();
-}
-
 flyback::FlybackWindow* flybackWindow(test::ProgramFixture& f) {
     f.main().showTool(2);
     return qobject_cast<flyback::FlybackWindow*>(f.main().toolWindow(2));
@@ -182,8 +172,8 @@ class FlybackCatalogueSweepTest : public QObject {
         Saved saved{{}, boxes(window), window->wizard().design().state()};
         const QString first = files.filePath(QStringLiteral("first.log"));
         QFile::remove(first);
-        fileMenu(f, "mnuFileSave", first);
-        saved.bytes = bytesOf(first);
+        test::fileMenu(f, "mnuFileSave", first);
+        saved.bytes = test::bytesOf(first);
         if (saved.bytes.size() != flyback::kFBLogRecordLength ||
             !f.services().messages.shown.empty())
             QTest::qFail(qPrintable(what + QStringLiteral(": not saved ") +
@@ -197,7 +187,7 @@ class FlybackCatalogueSweepTest : public QObject {
     void openAndCompare(test::ProgramFixture& f, const Saved& saved, const QString& what) {
         const QString first = files.filePath(QStringLiteral("first.log"));
         f.services().messages.clear();
-        fileMenu(f, "mnuFileOpen", first);
+        test::fileMenu(f, "mnuFileOpen", first);
         flyback::FlybackWindow* opened = flybackWindow(f);
         QVERIFY2(f.services().messages.texts().isEmpty(),
                  qPrintable(what + QStringLiteral(": ") +
@@ -217,8 +207,9 @@ class FlybackCatalogueSweepTest : public QObject {
                  qPrintable(what + QStringLiteral(": another design")));
         const QString again = files.filePath(QStringLiteral("again.log"));
         QFile::remove(again);
-        fileMenu(f, "mnuFileSave", again);
-        QVERIFY2(bytesOf(again) == saved.bytes, qPrintable(what + QStringLiteral(": other bytes")));
+        test::fileMenu(f, "mnuFileSave", again);
+        QVERIFY2(test::bytesOf(again) == saved.bytes,
+                 qPrintable(what + QStringLiteral(": other bytes")));
     }
 
 private slots:

@@ -283,15 +283,6 @@ QList<test::WidestValue> sheetWidest(const QStringList& grades) {
     return values;
 }
 
-/// What every named label of a sheet shows, by name.
-QMap<QString, QString> sheetTexts(const QWidget* sheet) {
-    QMap<QString, QString> texts;
-    for (const QLabel* label : sheet->findChildren<QLabel*>())
-        if (!label->objectName().isEmpty())
-            texts.insert(label->objectName(), label->text());
-    return texts;
-}
-
 /// The computed captions of the wizard that break onto their lines, with
 /// the widest numbers their formats give (in both wordings, the steps' and
 /// Open's), also those of an absurd core (a number of seven characters, in
@@ -362,30 +353,14 @@ QStringList wrappedFaults(const QString& name, QWidget* window) {
 }
 
 /// The lists of `window` that are not typed into drop down with every entry
-/// in sight: opened by a click, no entry beyond the popup's view.
+/// in sight.
 QStringList dropDownFaults(const QString& name, QWidget* window, const QList<const char*>& lists) {
     QStringList faults;
-    for (const char* list : lists) {
-        auto* combo = child<QComboBox>(window, list);
-        QTest::mouseClick(combo, Qt::LeftButton);
-        QAbstractItemView* view = combo->view();
-        if (!QTest::qWaitForWindowExposed(view->window())) {
-            faults
-                << QStringLiteral("%1: %2 did not drop down").arg(name, QString::fromLatin1(list));
-            continue;
-        }
-        for (int i = 0; i < combo->count(); ++i) {
-            const QRect item = view->visualRect(view->model()->index(i, 0));
-            if (item.top() < 0 || item.bottom() > view->viewport()->rect().bottom())
-                faults << QStringLiteral("%1: %2 shows '%3' at %4,%5 outside its %6 px")
-                              .arg(name, QString::fromLatin1(list), combo->itemText(i))
-                              .arg(item.top())
-                              .arg(item.bottom())
-                              .arg(view->viewport()->height());
-        }
-        combo->hidePopup();
-        QCoreApplication::processEvents();
-    }
+    for (const char* list : lists)
+        if (const QStringList hidden = test::hiddenEntries(child<QComboBox>(window, list));
+            !hidden.isEmpty())
+            faults << QStringLiteral("%1: %2 hides %3")
+                          .arg(name, QString::fromLatin1(list), hidden.join(QStringLiteral(", ")));
     return faults;
 }
 
@@ -519,7 +494,7 @@ private slots:
                                          window);
         });
         QCOMPARE(message, QString());
-        const QMap<QString, QString> before = sheetTexts(window->resultSheet());
+        const QMap<QString, QString> before = test::sheetTexts(window->resultSheet());
         if (!output.isEmpty()) {
             // Picked in the output list with the arrow keys.
             auto* list = child<QComboBox>(window->resultSheet(), "Output_combo");
@@ -558,7 +533,7 @@ private slots:
             QCOMPARE(opened.services().messages.texts(), QStringList());
             auto* again = qobject_cast<flyback::FlybackWindow*>(opened.main().toolWindow(2));
             QVERIFY(again && again->resultSheet());
-            QCOMPARE(sheetTexts(again->resultSheet()), before);
+            QCOMPARE(test::sheetTexts(again->resultSheet()), before);
             openedFaults << test::windowFaults(opened, name + QStringLiteral("-opened-sheet"),
                                                again->resultSheet());
             opened.main().placeToolForm(again);

@@ -10,6 +10,7 @@
 // (under a comma locale they once read "1,12" and were designed as 1 mm).
 #include "forward_user.h"
 #include "program_fixture.h"
+#include "program_helpers.h"
 
 #include "catalogue/catalogue.h"
 #include "catalogue/layout.h"
@@ -46,16 +47,6 @@ QtMessageHandler qtHandler = nullptr;
 void quietDropDowns(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (!text.startsWith(QLatin1String("This plugin does not support")))
         qtHandler(type, context, text);
-}
-
-void fileMenu(test::ProgramFixture& f, const char* item, const QString& path) {
-    f.services().fileDialogs.answers = {path};
-    f.main().findChild<QAction*>(QString::fromLatin1(item))->trigger();
-}
-
-QByteArray bytesOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 /// Texts of many digits, each within the ten characters its field keeps.
@@ -181,17 +172,17 @@ private slots:
                 const FwdEntries entries = w.entries();
                 const forward::ForwardDesign design = w.design();
                 const forward::FwdSheet sheet = w.sheet();
-                fileMenu(f, "mnuFileSave", file);
-                const QByteArray saved = bytesOf(file);
+                test::fileMenu(f, "mnuFileSave", file);
+                const QByteArray saved = test::bytesOf(file);
                 QVERIFY2(saved.size() == 502, what);
-                fileMenu(f, "mnuFileOpen", file);
+                test::fileMenu(f, "mnuFileOpen", file);
                 QVERIFY2(messages.shown.empty(),
                          what + ": " + messages.texts().join(" | ").toUtf8());
                 QVERIFY2(AsShown(w.entries()) == AsShown(entries), what);
                 QVERIFY2(SameDesign(w.design(), design), what);
                 QVERIFY2(w.sheet().fields == sheet.fields && w.sheet().table == sheet.table, what);
-                fileMenu(f, "mnuFileSave", file);
-                QVERIFY2(bytesOf(file) == saved, what);
+                test::fileMenu(f, "mnuFileSave", file);
+                QVERIFY2(test::bytesOf(file) == saved, what);
             }
         }
         // Every family and every power grade met.

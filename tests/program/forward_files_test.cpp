@@ -14,6 +14,7 @@
 // file kept a count Open refused.
 #include "forward_user.h"
 #include "program_fixture.h"
+#include "program_helpers.h"
 
 #include "catalogue/catalogue.h"
 #include "common/platform/guard.h"
@@ -29,7 +30,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -57,21 +57,6 @@ void quietDropDowns(QtMsgType type, const QMessageLogContext& context, const QSt
 forward::ForwardWindow* forwardWindow(test::ProgramFixture& f) {
     f.main().showTool(3);
     return dynamic_cast<forward::ForwardWindow*>(f.main().toolWindow(3));
-}
-
-/// File Open or File Save of the main window's File menu, the dialog
-/// answered with `path`.
-void fileMenu(test::ProgramFixture& f, const char* item, const QString& path) {
-    f.services().fileDialogs.answers = {path};
-    auto* action = f.main().findChild<QAction*>(QString::fromLatin1(item));
-    if (!action)
-        qFatal("no menu item %s", item);
-    action->trigger();
-}
-
-QByteArray bytesOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 bool writeFile(const QString& path, const QByteArray& bytes) {
@@ -236,16 +221,8 @@ private slots:
         };
         QVERIFY(designed([&] {
             auto* combo = window->findChild<QComboBox*>(QStringLiteral("Wirediameter_combo_1"));
-            QStyleOptionComboBox opt;
-            opt.initFrom(combo);
-            opt.editable = true;
-            QTest::mouseClick(
-                combo, Qt::LeftButton, {},
-                combo->style()
-                    ->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxArrow, combo)
-                    .center());
-            QAbstractItemView* view = combo->view();
-            QVERIFY(QTest::qWaitForWindowExposed(view->window()));
+            QAbstractItemView* view = test::dropDown(combo);
+            QVERIFY(view);
             const QModelIndex wire = view->model()->index(wires.indexOf("1.12"), 0);
             view->scrollTo(wire, QAbstractItemView::PositionAtCenter);
             const QPoint at = view->visualRect(wire).center();
@@ -260,8 +237,8 @@ private slots:
         QCOMPARE(window->wizard().sheet().table[0][5], std::string("1.12"));
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("wire.log"));
-        fileMenu(f, "mnuFileSave", file);
-        QCOMPARE(bytesOf(file).mid(462, 10), QByteArray("1.12      "));
+        test::fileMenu(f, "mnuFileSave", file);
+        QCOMPARE(test::bytesOf(file).mid(462, 10), QByteArray("1.12      "));
         f.main().placeToolForm(window);
         user.press(Ctl::ReenterButton);
         QVERIFY(designed([&] { user.type(Ctl::WireDiam1, QStringLiteral("1.12")); }));
@@ -420,8 +397,8 @@ private slots:
                     messages.script.push_front(platform::Answer::No);
             };
             QVERIFY(user.enter(base.design));
-            fileMenu(f, "mnuFileSave", baseFile);
-            const QByteArray baseBytes = bytesOf(baseFile);
+            test::fileMenu(f, "mnuFileSave", baseFile);
+            const QByteArray baseBytes = test::bytesOf(baseFile);
             QCOMPARE(baseBytes.size(), 502);
             for (const auto& entry : base.boxes)
                 for (const QString& text : texts) {
@@ -434,7 +411,7 @@ private slots:
                     // Typed at its step, the rest of the design as before,
                     // from the design's own file (no box left as the last
                     // run typed it).
-                    fileMenu(f, "mnuFileOpen", baseFile);
+                    test::fileMenu(f, "mnuFileOpen", baseFile);
                     f.main().placeToolForm(window);
                     user.press(Ctl::ReenterButton);
                     messages.clear();
@@ -468,10 +445,10 @@ private slots:
                         const Held typed = held(*window);
                         const forward::FwdSheet sheet = window->wizard().sheet();
                         const FwdEntries entries = window->wizard().entries();
-                        fileMenu(f, "mnuFileSave", file);
-                        const QByteArray bytes = bytesOf(file);
+                        test::fileMenu(f, "mnuFileSave", file);
+                        const QByteArray bytes = test::bytesOf(file);
                         messages.clear();
-                        fileMenu(f, "mnuFileOpen", file);
+                        test::fileMenu(f, "mnuFileOpen", file);
                         QVERIFY2(messages.shown.empty(),
                                  what + ": " + messages.texts().join(" | ").toUtf8());
                         QVERIFY2(AsShown(window->wizard().entries()) == AsShown(entries), what);
@@ -479,8 +456,8 @@ private slots:
                         QVERIFY2(window->wizard().sheet().fields == sheet.fields &&
                                      window->wizard().sheet().table == sheet.table,
                                  what);
-                        fileMenu(f, "mnuFileSave", file);
-                        QVERIFY2(bytesOf(file) == bytes, what);
+                        test::fileMenu(f, "mnuFileSave", file);
+                        QVERIFY2(test::bytesOf(file) == bytes, what);
                     }
                     // Stored in the design's file: Open refuses what typing
                     // refused, and changes nothing.
@@ -494,7 +471,7 @@ private slots:
                                             stored, QStringLiteral("Forward transformer design"))));
                     const Held before = held(*window);
                     messages.clear();
-                    fileMenu(f, "mnuFileOpen", file);
+                    test::fileMenu(f, "mnuFileOpen", file);
                     QVERIFY2(messages.texts() ==
                                  QStringList{QStringLiteral("Wrong log file or file corrupted")},
                              what + " stored: " + messages.texts().join(" | ").toUtf8());

@@ -25,13 +25,10 @@
 #include "tools/forward/forward_window.h"
 #include "tools/forward/fwd_result_window.h"
 
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QMdiArea>
 #include <QRegularExpression>
-#include <QScrollBar>
-#include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -156,40 +153,6 @@ std::vector<Extreme> extremes() {
     // Rth = 0.0305 x (1e-9 x 1e-300)^-0.54 = 2.2e165 K/W.
     rows.push_back({"custom-ve1e-300", absurdCore(0, "1e-300"), {{"Thermres_label", "2.2E+165"}}});
     return rows;
-}
-
-/// What every named label of a sheet shows, by name.
-QMap<QString, QString> sheetTexts(const QWidget* sheet) {
-    QMap<QString, QString> texts;
-    for (const QLabel* label : sheet->findChildren<QLabel*>())
-        if (!label->objectName().isEmpty())
-            texts.insert(label->objectName(), label->text());
-    return texts;
-}
-
-/// The entries of a drop-down list not in sight when it is open.
-QStringList hiddenEntries(QComboBox* list) {
-    // A click on its arrow, which opens an editable list too.
-    QStyleOptionComboBox opt;
-    opt.initFrom(list);
-    opt.editable = list->isEditable();
-    const QRect arrow =
-        list->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxArrow, list);
-    QTest::mouseClick(list, Qt::LeftButton, {}, arrow.center());
-    QAbstractItemView* view = list->view();
-    QStringList hidden;
-    if (!QTest::qWaitForWindowExposed(view->window()))
-        return {QStringLiteral("the drop-down of %1 did not open").arg(list->objectName())};
-    const QRect shown = view->viewport()->rect();
-    for (int row = 0; row < list->count(); ++row) {
-        const QRect entry = view->visualRect(view->model()->index(row, 0));
-        if (entry.top() < shown.top() || entry.bottom() > shown.bottom())
-            hidden << list->itemText(row);
-    }
-    if (view->verticalScrollBar()->maximum() > 0)
-        hidden << QStringLiteral("(it scrolls)");
-    QTest::keyClick(view, Qt::Key_Escape);
-    return hidden;
 }
 
 /// The widest texts each value control of the wizard can show: four
@@ -511,7 +474,7 @@ private slots:
             }
             QVERIFY2(designed && f.services().messages.shown.empty(),
                      qPrintable(name + ": " + f.services().messages.texts().join(" | ")));
-            const QMap<QString, QString> texts = sheetTexts(window->resultSheet());
+            const QMap<QString, QString> texts = test::sheetTexts(window->resultSheet());
             if (!row.output.isEmpty()) {
                 // Picked in the output list with the arrow keys.
                 auto* list = window->resultSheet()->findChild<QComboBox*>("Output_combo");
@@ -559,7 +522,7 @@ private slots:
             QCOMPARE(opened.services().messages.texts(), QStringList());
             auto* again = dynamic_cast<forward::ForwardWindow*>(opened.main().toolWindow(3));
             QVERIFY(again && again->resultSheet());
-            QCOMPARE(sheetTexts(again->resultSheet()), texts);
+            QCOMPARE(test::sheetTexts(again->resultSheet()), texts);
             openedFaults << test::windowFaults(
                 opened, QStringLiteral("tool3-opened-%1").arg(QFileInfo(file).baseName()),
                 again->resultSheet());
@@ -604,12 +567,12 @@ private slots:
         QVERIFY(user.enter(withEveryOutput({}), [&](int step) {
             if (step == 5) {
                 auto* outputs = window->findChild<QComboBox*>(QStringLiteral("NrOfOutputs_combo"));
-                QCOMPARE(hiddenEntries(outputs), QStringList());
+                QCOMPARE(test::hiddenEntries(outputs), QStringList());
             }
         }));
         auto* rows = window->resultSheet()->findChild<QComboBox*>(QStringLiteral("Output_combo"));
         QCOMPARE(rows->count(), 7);
-        QCOMPARE(hiddenEntries(rows), QStringList());
+        QCOMPARE(test::hiddenEntries(rows), QStringList());
     }
 };
 

@@ -41,13 +41,6 @@ QStringList shownState(const QWidget* w) {
     return shown;
 }
 
-QByteArray bytesOf(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return f.readAll();
-}
-
 /// File Save or File Open through the menu's shortcut, the dialog answered
 /// with `path`; false when no dialog came.
 bool throughFileMenu(test::ProgramFixture& f, Qt::Key key, const QString& path) {
@@ -69,7 +62,7 @@ QString saveOpenSave(test::ProgramFixture& f, const QWidget* window, const QStri
     if (!throughFileMenu(f, Qt::Key_S, first))
         return what + ": no save dialog";
     const QStringList saved = shownState(window);
-    const QByteArray bytes = bytesOf(first);
+    const QByteArray bytes = test::bytesOf(first);
     if (!throughFileMenu(f, Qt::Key_O, first))
         return what + ": no open dialog";
     if (!f.services().messages.shown.empty())
@@ -83,7 +76,7 @@ QString saveOpenSave(test::ProgramFixture& f, const QWidget* window, const QStri
     }
     if (!throughFileMenu(f, Qt::Key_S, second))
         return what + ": no second save dialog";
-    if (bytes.isEmpty() || bytesOf(second) != bytes)
+    if (bytes.isEmpty() || test::bytesOf(second) != bytes)
         return what + ": the second save wrote other bytes";
     return {};
 }

@@ -47,28 +47,15 @@ inductor::ChokeWindow* inductorWindow(test::ProgramFixture& f) {
     return qobject_cast<inductor::ChokeWindow*>(f.main().toolWindow(4));
 }
 
-void fileMenu(test::ProgramFixture& f, const char* item) {
-    auto* action = f.main().findChild<QAction*>(QString::fromLatin1(item));
-    QVERIFY2(action, item);
-    action->trigger();
-}
-
-QByteArray bytesOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 /// File Save as `path`, answering the save dialog; the bytes written.
 QByteArray saveAs(test::ProgramFixture& f, const QString& path) {
     QFile::remove(path);
-    f.services().fileDialogs.answers.push_back(path);
-    fileMenu(f, "mnuFileSave");
-    return bytesOf(path);
+    test::fileMenu(f, "mnuFileSave", path);
+    return test::bytesOf(path);
 }
 
 void openFile(test::ProgramFixture& f, const QString& path) {
-    f.services().fileDialogs.answers.push_back(path);
-    fileMenu(f, "mnuFileOpen");
+    test::fileMenu(f, "mnuFileOpen", path);
 }
 
 /// Everything the inductor window shows: every box with its text and whether
@@ -353,7 +340,7 @@ private slots:
                 if (typingTakes) {
                     QVERIFY2(f.services().messages.shown.empty(), qPrintable(what));
                     QCOMPARE(child<QLineEdit>(w, box)->text(), typedShows);
-                    QCOMPARE(saveAs(f, files.filePath("again.log")), bytesOf(path));
+                    QCOMPARE(saveAs(f, files.filePath("again.log")), test::bytesOf(path));
                 } else {
                     QCOMPARE(shownMessages(f),
                              QStringList{"Wrong log file or file corrupted [error, critical]"});

@@ -166,11 +166,6 @@ QStringList enlargedFaults(test::ProgramFixture& f, const QString& name,
 
 const QString kCalculationError = QStringLiteral("Calculation error");
 
-QByteArray fileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 /// File Save and then File Open of the picture through the main window's
 /// menu, with the picture reset in between: "" when the file opens again
 /// without a message, shows the same graphs and saves the same bytes again.
@@ -192,7 +187,7 @@ QString reopenFaults(test::ProgramFixture& f, power_loss::PowerLossWindow* loss,
         return what + ": " + f.services().messages.texts().join('|');
     if (!(loss->model().graphs() == saved))
         return what + QStringLiteral(": the reopened picture differs");
-    if (fileBytes(first).size() != 7193 || fileBytes(second) != fileBytes(first))
+    if (test::bytesOf(first).size() != 7193 || test::bytesOf(second) != test::bytesOf(first))
         return what + QStringLiteral(": the second save gave other bytes");
     return {};
 }
@@ -497,7 +492,7 @@ private slots:
         const QString picture = f.path(QStringLiteral("picture.log"));
         f.services().fileDialogs.answers = {picture};
         test::child<QAction>(&f.main(), "mnuFileSave")->trigger();
-        const QByteArray saved = fileBytes(picture);
+        const QByteArray saved = test::bytesOf(picture);
         QCOMPARE(saved.size(), 7193);
 
         const double inf = std::numeric_limits<double>::infinity();
@@ -548,7 +543,7 @@ private slots:
             const QString again = f.path(QStringLiteral("again.log"));
             f.services().fileDialogs.answers = {again};
             test::child<QAction>(&f.main(), "mnuFileSave")->trigger();
-            QVERIFY2(fileBytes(again) == bytes, qPrintable(what));
+            QVERIFY2(test::bytesOf(again) == bytes, qPrintable(what));
         }
     }
     // Each command button of the power loss window and of the waveform entry

@@ -6,8 +6,15 @@
 #include "common/report/report_font.h"
 #include "common/report/report_renderer.h"
 
+#include <QAbstractItemView>
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPainter>
+#include <QScrollBar>
+#include <QStyleOptionComboBox>
 #include <QtTest>
 
 #include <list>
@@ -70,6 +77,55 @@ QImage renderedDrawing(const report::RecordingCanvas& recorded) {
                                  QGuiApplication::font());
     recorded.replay(canvas);
     return page;
+}
+
+QByteArray bytesOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void fileMenu(ProgramFixture& f, const char* item, const QString& path) {
+    auto* action = f.main().findChild<QAction*>(QString::fromLatin1(item));
+    if (!action)
+        qFatal("no menu item %s", item);
+    f.services().fileDialogs.answers.push_back(path);
+    action->trigger();
+}
+
+QMap<QString, QString> sheetTexts(const QWidget* sheet) {
+    QMap<QString, QString> texts;
+    for (const QLabel* label : sheet->findChildren<QLabel*>())
+        if (!label->objectName().isEmpty())
+            texts.insert(label->objectName(), label->text());
+    return texts;
+}
+
+QAbstractItemView* dropDown(QComboBox* list) {
+    QStyleOptionComboBox opt;
+    opt.initFrom(list);
+    opt.editable = list->isEditable();
+    const QRect arrow =
+        list->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxArrow, list);
+    QTest::mouseClick(list, Qt::LeftButton, {}, arrow.center());
+    QAbstractItemView* view = list->view();
+    return QTest::qWaitForWindowExposed(view->window()) ? view : nullptr;
+}
+
+QStringList hiddenEntries(QComboBox* list) {
+    QAbstractItemView* view = dropDown(list);
+    if (!view)
+        return {QStringLiteral("the drop-down of %1 did not open").arg(list->objectName())};
+    QStringList hidden;
+    const QRect shown = view->viewport()->rect();
+    for (int row = 0; row < list->count(); ++row) {
+        const QRect entry = view->visualRect(view->model()->index(row, 0));
+        if (entry.top() < shown.top() || entry.bottom() > shown.bottom())
+            hidden << list->itemText(row);
+    }
+    if (view->verticalScrollBar()->maximum() > 0)
+        hidden << QStringLiteral("(it scrolls)");
+    QTest::keyClick(view, Qt::Key_Escape);
+    return hidden;
 }
 
 } // namespace kelmora::test

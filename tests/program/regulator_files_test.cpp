@@ -59,11 +59,6 @@ const Typed kExample = {{"txtVoltage", "20"},
 
 const char* const kOverflowing[] = {"1e309", "-1e309", "1e300", "1e-320"};
 
-QByteArray bytesOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 void writeBytes(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
@@ -161,7 +156,7 @@ private slots:
                 const QStringList grid = p.gridCells();
                 const QString saved = p.f.path("typed.log");
                 p.fileSave(saved);
-                QVERIFY2(FileDisagreements(*p.w, bytesOf(saved)).isEmpty(), qPrintable(what));
+                QVERIFY2(FileDisagreements(*p.w, test::bytesOf(saved)).isEmpty(), qPrintable(what));
                 p.fileOpen(defaults);
                 p.f.services().messages.clear();
                 p.fileOpen(saved);
@@ -174,7 +169,7 @@ private slots:
                              qPrintable(what + ": the grid opened otherwise"));
                 const QString again = p.f.path("again.log");
                 p.fileSave(again);
-                QVERIFY2(bytesOf(again) == bytesOf(saved), qPrintable(what));
+                QVERIFY2(test::bytesOf(again) == test::bytesOf(saved), qPrintable(what));
             }
         }
     }
@@ -186,7 +181,7 @@ private slots:
         const QString example = p.f.path("example.log");
         p.fileSave(example);
         const regulator::RegulatorRecord good = regulator::DecodeRegulatorRecord(
-            bytesOf(example), static_cast<int>(p.w->state().rings().size()));
+            test::bytesOf(example), static_cast<int>(p.w->state().rings().size()));
         const double inf = std::numeric_limits<double>::infinity();
         const double stored[] = {inf, -inf, 1e300,
                                  1e-320}; // 1e309 and -1e309 as a double holds them
@@ -211,7 +206,7 @@ private slots:
                              qPrintable(what + ": " + Disagreements(*p.w).join(" | ")));
                     const QString again = p.f.path("again.log");
                     p.fileSave(again);
-                    QVERIFY2(bytesOf(again) == bytesOf(file), qPrintable(what));
+                    QVERIFY2(test::bytesOf(again) == test::bytesOf(file), qPrintable(what));
                 } else {
                     QVERIFY2(p.messages() == std::vector<platform::Message>{kRefusal},
                              qPrintable(what + ": " + p.messageTexts()));
@@ -370,14 +365,14 @@ private slots:
             const QStringList before = p.shown();
             const QString saved = p.f.path("ring.log");
             p.fileSave(saved);
-            QVERIFY2(FileDisagreements(*p.w, bytesOf(saved)).isEmpty(), qPrintable(what));
+            QVERIFY2(FileDisagreements(*p.w, test::bytesOf(saved)).isEmpty(), qPrintable(what));
             p.fileOpen(defaults);
             p.fileOpen(saved);
             QVERIFY2(p.messages().empty(), qPrintable(what + ": " + p.messageTexts()));
             QVERIFY2(p.shown() == before, qPrintable(what + ": the window opened otherwise"));
             const QString again = p.f.path("again.log");
             p.fileSave(again);
-            QVERIFY2(bytesOf(again) == bytesOf(saved), qPrintable(what));
+            QVERIFY2(test::bytesOf(again) == test::bytesOf(saved), qPrintable(what));
         };
         for (std::size_t set = 0; set < std::size(sets); ++set) {
             // Fresh: the window as loaded, a ring chosen, then the inputs.

@@ -1,5 +1,7 @@
 #include "shell/widgets/value_width.h"
 
+#include "common/numbers/number_in_width.h"
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -104,6 +106,18 @@ void fitValueColumn(const QList<QWidget*>& column, const QStringList& texts) {
     for (QWidget* control : column)
         holdTexts(control, texts);
     alignWidths(column);
+}
+
+QStringList captionLines(const QStringList& around, std::size_t room, std::size_t decimals) {
+    QStringList numbers{QString(static_cast<qsizetype>(room - decimals - 1), QLatin1Char('8')) +
+                        QLatin1Char('.') +
+                        QString(static_cast<qsizetype>(decimals), QLatin1Char('8'))};
+    for (const std::string& text : WidestENotation(room))
+        numbers << QString::fromStdString(text);
+    QStringList lines;
+    for (const QString& number : numbers)
+        lines << around.join(number);
+    return lines;
 }
 
 } // namespace kelmora::widgets

@@ -11,6 +11,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <cstddef>
+
 class QWidget;
 
 namespace kelmora::widgets {
@@ -31,5 +33,11 @@ void alignWidths(const QList<QWidget*>& column);
 
 /// holdTexts() for each control of `column`, then alignWidths().
 void fitValueColumn(const QList<QWidget*>& column, const QStringList& texts);
+
+/// The lines a caption with numbers is sized for: `around` ("(max.=",
+/// ", opt.=", ")") joined by each widest text a number of `room` characters
+/// with `decimals` decimals shows, the fixed-point one ("888.888") and those
+/// in E notation in that room (WidestENotation).
+QStringList captionLines(const QStringList& around, std::size_t room, std::size_t decimals);
 
 } // namespace kelmora::widgets

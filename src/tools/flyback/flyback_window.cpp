@@ -5,7 +5,6 @@
 #include "common/codec/entry_file.h"
 #include "common/codec/entry_file_error.h"
 #include "common/numbers/date_time_text.h"
-#include "common/numbers/number_in_width.h"
 #include "common/platform/guard.h"
 #include "common/platform/services.h"
 #include "common/report/print_service.h"
@@ -44,20 +43,6 @@ using widgets::rowHeight;
 using widgets::wrapped;
 
 const shell::ToolRegistration registration(2, [] { return std::make_unique<FlybackWindow>(); });
-
-/// The lines of a caption around its numbers ("(max.=", ", opt.=", ")"),
-/// each number as wide as the room of a caption's number lets it be: "0.000"
-/// of kCaptionNumberRoom characters or E notation in that room.
-QStringList captionLines(const QStringList& around) {
-    QStringList numbers{QString(static_cast<qsizetype>(kCaptionNumberRoom) - 4, QLatin1Char('8')) +
-                        QStringLiteral(".888")};
-    for (const std::string& text : WidestENotation(kCaptionNumberRoom))
-        numbers << QString::fromStdString(text);
-    QStringList lines;
-    for (const QString& number : numbers)
-        lines << around.join(number);
-    return lines;
-}
 
 } // namespace
 
@@ -242,11 +227,12 @@ void FlybackWindow::buildControls() {
     for (int r = 0; r < 4; ++r) {
         // Room on the label's second line for the widest numbers it can
         // show, so that it keeps to its two lines.
-        wg->addWidget(wrapped(wires, wireRows[r][0],
-                              QStringList{"Foil thickness:"} +
-                                  captionLines({" (max. and opt.=", ")"}) +
-                                  captionLines({"(max.=", ", opt.=", ")"})),
-                      r, 0);
+        wg->addWidget(
+            wrapped(wires, wireRows[r][0],
+                    QStringList{"Foil thickness:"} +
+                        widgets::captionLines({" (max. and opt.=", ")"}, kCaptionNumberRoom, 3) +
+                        widgets::captionLines({"(max.=", ", opt.=", ")"}, kCaptionNumberRoom, 3)),
+            r, 0);
         wg->setRowMinimumHeight(r, 2 * fontMetrics().lineSpacing());
         wg->addWidget(combo(wires, wireRows[r][1], true, 960), r, 1, Qt::AlignTop);
     }
@@ -256,7 +242,9 @@ void FlybackWindow::buildControls() {
     // Step 7: air gap.
     auto* gap = frame(this, "Airgap_frame", "Airgap");
     auto* gg = grid(gap);
-    gg->addWidget(wrapped(gap, "Airgap_label", captionLines({"(max. and opt. =", ")"})), 0, 0);
+    gg->addWidget(wrapped(gap, "Airgap_label",
+                          widgets::captionLines({"(max. and opt. =", ")"}, kCaptionNumberRoom, 3)),
+                  0, 0);
     gg->setRowMinimumHeight(0, 2 * fontMetrics().lineSpacing());
     gg->addWidget(box(gap, "Airgap_text", 735), 0, 1, Qt::AlignTop);
     gg->addWidget(caption(gap, "mm"), 0, 2, Qt::AlignTop);

@@ -3,7 +3,6 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/record_set.h"
 #include "common/numbers/date_time_text.h"
-#include "common/numbers/number_in_width.h"
 #include "common/platform/guard.h"
 #include "common/platform/services.h"
 #include "shell/form_binding.h"
@@ -34,20 +33,6 @@ namespace {
 using widgets::px;
 
 const shell::ToolRegistration registration(3, [] { return std::make_unique<ForwardWindow>(); });
-
-/// The lines of a caption around its numbers ("(max=", ", opt.=", ")"),
-/// each number as wide as the room of a caption's number lets it be:
-/// "#0.0###" of kCaptionNumberRoom characters or E notation in that room.
-QStringList captionLines(const QStringList& around) {
-    QStringList numbers{QString(static_cast<qsizetype>(kCaptionNumberRoom) - 5, QLatin1Char('8')) +
-                        QStringLiteral(".8888")};
-    for (const std::string& text : WidestENotation(kCaptionNumberRoom))
-        numbers << QString::fromStdString(text);
-    QStringList lines;
-    for (const QString& number : numbers)
-        lines << around.join(number);
-    return lines;
-}
 
 QString qname(Ctl c) {
     return QString::fromLatin1(ObjectName(c).data(), static_cast<int>(ObjectName(c).size()));
@@ -134,7 +119,8 @@ void ForwardWindow::buildControls() {
     // with the widest numbers they can show (an occupation takes three lines
     // of its frame's width).
     const QStringList kDiameterLines =
-        QStringList{QStringLiteral("Supply voltage:")} + captionLines({"(max=", ", opt.=", ")"});
+        QStringList{QStringLiteral("Supply voltage:")} +
+        widgets::captionLines({"(max=", ", opt.=", ")"}, kCaptionNumberRoom, 4);
 
     // Step 1: transformer data: the boxes with the option pairs below them,
     // beside them the lists and the custom core's boxes.
