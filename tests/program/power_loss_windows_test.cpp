@@ -14,6 +14,7 @@
 // command button of both windows pressed by a click, Enter and its
 // accelerator.
 #include "layout_checks.h"
+#include "press_button.h"
 #include "program_fixture.h"
 #include "program_helpers.h"
 #include "window_checks.h"
@@ -202,50 +203,20 @@ void drawSine(power_loss::PowerLossWindow* loss, const QString& f, const QString
     QTest::mouseClick(child<QPushButton>(loss, "Draw_button"), Qt::LeftButton);
 }
 
-enum class Press { Click, Enter, Accelerator };
+using test::Press;
 
 const char* pressName(Press how) {
     switch (how) {
-    case Press::Click:
+    case Press::Mouse:
         return "clicked";
     case Press::Enter:
         return "Enter";
+    case Press::Space:
+        return "Space";
     case Press::Accelerator:
         break;
     }
     return "accelerator";
-}
-
-/// Presses a command button as the user does: a click, Enter on the focused
-/// button, or Alt and the underlined letter of its caption in its window.
-/// An accelerator presses its button as an animated click, a moment later,
-/// which this waits for.
-void press(QPushButton* button, Press how) {
-    switch (how) {
-    case Press::Click:
-        QTest::mouseClick(button, Qt::LeftButton);
-        return;
-    case Press::Enter:
-    case Press::Accelerator:
-        break;
-    }
-    // Keys go to the window the user is in.
-    QWidget* window = button->window();
-    window->activateWindow();
-    if (!QTest::qWaitForWindowActive(window))
-        return;
-    if (how == Press::Enter) {
-        button->setFocus();
-        QTest::keyClick(button, Qt::Key_Return);
-        return;
-    }
-    const QString caption = button->text();
-    const auto amp = caption.indexOf(QLatin1Char('&'));
-    const auto key = static_cast<Qt::Key>(caption.at(amp + 1).toUpper().unicode());
-    QSignalSpy clicked(button, &QPushButton::clicked);
-    QTest::keyClick(window, key, Qt::AltModifier);
-    if (clicked.isEmpty())
-        clicked.wait(1000);
 }
 
 } // namespace
@@ -561,18 +532,18 @@ private slots:
         auto* waveform = child<QComboBox>(loss, "Waveform_Combo");
         const auto openEntry = [&](Press how) -> QPointer<power_loss::WaveWindow> {
             waveform->setCurrentIndex(1);
-            press(draw, how);
+            test::pressButton(draw, how);
             QPointer<power_loss::WaveWindow> wave = loss->waveWindow();
             for (int i = 0; i < 200 && wave && QApplication::activeWindow() != wave; ++i)
                 QTest::qWait(10);
             return wave && QApplication::activeWindow() == wave ? wave : nullptr;
         };
-        for (Press how : {Press::Click, Press::Enter, Press::Accelerator}) {
+        for (Press how : {Press::Mouse, Press::Enter, Press::Accelerator}) {
             const QString what = QString::fromLatin1(pressName(how));
             // Draw, the sine boxes empty: the frequency rule of MK21.
             waveform->setCurrentIndex(0);
             f.services().messages.clear();
-            press(draw, how);
+            test::pressButton(draw, how);
             QVERIFY2(f.services().messages.shown.size() == 1, qPrintable(what));
             const platform::Message& first = f.services().messages.shown[0];
             QCOMPARE(first.text, QStringLiteral("Please enter a frequency greater than 25 kHz, "
@@ -585,7 +556,7 @@ private slots:
             drawSine(loss, "100", "100", "50");
             QCOMPARE(loss->model().graphs().graphCount, 1);
             f.services().messages.clear();
-            press(reset, how);
+            test::pressButton(reset, how);
             QVERIFY2(loss->model().graphs().graphCount == 0, qPrintable(what));
             for (const char* box : {"frequency_text", "ACFlux_text", "DCFlux_text"})
                 QVERIFY2(child<QLineEdit>(loss, box)->text().isEmpty(), qPrintable(what));
@@ -595,18 +566,18 @@ private slots:
             QPointer<power_loss::WaveWindow> wave = openEntry(how);
             QVERIFY2(wave, qPrintable(what + ": no waveform entry"));
             enter(wave, "PeriodTime_text", "10");
-            press(child<QPushButton>(wave, "Cancel_button"), how);
+            test::pressButton(child<QPushButton>(wave, "Cancel_button"), how);
             QTRY_VERIFY2(!wave, qPrintable(what));
             QVERIFY(!loss->model().waveEntryOpen());
             QCOMPARE(loss->model().graphs().graphCount, 0);
 
             // The entry's Reset: every box empty again, the period first.
-            wave = openEntry(Press::Click);
+            wave = openEntry(Press::Mouse);
             QVERIFY(wave);
             enter(wave, "PeriodTime_text", "10");
             enter(wave, "B0_text(0)", "5");
             QVERIFY(child<QLineEdit>(wave, "t1_text(0)")->hasFocus());
-            press(child<QPushButton>(wave, "Reset_button"), how);
+            test::pressButton(child<QPushButton>(wave, "Reset_button"), how);
             QVERIFY2(wave, qPrintable(what));
             auto* period = child<QLineEdit>(wave, "PeriodTime_text");
             QTRY_VERIFY2(period->hasFocus(), qPrintable(what));

@@ -9,6 +9,7 @@
 // the File menu before and after Go open again with the same boxes and give
 // the same bytes on the next save; and the boxes hold the widest texts their
 // values take.
+#include "press_button.h"
 #include "program_fixture.h"
 #include "program_helpers.h"
 #include "window_checks.h"
@@ -26,7 +27,6 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QtTest>
@@ -43,8 +43,7 @@ namespace {
 // (none now; see FaultLedger in window_checks.h).
 const QList<test::KnownFault> kKnownFaults = {};
 
-/// How the user presses a command button.
-enum class Press { Mouse, Enter, Accelerator };
+using test::Press;
 
 const QString kCalculationError = QStringLiteral("Calculation error");
 const QString kClickGoFirst = QStringLiteral("Please click on 'Go' first");
@@ -98,32 +97,8 @@ struct Program {
                           list->visualItemRect(list->item(row)).center());
     }
 
-    /// Presses `b` of `window` as `how` says; `key` is its accelerator's letter.
-    static void press(QWidget* window, QPushButton* b, Press how, Qt::Key key) {
-        switch (how) {
-        case Press::Mouse:
-            QTest::mouseClick(b, Qt::LeftButton);
-            break;
-        case Press::Enter:
-            b->setFocus(Qt::TabFocusReason);
-            QTest::keyClick(b, Qt::Key_Return);
-            break;
-        case Press::Accelerator: {
-            QWidget* focused = QApplication::focusWidget();
-            if (!focused || !window->isAncestorOf(focused))
-                qFatal("the keyboard is not in the window");
-            const QPointer<QPushButton> pressed(b);
-            QTest::keyClick(focused, key, Qt::AltModifier);
-            // The accelerator shows the button pressed for a moment, then
-            // clicks it (a Close button goes with its window).
-            QVERIFY(b->isDown());
-            QTRY_VERIFY(!pressed || !pressed->isDown());
-            break;
-        }
-        }
-    }
     void pressGo(Press how = Press::Mouse) const {
-        press(trafo, button("Go_Command"), how, Qt::Key_G);
+        test::pressButton(button("Go_Command"), how, Qt::Key_G);
     }
 
     /// File Save through the File menu, answering the dialog with `name`;
@@ -453,7 +428,7 @@ private slots:
         command.before(p);
         p.f.services().messages.clear();
         QWidget* window = command.window(p);
-        Program::press(window, child<QPushButton>(window, command.button), how, command.key);
+        test::pressButton(child<QPushButton>(window, command.button), how, command.key);
         command.check(p);
     }
 

@@ -10,6 +10,7 @@
 // number beyond a double give the calculation error and keep the window.
 #include "design_script.h"
 #include "flyback_main_window.h"
+#include "press_button.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -26,34 +27,9 @@ using namespace kelmora::flyback::test;
 
 namespace {
 
-enum class Press { Mouse, Enter, Accelerator };
+using kelmora::test::Press;
 
 const char* const kPresses[] = {"mouse", "Enter", "accelerator"};
-
-/// Presses `button` the way `how` says. The accelerator is typed while the
-/// focus is on `elsewhere` (a box of the same window), as after typing.
-void press(QPushButton* button, Press how, Qt::Key letter, QWidget* elsewhere) {
-    QVERIFY(button->isVisible() && button->isEnabled());
-    switch (how) {
-    case Press::Mouse:
-        QTest::mouseClick(button, Qt::LeftButton);
-        break;
-    case Press::Enter:
-        button->setFocus();
-        QTest::keyClick(button, Qt::Key_Return);
-        break;
-    case Press::Accelerator: {
-        // The accelerator presses the button and lets it go a moment later,
-        // which clicks it (and may close the window it stands in).
-        const QPointer<QPushButton> pressed = button;
-        elsewhere->setFocus();
-        QTest::keyClick(elsewhere, letter, Qt::AltModifier);
-        QTRY_VERIFY(!pressed || !pressed->isDown());
-        break;
-    }
-    }
-    QCoreApplication::processEvents();
-}
 
 /// The worked design typed and continued through `steps` steps.
 void continueThrough(FlybackWizard& w, int steps) {
@@ -125,8 +101,8 @@ private slots:
         QWidget* elsewhere = step == 6
                                  ? child<QComboBox>(m.window, "WireDiameter_combo_1")->lineEdit()
                                  : child<QLineEdit>(m.window, boxes[step - 1]);
-        press(child<QPushButton>(m.window, "Continue_button"), static_cast<Press>(how), Qt::Key_C,
-              elsewhere);
+        kelmora::test::pressButton(child<QPushButton>(m.window, "Continue_button"),
+                                   static_cast<Press>(how), Qt::Key_C, elsewhere);
         QCOMPARE(m.services.messages.texts(), QStringList{message});
         QCOMPARE(m.services.messages.shown[0].title, QString());
         QCOMPARE(w.DesignStep(), step);
@@ -147,8 +123,9 @@ private slots:
         QCOMPARE(m.window->wizard().DesignStep(), 6);
         const QString turns = child<QLineEdit>(m.window, "PrimWindings_text")->text();
         m.services.messages.clear();
-        press(child<QPushButton>(m.window, "Reenter_button"), static_cast<Press>(how), Qt::Key_R,
-              child<QComboBox>(m.window, "PrimaryWireDiameter_combo")->lineEdit());
+        kelmora::test::pressButton(
+            child<QPushButton>(m.window, "Reenter_button"), static_cast<Press>(how), Qt::Key_R,
+            child<QComboBox>(m.window, "PrimaryWireDiameter_combo")->lineEdit());
         QCOMPARE(m.services.messages.texts(), QStringList());
         QCOMPARE(m.window->wizard().DesignStep(), 1);
         for (const char* frame : {"Transformerdata_frame", "Flux_frame", "PrimWindingdata_frame",
@@ -179,8 +156,9 @@ private slots:
         const QString sheet = m.file(QStringLiteral("sheets/ETD29_16_10.pdf"), "%PDF-1.4\n");
         TypeStep(m.window->wizard().form(), custom ? Design::CustomFoil : Design::Worked, 1);
         m.services.messages.clear();
-        press(child<QPushButton>(m.window, "Datasheet_button"), static_cast<Press>(how), Qt::Key_D,
-              child<QLineEdit>(m.window, "input_text_0"));
+        kelmora::test::pressButton(child<QPushButton>(m.window, "Datasheet_button"),
+                                   static_cast<Press>(how), Qt::Key_D,
+                                   child<QLineEdit>(m.window, "input_text_0"));
         QCOMPARE(m.services.messages.texts(), QStringList());
         QCOMPARE(m.services.documents.opened,
                  custom ? QStringList() : QStringList{QFileInfo(sheet).absoluteFilePath()});
@@ -201,8 +179,8 @@ private slots:
         QCOMPARE(m.inFront(), static_cast<QWidget*>(sheet.data()));
         m.services.messages.clear();
         // Alt+C is also the wizard's Continue: in the sheet it closes the sheet.
-        press(child<QPushButton>(sheet, "CloseFBResult_button"), static_cast<Press>(how), Qt::Key_C,
-              sheet);
+        kelmora::test::pressButton(child<QPushButton>(sheet, "CloseFBResult_button"),
+                                   static_cast<Press>(how), Qt::Key_C, sheet);
         QTRY_VERIFY(!sheet);
         QVERIFY(!m.window->resultSheet());
         QCOMPARE(m.services.messages.texts(), QStringList());

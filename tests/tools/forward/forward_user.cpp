@@ -33,14 +33,6 @@ QLineEdit* editOf(QWidget* w) {
     return qobject_cast<QLineEdit*>(w);
 }
 
-/// The letter after the "&" of a caption.
-Qt::Key mnemonic(const QString& caption) {
-    const qsizetype amp = caption.indexOf(QLatin1Char('&'));
-    if (amp < 0 || amp + 1 >= caption.size())
-        qFatal("the caption %s has no accelerator", qPrintable(caption));
-    return static_cast<Qt::Key>(caption.at(amp + 1).toUpper().unicode());
-}
-
 } // namespace
 
 FwdEntries AsShown(FwdEntries e) {
@@ -157,27 +149,7 @@ void ForwardUser::press(QWidget* window, const char* name, Press how) {
     auto* button = window->findChild<QPushButton*>(QString::fromLatin1(name));
     if (!button)
         qFatal("no button %s", name);
-    switch (how) {
-    case Press::Mouse:
-        QTest::mouseClick(button, Qt::LeftButton);
-        return;
-    case Press::Enter:
-        button->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(button, Qt::Key_Return);
-        return;
-    case Press::Accelerator:
-        // From the focused control, as the user presses Alt and the letter.
-        QWidget* focused = QApplication::focusWidget();
-        if (!focused || !window->isAncestorOf(focused))
-            window->setFocus(Qt::OtherFocusReason), focused = window;
-        // The accelerator presses the button as a click shown on screen: it
-        // comes up, and clicks, a moment later.
-        QSignalSpy clicked(button, &QAbstractButton::clicked);
-        QTest::keyClick(focused, mnemonic(button->text()), Qt::AltModifier);
-        if (clicked.isEmpty())
-            clicked.wait(1000);
-        return;
-    }
+    kelmora::test::pressButton(button, how);
 }
 
 void ForwardUser::press(Ctl button, Press how) {

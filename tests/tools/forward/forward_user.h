@@ -4,6 +4,7 @@
 // buttons, and pressing the command buttons by mouse, by Enter or by their accelerator. Wire
 // diameters not given are the largest catalogue wire each winding's maximum allows.
 
+#include "press_button.h"
 #include "tools/forward/forward_design.h"
 #include "tools/forward/forward_form.h"
 #include "tools/forward/fwd_entries.h"
@@ -59,8 +60,7 @@ FwdEntries AsShown(FwdEntries e);
 /// its own).
 bool SameDesign(ForwardDesign a, const ForwardDesign& b);
 
-/// How a command button is pressed.
-enum class Press { Mouse, Enter, Accelerator };
+using kelmora::test::Press;
 
 class ForwardUser {
 public:

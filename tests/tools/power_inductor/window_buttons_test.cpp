@@ -5,6 +5,7 @@
 // Each asserts the first rule's message or what the command shows: no graph to
 // store or export without a curve, the stored values, the export's dialog, its
 // completion and its question before it replaces a file the user did not name.
+#include "press_button.h"
 #include "shell/platform/qt_message_service.h"
 #include "tools/power_inductor/graph_export.h"
 #include "tools/power_inductor/limit_messages.h"
@@ -30,8 +31,7 @@ using namespace kelmora::power_inductor;
 
 namespace {
 
-/// How a button is pressed.
-enum class Press { Mouse, Space, Accelerator };
+using kelmora::test::Press;
 
 /// Answers the program's message boxes as they open, each with the next of
 /// its clicks (a mouse click on the box's button, or Enter, which presses the
@@ -82,21 +82,7 @@ class WindowButtonsTest : public QObject {
     std::unique_ptr<power_inductor::test::WindowFixture> f;
 
     void press(const char* name, Press how) const {
-        auto* b = f->child<QAbstractButton>(name);
-        switch (how) {
-        case Press::Mouse:
-            QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(4, b->height() / 2));
-            break;
-        case Press::Space:
-            b->setFocus();
-            QTest::keyClick(b, Qt::Key_Space);
-            break;
-        case Press::Accelerator:
-            f->window->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(f->window.get()));
-            QTest::keyClick(f->window.get(), Qt::Key_D, Qt::AltModifier);
-            break;
-        }
+        kelmora::test::pressButton(f->child<QAbstractButton>(name), how);
     }
     QStringList messages() const { return f->services.messages.texts(); }
     QString text(const char* name) const { return f->child<QLineEdit>(name)->text(); }
