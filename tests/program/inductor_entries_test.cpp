@@ -34,6 +34,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <map>
 
 using namespace kelmora;
 using test::child;
@@ -398,8 +399,19 @@ private slots:
             {"1.5e308", 1.5e308},
             {"1.7976931348623157e308", std::numeric_limits<double>::max()},
             {"4.9406564584124654e-324", std::numeric_limits<double>::denorm_min()}};
+        // Beyond the bounds the boxes once had, or below a limit no wire meets.
+        const std::map<QString, std::pair<const char*, double>> beyond = {
+            {"txtL", {"2e8", 2e8}},
+            {"txtCurrent", {"2e4", 2e4}},
+            {"txtRdcMax", {"1e-9", 1e-9}},
+            {"txtWindFactor", {"150", 150}},
+            {"txtInsSpacing", {"1000", 1000}},
+            {"txtMui", {"1e6", 1e6}}};
         for (const auto& [box, store] : boxes) {
-            for (const auto& [text, value] : values) {
+            QList<std::pair<const char*, double>> tried(std::begin(values), std::end(values));
+            if (beyond.count(box))
+                tried << beyond.at(box);
+            for (const auto& [text, value] : tried) {
                 const QString what = QStringLiteral("%1 stored as %2").arg(box, text);
                 // What typing the text and Go do to the window, the same as
                 // Open must.
