@@ -1,10 +1,12 @@
 // Guards the inductor design (tool 4) as a user drives it in the program over
 // the shipped catalogue: Go and Data sheet pressed by mouse, by Enter and by
 // their accelerators give their first rule's message or open the data sheet;
-// overflowing and absurd texts typed into every input box give the
-// calculation error or the box's own message once, and leave the boxes, the
-// design and the file agreeing; the same values stored in a file are refused
-// by Open exactly when typing refuses them; and every core type, size and
+// absurd texts typed into every input box (1e300, 1e-320, 1.5e308, the
+// largest double, the smallest subnormal, beyond a double) are taken above
+// the box's lower bound, Go designs with them or gives its own message or
+// the calculation error, and the file the window then writes opens again to
+// the same boxes, messages and bytes; the same values stored in a file are
+// refused by Open exactly when typing refuses them; and every core type, size and
 // grade, designed fresh and clicked through in one window, saved and opened
 // again through the File menu, opens without a message, shows the same boxes
 // and saves the same bytes again.
@@ -24,6 +26,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -31,6 +34,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <map>
 
 using namespace kelmora;
 using test::child;
@@ -119,6 +123,18 @@ QString critical(const platform::Message& m) {
     return m.text + " [" + m.title + (m.icon == platform::Icon::Critical ? ", critical]" : "]");
 }
 
+/// The lines of shown() that a file restores: the input boxes and the lists.
+QStringList inputs(const QStringList& shown) {
+    QStringList kept;
+    for (const QString& line : shown) {
+        const QString name = line.section(QRegularExpression("[= ]"), 0, 0);
+        if (!name.startsWith("txt") || std::find(std::begin(kInputBoxes), std::end(kInputBoxes),
+                                                 name.toStdString()) != std::end(kInputBoxes))
+            kept << line;
+    }
+    return kept;
+}
+
 QStringList shownMessages(test::ProgramFixture& f) {
     QStringList texts;
     for (const platform::Message& m : f.services().messages.shown)
@@ -203,7 +219,9 @@ private slots:
         test::ProgramFixture f;
         inductor::ChokeWindow* w = inductorWindow(f);
         QVERIFY(w);
-        // A common mode choke, so that every input box takes typing.
+        // A common mode choke, so that every input box takes typing; opened
+        // again, so that "fix" is ticked and Go designs the size that Open
+        // designs.
         chooseEntry(w, "cboChokeType", 1);
         enter(w, "txtL", "1");
         enter(w, "txtCurrent", "1");
@@ -216,40 +234,88 @@ private slots:
         const QByteArray baseBytes = saveAs(f, base);
 
         const QString calculation = "Calculation error [Error, critical]";
-        const auto range = [](const char* name, const char* low, const char* high) {
-            return QStringLiteral("%1 should be greater than %2\rand smaller than or equal to %3 "
-                                  "[, critical]")
-                .arg(name, low, high);
-        };
+        const QString noSolution = "There is no solution for this core size\rChoose a larger or "
+                                   "free (not fixed) core size [warning, critical]";
+        const QString tamb = "Value should be greater than -20\rand smaller than 130 [, critical]";
+        const QString tmax =
+            "Tmax should be greater than 60\rand smaller than or equal to 130 [, critical]";
+        const QString fill = "Value should be greater than  .5 [, critical]";
+        const QString spacing = "Value should be greater than  .05 [, critical]";
+        const QString mui = "Value should be greater than  1 [, critical]";
+        const QString largest = "1.7976931348623157e308";
+        const QString smallest = "4.9406564584124654e-324";
         struct Case {
             const char* box;
-            const char* text;
-            QString message;             ///< empty: the box takes the text
-            const char* shows = nullptr; ///< what a box that takes it shows
-        } const cases[] = {
-            {"txtL", "1e300", range("Inductance", "1E-06", "100000000")},
-            {"txtL", "1e-320", range("Inductance", "1E-06", "100000000")},
-            {"txtCurrent", "1e300", range("Current", "1E-06", "10000")},
-            {"txtCurrent", "1e-320", range("Current", "1E-06", "10000")},
-            {"txtTempAmb", "1e300",
-             "Value should be greater than -20\rand smaller than 130 [, critical]"},
+            QString text;
+            QString refused;             ///< the box's message; empty: the box takes the text
+            const char* shows = nullptr; ///< what a box that takes the text shows
+            QStringList designs = {};    ///< the messages of Go, and of Open of the file
+            bool enterAgain = true;      ///< Enter in the box then takes what it shows
+        };
+        const QList<Case> cases = {
+            // √(L/AL) gives 32767 turns, for which no wire is thin enough.
+            {"txtL", "1e300", {}, "1.0E+300", {noSolution}},
+            // µ0·(k·I)²·L is 0 under the largest µe's division. 1e-323 H
+            // holds three digits of a subnormal.
+            {"txtL", "1e-320", {}, "9.9E-321", {calculation}},
+            // L/AL overflows.
+            {"txtL", "1.5e308", {}, "1.5E+308", {calculation}},
+            {"txtL", largest, {}, "1.7E+308", {calculation}},
+            // Less than a double holds in henries: 0, which Go refuses, and
+            // Enter in the box showing it.
+            {"txtL",
+             smallest,
+             {},
+             "0",
+             {"Induction should be greater than  0 [, critical]"},
+             false},
+            // (k·I)² overflows, or is 0.
+            {"txtCurrent", "1e300", {}, "1.0E+300", {calculation}},
+            {"txtCurrent", "1e-320", {}, "1.0E-320", {calculation}},
+            {"txtCurrent", "1.5e308", {}, "1.5E+308", {calculation}},
+            {"txtCurrent", largest, {}, "1.7E+308", {calculation}},
+            {"txtCurrent", smallest, {}, "4.9E-324", {calculation}},
+            {"txtTempAmb", "1e300", tamb},
             {"txtTempAmb", "1e-320", {}, "0"},
-            {"txtTmax", "1e300", range("Tmax", "60", "130")},
-            {"txtTmax", "1e-320", range("Tmax", "60", "130")},
-            {"txtRdcMax", "1e300", range("Value", "1E-06", "1000000000")},
-            {"txtRdcMax", "1e-320", range("Value", "1E-06", "1000000000")},
-            {"txtWindFactor", "1e300", range("Value", "0.5", "100")},
-            {"txtWindFactor", "1e-320", range("Value", "0.5", "100")},
-            {"txtInsSpacing", "1e300", range("Value", "0.05", "100")},
-            {"txtInsSpacing", "1e-320", range("Value", "0.05", "100")},
-            {"txtMui", "1e300", range("Value", "1", "100000")},
-            {"txtMui", "1e-320", "Value should be greater than  1 [, critical]"},
+            {"txtTempAmb", "1.5e308", tamb},
+            {"txtTempAmb", largest, tamb},
+            {"txtTempAmb", smallest, {}, "0"},
+            {"txtTmax", "1e300", tmax},
+            {"txtTmax", "1e-320", tmax},
+            {"txtTmax", "1.5e308", tmax},
+            {"txtTmax", largest, tmax},
+            {"txtTmax", smallest, tmax},
+            // A fixed size applies no limit: the box keeps what was typed.
+            {"txtRdcMax", "1e300", {}, "1e300"},
+            {"txtRdcMax", "1e-320", {}, "1e-320"},
+            {"txtRdcMax", "1.5e308", {}, "1.5e308"},
+            {"txtRdcMax", largest, {}, "1.7976931348623157e308"},
+            {"txtRdcMax", smallest, {}, "4.9406564584124654e-324"},
+            {"txtWindFactor", "1e300", {}, "1.0E+300"},
+            {"txtWindFactor", "1e-320", fill},
+            {"txtWindFactor", "1.5e308", {}, "1.5E+308"},
+            {"txtWindFactor", largest, {}, "1.7E+308"},
+            {"txtWindFactor", smallest, fill},
+            {"txtWindFactor", "150", {}, "150"},
+            // No room for a wire beside the spacing.
+            {"txtInsSpacing", "1e300", {}, "1.0E+300", {noSolution}},
+            {"txtInsSpacing", "1e-320", spacing},
+            {"txtInsSpacing", "1.5e308", {}, "1.5E+308", {noSolution}},
+            {"txtInsSpacing", largest, {}, "1.7E+308", {noSolution}},
+            {"txtInsSpacing", smallest, spacing},
+            {"txtInsSpacing", "1000", {}, "1000.0", {noSolution}},
+            {"txtMui", "1e300", {}, "1.0E+300"},
+            {"txtMui", "1e-320", mui},
+            {"txtMui", "1.5e308", {}, "1.5E+308"},
+            {"txtMui", largest, {}, "1.7E+308"},
+            {"txtMui", smallest, mui},
+            {"txtMui", "1e6", {}, "1000000"},
         };
         QList<Case> all;
         for (const char* box : kInputBoxes)
             for (const char* text : {"1e309", "-1e309"})
                 all.append({box, text, calculation});
-        all.append(QList<Case>(std::begin(cases), std::end(cases)));
+        all.append(cases);
         for (const Case& c : all) {
             const QByteArray boxName(c.box);
             const QString what = QStringLiteral("%1 = %2").arg(c.box, c.text);
@@ -259,30 +325,39 @@ private slots:
             enter(w, boxName.constData(), c.text);
             child<QComboBox>(w, "cboSize")->setFocus();
             QCOMPARE(shownMessages(f),
-                     c.message.isEmpty() ? QStringList() : QStringList{c.message});
+                     c.refused.isEmpty() ? QStringList() : QStringList{c.refused});
+            const int grade = w->model().state().gradeIndex;
+            if (c.refused.isEmpty()) {
+                QCOMPARE(child<QLineEdit>(w, boxName.constData())->text(), QString(c.shows));
+                // What the box shows reads back: Enter takes it again.
+                if (c.enterAgain) {
+                    auto* b = child<QLineEdit>(w, boxName.constData());
+                    b->setFocus();
+                    QTest::keyClick(b, Qt::Key_Return);
+                    QCOMPARE(shownMessages(f), QStringList());
+                }
+            } else {
+                // Refused: the window as it was. Typing in µi makes the
+                // grade user defined.
+                QCOMPARE(shown(w), boxName == "txtMui" ? withGradeRow(designed, -1) : designed);
+            }
             f.services().messages.clear();
             pressGo(w);
-            QVERIFY2(f.services().messages.shown.empty(), qPrintable(what));
-            // Typing in µi makes the grade user defined.
-            const int grade = w->model().state().gradeIndex;
-            QStringList expected = boxName == "txtMui" ? withGradeRow(designed, -1) : designed;
-            if (c.message.isEmpty()) {
-                QCOMPARE(child<QLineEdit>(w, boxName.constData())->text(), QString(c.shows));
-            } else {
-                // Refused: the window as it was, and so is its file.
-                QCOMPARE(shown(w), expected);
-            }
+            QCOMPARE(shownMessages(f), c.designs);
             const QString path = files.filePath("typed.log");
             const QByteArray saved = saveAs(f, path);
-            if (c.message.isEmpty()) // Tamb 1e-320, as typed
-                QCOMPARE(inductor::DecodeChokeRecord(saved).tamb, 1e-320);
-            else
+            if (!c.refused.isEmpty())
                 QVERIFY2(saved == baseBytes, qPrintable(what));
-            // What the window wrote opens again, as it was shown.
-            expected = withGradeRow(shown(w), grade);
+            // What the window wrote opens again, designs as Go did, and
+            // saves the same bytes. After a numeric error the window kept the
+            // design from before the typing, which Open does not show beside
+            // the file's inputs.
+            QStringList expected = withGradeRow(shown(w), grade);
+            const bool failed = c.designs == QStringList{calculation};
+            f.services().messages.clear();
             openFile(f, path);
-            QVERIFY2(f.services().messages.shown.empty(), qPrintable(what));
-            QCOMPARE(shown(w), expected);
+            QCOMPARE(shownMessages(f), c.designs);
+            QCOMPARE(failed ? inputs(shown(w)) : shown(w), failed ? inputs(expected) : expected);
             QVERIFY2(saveAs(f, path) == saved, qPrintable(what));
         }
     }
@@ -317,16 +392,36 @@ private slots:
         };
         const double inf = std::numeric_limits<double>::infinity();
         const std::pair<const char*, double> values[] = {
-            {"1e309", inf}, {"-1e309", -inf}, {"1e300", 1e300}, {"1e-320", 1e-320}};
+            {"1e309", inf},
+            {"-1e309", -inf},
+            {"1e300", 1e300},
+            {"1e-320", 1e-320},
+            {"1.5e308", 1.5e308},
+            {"1.7976931348623157e308", std::numeric_limits<double>::max()},
+            {"4.9406564584124654e-324", std::numeric_limits<double>::denorm_min()}};
+        // Beyond the bounds the boxes once had, or below a limit no wire meets.
+        const std::map<QString, std::pair<const char*, double>> beyond = {
+            {"txtL", {"2e8", 2e8}},
+            {"txtCurrent", {"2e4", 2e4}},
+            {"txtRdcMax", {"1e-9", 1e-9}},
+            {"txtWindFactor", {"150", 150}},
+            {"txtInsSpacing", {"1000", 1000}},
+            {"txtMui", {"1e6", 1e6}}};
         for (const auto& [box, store] : boxes) {
-            for (const auto& [text, value] : values) {
+            QList<std::pair<const char*, double>> tried(std::begin(values), std::end(values));
+            if (beyond.count(box))
+                tried << beyond.at(box);
+            for (const auto& [text, value] : tried) {
                 const QString what = QStringLiteral("%1 stored as %2").arg(box, text);
-                // What typing the text does to the window, the same as Open must.
+                // What typing the text and Go do to the window, the same as
+                // Open must.
                 openFile(f, base);
                 f.services().messages.clear();
                 enter(w, box, text);
                 const bool typingTakes = f.services().messages.shown.empty();
+                pressGo(w);
                 const QString typedShows = child<QLineEdit>(w, box)->text();
+                const QStringList goSays = shownMessages(f);
                 openFile(f, base);
                 f.services().messages.clear();
                 inductor::ChokeRecord r = good;
@@ -338,7 +433,7 @@ private slots:
                 file.close();
                 openFile(f, path);
                 if (typingTakes) {
-                    QVERIFY2(f.services().messages.shown.empty(), qPrintable(what));
+                    QVERIFY2(shownMessages(f) == goSays, qPrintable(what));
                     QCOMPARE(child<QLineEdit>(w, box)->text(), typedShows);
                     QCOMPARE(saveAs(f, files.filePath("again.log")), test::bytesOf(path));
                 } else {

@@ -1,11 +1,12 @@
 // Guards what the user sees of the inductor design (tool 4) at the main
 // window's default size, on every screen: the window at load, with a gapped
-// design, with a fully wound ring choke designed hotter than its limit and
-// with the largest designs the boxes allow (the largest current on the
-// largest core, the largest inductance, the smallest current and inductance),
-// whole in sight, no caption or value cut, nothing covering anything; every
-// value box and label filled with the widest text its format gives over the
-// values the window can hold, none cut; and its print-outs rendered.
+// design, with a fully wound ring choke designed hotter than its limit, with
+// large designs (the largest current on the largest core, 32767 turns, the
+// smallest current and inductance) and with absurd inputs shown in E
+// notation, whole in sight, no caption or value cut, nothing covering
+// anything; every value box and label filled with the widest text its format
+// gives over the values the window can hold, none cut; and its print-outs
+// rendered.
 #include "program_fixture.h"
 #include "program_helpers.h"
 #include "window_checks.h"
@@ -38,9 +39,10 @@ void pressGo(QWidget* window) {
 /// The texts a number in a box shows at its widest: eight characters, the
 /// longest FormatSignificant text a box keeps ("0.000888" with three
 /// significant digits, "0.000088" with two, a whole number of eight digits)
-/// and the E notation of a longer one, with a two- or three-digit exponent
-/// where the value can reach one.
-const QStringList kSignificant3 = {"0.000888", "88888888", "8.88E-88", "8.88E+88"};
+/// and the E notation of a longer one, with two digits beside a three-digit
+/// exponent.
+const QStringList kSignificant3 = {"0.000888", "88888888", "8.88E-88",
+                                   "8.88E+88", "8.8E-308", "8.8E+308"};
 const QStringList kSignificant2 = {"0.000088", "88888888", "8.8E-88", "8.8E+308"};
 
 // A fault a window is known to show, listed until it is mended (none now;
@@ -104,7 +106,7 @@ private slots:
         pressGo(choke);
         QCOMPARE(sizes->currentText(), QString("E100/60/28"));
         faults << test::windowFaults(f, "tool4-largest-core", choke);
-        // The largest inductance the box takes: 32767 turns.
+        // An inductance of 32767 turns.
         enter(choke, "txtCurrent", "0.001");
         enter(choke, "txtL", "1e8");
         pressGo(choke);
@@ -112,7 +114,7 @@ private slots:
         QCOMPARE(child<QLineEdit>(choke, "txtL")->text(), QString("1.00E+08"));
         faults << test::windowFaults(f, "tool4-largest-inductance", choke);
         // The largest ring fixed: a common mode choke fully wound with the
-        // largest current, µi, fill factor and spacing the boxes take.
+        // largest current and a large µi, fill factor and spacing.
         choose(choke, "lstShape", "RING cores");
         auto* type = child<QComboBox>(choke, "cboChokeType");
         type->setCurrentIndex(1);
@@ -142,6 +144,18 @@ private slots:
         pressGo(choke);
         QVERIFY(child<QLineEdit>(choke, "txtDissipCopper")->text().contains('E'));
         faults << test::windowFaults(f, "tool4-smallest-values", choke);
+        // Absurd inputs the design takes, at the top of a double.
+        enter(choke, "txtTempAmb", "60");
+        enter(choke, "txtCurrent", "1");
+        enter(choke, "txtL", "1");
+        enter(choke, "txtMui", "1.7976931348623157e308");
+        enter(choke, "txtWindFactor", "1e300");
+        enter(choke, "txtRdcMax", "1.5e308");
+        pressGo(choke);
+        QCOMPARE(child<QLineEdit>(choke, "txtMui")->text(), QString("1.7E+308"));
+        QCOMPARE(child<QLineEdit>(choke, "txtWindFactor")->text(), QString("1.0E+300"));
+        QCOMPARE(child<QLineEdit>(choke, "txtRdcMax")->text(), QString("1.5E+308"));
+        faults << test::windowFaults(f, "tool4-absurd-inputs", choke);
         QCOMPARE(f.services().messages.texts(), QStringList());
         QVERIFY2(faults.clean(), qPrintable(faults.report()));
     }
@@ -160,14 +174,14 @@ private slots:
         pressGo(choke);
         const QList<test::WidestValue> values = {
             // Inputs, within the ranges their checks take.
-            {"txtL", kSignificant3 + QStringList{"1.00E+08"}},
-            {"txtCurrent", kSignificant3 + QStringList{"10000"}},
+            {"txtL", kSignificant3},
+            {"txtCurrent", kSignificant3},
             {"txtTempAmb", {"-20", "130"}},
             {"txtTmax", {"-20", "130"}},
             {"txtRdcMax", kSignificant3},
-            {"txtWindFactor", {"100"}},
-            {"txtInsSpacing", {"100.0"}},
-            {"txtMui", {"100000", "1.00"}},
+            {"txtWindFactor", {"88888888", "8.88E+88", "8.8E+308"}},
+            {"txtInsSpacing", {"888888.8", "8.88E+88", "8.8E+308"}},
+            {"txtMui", kSignificant3},
             // Results.
             {"txtle", kSignificant3},
             {"txtAe", kSignificant3},

@@ -3,41 +3,38 @@
 #include "common/numbers/check_range.h"
 
 #include <cmath>
+#include <limits>
 
 namespace kelmora::inductor {
 
 BoxRule RuleOf(Box box, const ChokeDesign& d) {
-    // The window's ranges: beyond them a box would show a number of hundreds
-    // of digits, and the design would overflow or underflow on the way (the
-    // square of a current of 1e300 A, a permeability limit over an
-    // inductance of 1e-320 H). The lowest fill factor and spacing are the
-    // least the boxes' formats show as more than 0.
+    // Lower bounds only, but for the ranges of the temperatures. The fill
+    // factor and the spacing must be more than their boxes' formats show as
+    // 0 ("####0" %, "####0.0" mm): a box showing "0" would refuse its own
+    // text at the next Enter, and keep the focus for ever.
     switch (box) {
     case Box::L:
-        return {"Inductance", 0, 0, 0, 1e3, false, true, 1e-6, 1e8};
+        return {"Inductance", 0, 0, 0, 1e3, false};
     case Box::Current:
-        return {"Current", 0, 0, 0, 1, false, true, 1e-6, 1e4};
+        return {"Current", 0, 0, 0, 1, false};
     case Box::TempAmb:
         return {"", 2, -20, d.tmax, 1, true};
     case Box::Tmax:
         return {"Tmax", 3, d.tamb, HighestTmax(d), 1, true};
     case Box::WindFactor:
-        return {"", 0, 0, 0, 100, true, true, 0.5, 100};
+        return {"", 0, 0.5, 0, 100, true};
     case Box::InsSpacing:
-        return {"", 0, 0, 0, 1e3, true, true, 0.05, 100};
+        return {"", 0, 0.05, 0, 1e3, true};
     case Box::Mui:
-        return {"", 0, 1, 0, 1, true, true, 1, 1e5};
+        return {"", 0, 1, 0, 1, true};
     case Box::RdcMax:
     default:
-        // Up to the value that stands for no limit.
-        return {"", 0, 0, 0, 1, true, true, 1e-6, kNoResistanceLimit};
+        return {"", 0, 0, 0, 1, true};
     }
 }
 
 bool Passes(const BoxRule& rule, double value) {
     if (!std::isfinite(value))
-        return false;
-    if (rule.bounded && !(rule.lowest < value && value <= rule.highest))
         return false;
     switch (rule.mode) {
     case 0:
@@ -52,8 +49,14 @@ bool Passes(const BoxRule& rule, double value) {
 }
 
 bool Refuses(const BoxRule& rule, double value) {
-    return CheckRange(rule.name, rule.mode, value, rule.low, rule.high) ||
-           (rule.bounded && CheckRange(rule.name, 3, value, rule.lowest, rule.highest));
+    return CheckRange(rule.name, rule.mode, value, rule.low, rule.high);
+}
+
+bool Typeable(const BoxRule& rule, double stored) {
+    if (Passes(rule, stored * rule.perUnit))
+        return true;
+    const double least = std::numeric_limits<double>::denorm_min();
+    return stored == 0 && Passes(rule, least) && least / rule.perUnit == 0;
 }
 
 double& DesignValue(Box box, ChokeDesign& d) {

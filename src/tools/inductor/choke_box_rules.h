@@ -18,15 +18,6 @@ struct BoxRule {
     double perUnit = 1;
     /// A refused value puts the focus back on the box.
     bool refocus = true;
-    /// Where the check above has no upper bound (or none the window can
-    /// use), the range beyond which the window could neither show the value
-    /// whole nor design with it: a value the check passes and that lies
-    /// outside (lowest, highest] gets CheckRange's mode 3 message with these
-    /// bounds. Sized far beyond any ferrite choke: inductances of 1 nH to
-    /// 100 kH, currents of 1 µA to 10 kA.
-    bool bounded = false;
-    double lowest = 0;
-    double highest = 0;
 };
 
 /// The rule of an input box (L to µi) with the bounds the design gives now:
@@ -34,12 +25,17 @@ struct BoxRule {
 BoxRule RuleOf(Box box, const ChokeDesign& d);
 
 /// Whether CheckRange passes `value` under the rule, without a message: a
-/// finite number within the mode's bounds and the window's range.
+/// finite number within the mode's bounds.
 bool Passes(const BoxRule& rule, double value);
 
 /// The check of a typed value as its box makes it: CheckRange under the
-/// rule, then the window's range. True (after the message) when refused.
+/// rule. True (after the message) when refused.
 bool Refuses(const BoxRule& rule, double value);
+
+/// Whether typing some value the rule passes leaves `stored` in the design:
+/// `stored` in the box's unit passes, or it is the 0 that a value too small
+/// for the design's unit gives (1e-320 mH is 0 H).
+bool Typeable(const BoxRule& rule, double stored);
 
 /// The design's value of an input box, in the design's unit.
 double& DesignValue(Box box, ChokeDesign& d);

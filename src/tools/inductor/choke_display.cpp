@@ -2,17 +2,41 @@
 
 #include "common/numbers/format_mask.h"
 #include "common/numbers/format_significant.h"
+#include "common/numbers/leading_number.h"
+#include "common/numbers/numeric_error.h"
+
+#include <cmath>
 
 namespace kelmora::inductor {
 
 namespace {
 
+/// x in E notation with `digits` significant digits, as a text that reads
+/// back: where rounding would read beyond the largest double (1.8E+308), the
+/// digits are cut instead (1.7E+308).
+std::string eNotation(double x, int digits) {
+    const std::string mask =
+        (digits > 1 ? "0." + std::string(static_cast<std::size_t>(digits - 1), '0') : "0") + "E+00";
+    std::string text = Format(x, mask);
+    try {
+        Val(text);
+    } catch (const NumericError&) {
+        const double unit = std::pow(10.0, std::floor(std::log10(std::fabs(x))) - (digits - 1));
+        text = Format(x - std::copysign(unit / 2, x), mask);
+    }
+    return text;
+}
+
 /// A number's text in a box: a text of its format longer than a box holds
-/// shows in E notation with `digits` significant digits instead.
+/// shows in E notation with `digits` significant digits instead, or with as
+/// many as the box holds (a three-digit exponent leaves room for two).
 std::string inBox(std::string text, double x, int digits) {
     if (text.size() <= kBoxCharacters)
         return text;
-    return Format(x, "0." + std::string(static_cast<std::size_t>(digits - 1), '0') + "E+00");
+    for (; digits > 1; --digits)
+        if (std::string e = eNotation(x, digits); e.size() <= kBoxCharacters)
+            return e;
+    return eNotation(x, 1);
 }
 
 std::string fs(double x, int digits) {
@@ -35,6 +59,10 @@ const char* gapTypeText(int gapMode) {
 
 std::string SignificantInBox(double x, int digits) {
     return inBox(FormatSignificant(x, digits), x, digits);
+}
+
+std::string MaskedInBox(double x, const char* mask) {
+    return inBox(Format(x, mask), x, 3);
 }
 
 const char* boxName(Box box) {
@@ -68,11 +96,12 @@ ResultTexts ShowTexts(const ChokeDesign& d, bool fillEnabled) {
     set(Box::L, fs(1e3 * d.inductance, 3));
     set(Box::Current, fs(d.ratedCurrent, 3));
     set(Box::Mui, fs(d.mui, 3));
-    set(Box::TempAmb, Format(d.tamb, "####0"));
-    set(Box::Tmax, Format(d.tmax, "####0"));
-    set(Box::InsSpacing, d.chokeType < 1 ? std::string() : Format(1e3 * d.insulSpacing, "####0.0"));
+    set(Box::TempAmb, MaskedInBox(d.tamb, "####0"));
+    set(Box::Tmax, MaskedInBox(d.tmax, "####0"));
+    set(Box::InsSpacing,
+        d.chokeType < 1 ? std::string() : MaskedInBox(1e3 * d.insulSpacing, "####0.0"));
     set(Box::RdcMax, RdcMaxText(d));
-    set(Box::WindFactor, fillEnabled ? Format(100 * d.fillFactor, "####0") : std::string());
+    set(Box::WindFactor, fillEnabled ? MaskedInBox(100 * d.fillFactor, "####0") : std::string());
     set(Box::GapType, gapTypeText(d.gapMode));
     set(Box::AL, wholeInBox(1e9 * d.alValue, 3));
     r.keepParGap = !d.gappable;

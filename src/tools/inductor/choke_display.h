@@ -41,12 +41,17 @@ inline constexpr int kBoxCount = static_cast<int>(Box::B) + 1;
 /// every leading zero of a tiny value and every digit of a huge one (a
 /// dissipation of 8.6e-16 W, an operating temperature near thermal runaway):
 /// a longer text shows in E notation with as many significant digits
-/// ("8.6E-16"), at most eight characters as well.
+/// ("8.6E-16"), or as many as eight characters hold ("1.0E+300"), and
+/// reads back as a double.
 inline constexpr std::size_t kBoxCharacters = 8;
 
 /// FormatSignificant(x, digits) as a box shows it: in E notation with
 /// `digits` significant digits when longer than kBoxCharacters.
 std::string SignificantInBox(double x, int digits);
+
+/// x formatted by `mask` as a box shows it: in E notation with three
+/// significant digits when longer than kBoxCharacters.
+std::string MaskedInBox(double x, const char* mask);
 
 /// The object name of a box ("txtL", "txtCurrent", ...).
 const char* boxName(Box box);

@@ -4,7 +4,6 @@
 
 #include "catalogue/catalogue.h"
 #include "catalogue/layout.h"
-#include "common/numbers/format_mask.h"
 #include "common/numbers/numeric_error.h"
 #include "common/platform/guard.h"
 #include "tools/inductor/choke_catalogue.h"
@@ -39,6 +38,10 @@ bool ChokeWindowModel::guard(const std::function<void()>& work) {
         work();
         return true;
     }
+    return guardAlways(work);
+}
+
+bool ChokeWindowModel::guardAlways(const std::function<void()>& work) {
     const ChokeWindowState before = s_;
     struct Depth {
         int& depth;
@@ -192,7 +195,7 @@ void ChokeWindowModel::ChokeMaterialChanged() {
     d.parGap = ParGapFor(s_.matingFaceText);
     chooseFace(grade->isPolished() ? 0 : 1);
     d.tmax = HighestTmax(d);
-    setText(Box::Tmax, Format(d.tmax, "####0"));
+    setText(Box::Tmax, MaskedInBox(d.tmax, "####0"));
 }
 
 void ChokeWindowModel::faceClicked(int index) {

@@ -123,14 +123,15 @@ public:
     /// entry; no size (a blank name) while the list shows none.
     ChokeRecord record() const;
     /// The check half of Open, changing nothing: the list positions and the
-    /// size name against today's catalogue, every stored input as its box
-    /// checks a typed value, and a trial of what apply() would compute on a
-    /// copy of the window, which must give finite numbers only. Throws
-    /// codec::EntryFileError ("Wrong log file or file corrupted").
+    /// size name against today's catalogue, and every stored input as its box
+    /// checks a typed value. Throws codec::EntryFileError ("Wrong log file or
+    /// file corrupted").
     void validate(const ChokeRecord& r) const;
     /// Applies a validated record. A record with a size ticks "fix" and
     /// designs that size; one without (saved before any design) restores the
-    /// inputs and the stored "fix", with no size and no result.
+    /// inputs and the stored "fix", with no size and no result. A design that
+    /// ends in a numeric error says "Calculation error" and leaves the inputs
+    /// and the stored size taken, without a result.
     void apply(const ChokeRecord& r);
     ChokeReportInput reportInput() const;
 
@@ -143,6 +144,8 @@ public:
 private:
     /// False when the work was refused (its message shown, the state as before).
     bool guard(const std::function<void()>& work);
+    /// The same, also inside another event's work.
+    bool guardAlways(const std::function<void()>& work);
     /// The box shows the value the design holds, and gets the focus back
     /// where its check puts it there.
     void showValueInForce(Box box);
@@ -160,13 +163,13 @@ private:
     void selectSize(int index);
     void chooseFace(int index);
     void runGo();
+    void goAfterOpen();
     void finishDesign(const DesignOutcome& outcome, bool search);
     void applyRecord(const ChokeRecord& r);
 
     ChokeWindowState s_;
     unsigned serial_ = 0;
-    int depth_ = 0;      ///< events running inside another event's work
-    bool quiet_ = false; ///< a trial of Open: the design's warnings are not shown
+    int depth_ = 0; ///< events running inside another event's work
 };
 
 /// Whether a record names a designed size (a file saved before any design does not).

@@ -65,7 +65,7 @@ void ChokeWindowModel::EnableDisableObjects() {
     // The display empties the fill-factor box while it is disabled; enabled
     // again, it shows the fill factor the design goes on using.
     if (e.fill && box(Box::WindFactor).text.empty())
-        setText(Box::WindFactor, Format(100 * d.fillFactor, "####0"));
+        setText(Box::WindFactor, MaskedInBox(100 * d.fillFactor, "####0"));
     e.spacing = d.chokeType > 0;
 }
 

@@ -168,9 +168,7 @@ void ChokeWindowModel::runGo() {
 
 void ChokeWindowModel::finishDesign(const DesignOutcome& outcome, bool search) {
     if (outcome.stop != DesignStop::None) {
-        if (!quiet_)
-            platform::showCritical(QString::fromStdString(outcome.message),
-                                   QStringLiteral("warning"));
+        platform::showCritical(QString::fromStdString(outcome.message), QStringLiteral("warning"));
         ClearChokeResults();
         ShowChokeResults();
     } else if (search) {

@@ -4,7 +4,6 @@
 #include "tools/inductor/choke_model.h"
 
 #include "catalogue/catalogue.h"
-#include "common/numbers/numeric_error.h"
 #include "tools/inductor/choke_box_rules.h"
 #include "tools/inductor/choke_catalogue.h"
 
@@ -12,19 +11,18 @@ namespace kelmora::inductor {
 
 namespace {
 
-/// The stored value of a box, in the box's unit, passes the box's check.
+/// Typing into the box could have left the stored value.
 bool typeable(Box box, double stored, const ChokeDesign& bounds) {
-    const BoxRule rule = RuleOf(box, bounds);
-    return Passes(rule, stored * rule.perUnit);
+    return Typeable(RuleOf(box, bounds), stored);
 }
 
 /// Every stored input as its box checks a typed value, with the bounds the
-/// stored values and the stored grade give. The values the window holds
-/// without typing them pass as well: an inductance and a current of 0 before
-/// any design (the window starts with them; Go refuses them), and the
-/// grade's own µi and Tmax (choosing a grade sets them whatever the other
-/// inputs are, so Tmax may stand at or below a Tamb typed earlier against a
-/// higher Tmax, which was never above the cap).
+/// stored values and the stored grade give (an inductance of 0 is what a
+/// typed 1e-320 mH leaves). The values the window holds without typing them
+/// pass as well: a current of 0 before any design (the window starts with
+/// it; Go refuses it), and the grade's own µi and Tmax (choosing a grade sets
+/// them whatever the other inputs are, so Tmax may stand at or below a Tamb
+/// typed earlier against a higher Tmax, which was never above the cap).
 void checkStoredInputs(const ChokeRecord& r, const catalogue::MaterialRecord& grade) {
     ChokeDesign bounds;
     bounds.tamb = r.tamb;
@@ -38,7 +36,7 @@ void checkStoredInputs(const ChokeRecord& r, const catalogue::MaterialRecord& gr
                              : r.insulSpacing == 0; // an inductor has no spacing
     const bool unset = !HoldsDesign(r);
     const bool ok =
-        (typeable(Box::L, r.inductance, bounds) || (unset && r.inductance == 0)) &&
+        typeable(Box::L, r.inductance, bounds) &&
         (typeable(Box::Current, r.ratedCurrent, bounds) || (unset && r.ratedCurrent == 0)) &&
         (typeable(Box::TempAmb, r.tamb, bounds) ||
          (gradeTmax && typeable(Box::TempAmb, r.tamb, capped))) &&
@@ -80,18 +78,9 @@ void ChokeWindowModel::validate(const ChokeRecord& r) const {
         if (first == rows.size() || static_cast<std::size_t>(r.sizeIndex) >= rows.size() - first)
             RefuseChokeRecord();
     }
+    // What the stored inputs design is not checked: Go tells it when the
+    // window has taken them, as after typing them.
     checkStoredInputs(r, *grade);
-    // What Open would show and design, tried on a copy without its messages.
-    ChokeWindowModel trial = *this;
-    trial.depth_ = 1;
-    trial.quiet_ = true;
-    try {
-        trial.applyRecord(r);
-        if (!ResultsFinite(trial.s_.design))
-            RefuseChokeRecord();
-    } catch (const NumericError&) {
-        RefuseChokeRecord();
-    }
 }
 
 void ChokeWindowModel::apply(const ChokeRecord& r) {
@@ -133,11 +122,21 @@ void ChokeWindowModel::applyRecord(const ChokeRecord& r) {
     d.mui = r.mui;
     if (designed) {
         ShowChokeResults();
-        runGo();
+        goAfterOpen();
     } else {
         // Saved before any design: the window shows the inputs and no result,
         // as it did then.
         d.sizeName.clear();
+        ClearChokeResults();
+        ShowChokeResults();
+    }
+}
+
+void ChokeWindowModel::goAfterOpen() {
+    // The file's inputs stay, as typed inputs stay when Go fails on them, so
+    // that Save writes the file again; what the window showed of an earlier
+    // design does not stand beside them.
+    if (!guardAlways([this] { runGo(); })) {
         ClearChokeResults();
         ShowChokeResults();
     }

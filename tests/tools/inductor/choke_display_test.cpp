@@ -1,15 +1,22 @@
 // Guards the result display: saturation above 0.4 T, the total gap's number
 // and unit shown together (the faulty µm label beside mm), the resistance
 // limit shown as stored, red only above a limit, the boxes that empty, and a
-// number longer than a box holds shown in E notation.
+// number longer than a box holds shown in E notation that reads back, also
+// at the top of a double.
 #include "tools/inductor/choke_display.h"
+
+#include "common/numbers/leading_number.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 namespace kelmora::inductor {
 namespace {
+
+constexpr double kLargest = std::numeric_limits<double>::max();
+constexpr double kSmallest = std::numeric_limits<double>::denorm_min();
 
 ChokeDesign gappedCore() {
     ChokeDesign d;
@@ -142,11 +149,38 @@ TEST(ChokeDisplay, ANumberLongerThanABoxHoldsShowsInENotation) {
         {"temperature 1.26e9 °C", [](ChokeDesign& d) { d.tempOper = 1.26e9; }, Box::TempChoke,
          "1.3E+09"},
         {"AL 0.2 H", [](ChokeDesign& d) { d.alValue = 0.2; }, Box::AL, "2.00E+08"},
+        // A three-digit exponent leaves room for two digits; the largest
+        // double rounded to them would read beyond a double.
+        {"L 1e297 H", [](ChokeDesign& d) { d.inductance = 1e297; }, Box::L, "1.0E+300"},
+        {"I 1.5e308 A", [](ChokeDesign& d) { d.ratedCurrent = 1.5e308; }, Box::Current, "1.5E+308"},
+        {"I of the largest double", [](ChokeDesign& d) { d.ratedCurrent = kLargest; }, Box::Current,
+         "1.7E+308"},
+        {"I of the smallest subnormal", [](ChokeDesign& d) { d.ratedCurrent = kSmallest; },
+         Box::Current, "4.9E-324"},
+        {"µi of the largest double", [](ChokeDesign& d) { d.mui = kLargest; }, Box::Mui,
+         "1.7E+308"},
+        {"Rdcmax of the largest double", [](ChokeDesign& d) { d.rdcMax = kLargest; }, Box::RdcMax,
+         "1.7E+308"},
+        {"fill 1e298", [](ChokeDesign& d) { d.fillFactor = 1e298; }, Box::WindFactor, "1.0E+300"},
+        {"spacing 1234.5678 m",
+         [](ChokeDesign& d) {
+             d.chokeType = kCommonModeChoke;
+             d.insulSpacing = 1234.5678;
+         },
+         Box::InsSpacing, "1.23E+06"},
+        {"spacing 99.9999 m",
+         [](ChokeDesign& d) {
+             d.chokeType = kCommonModeChoke;
+             d.insulSpacing = 99.9999;
+         },
+         Box::InsSpacing, "99999.9"},
     };
     for (const Row& r : rows) {
         ChokeDesign d = gappedCore();
         r.set(d);
-        EXPECT_EQ(ShowTexts(d, true)[r.box], r.shown) << r.what;
+        const std::string shown = ShowTexts(d, true)[r.box];
+        EXPECT_EQ(shown, r.shown) << r.what;
+        EXPECT_NO_THROW(Val(shown)) << r.what << ": the text reads beyond a double";
     }
 }
 

@@ -2,9 +2,10 @@
 // box check's message and focus (one message for Enter and then leaving),
 // the resistance limit that leaving the box once removed, the type, grade
 // and choke-type changes, the fill-factor box enabled again, Go and its size
-// list, "fix" right after load, the data sheet of the size shown, a typed
-// value whose design would overflow refused by its box, a catalogue row
-// whose design overflows ("Calculation error", nothing changed), and the
+// list, "fix" right after load, the data sheet of the size shown, absurd
+// typed values taken by their boxes and designed (or stopped by Go's own
+// message, or "Calculation error" with nothing changed) with their files
+// opening again, a catalogue row whose design overflows, and the
 // entry file (a bad file changes nothing; Open then Save gives the bytes
 // back; every file the window writes opens again, one saved before any
 // design without a design).
@@ -113,8 +114,11 @@ TEST_F(ChokeModelTest, EachCheckSaysItsRangeAndKeepsTheOldValue) {
          "130"},
         // The box shows the limit in force again: none.
         {Box::RdcMax, "0", "Value should be greater than  0", true, ""},
-        {Box::WindFactor, "0", "Value should be greater than  0", true, "50"},
-        {Box::InsSpacing, "-1", "Value should be greater than  0", true, "3.0"},
+        // More than the boxes' formats show as 0 ("####0" %, "####0.0" mm).
+        {Box::WindFactor, "0", "Value should be greater than  .5", true, "50"},
+        {Box::WindFactor, "0.5", "Value should be greater than  .5", true, "50"},
+        {Box::InsSpacing, "-1", "Value should be greater than  .05", true, "3.0"},
+        {Box::InsSpacing, "0.05", "Value should be greater than  .05", true, "3.0"},
         {Box::Mui, "1", "Value should be greater than  1", true, "2000"},
     };
     for (const Case& c : cases) {
@@ -356,47 +360,149 @@ TEST_F(ChokeModelTest, NoTypedValueShowsANonFiniteNumber) {
         }
 }
 
-TEST_F(ChokeModelTest, AValueWhoseDesignWouldOverflowIsRefusedByItsBox) {
-    // Each of these once passed its box and overflowed in Go: the square of
-    // the current in the largest permeability a size allows or in the
-    // required volume, √(L/AL) of a fixed size. The box refuses it now, shows
-    // the value in force again, and Go designs with that value.
-    const QString current =
-        "Current should be greater than 1E-06\rand smaller than or equal to 10000";
+TEST_F(ChokeModelTest, AbsurdValuesDesignWhatTheLawsGiveAndTheirFilesOpen) {
+    // Each box takes any value above its lower bound; Go designs with it,
+    // or stops with its own message, or (a numeric error) says "Calculation
+    // error" and keeps the window as it was. Whatever the window is left
+    // with, the file it writes opens again to the same inputs and bytes. The
+    // gapped design of L 4 mH at 1 A (S5) stands before each row.
+    const QString endOfTable = "larger core size than S5 not available";
+    const QString calculation = "Calculation error";
+    const QString noSolution =
+        "There is no solution for this core size\rChoose a larger or free (not fixed) core size";
     struct Case {
         const char* what;
-        std::function<void()> setUp;
         Box box;
         const char* typed;
-        QString message;
+        const char* shown;
+        QStringList go;     ///< the messages of Go (a search)
+        QStringList opened; ///< those of Open, which designs the stored size
+        std::function<void(const ChokeWindowModel&)> check;
     } const cases[] = {
-        {"gapped search, I 1e200 A", [this] { gapped(); }, Box::Current, "1e200", current},
-        {"ungapped search, I 1e200 A", [this] { ungapped("60"); }, Box::Current, "1e200", current},
-        {"fixed size, L 1e305 mH",
-         [this] {
-             gapped();
-             model.go();
-             model.fixClicked(true);
-         },
-         Box::L, "1e305",
-         "Inductance should be greater than 1E-06\rand smaller than or equal to 100000000"},
+        // m = Bs²·Ve/(µ0·I²·L) is below 1 on every size, so no size allows
+        // a µe above 50: 1e297 H, and 200 H (Bs 453.3 mT at 60 °C, S5:
+        // 0.2055·4.8e-6/(1.2566e-6·200) = 0.0039).
+        {"L 1e300 mH", Box::L, "1e300", "1.0E+300", {endOfTable}, {noSolution}, {}},
+        {"L 2e8 mH", Box::L, "2e8", "2.00E+08", {endOfTable}, {noSolution}, {}},
+        {"I 2e4 A", Box::Current, "2e4", "20000", {endOfTable}, {noSolution}, {}},
+        // m allows µi: the gap is the parasitic 1.2 µm, F = 1 + (1.2e-6/4e-3)·
+        // ln(2·10e-3/1.2e-6) = 1.0029164, µe = 2000/(1 + (2000/F - 1)·1.2e-6/
+        // 30e-3) = 1852.3, AL = µe·µ0·16e-6/30e-3 = 1241 nH on S1, N =
+        // Int(√(L/AL)) + 1 = 1, the largest wire (0.8 mm, 0.89 mm over the
+        // enamel, dmax = √(2e-3·8e-3·0.5·4/π) = 3.19 mm), Bbias = µe·µ0/le =
+        // 77.6 mT.
+        {"L 1e-300 mH",
+         Box::L,
+         "1e-300",
+         "1.0E-300",
+         {},
+         {},
+         [](const ChokeWindowModel& m) {
+             EXPECT_EQ(m.design().sizeName, "S1");
+             EXPECT_EQ(m.box(Box::AL).text, "1241");
+             EXPECT_EQ(m.box(Box::N).text, "1");
+             EXPECT_EQ(m.box(Box::DiamCopper).text, "0.800");
+             EXPECT_EQ(m.box(Box::B).text, "77.6");
+         }},
+        // Below what a double holds in henries: L is 0, which Go refuses.
+        {"L 4.9e-324 mH",
+         Box::L,
+         "4.9406564584124654e-324",
+         "0",
+         {"Induction should be greater than  0"},
+         {"Induction should be greater than  0"},
+         {}},
+        // (k·I)² overflows, or is 0 under the division of the largest µe.
+        {"I 1e300 A", Box::Current, "1e300", "1.0E+300", {calculation}, {calculation}, {}},
+        {"I 1e-300 A", Box::Current, "1e-300", "1.0E-300", {calculation}, {calculation}, {}},
+        // µe stays the largest the flux allows, 180.2 on S5 at the 74.2 °C of
+        // the last pass: the same size and turns, the gap longer (400 µm for
+        // the 359 µm of µi 2000).
+        {"µi 1e6",
+         Box::Mui,
+         "1e6",
+         "1000000",
+         {},
+         {},
+         [](const ChokeWindowModel& m) {
+             EXPECT_EQ(m.design().sizeName, "S5");
+             EXPECT_EQ(m.box(Box::N).text, "116");
+             EXPECT_EQ(m.box(Box::Mue).text, "180");
+             EXPECT_EQ(m.box(Box::GapTot).text, "400");
+         }},
+        // S4 at 80.5 °C: µe 90.3, AL 113.5 nH, N 188, dmin 0.399 mm; dmax =
+        // √(4e-3·12e-3·f/188·4/π) is 0.403 mm at f 0.5 (the 0.4 mm wire is
+        // 0.45 mm thick, the 0.35 mm one too thin), 0.698 mm at f 1.5: the
+        // 0.6 mm wire (0.67 mm).
+        {"fill 150 %",
+         Box::WindFactor,
+         "150",
+         "150",
+         {},
+         {},
+         [](const ChokeWindowModel& m) {
+             EXPECT_EQ(m.design().sizeName, "S4");
+             EXPECT_EQ(m.box(Box::N).text, "188");
+             EXPECT_EQ(m.box(Box::Mue).text, "90");
+             EXPECT_EQ(m.box(Box::DiamCopper).text, "0.600");
+         }},
+        // No wire is thin enough for 1e-9 Ω on any size.
+        {"Rdcmax 1e-9 Ohm", Box::RdcMax, "1e-9", "1e-9", {endOfTable}, {}, {}},
+        // Above the 1e9 that stands for no limit: the same design.
+        {"Rdcmax 1e12 Ohm",
+         Box::RdcMax,
+         "1e12",
+         "1e12",
+         {},
+         {},
+         [](const ChokeWindowModel& m) {
+             EXPECT_EQ(m.design().sizeName, "S5");
+             EXPECT_EQ(m.box(Box::N).text, "116");
+             EXPECT_EQ(m.box(Box::RdcMax).text, "1.00E+12");
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ChokeWindowModel fresh;
         fresh.load();
         model = fresh;
-        c.setUp();
+        gapped();
         model.go();
         const ChokeWindowState designed = model.state();
         services.messages.clear();
-        EXPECT_FALSE(enter(c.box, c.typed));
-        EXPECT_EQ(messages(), QStringList{c.message});
-        EXPECT_EQ(text(c.box), designed.boxes[static_cast<std::size_t>(c.box)].text);
+        EXPECT_TRUE(enter(c.box, c.typed));
+        EXPECT_EQ(text(c.box), c.shown);
         model.go();
-        EXPECT_EQ(messages(), QStringList{c.message});
-        EXPECT_EQ(model.design().turns, designed.design.turns);
-        EXPECT_EQ(model.state().sizeList, designed.sizeList);
+        EXPECT_EQ(messages(), c.go);
+        if (c.go == QStringList{calculation}) {
+            EXPECT_EQ(model.design().turns, designed.design.turns);
+            EXPECT_EQ(model.state().sizeList, designed.sizeList);
+            EXPECT_EQ(text(Box::N), designed.boxes[static_cast<std::size_t>(Box::N)].text);
+        }
+        if (c.check)
+            c.check(model);
+        // Saved, opened, saved: the inputs as they were; Open ticks "fix"
+        // and reads the winding height of the size it designs.
+        const ChokeRecord saved = DecodeChokeRecord(EncodeChokeRecord(model.record(), {}));
+        services.messages.clear();
+        ChokeWindowModel other;
+        other.load();
+        ASSERT_NO_THROW(other.validate(saved));
+        other.apply(saved);
+        EXPECT_EQ(messages(), c.opened);
+        ChokeRecord expected = saved;
+        expected.sizeFixed = true;
+        expected.windHeight = other.design().windHeight;
+        EXPECT_EQ(other.record(), expected);
+        for (int b = 0; b <= static_cast<int>(Box::Mui); ++b)
+            EXPECT_EQ(other.box(static_cast<Box>(b)).text, model.box(static_cast<Box>(b)).text)
+                << boxName(static_cast<Box>(b));
+        const QByteArray bytes = EncodeChokeRecord(other.record(), {});
+        ChokeWindowModel again;
+        again.load();
+        ASSERT_NO_THROW(again.validate(DecodeChokeRecord(bytes)));
+        again.apply(DecodeChokeRecord(bytes));
+        EXPECT_EQ(EncodeChokeRecord(again.record(), {}), bytes);
     }
 }
 

@@ -144,17 +144,14 @@ private slots:
              "txtTmax", "130"},
             // The box shows the limit in force again: none.
             {"txtRdcMax", "-3", "txtL", "Value should be greater than  0", "txtRdcMax", ""},
-            {"txtWindFactor", "0", "txtL", "Value should be greater than  0", "txtWindFactor",
+            {"txtWindFactor", "0", "txtL", "Value should be greater than  .5", "txtWindFactor",
              "50"},
             {"txtMui", "0.5", "txtL", "Value should be greater than  1", "txtMui", "2000"},
-            // Beyond a double, or beyond what the window designs with.
+            // Beyond a double.
             {"txtCurrent", "1e309", "txtL", "Calculation error", "txtL", "0"},
             {"txtTempAmb", "-1e309", "txtTmax", "Calculation error", "txtTempAmb", "60"},
-            {"txtL", "1e300", "txtCurrent",
-             "Inductance should be greater than 1E-06\rand smaller than or equal to 100000000",
-             "txtCurrent", "0"},
-            {"txtWindFactor", "0.3", "txtL",
-             "Value should be greater than 0.5\rand smaller than or equal to 100", "txtWindFactor",
+            // A fill factor its box would show as 0.
+            {"txtWindFactor", "0.3", "txtL", "Value should be greater than  .5", "txtWindFactor",
              "50"},
         };
         for (const Case& c : cases) {

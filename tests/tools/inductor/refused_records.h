@@ -2,7 +2,7 @@
 // Entry records that Open must refuse, each made from a record the window
 // wrote by spoiling one stored value: one row per input box with a value its
 // check refuses when typed, the values the window never holds without typing
-// them, a size name no list holds, and a design that would not be finite.
+// them, and a size name no list holds.
 // The window and the main-window tests open each as a file.
 
 #include "tools/inductor/choke_record.h"
@@ -27,7 +27,6 @@ struct RefusedRecord {
 inline std::vector<RefusedRecord> RefusedRecords() {
     return {
         {"inductance -1 H", [](ChokeRecord& r) { r.inductance = -1; }},
-        {"inductance 0", [](ChokeRecord& r) { r.inductance = 0; }},
         {"inductance beyond what its box can show in mH",
          [](ChokeRecord& r) { r.inductance = 1e306; }},
         {"current 0", [](ChokeRecord& r) { r.ratedCurrent = 0; }},
@@ -53,11 +52,18 @@ inline std::vector<RefusedRecord> RefusedRecords() {
         {"Rdcmax 0", [](ChokeRecord& r) { r.rdcMax = 0; }},
         {"Rdcmax -5 Ohm", [](ChokeRecord& r) { r.rdcMax = -5; }},
         {"fill factor 0", [](ChokeRecord& r) { r.fillFactor = 0; }},
+        {"fill factor 0.5 %, which its box shows as 0",
+         [](ChokeRecord& r) { r.fillFactor = 0.005; }},
         {"fill factor -50 %", [](ChokeRecord& r) { r.fillFactor = -0.5; }},
         {"spacing 0 of a common mode choke",
          [](ChokeRecord& r) {
              r.chokeType = 1;
              r.insulSpacing = 0;
+         }},
+        {"spacing 0.05 mm, which its box shows as 0.0",
+         [](ChokeRecord& r) {
+             r.chokeType = 1;
+             r.insulSpacing = r.insulSpacingStored = 5e-5;
          }},
         {"spacing of an inductor", [](ChokeRecord& r) { r.insulSpacing = 0.002; }},
         {"stored spacing 0", [](ChokeRecord& r) { r.insulSpacingStored = 0; }},
@@ -65,9 +71,6 @@ inline std::vector<RefusedRecord> RefusedRecords() {
         {"µi -2000", [](ChokeRecord& r) { r.mui = -2000; }},
         {"size name that is no size", [](ChokeRecord& r) { r.minSizeName = "abc"; }},
         {"size name that is a number", [](ChokeRecord& r) { r.minSizeName = "12.5"; }},
-        // Beyond the 1e8 mH its box takes; the turns of the stored size,
-        // √(L/AL), would overflow.
-        {"a design that would not be finite", [](ChokeRecord& r) { r.inductance = 1e305; }},
     };
 }
 
