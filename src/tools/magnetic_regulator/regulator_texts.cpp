@@ -80,8 +80,8 @@ TypedFigure TypedText(double value, double scale) {
             text = masked;
         return {text, digits};
     }
-    // x is the value through the scale rounded twice; a number a few steps
-    // from it may be the one typed.
+    // The number typed was rounded when the box scaled it, and x again when
+    // it was scaled back: the number typed may lie a few steps from x.
     double below = x;
     double above = x;
     for (int step = 0; step < kNeighbourSteps; ++step) {
