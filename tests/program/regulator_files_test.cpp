@@ -1,13 +1,21 @@
 // Guards what the magnetic regulator (tool 5) holds against what it shows
 // and what its files keep, in the program over the shipped catalogue, saved
 // and opened through the File menu:
-// - overflowing and absurd numbers typed key by key into every input box of
-//   the worked example: each key the laws or the boxes cannot take gives
-//   "Calculation error" and is taken back; afterwards the boxes, the state,
-//   the design and the file agree, also after the file is opened again, and
-//   no box shows a long figure nobody typed (before, "1e309" typed into the
-//   frequency left a duty factor of 4.5e27 behind an empty box, saved and
-//   shown by Open as 28 digits);
+// - overflowing and absurd numbers, and the ends of a double (1.5e308, the
+//   largest double, the smallest subnormal), typed key by key into every
+//   input box of the worked example and of the window as loaded: each key
+//   whose laws overflow gives "Calculation error" and is taken back;
+//   afterwards the boxes, the state, the design and the file agree, also
+//   after the file is opened again, without a message (before, Open refused
+//   a duty factor of 1.5e308 it had just saved: its text "2e+308" read
+//   beyond a double), and reopened shows the same boxes and saves the same
+//   bytes; no box shows a long figure nobody typed (before, "1e309" typed
+//   into the frequency left a duty factor of 4.5e27 behind an empty box,
+//   saved and shown by Open as 28 digits);
+// - the figures too long for their boxes (a frequency of 0.000001 kHz makes
+//   the period 1000000000 µs): shown in E notation without a message, box,
+//   design and file agreeing, also opened again (before, "Calculation error"
+//   and the key taken back);
 // - the same numbers stored in every field of an entry file: refused with
 //   the one message and the window unchanged, or opened as stored;
 // - every command as the user gives it: a ring clicked with the mouse or
@@ -20,6 +28,7 @@
 #include "program_helpers.h"
 #include "regulator_agreement.h"
 
+#include "common/numbers/leading_number.h"
 #include "common/numbers/numeric_error.h"
 #include "tools/magnetic_regulator/regulator_record.h"
 #include "tools/magnetic_regulator/regulator_window.h"
@@ -57,7 +66,13 @@ const Typed kExample = {{"txtVoltage", "20"},
                         {"txtFreq", "100"},
                         {"txtduty", "0.45"}};
 
-const char* const kOverflowing[] = {"1e309", "-1e309", "1e300", "1e-320"};
+const char* const kOverflowing[] = {"1e309",
+                                    "-1e309",
+                                    "1e300",
+                                    "1e-320",
+                                    "1.5e308",
+                                    "1.7976931348623157e308",
+                                    "4.9406564584124654e-324"};
 
 void writeBytes(const QString& path, const QByteArray& bytes) {
     QFile file(path);
@@ -123,6 +138,67 @@ public:
     RegulatorWindow* w = nullptr;
 };
 
+/// Whether two texts of a box read as one value through its unit (1e-320 µs
+/// is 0 s, as an empty box is); a text beyond a double reads as none.
+bool sameValue(const QString& a, const QString& b, double scale) {
+    try {
+        return Val(a) * scale == Val(b) * scale;
+    } catch (const NumericError&) {
+        return false;
+    }
+}
+
+/// The window's boxes, state and design agree; saved, the file keeps its
+/// inputs; opened again over the defaults it shows the same without a
+/// message, each input box the value it showed before (or, of a pair of
+/// views, that value whole for the figure its relation rounded, or the other
+/// way round); opened once more the very same boxes, and
+/// saved again the same bytes.
+void saveAndOpenAgree(Program& p, const QString& what, const QString& defaults) {
+    QVERIFY2(Disagreements(*p.w).isEmpty(),
+             qPrintable(what + ": " + Disagreements(*p.w).join(" | ")));
+    const regulator::RegulatorInputs inputs = p.w->state().inputs();
+    QStringList values;
+    for (const regulator::test::InputBox& box : regulator::test::kInputBoxes)
+        values << child<QLineEdit>(p.w, box.name)->text();
+    const QStringList grid = p.gridCells();
+    const QString saved = p.f.path("typed.log");
+    p.fileSave(saved);
+    QVERIFY2(test::bytesOf(saved).size() == regulator::kRegulatorRecordLength, qPrintable(what));
+    QVERIFY2(FileDisagreements(*p.w, test::bytesOf(saved)).isEmpty(), qPrintable(what));
+    p.fileOpen(defaults);
+    p.f.services().messages.clear();
+    p.fileOpen(saved);
+    QVERIFY2(p.messages().empty(), qPrintable(what + ": " + p.messageTexts()));
+    QVERIFY2(p.w->state().inputs() == inputs, qPrintable(what));
+    QVERIFY2(Disagreements(*p.w).isEmpty(),
+             qPrintable(what + " opened: " + Disagreements(*p.w).join(" | ")));
+    for (const regulator::test::InputBox& box : regulator::test::kInputBoxes) {
+        const QString before = values.takeFirst();
+        const QString after = child<QLineEdit>(p.w, box.name)->text();
+        // Of two views either of which may have been typed (a period of 17
+        // digits and its frequency), Open may show the other one typed: a
+        // figure its relation rounded comes back whole, or the other way round.
+        const auto asHeld = [&](const QString& text) {
+            return regulator::test::ReadsAs(text.toStdString(), inputs.*box.field, box.scale);
+        };
+        const std::optional<std::string> figure = regulator::test::RelationFigure(box.name, inputs);
+        const bool rounded = (figure == before.toStdString() && asHeld(after)) ||
+                             (figure == after.toStdString() && asHeld(before));
+        QVERIFY2(after == before || sameValue(before, after, box.scale) || rounded,
+                 qPrintable(what + ": " + box.name + " showed " + before + ", opened " + after));
+    }
+    if (p.w->state().design() != nullptr)
+        QVERIFY2(p.gridCells() == grid, qPrintable(what + ": the grid opened otherwise"));
+    const QStringList opened = p.shown();
+    p.fileOpen(defaults);
+    p.fileOpen(saved);
+    QVERIFY2(p.shown() == opened, qPrintable(what + ": opened again otherwise"));
+    const QString again = p.f.path("again.log");
+    p.fileSave(again);
+    QVERIFY2(test::bytesOf(again) == test::bytesOf(saved), qPrintable(what));
+}
+
 } // namespace
 
 class RegulatorFilesTest : public QObject {
@@ -138,39 +214,70 @@ private slots:
         const QString example = p.f.path("example.log");
         p.fileSave(example);
         QCOMPARE(p.messageTexts(), QString());
-        for (const char* text : kOverflowing) {
-            for (const regulator::test::InputBox& box : regulator::test::kInputBoxes) {
-                const QString what = QStringLiteral("%1 = %2").arg(box.name, text);
-                p.fileOpen(example);
-                p.f.services().messages.clear();
-                test::type(p.w, box.name, QString::fromLatin1(text));
-                for (const platform::Message& m : p.messages())
-                    QVERIFY2(m == kCalculationError, qPrintable(what + ": " + p.messageTexts()));
-                // The last key of a number beyond a double is refused at least.
-                if (QByteArray(text).endsWith("309"))
-                    QVERIFY2(!p.messages().empty(), qPrintable(what));
-                QVERIFY2(Disagreements(*p.w).isEmpty(),
-                         qPrintable(what + ": " + Disagreements(*p.w).join(" | ")));
-
-                const regulator::RegulatorInputs inputs = p.w->state().inputs();
-                const QStringList grid = p.gridCells();
-                const QString saved = p.f.path("typed.log");
-                p.fileSave(saved);
-                QVERIFY2(FileDisagreements(*p.w, test::bytesOf(saved)).isEmpty(), qPrintable(what));
-                p.fileOpen(defaults);
-                p.f.services().messages.clear();
-                p.fileOpen(saved);
-                QVERIFY2(p.messages().empty(), qPrintable(what + ": " + p.messageTexts()));
-                QVERIFY2(p.w->state().inputs() == inputs, qPrintable(what));
-                QVERIFY2(Disagreements(*p.w).isEmpty(),
-                         qPrintable(what + " opened: " + Disagreements(*p.w).join(" | ")));
-                if (p.w->state().design() != nullptr)
-                    QVERIFY2(p.gridCells() == grid,
-                             qPrintable(what + ": the grid opened otherwise"));
-                const QString again = p.f.path("again.log");
-                p.fileSave(again);
-                QVERIFY2(test::bytesOf(again) == test::bytesOf(saved), qPrintable(what));
+        for (const QString& start : {example, defaults}) {
+            for (const char* text : kOverflowing) {
+                for (const regulator::test::InputBox& box : regulator::test::kInputBoxes) {
+                    const QString what =
+                        QStringLiteral("%1 = %2 over %3").arg(box.name, text, start);
+                    p.fileOpen(start);
+                    p.f.services().messages.clear();
+                    test::type(p.w, box.name, QString::fromLatin1(text));
+                    for (const platform::Message& m : p.messages())
+                        QVERIFY2(m == kCalculationError,
+                                 qPrintable(what + ": " + p.messageTexts()));
+                    // The last key of a number beyond a double is refused at least.
+                    if (QByteArray(text).endsWith("309"))
+                        QVERIFY2(!p.messages().empty(), qPrintable(what));
+                    saveAndOpenAgree(p, what, defaults);
+                    if (QTest::currentTestFailed())
+                        return;
+                }
             }
+        }
+    }
+
+    // The figures of the worked example too long for their boxes, each with
+    // its figures worked out by hand.
+    void figuresTooLongForTheirBoxesShowInENotation() {
+        const struct {
+            Typed typed;
+            Typed figures; ///< boxes and the texts they show
+        } cases[] = {
+            // A period of 1e6 / 1 Hz µs, a duty factor of 4.5 µs × 0.001 Hz.
+            {{{"txtFreq", "0.000001"}}, {{"txtperiod", "1.000E+09"}, {"txtduty", "5.000E-09"}}},
+            // 1e6 / 999999999000 Hz = 0.000001000000001 µs.
+            {{{"txtFreq", "999999999"}}, {{"txtperiod", "1.000E-06"}, {"txtduty", "4500000"}}},
+            // A frequency of 1e10 kHz from 1e-13 s.
+            {{{"txtperiod", "0.0000001"}}, {{"txtFreq", "1.000E+10"}, {"txtduty", "45000000"}}},
+            // dcu min 1.197e-3 × (√(1e-12 / 2π))^0.921 m = 0.00000153 mm.
+            {{{"txtCurrent", "1e-12"}}, {{"txtdcu", "1.530E-06"}, {"txttdtb", "2.00"}}},
+            // td + tb of (0.5 − 0.25) / 0.0001 Hz = 2500 s, an on-time of 5000 s.
+            {{{"txtFreq", "0.0000001"}, {"txtduty", "0.5"}},
+             {{"txttdtb", "2.500E+09"}, {"txtton", "5.000E+09"}}},
+        };
+        Program p;
+        const QString defaults = p.f.path("defaults.log");
+        p.fileSave(defaults);
+        p.chooseRing(p.ringOf("T10/6/4"));
+        p.typeAll(kExample);
+        const QString example = p.f.path("example.log");
+        p.fileSave(example);
+        for (const auto& c : cases) {
+            const QString what = QString::fromLatin1(c.typed.front().first) + " = " +
+                                 QString::fromLatin1(c.typed.front().second);
+            p.fileOpen(example);
+            p.f.services().messages.clear();
+            p.typeAll(c.typed);
+            QVERIFY2(p.messages().empty(), qPrintable(what + ": " + p.messageTexts()));
+            for (const auto& [name, figure] : c.figures)
+                QVERIFY2(child<QLineEdit>(p.w, name)->text() == QLatin1String(figure),
+                         qPrintable(what + ": " + name + " shows " +
+                                    child<QLineEdit>(p.w, name)->text()));
+            saveAndOpenAgree(p, what, defaults);
+            for (const auto& [name, figure] : c.figures)
+                QVERIFY2(child<QLineEdit>(p.w, name)->text() == QLatin1String(figure),
+                         qPrintable(what + " opened: " + name + " shows " +
+                                    child<QLineEdit>(p.w, name)->text()));
         }
     }
 

@@ -7,7 +7,7 @@
 // show (the largest grid, with the wire of a 1 nA current; a T ambient of
 // 1e300 typed and opened from a file, whose temperature rises scroll
 // sideways inside the grid, and -1e300; the widest duty warning; the
-// slowest frequency),
+// slowest frequency; the figures too long for their boxes in E notation),
 // and every value box and label filled with the widest figures its format
 // gives, each found whole.
 #include "grid_fit.h"
@@ -15,6 +15,7 @@
 #include "program_helpers.h"
 #include "window_checks.h"
 
+#include "common/numbers/number_in_width.h"
 #include "shell/app_state.h"
 #include "tools/magnetic_regulator/regulator_record.h"
 #include "tools/magnetic_regulator/regulator_window.h"
@@ -155,6 +156,15 @@ private slots:
             // A period of nine digits (10 mHz) and an on-time to match.
             {"tool5-slowest-frequency",
              {{"txtton", ""}, {"txtFreq", "0.00001"}, {"txtduty", "0.5"}}},
+            // Figures too long for their boxes, in E notation: a period of
+            // 1.000E+09 µs and a duty factor of 5.000E-09; a period of
+            // 1.000E-06 µs; td + tb and an on-time of 2.500E+09 and
+            // 5.000E+09 µs, and the duty warning's ratio and the tool tips'
+            // bounds of an input voltage of 1 nV.
+            {"tool5-frequency-0.000001", {{"txtFreq", "0.000001"}}},
+            {"tool5-frequency-999999999", {{"txtFreq", "999999999"}}},
+            {"tool5-td-tb-2.5e9", {{"txtFreq", "0.0000001"}, {"txtduty", "0.5"}}},
+            {"tool5-voltage-1e-9", {{"txtVoltage", "1e-9"}}},
         };
         test::ProgramFixture f;
         test::FaultLedger faults(f, kKnownFaults);
@@ -176,6 +186,12 @@ private slots:
             if (d.name == QStringLiteral("tool5-widest-duty-warning"))
                 QVERIFY(
                     child<QLabel>(regulator, "lblduty_warning")->text().endsWith("=888888888)"));
+            if (d.name == QStringLiteral("tool5-frequency-0.000001"))
+                QCOMPARE(child<QLineEdit>(regulator, "txtperiod")->text(),
+                         QStringLiteral("1.000E+09"));
+            if (d.name == QStringLiteral("tool5-voltage-1e-9"))
+                QVERIFY(
+                    child<QLabel>(regulator, "lblduty_warning")->text().endsWith("=5.000E+09)"));
             QVERIFY2(test::elidedGridTexts(grid).isEmpty(), d.name);
             if (d.name == QStringLiteral("tool5-largest-grid")) {
                 QCOMPARE(regulator->state().Nmax(), 32767);
@@ -221,15 +237,21 @@ private slots:
 
     // Every box and label that shows a value, filled with the widest figures
     // its format gives over what the window can show: nine characters for a
-    // figure the window works out (beyond that an edit is refused) and for
-    // the figures Open writes of the typed inputs, five digits of turns,
-    // the core temperature in the general number format with 15 digits, the
-    // duty warning with a nine-character ratio. Before, the boxes held about
-    // seven digits.
+    // figure the window works out (beyond them it shows in E notation, the
+    // widest of which are there too) and for the figures Open writes of the
+    // typed inputs, five digits of turns, the core temperature in the general
+    // number format with 15 digits, the duty warning with a nine-character
+    // ratio. Before, the boxes held about seven digits.
     void everyValueShowsWholeWithItsWidestFigures() {
         test::ProgramFixture f;
         auto* regulator = regulatorOf(f);
-        const QStringList figures = {"888888888", "0.0000888", "-8888888.8"};
+        QStringList figures = {"888888888", "0.0000888", "-8888888.8"};
+        for (const std::string& e : WidestENotation(9))
+            figures << QString::fromStdString(e);
+        QStringList warnings;
+        for (const QString& ratio : figures)
+            warnings << "condition: Vout/Vin < duty factor < 1 does not apply (Vout/Vin=" + ratio +
+                            ")";
         QList<test::WidestValue> values;
         for (const char* box :
              {"txtVoltage", "txtVoltageOut", "txtCurrent", "txtFreq", "txtperiod", "txtton",
@@ -239,9 +261,7 @@ private slots:
         values.append(test::WidestValue{"txtNmax", {"88888"}});
         values.append(test::WidestValue{
             "txtT", {"-8.88888888888888E+308", "-0.000888888888888888", "-88888888888888.8"}});
-        values.append(test::WidestValue{"lblduty_warning",
-                                        {"condition: Vout/Vin < duty factor < 1 does not apply "
-                                         "(Vout/Vin=888888888)"}});
+        values.append(test::WidestValue{"lblduty_warning", warnings});
         QStringList faults = test::widestValueFaults("tool5-widest", regulator, values);
         chooseRing(regulator, "T10/6/4");
         typeAll(regulator, kExample);

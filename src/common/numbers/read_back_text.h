@@ -10,7 +10,9 @@ namespace kelmora {
 
 /// x formatted by `mask` when Val of that text gives x back exactly;
 /// otherwise the shortest decimal text that does ("0.27", "1e-05",
-/// "12.345678901234567"). Throws NumericError for a non-finite x.
+/// "12.345678901234567", "1.7976931348623157e+308" for the largest double,
+/// whose masked text reads beyond a double). Throws NumericError for a
+/// non-finite x.
 std::string ReadBackText(double x, std::string_view mask);
 
 } // namespace kelmora

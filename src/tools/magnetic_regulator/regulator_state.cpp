@@ -3,6 +3,7 @@
 #include "common/numbers/format_significant.h"
 #include "common/numbers/leading_number.h"
 #include "common/numbers/number_text.h"
+#include "common/numbers/numeric_error.h"
 #include "common/platform/services.h"
 #include "tools/magnetic_regulator/regulator_grid.h"
 #include "tools/magnetic_regulator/regulator_texts.h"
@@ -20,13 +21,19 @@ const char* const kBoxNames[kBoxCount] = {
     "txtduty",    "txtTa",         "txtdT",           "txtT",    "txttdtb",   "txtNmin",
     "txtNmax",    "txtdcu",        "txtFluxSwingMax", "txtHc"};
 
-std::string significant(double x, int digits) {
-    return FormatSignificant(x, digits);
-}
-
-/// A figure the window works out, at most as long as its boxes hold.
+/// A figure the window works out with `digits` significant digits, as its
+/// box shows it.
 std::string shownSignificant(double x, int digits) {
     return Shown(FormatSignificant(x, digits));
+}
+
+/// Whether `text` reads as `value`; a text beyond a double reads as none.
+bool readsAs(const std::string& text, double value) {
+    try {
+        return Val(text) == value;
+    } catch (const NumericError&) {
+        return false;
+    }
 }
 
 // Clears a flag when the scope ends, also when an event throws.
@@ -130,8 +137,8 @@ void RegulatorState::SelectSizeQuietly(int index) {
     toroidIndex_ = index;
 }
 
-void RegulatorState::show(Box box, std::string text) {
-    write(box, Shown(std::move(text)));
+void RegulatorState::show(Box box, double x, int digits) {
+    write(box, shownSignificant(x, digits));
 }
 
 void RegulatorState::write(Box box, std::string text) {
@@ -253,7 +260,7 @@ void RegulatorState::CalcRegulator() {
         design_.reset();
         return;
     case DesignOutcome::NoAdmissibleN:
-        show(Box::Dcu, significant(1000 * d.DcuMin, 3));
+        show(Box::Dcu, 1000 * d.DcuMin, 3);
         nmin_ = nmax_ = 0;
         write(Box::Nmin, "");
         write(Box::Nmax, "");
@@ -265,13 +272,13 @@ void RegulatorState::CalcRegulator() {
     case DesignOutcome::Designed:
         break;
     }
-    show(Box::Dcu, significant(1000 * d.DcuMin, 3));
+    show(Box::Dcu, 1000 * d.DcuMin, 3);
     nmin_ = d.Nmin;
     nmax_ = d.Nmax;
     write(Box::Nmin, std::to_string(d.Nmin));
     write(Box::Nmax, std::to_string(d.Nmax));
     nWarning_ = {};
-    show(Box::FluxSwingMax, significant(d.FluxSwingMax, 3));
+    show(Box::FluxSwingMax, d.FluxSwingMax, 3);
     grid_ = std::make_shared<const grid::TextGrid>(RegulatorGrid(d, toroidSize_));
     design_ = std::make_shared<const RegulatorDesign>(d);
 }
@@ -288,7 +295,7 @@ void RegulatorState::CalcBlockingTime() {
     tdTb_ = *t;
     tdTbCurrent_ = true;
     if (tdTb_ > kDutyWarningTdTb) {
-        show(Box::TdTb, significant(1e6 * tdTb_, 3));
+        show(Box::TdTb, 1e6 * tdTb_, 3);
         dutyWarning_ = {};
     } else {
         write(Box::TdTb, "");
@@ -305,7 +312,7 @@ void RegulatorState::CalcBlockingTime() {
 void RegulatorState::CalcTonFromDuty() {
     if (const std::optional<double> t = regulator::CalcTonFromDuty(in_)) {
         in_.OnTime = *t;
-        show(Box::Ton, significant(1e6 * in_.OnTime, 3));
+        show(Box::Ton, 1e6 * in_.OnTime, 3);
     } else {
         in_.OnTime = 0;
         write(Box::Ton, "");
@@ -317,7 +324,7 @@ void RegulatorState::CalcDutyFromTon() {
         in_.DutyFactor = *d;
         // One significant digit: the box shows a rounded figure, the design
         // keeps the exact product.
-        show(Box::Duty, significant(in_.DutyFactor, 1));
+        show(Box::Duty, in_.DutyFactor, 1);
     } else {
         in_.DutyFactor = 0;
         write(Box::Duty, "");
@@ -327,7 +334,7 @@ void RegulatorState::CalcDutyFromTon() {
 void RegulatorState::CalcPeriodFromFreq() {
     if (const std::optional<double> p = regulator::CalcPeriodFromFreq(in_)) {
         in_.CyclePeriod = *p;
-        show(Box::Period, significant(1e6 / in_.FreqHz, 3));
+        show(Box::Period, 1e6 / in_.FreqHz, 3);
     } else {
         in_.CyclePeriod = 0;
         write(Box::Period, "");
@@ -337,7 +344,7 @@ void RegulatorState::CalcPeriodFromFreq() {
 void RegulatorState::CalcFreqFromPeriod() {
     if (const std::optional<double> f = regulator::CalcFreqFromPeriod(in_)) {
         in_.FreqHz = *f;
-        show(Box::Freq, significant(1 / in_.CyclePeriod / 1000, 3));
+        show(Box::Freq, 1 / in_.CyclePeriod / 1000, 3);
     } else {
         in_.FreqHz = 0;
         write(Box::Freq, "");
@@ -385,14 +392,15 @@ void RegulatorState::ShowRegulatorInputs() {
         const std::optional<double> period = regulator::CalcPeriodFromFreq(in_);
         const std::optional<double> freq = regulator::CalcFreqFromPeriod(in_);
         ShowPair({Box::Freq, in_.FreqHz, 1000, freq,
-                  freq ? significant(1 / in_.CyclePeriod / 1000, 3) : std::string()},
+                  freq ? shownSignificant(1 / in_.CyclePeriod / 1000, 3) : std::string()},
                  {Box::Period, in_.CyclePeriod, 1e-6, period,
-                  period ? significant(1e6 / in_.FreqHz, 3) : std::string()});
+                  period ? shownSignificant(1e6 / in_.FreqHz, 3) : std::string()});
         const std::optional<double> ton = regulator::CalcTonFromDuty(in_);
         const std::optional<double> duty = regulator::CalcDutyFromTon(in_);
-        ShowPair(
-            {Box::Ton, in_.OnTime, 1e-6, ton, ton ? significant(1e6 * *ton, 3) : std::string()},
-            {Box::Duty, in_.DutyFactor, 1, duty, duty ? significant(*duty, 1) : std::string()});
+        ShowPair({Box::Ton, in_.OnTime, 1e-6, ton,
+                  ton ? shownSignificant(1e6 * *ton, 3) : std::string()},
+                 {Box::Duty, in_.DutyFactor, 1, duty,
+                  duty ? shownSignificant(*duty, 1) : std::string()});
         write(Box::Ta, TypedText(in_.Tamb, 1).text);
         write(Box::DeltaTmax, TypedText(in_.DeltaTmax, 1).text);
     }
@@ -404,46 +412,44 @@ void RegulatorState::ShowRegulatorInputs() {
 }
 
 void RegulatorState::ShowPair(const PairView& a, const PairView& b) {
-    const TypedFigure typedA = TypedText(a.value, a.scale);
-    const TypedFigure typedB = TypedText(b.value, b.scale);
-    // A view may have been worked out from the other when it holds what the
-    // relation gives (0 with an empty box where the relation's condition fails).
+    // A view holds a number typed into its box when a text of the box reads
+    // as it; a view worked out from the other holds what the relation gives
+    // (0 with an empty box where the relation's condition fails).
+    const auto typable = [](const PairView& v) -> std::optional<TypedFigure> {
+        try {
+            return TypedText(v.value, v.scale);
+        } catch (const NumericError&) {
+            return std::nullopt;
+        }
+    };
     const auto derivable = [](const PairView& v) {
         return v.derived ? v.value == *v.derived : v.value == 0;
     };
-    bool aTyped = true;
-    bool bTyped = true;
-    if (derivable(a) && derivable(b)) {
-        // Either may have been typed: the one typed is the one whose
-        // partner's figure the boxes hold; then the one of fewer digits (a
-        // typed number has few, a worked out one as a rule many); then the
-        // one whose partner's figure shows its value whole (a duty factor of
+    const std::optional<TypedFigure> typedA = typable(a);
+    const std::optional<TypedFigure> typedB = typable(b);
+    // One that does not follow from the other was typed; where neither
+    // follows (a file written while an emptied box kept its value), both.
+    bool aTyped = !derivable(a);
+    bool bTyped = !derivable(b);
+    if (!aTyped && !bTyped) {
+        // Either may have been typed: the one typed is one that a number
+        // typed into its box gives; then the one of fewer digits (a typed
+        // number has few, a worked out one as a rule many); then the one
+        // whose partner's figure shows its value whole (a duty factor of
         // 0.45 typed shows its on-time as 4.50, never the other way round).
-        const auto rank = [](const PairView& partner, const TypedFigure& own,
-                             const TypedFigure& partners) {
-            return std::tuple{partner.derivedText.size() <= kMostShownCharacters, -own.digits,
-                              Val(partner.derivedText) == Val(partners.text)};
+        const auto rank = [](const PairView& partner, const std::optional<TypedFigure>& own,
+                             const std::optional<TypedFigure>& partners) {
+            return std::tuple{own.has_value(), own ? -own->digits : 0,
+                              partners && readsAs(partner.derivedText, Val(partners->text))};
         };
         aTyped = rank(b, typedA, typedB) >= rank(a, typedB, typedA);
         bTyped = !aTyped;
-    } else if (derivable(b)) {
-        bTyped = false;
-    } else if (derivable(a)) {
-        aTyped = false;
-    } else {
-        // Neither follows from the other (a file written while an emptied
-        // box kept its value): both show as stored, and each is refused
-        // where typing it would write a figure the other box cannot hold.
-        Shown(a.derivedText);
-        Shown(b.derivedText);
     }
-    for (const auto& [view, typed, figure] :
-         {std::tuple{&a, aTyped, &typedA}, std::tuple{&b, bTyped, &typedB}}) {
-        if (typed)
-            write(view->box, figure->text);
-        else
-            show(view->box, view->derivedText);
-    }
+    // A value typed that no text of its box gives cannot be shown as it is held.
+    if ((aTyped && !typedA) || (bTyped && !typedB))
+        throw NumericError("a stored value that its box cannot show");
+    write(a.box, aTyped ? typedA->text : a.derivedText);
+    write(b.box, bTyped ? typedB->text : b.derivedText);
 }
 
 } // namespace kelmora::regulator

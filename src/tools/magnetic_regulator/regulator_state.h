@@ -12,12 +12,13 @@
 // unguarded boxes (output current, the two temperatures and the core
 // temperature) always run.
 //
-// Every public action is all or nothing: when a law gives a value that
-// cannot be shown (NumericError: a number beyond a double, or a figure longer
-// than the boxes hold), the state is put back as it was before the action,
-// the box typed into included, and the error goes on to the caller. The
-// window recomputes on every keystroke, so the state it keeps is that of the
-// keystroke before.
+// Every public action is all or nothing: when a law gives a value that is no
+// number (NumericError: a number typed beyond a double, an overflow or a
+// division by zero on the way), the state is put back as it was before the
+// action, the box typed into included, and the error goes on to the caller.
+// The window recomputes on every keystroke, so the state it keeps is that of
+// the keystroke before. A figure too long for its box is no error: it shows
+// in E notation.
 //
 // What the state holds is what the boxes show: a box that a relation empties
 // holds 0, and Open shows every input as a text that reads as its value.
@@ -104,8 +105,7 @@ public:
     /// position outside the list (std::out_of_range), a ring the table does
     /// not hold (std::invalid_argument: selecting it would end the program),
     /// and inputs whose design, core temperature, td + tb or tool tips are not
-    /// finite numbers or whose figures are longer than the boxes hold
-    /// (NumericError).
+    /// finite numbers (NumericError).
     RegulatorState Opened(int toroidIndex, const RegulatorInputs& inputs) const;
 
     const std::string& text(Box box) const { return texts_[index(box)]; }
@@ -137,9 +137,10 @@ private:
 
     /// A write into a box; its change event runs when the text changes.
     void write(Box box, std::string text);
-    /// The write of a figure the window works out: one longer than the boxes
-    /// hold is the numeric error.
-    void show(Box box, std::string text);
+    /// The write of a figure the window works out, `x` with `digits`
+    /// significant digits, as its box shows it (E notation where it is too
+    /// long for the box).
+    void show(Box box, double x, int digits);
     void changed(Box box);
     template <typename Event> void guardedEvent(Event&& event);
     /// The number the box's text reads, times `scale` (its unit's factor).

@@ -7,6 +7,7 @@
 #include "common/grid/column_widths.h"
 #include "common/grid/text_grid_model.h"
 #include "common/numbers/date_time_text.h"
+#include "common/numbers/number_in_width.h"
 #include "common/platform/guard.h"
 #include "common/report/print_service.h"
 #include "shell/app_state.h"
@@ -247,9 +248,12 @@ void RegulatorWindow::buildControls() {
 void RegulatorWindow::layOut() {
     ensurePolished();
     const QFontMetrics metrics = fontMetrics();
-    // A figure of the window's largest count of characters, of turns, and the
-    // widest core temperatures the general number format writes (15 digits).
-    const QString figure = widestDigits(metrics, static_cast<int>(kMostShownCharacters));
+    // A figure of the window's largest count of characters, in digits and in
+    // E notation, of turns, and the widest core temperatures the general
+    // number format writes (15 digits).
+    QStringList figures{widestDigits(metrics, static_cast<int>(kMostShownCharacters))};
+    for (const std::string& text : WidestENotation(kMostShownCharacters))
+        figures << QString::fromStdString(text);
     const QString turns = widestDigits(metrics, 5);
     const QString digit = widestDigits(metrics, 1);
     const QStringList coreTemperatures = {
@@ -258,7 +262,7 @@ void RegulatorWindow::layOut() {
         QStringLiteral("-%1.%2").arg(QString(14, digit[0]), digit)};
     const auto widthOf = [&](Box box, int designedTwips) {
         QLineEdit* edit = lines_[static_cast<std::size_t>(box)].box;
-        QStringList widest{figure};
+        QStringList widest = figures;
         if (box == Box::T)
             widest = coreTemperatures;
         else if (box == Box::Nmin || box == Box::Nmax)

@@ -5,9 +5,11 @@
 // entry file (a small current keeps its design), "Database Error", and an
 // edit that the laws cannot show leaving the state as it was.
 #include "recording_services.h"
+#include "regulator_box_figures.h"
 #include "regulator_fixture.h"
 #include "tools/magnetic_regulator/regulator_state.h"
 
+#include "common/numbers/leading_number.h"
 #include "common/numbers/numeric_error.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +51,13 @@ RegulatorState Example() {
     RegulatorState s = Loaded();
     TypeAll(s, kExample);
     return s;
+}
+
+Box BoxNamed(const std::string& name) {
+    for (int i = 0; i < kBoxCount; ++i)
+        if (BoxName(static_cast<Box>(i)) == name)
+            return static_cast<Box>(i);
+    throw std::invalid_argument("no box " + name);
 }
 
 enum class Result { Invalid, NoN, Designed };
@@ -390,7 +399,9 @@ TEST(RegulatorState, ReplayedInputsKeepTheirDesign) {
 // factor) the one typed as typed and the other as its relation writes it, so
 // that the boxes are those the window showed when it saved; the tool tips
 // those of the inputs opened. Before, Open showed "###0.0" of every guarded
-// value: 0.45 as "0.5", 1e-33 s as "0.0".
+// value: 0.45 as "0.5", 1e-33 s as "0.0"; later it refused a frequency of
+// 0.000001 kHz, whose period takes ten digits, and a duty factor of 1.5e308,
+// whose text "2e+308" read beyond a double.
 TEST(RegulatorState, OpenShowsWhatTheFileKeeps) {
     const std::vector<Box> inputs = {Box::Voltage, Box::VoltageOut, Box::Current,
                                      Box::Freq,    Box::Period,     Box::Ton,
@@ -428,6 +439,19 @@ TEST(RegulatorState, OpenShowsWhatTheFileKeeps) {
         {"a wire of 1 nA and an ambient of 1e300",
          {{Box::Current, "1e-9"}, {Box::Ta, "1e300"}},
          {"20.0", "5.0", "1E-09", "100.0", "10.0", "4.50", "0.45", "1E+300", "40.0"}},
+        // Figures too long for their boxes in E notation, the frequency's
+        // beside the value typed; the on-time shows as typed, its duty
+        // factor as worked out at the new frequency.
+        {"a frequency of 0.000001 kHz",
+         {{Box::Freq, "0.000001"}},
+         {"20.0", "5.0", "2.0", "1E-06", "1.000E+09", "4.5", "5.000E-09", "60.0", "40.0"}},
+        {"a frequency of 999999999 kHz",
+         {{Box::Freq, "999999999"}},
+         {"20.0", "5.0", "2.0", "999999999.0", "1.000E-06", "4.5", "4500000", "60.0", "40.0"}},
+        // A duty factor of 1.5e308 empties the on-time.
+        {"a duty factor of 1.5e308",
+         {{Box::Duty, "1.5e308"}},
+         {"20.0", "5.0", "2.0", "100.0", "10.0", "", "1.5E+308", "60.0", "40.0"}},
     };
     for (const auto& c : cases) {
         RegulatorState typed = Example();
@@ -449,37 +473,120 @@ TEST(RegulatorState, OpenShowsWhatTheFileKeeps) {
     }
 }
 
-// A figure longer than the boxes hold is refused as the numeric error, the
-// edit taken back: a frequency of 1e30 kHz would make the duty factor of the
-// example 4.5e27, and a current of 1e-12 A a wire of 0.00000153 mm. Before,
-// both showed, the duty factor with its 28 digits.
-TEST(RegulatorState, AFigureLongerThanTheBoxesIsRefused) {
+// A figure too long for its box shows in E notation with as many digits as
+// the box holds, and the design goes on with the value itself: a frequency of
+// 0.000001 kHz makes the period 1000000000 µs and the duty factor of the
+// example's 4.5 µs 0.000000005, one of 999999999 kHz a period of 0.00000100
+// µs, a current of 1e-12 A a wire of 0.00000153 mm, an input voltage of 1 nV
+// the bound of V out 0.0000000010 V. Before, each such key gave the numeric
+// error and was taken back.
+TEST(RegulatorState, AFigureTooLongForItsBoxShowsInENotation) {
     const struct {
-        Box box;
-        const char* accepted;
-        const char* refused;
-        Box figure;
-        const char* shown; ///< the figure of the accepted text
+        Edit edit;
+        std::map<Box, std::string> boxes;
+        Result result;
     } cases[] = {
-        {Box::Freq, "1e3", "1e30", Box::Duty, "5"},
-        {Box::Period, "0.001", "0.0000001", Box::Freq, "1000000"},
-        {Box::Current, "1e-9", "1e-12", Box::Dcu, "0.0000368"},
-        {Box::Duty, "0.9999", "1e-30", Box::Ton, "10.00"},
+        {{Box::Freq, "0.000001"},
+         {{Box::Freq, "0.000001"},
+          {Box::Period, "1.000E+09"},
+          {Box::Ton, "4.50"},
+          {Box::Duty, "5.000E-09"},
+          {Box::TdTb, ""}},
+         Result::Invalid},
+        {{Box::Freq, "999999999"},
+         {{Box::Period, "1.000E-06"}, {Box::Duty, "4500000"}, {Box::TdTb, ""}},
+         Result::Invalid},
+        {{Box::Freq, "1e30"},
+         {{Box::Period, "1.000E-27"}, {Box::Duty, "4.500E+27"}},
+         Result::Invalid},
+        {{Box::Period, "0.0000001"},
+         {{Box::Period, "0.0000001"}, {Box::Freq, "1.000E+10"}, {Box::Duty, "45000000"}},
+         Result::Invalid},
+        {{Box::Duty, "1e-30"}, {{Box::Ton, "1.000E-29"}, {Box::TdTb, ""}}, Result::Invalid},
+        // dcu min = 1.197e-3 × (√(1e-12/2π))^0.921 m = 1.529e-6 mm, shown
+        // "0.00000153"; Nmax is the voltage-time bound, about 13 000 turns.
+        {{Box::Current, "1e-12"}, {{Box::Dcu, "1.530E-06"}, {Box::TdTb, "2.00"}}, Result::Designed},
+        // A duty factor of 4.5 µs × 0.0001 Hz.
+        {{Box::Freq, "0.0000001"}, {{Box::Duty, "5.000E-10"}}, Result::Invalid},
     };
     for (const auto& c : cases) {
+        const std::string what = std::string(BoxName(c.edit.box)) + " " + c.edit.text;
         RegulatorState s = Example();
-        s.Type(c.box, c.accepted);
-        EXPECT_EQ(s.text(c.figure), c.shown) << BoxName(c.box) << " " << c.accepted;
-        const RegulatorState before = s;
-        EXPECT_THROW(s.Type(c.box, c.refused), NumericError) << BoxName(c.box) << " " << c.refused;
-        EXPECT_EQ(s.text(c.box), c.accepted);
-        EXPECT_EQ(s.inputs(), before.inputs());
-        EXPECT_EQ(s.text(c.figure), c.shown);
+        EXPECT_NO_THROW(s.Type(c.edit.box, c.edit.text)) << what;
+        EXPECT_EQ(s.text(c.edit.box), c.edit.text) << what;
+        for (const auto& [box, text] : c.boxes)
+            EXPECT_EQ(s.text(box), text) << what << ": " << BoxName(box);
+        EXPECT_EQ(ResultOf(s), c.result) << what;
     }
-    // A tool tip's bound and the duty warning's ratio too.
+    // The worked-out values stay whole behind their boxes.
     RegulatorState s = Example();
-    EXPECT_THROW(s.Type(Box::Voltage, "1e-9"), NumericError);    // "V out < 0.0000000010"
-    EXPECT_THROW(s.Type(Box::VoltageOut, "1e12"), NumericError); // Vout/Vin = 50000000000
+    s.Type(Box::Freq, "0.000001");
+    EXPECT_EQ(s.inputs().FreqHz, Val("0.000001") * 1000);
+    EXPECT_EQ(s.inputs().CyclePeriod, 1 / s.inputs().FreqHz);
+    EXPECT_EQ(s.inputs().DutyFactor, s.inputs().OnTime * s.inputs().FreqHz);
+    // td + tb of 2500 s: 2500000000 µs.
+    s.Type(Box::Freq, "0.0000001");
+    s.Type(Box::Duty, "0.5");
+    EXPECT_EQ(s.text(Box::TdTb), "2.500E+09");
+    EXPECT_EQ(s.text(Box::Ton), "5.000E+09");
+
+    // A tool tip's bound and the duty warning's ratio too: Vout/Vin =
+    // 5 V / 1 nV = 5000000000, the on-time's bound 10 µs × 5e9.
+    s = Example();
+    s.Type(Box::Voltage, "1e-9");
+    EXPECT_EQ(s.toolTip(Box::VoltageOut), "V out < 1.000E-09");
+    EXPECT_EQ(s.toolTip(Box::Duty), "5.000E+09 < duty factor < 1");
+    EXPECT_EQ(s.toolTip(Box::Ton), "5.000E+10 < t on < 10");
+    EXPECT_EQ(s.dutyWarning().caption,
+              "condition: Vout/Vin < duty factor < 1 does not apply (Vout/Vin=5.000E+09)");
+}
+
+// The numbers at the ends of a double typed into each input box, in the
+// window as loaded (no design, so that only the frequency's laws overflow)
+// and in the worked example: what typing takes, Open of its inputs takes as
+// they are, each box showing the value it holds, and Open of what it shows
+// gives the same boxes. Before, Open refused a duty factor, current, T
+// ambient or ΔTmax of 1.5e308 up to the largest double: its one-digit text
+// "2e+308" was tried first and read beyond a double.
+TEST(RegulatorState, TheEndsOfADoubleOpenAsTyped) {
+    const char* const texts[] = {"1.5e308", "1.7976931348623157e308", "4.9406564584124654e-324"};
+    std::vector<std::string> refused;
+    for (const bool example : {false, true})
+        for (const test::InputBox& b : test::kInputBoxes)
+            for (const char* text : texts) {
+                const std::string what =
+                    std::string(example ? "example, " : "loaded, ") + b.name + " " + text;
+                RegulatorState typed = example ? Example() : Loaded();
+                try {
+                    typed.Type(BoxNamed(b.name), text);
+                } catch (const NumericError&) {
+                    // A law overflows: the worked example's with large
+                    // voltages, currents and temperature rises.
+                    if (!example)
+                        refused.push_back(what);
+                    continue;
+                }
+                RegulatorState first = Loaded();
+                ASSERT_NO_THROW(first = Loaded().Opened(typed.ToroidIndex(), typed.inputs()))
+                    << what;
+                EXPECT_EQ(first.inputs(), typed.inputs()) << what;
+                for (const test::InputBox& other : test::kInputBoxes)
+                    EXPECT_EQ(test::InputBoxDisagreement(other, first.text(BoxNamed(other.name)),
+                                                         first.inputs()),
+                              "")
+                        << what;
+                EXPECT_EQ(first.grid(), typed.grid()) << what;
+                const RegulatorState second = Loaded().Opened(first.ToroidIndex(), first.inputs());
+                for (int i = 0; i < kBoxCount; ++i)
+                    EXPECT_EQ(second.text(static_cast<Box>(i)), first.text(static_cast<Box>(i)))
+                        << what << ": " << BoxName(static_cast<Box>(i));
+            }
+    // As loaded, only the frequency is refused: its largest numbers of
+    // kilohertz are infinite hertz, and its smallest makes an infinite period.
+    const std::vector<std::string> expected = {"loaded, txtFreq 1.5e308",
+                                               "loaded, txtFreq 1.7976931348623157e308",
+                                               "loaded, txtFreq 4.9406564584124654e-324"};
+    EXPECT_EQ(refused, expected);
 }
 
 // Tcore of 1e308 + 1e308 K is no number: the edit is undone whole.
