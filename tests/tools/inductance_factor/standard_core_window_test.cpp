@@ -164,10 +164,12 @@ private slots:
         QVERIFY(std::abs(w.core().lg - 0.561418) < 1e-6);
         QCOMPARE(box(w, "txtGapTot")->text(), QString("561"));
         QCOMPARE(box(w, "txtAL")->text(), QString("250"));
-        enter(w, "txtN", "12.5"); // halves to even
-        QCOMPARE(w.core().N, 12.0);
+        // Turns are used as typed; the box shows them whole, halves to even.
+        enter(w, "txtN", "12.5");
+        QCOMPARE(w.core().N, 12.5);
+        QCOMPARE(box(w, "txtN")->text(), QString("12"));
         enter(w, "txtBbias", "100"); // mT: Idc = Bbias·le·0.001/(N·µ0·µe)
-        QVERIFY(std::abs(w.core().Idc - 0.1 * 0.1 / (12 * 1.256637e-6 * w.core().mue)) < 1e-9);
+        QVERIFY(std::abs(w.core().Idc - 0.1 * 0.1 / (12.5 * 1.256637e-6 * w.core().mue)) < 1e-9);
         services.messages.clear();
         enter(w, "txtAL", "5000");
         QCOMPARE(services.messages.texts(),
