@@ -2,6 +2,7 @@
 // sequence of each kind of box, list clicks against double clicks, the gap
 // controls of closed cores, its entry file and its print-out.
 #include "open_entry_file.h"
+#include "tools/inductance_factor/al_chain.h"
 #include "tools/inductance_factor/standard_core_window.h"
 
 #include "common/platform/services.h"
@@ -193,6 +194,17 @@ private slots:
         enter(w, "txtL", "2500"); // µH: N²·AL with AL = 250 nH at N = 100
         QVERIFY(std::abs(w.core().lg - 0.561418) < 1e-6);
         QCOMPARE(w.core().N, 100.0);
+        // 3.3 µH is 3300 nH exactly (3.3/1e-3 is 3299.9999999999995), and the
+        // gap solved for 10 turns is that of 3300 nH to its last digit.
+        fix->setChecked(false);
+        enter(w, "txtN", "10");
+        fix->setChecked(true);
+        ALCoreData expected = w.core();
+        expected.L = 3300;
+        CalcGapFromLN(expected);
+        enter(w, "txtL", "3.3");
+        QCOMPARE(w.core().lg, expected.lg);
+        QCOMPARE(box(w, "txtGapTot")->text(), QString("8770")); // µm
     }
 
     void listClicksLoadAndDoubleClicksRecalculate() {
