@@ -105,6 +105,14 @@ private slots:
         // E notation), turns are 16 bits, the parasitic gap one of two, the
         // gap position a word of the catalogue.
         faults << test::widestValueFaults("tool0-standard", standard, tool0WidestValues(false));
+        // A current of 1 nA is taken and shown in E notation, whole, with its
+        // field strength and flux.
+        f.services().messages.clear();
+        enter(standard, "txtN", "100");
+        enter(standard, "txtIdc", "0.000000001");
+        QCOMPARE(f.services().messages.texts(), QStringList());
+        QCOMPARE(child<QLineEdit>(standard, "txtIdc")->text(), QString("1.000000E-09"));
+        faults << test::windowFaults(f, "tool0-standard-e-notation", standard);
         f.main().fileCommands().filePrint();
         QCOMPARE(f.services().printer.reports.size(), std::size_t(1));
         keepReport("print-tool0-standard", f.services().printer.reports.back());
