@@ -187,7 +187,7 @@ int CalcVrmsFromBpeak(ALCoreData& d) {
 int CalcHbias(ALCoreData& d) {
     if (d.le == 0)
         return -1;
-    d.Hbias = d.Idc * d.N / finiteDivisor(d.le * kMmToM);
+    d.Hbias = d.Idc * d.N / (d.le * kMmToM);
     return 0;
 }
 
