@@ -4,9 +4,16 @@
 // every core type and size of the standard-core window with every grade of
 // its type, as chosen first and clicked through with typed values of many
 // digits, and every shape and the direct input of the user-defined-core
-// window.
+// window; turns solved from L and typed fractional turns, which the file keeps
+// as they are (worked by hand for E13/7/4 in HK42 and a rod); and numbers at
+// the top and the bottom of a double typed into the boxes that take them.
 #include "program_fixture.h"
 #include "program_helpers.h"
+
+#include "common/numbers/leading_number.h"
+#include "tools/inductance_factor/al_entry_records.h"
+#include "tools/inductance_factor/standard_core_window.h"
+#include "tools/inductance_factor/user_core_window.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -17,6 +24,8 @@
 #include <QRadioButton>
 #include <QSet>
 #include <QtTest>
+
+#include <cmath>
 
 using namespace kelmora;
 
@@ -54,14 +63,20 @@ bool throughFileMenu(test::ProgramFixture& f, Qt::Key key, const QString& path) 
 
 /// Saves the design in front, opens it again and saves it again, all through
 /// the File menu: "" when nothing was said, the boxes came back and the
-/// second file has the first one's bytes; else what differed.
-QString saveOpenSave(test::ProgramFixture& f, const QWidget* window, const QString& what) {
+/// second file has the first one's bytes; else what differed. A µi typed
+/// clears the grade list's selection, and Open selects the grade the file
+/// names again: `gradeRow`, where not -1.
+QString saveOpenSave(test::ProgramFixture& f, const QWidget* window, const QString& what,
+                     int gradeRow = -1) {
     const QString first = f.path(QStringLiteral("first.log"));
     const QString second = f.path(QStringLiteral("second.log"));
     f.services().messages.clear();
     if (!throughFileMenu(f, Qt::Key_S, first))
         return what + ": no save dialog";
-    const QStringList saved = shownState(window);
+    QStringList saved = shownState(window);
+    if (gradeRow >= 0)
+        saved.replaceInStrings(QStringLiteral("lstMatGrade@-1"),
+                               QStringLiteral("lstMatGrade@%1").arg(gradeRow));
     const QByteArray bytes = test::bytesOf(first);
     if (!throughFileMenu(f, Qt::Key_O, first))
         return what + ": no open dialog";
@@ -93,6 +108,32 @@ void clickEntry(QListWidget* list, int row, bool twice = false) {
 
 void clickButton(const QWidget* window, const char* name) {
     QTest::mouseClick(child<QPushButton>(window, name), Qt::LeftButton);
+}
+
+QString shown(const QWidget* window, const char* box) {
+    return child<QLineEdit>(window, box)->text();
+}
+
+/// The row of `text` in `list`; ends the test program when there is none.
+int rowOf(const QListWidget* list, const QString& text) {
+    const QList<QListWidgetItem*> found = list->findItems(text, Qt::MatchExactly);
+    if (found.isEmpty())
+        qFatal("no entry %s", qPrintable(text));
+    return list->row(found.first());
+}
+
+/// Direct input of two core halves in the user-defined window.
+void directTwoHalves(QWidget* w) {
+    auto* direct = child<QRadioButton>(w, "optInputtype_1");
+    QTest::mouseClick(direct, Qt::LeftButton, {}, QPoint(8, direct->height() / 2));
+    QVERIFY(direct->isChecked());
+    auto* build = child<QComboBox>(w, "cboShapeType");
+    build->setFocus();
+    QTest::keyClick(build, Qt::Key_Down);
+    QCOMPARE(build->currentIndex(), 1);
+    enter(w, "txtleIn", "29.7");
+    enter(w, "txtAeIn", "12.4");
+    enter(w, "txtWinHeightIn", "9.2");
 }
 
 } // namespace
@@ -242,6 +283,171 @@ private slots:
         QCOMPARE(f.services().messages.texts(), QStringList());
         fault = saveOpenSave(f, w, QStringLiteral("direct input, two halves"));
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+
+    // E13/7/4 in HK42: the gap raised to 2·0.0025 mm gives F = 1.0116584,
+    // µe = 1385.2869 and AL = 1.256637·µe/(29.7/12.4) = 726.79981 nH. 100 µH
+    // needs N = √(100000/AL) = 11.729854 turns: the box shows 12, L stays
+    // 100 µH and Bpeak = 1e6·1 V/(N·4.44288·10 kHz·12.4 mm²) = 154.7 mT
+    // (12 whole turns would give 104.7 µH and 151.3 mT).
+    void turnsSolvedFromLAreTheRootAndTheFileKeepsThem() {
+        test::ProgramFixture f;
+        QWidget* w = f.main().toolWindow(0);
+        auto* design = qobject_cast<inductance_factor::StandardCoreWindow*>(w);
+        QVERIFY(design);
+        auto* sizes = child<QListWidget>(w, "lstSize");
+        QCOMPARE(sizes->currentItem()->text(), QString("E13/7/4"));
+        auto* grades = child<QListWidget>(w, "lstMatGrade");
+        clickEntry(grades, rowOf(grades, "HK42"), true);
+        f.services().messages.clear();
+        enter(w, "txtL", "100");
+        QCOMPARE(f.services().messages.texts(), QStringList());
+        QCOMPARE(design->core().N, std::sqrt(design->core().L / design->core().AL));
+        QVERIFY(std::abs(design->core().N - 11.729854) < 1e-6);
+        // L is N·(1e6·µ0·µe·N)/C1 again, from the real root.
+        QCOMPARE(shown(w, "txtN"), QString("12"));
+        QCOMPARE(shown(w, "txtL"), QString("100"));
+        QVERIFY(std::abs(design->core().L - 100000) < 1e-9);
+        QCOMPARE(shown(w, "txtBpeak"), QString("155"));
+        const double solved = design->core().N;
+        // The file holds the real turns, and opens to them.
+        QString fault = saveOpenSave(f, w, QStringLiteral("L 100 µH"));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        const inductance_factor::ALStandardRecord saved =
+            inductance_factor::decodeALStandard(test::bytesOf(f.path("first.log")));
+        QCOMPARE(saved.N, solved);
+        QCOMPARE(design->core().N, solved);
+        QCOMPARE(shown(w, "txtL"), QString("100"));
+        // Leaving the N box untouched and Go keep the turns held; Enter in
+        // the N box takes the 12 it shows.
+        child<QLineEdit>(w, "txtN")->setFocus();
+        clickButton(w, "cmdGo");
+        QCOMPARE(design->core().N, solved);
+        QCOMPARE(shown(w, "txtL"), QString("100"));
+        child<QLineEdit>(w, "txtN")->setFocus();
+        QTest::keyClick(child<QLineEdit>(w, "txtN"), Qt::Key_Return);
+        QCOMPARE(design->core().N, 12.0);
+        QCOMPARE(shown(w, "txtL"), QString("105"));
+        QCOMPARE(shown(w, "txtBpeak"), QString("151"));
+        // Typed turns are used as typed: 2.5²·AL = 4.54 µH (2 turns give 2.91).
+        enter(w, "txtN", "2.5");
+        QCOMPARE(shown(w, "txtN"), QString("2"));
+        QCOMPARE(shown(w, "txtL"), QString("4.54"));
+        fault = saveOpenSave(f, w, QStringLiteral("N 2.5"));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QCOMPARE(design->core().N, 2.5);
+        QCOMPARE(f.services().messages.texts(), QStringList());
+
+        // A file that stores the turns 100 µH needs, to 15 digits, opens to L
+        // 100 µH (99999.99999999999 nH, shown "100.0").
+        inductance_factor::ALStandardRecord stored = saved;
+        stored.N = 11.7298537433660;
+        const QString path = f.path(QStringLiteral("stored.log"));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(inductance_factor::encodeALStandard(stored));
+        }
+        test::fileMenu(f, "mnuFileOpen", path);
+        QCOMPARE(f.services().messages.texts(), QStringList());
+        QCOMPARE(design->core().N, 11.7298537433660);
+        QCOMPARE(shown(w, "txtN"), QString("12"));
+        QCOMPARE(Val(shown(w, "txtL")), 100.0);
+        QCOMPARE(shown(w, "txtBpeak"), QString("155"));
+    }
+
+    // A rod of 10 x 100 mm in SK61 (µi 2000) wound over 50 mm: Nd = 0.020286,
+    // µrod = 2000/(1999·Nd + 1) = 48.133, Arod = 78.540 mm², k(0.5) =
+    // 1.6472; 1000 µH needs √(1000·1000·100/(k·µrod·Arod)) = 126.7235 turns.
+    void rodTurnsSolvedFromLAreTheRootAndTheFileKeepsThem() {
+        test::ProgramFixture f;
+        clickButton(f.main().toolWindow(0), "cmdGoUserdef");
+        QWidget* w = f.main().userDefinedCoreWindow();
+        auto* design = qobject_cast<inductance_factor::UserCoreWindow*>(w);
+        QVERIFY(design);
+        auto* shapes = child<QListWidget>(w, "lstShape");
+        clickEntry(shapes, rowOf(shapes, "Rod"));
+        type(w, "txtDimensions_0", "10");
+        enter(w, "txtDimensions_1", "100");
+        auto* grades = child<QListWidget>(w, "lstMatGrade");
+        clickEntry(grades, rowOf(grades, "SK61"), true);
+        enter(w, "txtlcoil", "50");
+        f.services().messages.clear();
+        enter(w, "txtLRod", "1000");
+        QCOMPARE(f.services().messages.texts(), QStringList());
+        QVERIFY(std::abs(design->rod().N - 126.7235) < 1e-4);
+        QCOMPARE(design->rod().L, 1000.0);
+        QCOMPARE(shown(w, "txtNRod"), QString("127"));
+        QCOMPARE(shown(w, "txtLRod"), QString("1000"));
+        const double solved = design->rod().N;
+        const QString fault = saveOpenSave(f, w, QStringLiteral("rod L 1000 µH"));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QCOMPARE(design->rod().N, solved);
+        QCOMPARE(shown(w, "txtLRod"), QString("1000"));
+    }
+
+    // The top and the bottom of a double, typed into each box that takes
+    // them without a message on these designs, show in E notation; saved and
+    // opened through the File menu they come back, and save again, alike.
+    void extremeNumbersTypedOpenAgainAsSaved() {
+        const QString big = QStringLiteral("1.5e308");
+        const QString largest = QStringLiteral("1.7976931348623157e308");
+        const QString smallest = QStringLiteral("4.9406564584124654e-324");
+        struct Typed {
+            const char* box;
+            QStringList texts;
+        };
+        const QList<Typed> standardBoxes = {
+            {"txtMui", {big, largest}},
+            {"txtGapTot", {big, largest, smallest}},
+            {"txtBbias", {big, largest, smallest}},
+            {"txtHbias", {big, smallest}},
+            {"txtIdc", {smallest}},
+            {"txtvrms", {smallest}},
+            {"txtBpeak", {smallest}},
+            {"txtL", {smallest}},
+            {"txtAL", {smallest}},
+        };
+        QList<Typed> userBoxes = standardBoxes;
+        // Twice a window height past the largest double leaves no fringing factor.
+        userBoxes << Typed{"txtWinHeightIn", {smallest}};
+        test::ProgramFixture f;
+        auto run = [&](QWidget* w, const QList<Typed>& boxes, const QString& where) {
+            for (const Typed& t : boxes) {
+                for (const QString& text : t.texts) {
+                    const QString what = where + " " + t.box + " " + text;
+                    const int grade = child<QListWidget>(w, "lstMatGrade")->currentRow();
+                    f.services().messages.clear();
+                    enter(w, t.box, text);
+                    clickButton(w, "cmdGo");
+                    QVERIFY2(f.services().messages.shown.empty(),
+                             qPrintable(what + ": " + f.services().messages.texts().join(" / ")));
+                    // As many digits as the twelve characters of the box hold.
+                    const QByteArray box(t.box);
+                    if (text == big && (box == "txtMui" || box == "txtGapTot"))
+                        QCOMPARE(shown(w, t.box), QString("1.50000E+308"));
+                    if (text == smallest && (box == "txtvrms" || box == "txtIdc"))
+                        QCOMPARE(shown(w, t.box), QString("4.94066E-324"));
+                    for (const QLineEdit* b : w->findChildren<QLineEdit*>())
+                        QVERIFY2(b->text().size() <= 12,
+                                 qPrintable(what + ": " + b->objectName() + " " + b->text()));
+                    const bool mui = QByteArray(t.box) == "txtMui";
+                    const QString fault = saveOpenSave(f, w, what, mui ? grade : -1);
+                    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+                    // The next number on the design as it was.
+                    if (mui)
+                        clickEntry(child<QListWidget>(w, "lstMatGrade"), grade, true);
+                    else
+                        enter(w, t.box, "1");
+                }
+            }
+        };
+        QWidget* standard = f.main().toolWindow(0);
+        run(standard, standardBoxes, QStringLiteral("standard"));
+        clickButton(standard, "cmdGoUserdef");
+        QWidget* user = f.main().userDefinedCoreWindow();
+        directTwoHalves(user);
+        run(user, userBoxes, QStringLiteral("direct input"));
     }
 };
 

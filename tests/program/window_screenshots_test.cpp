@@ -1,7 +1,7 @@
 // Guards the layout a user sees in tools 0 and 1: each window at the
 // program's default size, kept as a screenshot, with no caption wider than
 // its control, no value cut in its box (L at the most turns, every value box of
-// tool 0 with the widest text its value takes), no control covering
+// tool 0 with the widest text its value takes, E notation included), no control covering
 // another or the border of its frame, the "fix" caption beside its box, the
 // result grid as wide as its columns with one alignment, every core type and
 // row number whole in it and drawn unelided (also in the longest list), and its headers before the
@@ -13,6 +13,7 @@
 #include "program_helpers.h"
 #include "window_checks.h"
 
+#include "common/numbers/number_in_width.h"
 #include "shell/app_info.h"
 #include "shell/app_state.h"
 #include "tools/core_selection/trafo_window.h"
@@ -45,29 +46,32 @@ namespace {
 const QList<test::KnownFault> kKnownFaults = {};
 
 /// The widest texts of tool 0's value boxes: twelve characters at most, as
-/// the windows allow (FormatSignificant with three digits from 0.0000000100
-/// up to 999999999999, the total gap in whole or tenths of µm; never
-/// negative but for a dimension typed so), turns of at most 32767.
+/// the windows show them (FormatSignificant with three digits from
+/// 0.0000000100 up to 999999999999, the total gap in whole or tenths of µm,
+/// of either sign, and a longer value in E notation in twelve characters),
+/// turns of 16 bits.
 QList<test::WidestValue> tool0WidestValues(bool userDefined) {
-    const QStringList value{"888888888888", "0.0000000888"};
-    const QStringList signedValue = value + QStringList{"-88888888888"};
+    QStringList value{"888888888888", "0.0000000888", "-88888888888"};
+    for (const std::string& e : WidestENotation(12))
+        value << QString::fromStdString(e);
+    const QStringList turns{"32767", "-32768"};
     QList<test::WidestValue> widest;
     for (const char* box :
          {"txtMui", "txtAL", "txtL", "txtvrms", "txtFreq", "txtBpeak", "txtIdc", "txtHbias",
           "txtBbias", "txtle", "txtAe", "txtAmin", "txtVe", "txtEldivA", "txtMue"})
         widest << test::WidestValue{box, value};
-    widest << test::WidestValue{"txtN", {"32767"}}
-           << test::WidestValue{"txtGapTot", {userDefined ? "8888888888.8" : "888888888888"}}
+    widest << test::WidestValue{"txtN", turns}
+           << test::WidestValue{"txtGapTot", value + QStringList{"8888888888.8"}}
            << test::WidestValue{"txtParGap", {"0.6", "2.5"}}
            << test::WidestValue{"txtGapPos", {"middle", "end"}};
     if (!userDefined)
         return widest;
     for (int i = 0; i < 6; ++i)
-        widest << test::WidestValue{QStringLiteral("txtDimensions_%1").arg(i), signedValue};
+        widest << test::WidestValue{QStringLiteral("txtDimensions_%1").arg(i), value};
     for (const char* box :
-         {"txtleIn", "txtAeIn", "txtWinHeightIn", "txtLRod", "txtMueRod", "txtAeRod"})
+         {"txtleIn", "txtAeIn", "txtWinHeightIn", "txtLRod", "txtMueRod", "txtAeRod", "txtlcoil"})
         widest << test::WidestValue{box, value};
-    widest << test::WidestValue{"txtlcoil", signedValue} << test::WidestValue{"txtNRod", {"32767"}};
+    widest << test::WidestValue{"txtNRod", {"32767"}};
     return widest;
 }
 
@@ -97,10 +101,18 @@ private slots:
         QVERIFY(child<QLineEdit>(standard, "txtL")->text().size() >= 9); // 761 million µH
         faults << test::windowFaults(f, "tool0-standard-large-values", standard);
         // Every value box with the widest text it can show: no value of
-        // the tool takes more than twelve characters (a longer one is the
-        // calculation error), turns are five digits, the parasitic gap one
-        // of two, the gap position a word of the catalogue.
+        // the tool takes more than twelve characters (a longer one shows in
+        // E notation), turns are 16 bits, the parasitic gap one of two, the
+        // gap position a word of the catalogue.
         faults << test::widestValueFaults("tool0-standard", standard, tool0WidestValues(false));
+        // A current of 1 nA is taken and shown in E notation, whole, with its
+        // field strength and flux.
+        f.services().messages.clear();
+        enter(standard, "txtN", "100");
+        enter(standard, "txtIdc", "0.000000001");
+        QCOMPARE(f.services().messages.texts(), QStringList());
+        QCOMPARE(child<QLineEdit>(standard, "txtIdc")->text(), QString("1.000000E-09"));
+        faults << test::windowFaults(f, "tool0-standard-e-notation", standard);
         f.main().fileCommands().filePrint();
         QCOMPARE(f.services().printer.reports.size(), std::size_t(1));
         keepReport("print-tool0-standard", f.services().printer.reports.back());

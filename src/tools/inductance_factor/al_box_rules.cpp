@@ -5,20 +5,29 @@
 #include <cmath>
 
 namespace kelmora::inductance_factor {
+namespace {
+
+// The number the check reads: the count a turns box shows.
+double checked(const BoxRule& rule, double typed) {
+    return rule.turns ? std::nearbyint(typed) : typed;
+}
+
+} // namespace
 
 BoxRule RuleOf(ALBox box, double rodLength) {
     switch (box) {
     case ALBox::Mui:
         return {0, 1};
-    case ALBox::GapTot: // typed in µm, held in mm
-        return {1, 0, 0, 1000};
-    case ALBox::L: // typed in µH, held in nH
-        return {0, 0, 0, 1e-3};
+    case ALBox::GapTot:
+        return {1, 0, 0, BoxUnit::MicrometreOfMillimetre};
+    case ALBox::L:
+        return {0, 0, 0, BoxUnit::MicrohenryOfNanohenry};
     case ALBox::N:
-        // 0 is taken (its flux then cannot be computed, which the calculation says).
-        return {2, 0, kMostTurns + 1, 1, true};
-    case ALBox::Bbias: // typed in mT, held in T
-        return {1, 0, 0, 1000};
+        // Any count the box shows, 0 and negative ones too (0 leaves the
+        // flux without a value, which the calculation says).
+        return {2, kFewestTurns, kMostTurns + 1, BoxUnit::Same, true};
+    case ALBox::Bbias:
+        return {1, 0, 0, BoxUnit::MilliteslaOfTesla};
     case ALBox::AL:
     case ALBox::Freq:
     case ALBox::Bpeak:
@@ -28,23 +37,20 @@ BoxRule RuleOf(ALBox box, double rodLength) {
     case ALBox::CoilLength:
         return {3, 0, rodLength};
     case ALBox::NRod:
-        return {3, 0, kMostTurns, 1, true};
+        return {3, 0, kMostTurns, BoxUnit::Same, true};
+    case ALBox::LeIn: // any number; 0 stands for "not filled in yet"
+    case ALBox::AeIn:
+        return {kNoCheck};
     case ALBox::Vrms:
     case ALBox::Idc:
     case ALBox::Hbias:
-    case ALBox::LeIn: // 0 stands for "not filled in yet"
-    case ALBox::AeIn:
     default:
         return {1, 0};
     }
 }
 
-double Taken(const BoxRule& rule, double typed) {
-    return rule.whole ? std::nearbyint(typed) : typed;
-}
-
 bool Passes(const BoxRule& rule, double typed) {
-    const double v = Taken(rule, typed);
+    const double v = checked(rule, typed);
     if (!std::isfinite(v))
         return false;
     switch (rule.mode) {
@@ -62,21 +68,32 @@ bool Passes(const BoxRule& rule, double typed) {
 }
 
 bool Refuses(const BoxRule& rule, double typed) {
-    return CheckRange("", rule.mode, Taken(rule, typed), rule.low, rule.high);
+    return rule.mode != kNoCheck &&
+           CheckRange("", rule.mode, checked(rule, typed), rule.low, rule.high);
 }
 
-std::optional<double> StoredAsTyped(ALBox box, double stored, double rodLength) {
+double TypedTurns(double typed) {
+    return std::nearbyint(typed);
+}
+
+bool TurnsFitTheirBox(double N) {
+    const double shown = std::nearbyint(N);
+    return shown >= kFewestTurns && shown <= kMostTurns;
+}
+
+bool StoredTaken(ALBox box, double stored, double rodLength) {
     const BoxRule rule = RuleOf(box, rodLength);
-    const double typed = stored * rule.perUnit;
-    if (!Passes(rule, typed))
-        return std::nullopt;
-    // Only a rounding changes the stored value; the others stay as stored,
-    // so that a file opens to the very design it was saved from.
-    return rule.whole ? Taken(rule, typed) / rule.perUnit : stored;
-}
-
-bool SolvedTurnsTaken(double turns) {
-    return turns >= 1 && turns <= kMostTurns;
+    if (Passes(rule, ToBox(rule.unit, stored)))
+        return true;
+    switch (box) {
+    case ALBox::NRod: // solved from L: more than none
+        return stored > 0 && TurnsFitTheirBox(stored);
+    case ALBox::Vrms:
+    case ALBox::Idc:
+        return std::isfinite(stored);
+    default:
+        return false;
+    }
 }
 
 } // namespace kelmora::inductance_factor

@@ -1,15 +1,17 @@
 #pragma once
 // The check each value box of the two inductance factor windows gives a typed
 // number, in one place for typing and for opening an entry file: a stored
-// value is taken exactly as the same number typed into its box would be
-// (turns rounded to whole turns), and refused exactly when typing refuses it.
+// value is taken as it stands when typing the same number into its box, or
+// one of the solves that write it, would give it, and refused otherwise.
 
-#include <optional>
+#include "tools/inductance_factor/al_units.h"
 
 namespace kelmora::inductance_factor {
 
-/// The most turns a turns box takes: the count is a 16-bit whole number.
+/// The most and the fewest turns a turns box shows: the count it shows is a
+/// 16-bit whole number.
 inline constexpr double kMostTurns = 32767;
+inline constexpr double kFewestTurns = -32768;
 
 /// The boxes whose typed number the windows check and keep.
 enum class ALBox {
@@ -32,39 +34,45 @@ enum class ALBox {
     NRod,         ///< the rod's turns
 };
 
+/// The CheckRange mode of a box that checks nothing.
+inline constexpr int kNoCheck = -1;
+
 /// CheckRange's mode and bounds for a box (its name is always the empty one,
 /// so messages say "Value"), the bounds in the box's unit.
 struct BoxRule {
     int mode = 1;
     double low = 0;
     double high = 0;
-    /// The box's unit in the design's: the design holds the typed number / perUnit.
-    double perUnit = 1;
-    /// Turns: the typed number counts rounded to a whole number, halves to even.
-    bool whole = false;
+    BoxUnit unit = BoxUnit::Same;
+    /// A turns box: it shows the count rounded to whole turns (halves to
+    /// even), and the check reads the number so rounded.
+    bool turns = false;
 };
 
 /// The rule of a box; `rodLength` is the upper bound of the coil length.
 BoxRule RuleOf(ALBox box, double rodLength = 0);
 
-/// The typed number as the box takes it: rounded for a turns box.
-double Taken(const BoxRule& rule, double typed);
-
-/// Whether CheckRange passes the number the box takes, without a message: a
-/// finite number within the mode's bounds.
+/// Whether CheckRange passes a typed number, without a message: a finite
+/// number within the mode's bounds.
 bool Passes(const BoxRule& rule, double typed);
 
-/// CheckRange of the number the box takes (the message shown when it fails):
-/// true when the box refuses it.
+/// CheckRange of a typed number (the message shown when it fails): true when
+/// the box refuses it.
 bool Refuses(const BoxRule& rule, double typed);
 
-/// A value stored in the design's unit as the box takes it when typed, in the
-/// design's unit again (a stored 2.5 turns gives 2); nothing when the box
-/// refuses it.
-std::optional<double> StoredAsTyped(ALBox box, double stored, double rodLength = 0);
+/// A typed count of turns where the window keeps whole turns: rounded to the
+/// nearest whole number, halves to even.
+double TypedTurns(double typed);
 
-/// True for turns solved from an inductance that a turns box would take, and
-/// at least one whole turn: an inductance is not reached with no turns.
-bool SolvedTurnsTaken(double turns);
+/// True when the count a turns box shows for N (rounded, halves to even)
+/// lies within its 16 bits.
+bool TurnsFitTheirBox(double N);
+
+/// Whether Open takes a value stored in the design's unit: what its box
+/// takes typed, or what a solve writes into it (turns solved from an
+/// inductance, of any size the box shows; Vrms and Idc solved from the flux
+/// and the bias, of either sign, since turns and the direct le and Ae may be
+/// negative).
+bool StoredTaken(ALBox box, double stored, double rodLength = 0);
 
 } // namespace kelmora::inductance_factor

@@ -54,6 +54,14 @@ double alFactor(const ALCoreData& d) {
     return kMegaFactor * kMu0 * d.mue;
 }
 
+// A product a law divides by: past the largest double it would leave a
+// quotient of 0 that reads as a result, not the overflow it is.
+double finiteDivisor(double x) {
+    if (!std::isfinite(x))
+        throw NumericError("a divisor of the chain is not finite");
+    return x;
+}
+
 } // namespace
 
 int CalcCoreFactor(ALCoreData& d, Variant v) {
@@ -118,13 +126,15 @@ int CalcNFromL(ALCoreData& d) {
         return s;
     if (d.mue == 0)
         return -1;
-    const double square = d.C1 * d.L / (kMegaFactor * kMu0 * d.mue);
+    const double square = d.C1 * d.L / finiteDivisor(kMegaFactor * kMu0 * d.mue);
+    // The root of a negative number (a negative le or Ae typed) is the
+    // classic runtime's error, not a failed step.
     if (!(square >= 0) || !std::isfinite(square))
-        return -1;
-    // A coil has whole turns: the N box shows what the design uses.
-    const double turns = std::nearbyint(std::sqrt(square));
-    if (!SolvedTurnsTaken(turns))
-        throw NumericError("the inductance needs turns the N box does not take");
+        throw NumericError("the turns of this inductance are not a real number");
+    // The turns are the root itself; the N box shows them rounded.
+    const double turns = std::sqrt(square);
+    if (!TurnsFitTheirBox(turns))
+        throw NumericError("the inductance needs turns the N box does not show");
     d.N = turns;
     return 0;
 }
@@ -149,7 +159,7 @@ int CalcGapFromAL(ALCoreData& d, Variant v) {
 int CalcGapFromLN(ALCoreData& d) {
     if (d.N == 0)
         return -1;
-    d.mue = d.C1 * d.L / (d.N * (kMegaFactor * kMu0 * d.N));
+    d.mue = d.C1 * d.L / finiteDivisor(d.N * (kMegaFactor * kMu0 * d.N));
     if (targetImpossible(d))
         return -1;
     const int s = solveGap(d);
@@ -165,7 +175,7 @@ int CalcGapFromLN(ALCoreData& d) {
 int CalcBpeak(ALCoreData& d) {
     if (d.N == 0 || d.freq == 0 || d.Ae == 0)
         return -1;
-    d.Bpeak = kMegaFactor * d.Vrms / (d.N * kPiSqrt2 * d.freq * d.Ae);
+    d.Bpeak = kMegaFactor * d.Vrms / finiteDivisor(d.N * kPiSqrt2 * d.freq * d.Ae);
     return 0;
 }
 
@@ -196,7 +206,7 @@ int CalcIdcFromHbias(ALCoreData& d) {
 int CalcIdcFromBbias(ALCoreData& d) {
     if (d.N == 0 || d.mue == 0)
         return -1;
-    d.Idc = d.Bbias * kMmToM * d.le / (d.N * kMu0 * d.mue);
+    d.Idc = d.Bbias * kMmToM * d.le / finiteDivisor(d.N * kMu0 * d.mue);
     return 0;
 }
 

@@ -16,9 +16,10 @@ int CalcCoreFactor(ALCoreData& d, Variant v);
 int CalcALFromGap(ALCoreData& d, Variant v);
 /// L from N (through F and µe at the raised gap).
 int CalcLFromN(ALCoreData& d);
-/// N from L (through F and µe at the raised gap), rounded to whole turns
-/// (halves to even). Throws NumericError when the turns are none or more than
-/// the N box takes; the gap may have been raised by then.
+/// N from L (through F and µe at the raised gap): the root itself, which the
+/// N box shows rounded. Throws NumericError when the root is not a real
+/// number or shows beyond the N box's 16 bits; the gap may have been raised
+/// by then.
 int CalcNFromL(ALCoreData& d);
 /// The gap for the typed AL of a gapped core; shows "µe > µi ..." when impossible.
 int CalcGapFromAL(ALCoreData& d, Variant v);

@@ -2,12 +2,16 @@
 
 #include "common/numbers/format_mask.h"
 #include "common/numbers/format_significant.h"
-#include "common/numbers/numeric_error.h"
-#include "tools/inductance_factor/al_box_rules.h"
+#include "common/numbers/number_in_width.h"
+#include "tools/inductance_factor/al_units.h"
 
 #include <cmath>
 
 namespace kelmora::inductance_factor {
+
+std::string InBox(std::string_view text) {
+    return NumberInWidth(text, kValueBoxCharacters);
+}
 
 std::string TurnsText(double N) {
     double whole = std::nearbyint(N);
@@ -25,32 +29,41 @@ std::string BpeakText(const ALCoreData& d) {
 }
 
 std::string BbiasText(const ALCoreData& d) {
-    return d.Bbias > kSaturationBbiasT ? "Satur." : Significant3(1000 * d.Bbias);
+    return d.Bbias > kSaturationBbiasT ? "Satur."
+                                       : Significant3(ToBox(BoxUnit::MilliteslaOfTesla, d.Bbias));
+}
+
+std::string GapText(const ALCoreData& d, const char* mask) {
+    return Format(ToBox(BoxUnit::MicrometreOfMillimetre, d.lg), mask);
+}
+
+std::string ParasiticGapText(const ALCoreData& d) {
+    return Format(ToBox(BoxUnit::MicrometreOfMillimetre, d.parGap), "###0.0");
 }
 
 std::vector<std::string> ChainTexts(const ALCoreData& d, const char* gapMask) {
     std::vector<std::string> texts{
-        Significant3(d.le),   Significant3(d.Ae),    Significant3(d.Ve),   Significant3(d.C1),
-        Significant3(d.Amin), Significant3(d.mue),   Significant3(d.AL),   Significant3(d.L / 1000),
-        TurnsText(d.N),       Significant3(d.Vrms),  Significant3(d.freq), BpeakText(d),
-        Significant3(d.Idc),  Significant3(d.Hbias), BbiasText(d),         Significant3(d.mui)};
+        Significant3(d.le),   Significant3(d.Ae),
+        Significant3(d.Ve),   Significant3(d.C1),
+        Significant3(d.Amin), Significant3(d.mue),
+        Significant3(d.AL),   Significant3(ToBox(BoxUnit::MicrohenryOfNanohenry, d.L)),
+        TurnsText(d.N),       Significant3(d.Vrms),
+        Significant3(d.freq), BpeakText(d),
+        Significant3(d.Idc),  Significant3(d.Hbias),
+        BbiasText(d),         Significant3(d.mui)};
     if (d.gapped) {
-        texts.push_back(Format(1000 * d.lg, gapMask));
-        texts.push_back(Format(1000 * d.parGap, "###0.0"));
+        texts.push_back(GapText(d, gapMask));
+        texts.push_back(ParasiticGapText(d));
     }
+    for (std::string& t : texts)
+        t = InBox(t);
     return texts;
 }
 
-void RequireShowable(const std::vector<std::string>& texts) {
-    for (const std::string& t : texts)
-        if (t.size() > kWidestValueText)
-            throw NumericError("a value is too long for its box: " + t.substr(0, 20));
-}
-
-double TakenShowable(const BoxRule& rule, double typed, const char* mask) {
-    const double v = Taken(rule, typed);
-    RequireShowable({mask ? Format(v, mask) : Significant3(v)});
-    return v;
+std::vector<std::string> WidestBoxTexts() {
+    return RoomOfColumn({std::string(kValueBoxCharacters, '8'),
+                         "-" + std::string(kValueBoxCharacters - 1, '8'), "0.0000000888"})
+        .texts;
 }
 
 } // namespace kelmora::inductance_factor

@@ -1,20 +1,25 @@
 #pragma once
-// The texts the value boxes of the inductance factor windows show, and the
-// most characters a box shows: a value whose text would be longer is a
-// numeric error, as a turns count beyond its 16 bits is, so every box shows
-// its value whole (the boxes are laid out for the longest text).
+// The texts the value boxes of the inductance factor windows show. A box
+// holds twelve characters; a value whose text is longer shows in E notation
+// with as many digits as the box holds (NumberInWidth), so that what a box
+// shows is always the value, whole. Only the screen: the print-outs keep the
+// values' own formats.
 
 #include "tools/inductance_factor/al_core_data.h"
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kelmora::inductance_factor {
 
-/// The most characters a value box shows: twelve, which FormatSignificant
-/// with three digits gives from 0.0000000100 up to 999999999999.
-inline constexpr std::size_t kWidestValueText = 12;
+/// The characters a value box holds: those FormatSignificant with three
+/// digits gives from 0.0000000100 up to 999999999999.
+inline constexpr std::size_t kValueBoxCharacters = 12;
+
+/// `text` as a value box shows it: whole when it fits, else in E notation.
+std::string InBox(std::string_view text);
 
 /// N as a whole number, halves to the even neighbour, as plain digits.
 std::string TurnsText(double N);
@@ -24,19 +29,20 @@ std::string Significant3(double x);
 std::string BpeakText(const ALCoreData& d);
 /// Bbias in mT, or "Satur." above 0.4 T.
 std::string BbiasText(const ALCoreData& d);
+/// The total gap in µm with `mask`.
+std::string GapText(const ALCoreData& d, const char* mask);
+/// The parasitic gap per face in µm with "###0.0".
+std::string ParasiticGapText(const ALCoreData& d);
 
-/// The texts the calculation and output frames and the µi box show for `d`
-/// (the total gap in µm with `gapMask`, which a closed core leaves empty).
+/// The texts the calculation and output frames and the µi box show for `d`,
+/// as the boxes show them (the total gap in µm with `gapMask`, which a
+/// closed core leaves empty). Throws NumericError for a quantity that is not
+/// finite.
 std::vector<std::string> ChainTexts(const ALCoreData& d, const char* gapMask);
 
-/// Throws NumericError when one of `texts` is longer than a value box shows.
-void RequireShowable(const std::vector<std::string>& texts);
-
-struct BoxRule;
-/// The typed number as its box takes it (Taken()), once its box is sure to
-/// show it whole (with `mask`, the total gap's format, or else with three
-/// digits): NumericError otherwise, before any step could say something
-/// about a number the window cannot hold.
-double TakenShowable(const BoxRule& rule, double typed, const char* mask = nullptr);
+/// The widest texts a value box shows (twelve digits, a negative value of
+/// eleven, a small fraction, and the widest E notation in twelve
+/// characters), for the boxes to be sized by.
+std::vector<std::string> WidestBoxTexts();
 
 } // namespace kelmora::inductance_factor

@@ -3,6 +3,7 @@
 #include "common/numbers/date_time_text.h"
 #include "common/numbers/format_mask.h"
 #include "common/numbers/format_significant.h"
+#include "tools/inductance_factor/al_units.h"
 
 namespace kelmora::inductance_factor {
 namespace {
@@ -40,7 +41,8 @@ std::string bpeakText(const ALCoreData& d) {
 }
 
 std::string bbiasText(const ALCoreData& d) {
-    return d.Bbias > kSaturationBbiasT ? "Saturation" : S(1000 * d.Bbias) + " mT";
+    return d.Bbias > kSaturationBbiasT ? "Saturation"
+                                       : S(ToBox(BoxUnit::MilliteslaOfTesla, d.Bbias)) + " mT";
 }
 
 std::string trimmed(const std::string& s) {
@@ -54,7 +56,7 @@ void results(Report& r, const ALCoreData& d, const char* turnsMask) {
     labelled(r, "Eff. permeability µe:", S(d.mue));
     labelled(r, "Fringing factor:", S(d.F));
     labelled(r, "AL value:     ", S(d.AL) + " nH");
-    labelled(r, "Inductance L: ", S(d.L / 1000) + " µH");
+    labelled(r, "Inductance L: ", S(ToBox(BoxUnit::MicrohenryOfNanohenry, d.L)) + " µH");
     labelled(r, "Number of turns N:", Format(d.N, turnsMask));
     r.newLine();
     labelled(r, "Voltage:      ", S(d.Vrms) + " V");
@@ -67,8 +69,10 @@ void results(Report& r, const ALCoreData& d, const char* turnsMask) {
 }
 
 void gapBlock(Report& r, const ALCoreData& d, bool withPosition) {
-    labelled(r, "Total airgap length: ", Format(1000 * d.lg, "###0") + " µm");
-    labelled(r, "Parasitic airgap: ", Format(1000 * d.parGap, "###0.0") + " µm");
+    labelled(r, "Total airgap length: ",
+             Format(ToBox(BoxUnit::MicrometreOfMillimetre, d.lg), "###0") + " µm");
+    labelled(r, "Parasitic airgap: ",
+             Format(ToBox(BoxUnit::MicrometreOfMillimetre, d.parGap), "###0.0") + " µm");
     if (withPosition)
         labelled(r, "Gap position: ", trimmed(d.gapPosition) + " of the leg");
 }

@@ -1,6 +1,7 @@
 #include "tools/inductance_factor/core_frames.h"
 
-#include "common/numbers/format_mask.h"
+#include "tools/inductance_factor/al_display.h"
+#include "tools/inductance_factor/al_units.h"
 #include "tools/inductance_factor/list_helpers.h"
 #include "tools/inductance_factor/value_box.h"
 
@@ -31,7 +32,7 @@ CalculationFrame buildCalculationFrame(QWidget* window, const QString& caption) 
     grid->setVerticalSpacing(3);
     auto box = [&](const char* name) {
         auto* b = new ValueBox(QString::fromLatin1(name), false);
-        b->setMinimumWidth(widestValueWidth(b));
+        holdWidestValue(b);
         return b;
     };
     c.txtAL = box("txtAL");
@@ -84,7 +85,7 @@ OutputFrame buildOutputFrame(QWidget* window) {
     grid->setVerticalSpacing(2);
     auto box = [&](const char* name) {
         auto* b = new ValueBox(QString::fromLatin1(name), true);
-        b->setMinimumWidth(widestValueWidth(b));
+        holdWidestValue(b);
         return b;
     };
     o.txtle = box("txtle");
@@ -126,7 +127,7 @@ void showResults(const CalculationFrame& calc, const OutputFrame& out, const ALC
     out.txtAmin->setProgramText(out.txtAmin->isEnabled() ? significant3(d.Amin) : QString());
     out.txtMue->setProgramText(significant3(d.mue));
     calc.txtAL->setProgramText(significant3(d.AL));
-    calc.txtL->setProgramText(significant3(d.L / 1000));
+    calc.txtL->setProgramText(significant3(ToBox(BoxUnit::MicrohenryOfNanohenry, d.L)));
     calc.txtN->setProgramText(turnsText(d.N));
     calc.txtvrms->setProgramText(significant3(d.Vrms));
     calc.txtFreq->setProgramText(significant3(d.freq));
@@ -135,8 +136,8 @@ void showResults(const CalculationFrame& calc, const OutputFrame& out, const ALC
     calc.txtHbias->setProgramText(significant3(d.Hbias));
     calc.txtBbias->setProgramText(bbiasDisplay(d));
     if (d.gapped) {
-        calc.txtGapTot->setProgramText(QString::fromStdString(Format(1000 * d.lg, gapMask)));
-        out.txtParGap->setProgramText(QString::fromStdString(Format(1000 * d.parGap, "###0.0")));
+        calc.txtGapTot->setProgramText(boxText(GapText(d, gapMask)));
+        out.txtParGap->setProgramText(boxText(ParasiticGapText(d)));
         out.txtGapPos->setProgramText(QString::fromStdString(d.gapPosition));
     } else {
         calc.txtGapTot->setProgramText({});

@@ -48,7 +48,8 @@ OutputFrame buildOutputFrame(QWidget* window);
 /// digits, N as a whole number, "Satur." above the flux limits; for a gapped
 /// core the total gap in µm with `gapMask`, the parasitic gap with "###0.0" and
 /// the gap position, for a closed core those three boxes empty. Amin shows
-/// only while its box is enabled.
+/// only while its box is enabled. A text too long for its box shows in E
+/// notation (InBox).
 void showResults(const CalculationFrame& calc, const OutputFrame& out, const ALCoreData& d,
                  const char* gapMask);
 

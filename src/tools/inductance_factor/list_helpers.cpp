@@ -87,16 +87,20 @@ QString turnsText(double N) {
     return QString::fromStdString(TurnsText(N));
 }
 
+QString boxText(const std::string& text) {
+    return QString::fromStdString(InBox(text));
+}
+
 QString significant3(double x) {
-    return QString::fromStdString(Significant3(x));
+    return boxText(Significant3(x));
 }
 
 QString bpeakDisplay(const ALCoreData& d) {
-    return QString::fromStdString(BpeakText(d));
+    return boxText(BpeakText(d));
 }
 
 QString bbiasDisplay(const ALCoreData& d) {
-    return QString::fromStdString(BbiasText(d));
+    return boxText(BbiasText(d));
 }
 
 } // namespace kelmora::inductance_factor

@@ -47,14 +47,15 @@ using widgets::KeyFocusFilter;
 using widgets::selectIndexQuietly;
 using widgets::selectRowQuietly;
 
-/// N as a whole number, halves to the even neighbour, as plain digits. Any
-/// finite value shows (no 16-bit limit).
+/// N as a whole number, halves to the even neighbour, as plain digits.
 QString turnsText(double N);
-/// FormatSignificant(x, 3) as a QString.
+/// A value's text as its box shows it: whole, or in E notation (InBox).
+QString boxText(const std::string& text);
+/// FormatSignificant(x, 3) as its box shows it.
 QString significant3(double x);
-/// Bpeak in mT, or "Satur." above 400 mT.
+/// Bpeak in mT, or "Satur." above 400 mT, as its box shows it.
 QString bpeakDisplay(const ALCoreData& d);
-/// Bbias in mT, or "Satur." above 0.4 T.
+/// Bbias in mT, or "Satur." above 0.4 T, as its box shows it.
 QString bbiasDisplay(const ALCoreData& d);
 
 } // namespace kelmora::inductance_factor

@@ -67,15 +67,18 @@ void CalcRodNFromL(RodCoilData& r) {
     if (r.lrod == 0)
         return;
     const double k = CalcRodCoilFactor(r.lcoil / r.lrod);
-    const double square = 1000 * r.L * r.lrod / (k * r.murod * r.Arod);
-    if (!std::isfinite(square) || square < 0)
-        return;
-    // A coil has whole turns: the turns box shows what the design uses.
-    const double turns = std::nearbyint(std::sqrt(square));
-    if (!SolvedTurnsTaken(turns))
-        throw NumericError("the inductance needs turns the turns box does not take");
+    const double divisor = k * r.murod * r.Arod;
+    if (!(divisor > 0))
+        return; // the law has no inverse
+    const double square = 1000 * r.L * r.lrod / divisor;
+    if (!std::isfinite(divisor) || !std::isfinite(square) || square < 0)
+        throw NumericError("the turns of this inductance are not a real number");
+    // The turns are the root itself; the turns box shows them rounded and L
+    // stays as typed.
+    const double turns = std::sqrt(square);
+    if (!TurnsFitTheirBox(turns))
+        throw NumericError("the inductance needs turns the turns box does not show");
     r.N = turns;
-    CalcRodLFromN(r);
 }
 
 bool CalcCoilLengthFromL(RodCoilData& r) {

@@ -30,11 +30,11 @@ double CalcRodCoilFactor(double x);
 double InvRodCoilFactor(double k);
 /// L from N and the coil length; nothing changes when lrod = 0. Always 0.
 int CalcRodLFromN(RodCoilData& r);
-/// N from L and the coil length, rounded to whole turns (halves to even), and
-/// L again from those turns; nothing changes when lrod = 0 or when the
-/// inductance law cannot be inverted (µrod, k or Arod not positive). Throws
-/// NumericError, changing nothing, when the turns are none or more than a
-/// turns box takes.
+/// N from L and the coil length: the root itself, which the turns box shows
+/// rounded; L stays as it is. Nothing changes when lrod = 0 or when the law
+/// cannot be inverted (µrod, k or Arod not positive). Throws
+/// NumericError, changing nothing, when the root is not a real number or
+/// shows beyond the turns box's 16 bits.
 void CalcRodNFromL(RodCoilData& r);
 /// The coil length for L at a fixed N. Returns true ("failed") when µrod, N or
 /// Arod is 0; shows "Coil length <= 0 : impossible !" or "Coil length > rod

@@ -65,25 +65,21 @@ ALStandardRecord StandardCoreWindow::takenRecord(const ALStandardRecord& stored)
     if (!materials.findFirst("Matname", grades[stored.gradeIndex].toStdString()))
         refuse();
 
-    // Each typed value as its box takes the same number typed. µi may also be
-    // the grade's own, which choosing the grade gives; the total gap is also
-    // solved, never below 0; Vrms and Idc are also solved from Bpeak and the
-    // bias, never below 0 with turns that are not.
-    ALStandardRecord r = stored;
-    const auto taken = [&](ALBox box, double& value) {
-        const std::optional<double> v = StoredAsTyped(box, value);
-        if (!v)
+    // Each value as typing or a solve leaves it, taken as it stands (a
+    // fractional N too, as typing it keeps it). µi may also be the grade's
+    // own, which choosing the grade gives.
+    const auto check = [&](ALBox box, double value) {
+        if (!StoredTaken(box, value))
             refuse();
-        value = *v;
     };
-    if (r.mui != materials.field(3).toReal())
-        taken(ALBox::Mui, r.mui);
-    taken(ALBox::GapTot, r.lg);
-    taken(ALBox::N, r.N);
-    taken(ALBox::Vrms, r.Vrms);
-    taken(ALBox::Freq, r.freq);
-    taken(ALBox::Idc, r.Idc);
-    return r;
+    if (stored.mui != materials.field(3).toReal())
+        check(ALBox::Mui, stored.mui);
+    check(ALBox::GapTot, stored.lg);
+    check(ALBox::N, stored.N);
+    check(ALBox::Vrms, stored.Vrms);
+    check(ALBox::Freq, stored.freq);
+    check(ALBox::Idc, stored.Idc);
+    return stored;
 }
 
 ALCoreData StandardCoreWindow::openedCore(const ALStandardRecord& stored) const {
@@ -121,10 +117,9 @@ shell::OpenedFile StandardCoreWindow::open(const QString& path) {
     return shell::checkedOpen([&]() -> shell::OpenedFile {
         const ALStandardRecord r =
             takenRecord(decodeALStandard(codec::readEntryFile(path, kALStandardRecordLength)));
-        // The dry run: the calculation Open runs, on a copy. A numeric error or
-        // a value no box shows whole refuses the file; a step that fails (N =
-        // 0, say) is what typing the same values gives, and the apply step
-        // reports it.
+        // The dry run: the calculation Open runs, on a copy. A numeric error
+        // refuses the file; a step that fails (N = 0, say) is what typing the
+        // same values gives, and the apply step reports it.
         ALCoreData opened = openedCore(r);
         ALSteps(opened, Variant::Standard);
         requireShowable(opened);

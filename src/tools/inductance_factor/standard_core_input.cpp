@@ -116,7 +116,7 @@ bool StandardCoreWindow::guarded(const std::function<void()>& work, bool show) {
 void StandardCoreWindow::requireShowable(const ALCoreData& d) {
     if (!d.allFinite())
         throw NumericError("a result is not finite");
-    RequireShowable(ChainTexts(d, kGapMask));
+    ChainTexts(d, kGapMask);
 }
 
 bool StandardCoreWindow::designIsFinite() const {
@@ -150,15 +150,9 @@ void StandardCoreWindow::onBox(ValueBox* box, bool enter) {
                 box->setFocus();
             return true;
         };
-        // The number as the box takes it, in the design's unit.
-        auto value = [&](ALBox which) {
-            const BoxRule rule = RuleOf(which);
-            // The flux boxes show "Satur." for any number above their limit.
-            if (which == ALBox::Bpeak || which == ALBox::Bbias)
-                return Taken(rule, typed) / rule.perUnit;
-            return TakenShowable(rule, typed, which == ALBox::GapTot ? kGapMask : nullptr) /
-                   rule.perUnit;
-        };
+        // The number in the design's unit; this window takes typed turns
+        // as they stand.
+        auto value = [&](ALBox which) { return ToDesign(RuleOf(which).unit, typed); };
         if (box == calc_.txtvrms || box == calc_.txtFreq) {
             const ALBox which = box == calc_.txtvrms ? ALBox::Vrms : ALBox::Freq;
             if (refused(which))

@@ -42,20 +42,19 @@ public:
     const ALCoreData& core() const { return d_; }
     /// The entry record of the present state.
     ALStandardRecord record() const;
-    /// The record as the window takes it: each typed value as its box takes
-    /// the same number typed (turns rounded). Throws
+    /// The record as the window takes it, after checking each stored value
+    /// as its box takes the same number typed (or a solve writes it). Throws
     /// codec::EntryFileError::corrupted() for a record the lists or the
-    /// catalogue cannot take, or a typed value its box refuses.
+    /// catalogue cannot take, or a value neither typing nor a solve gives.
     ALStandardRecord takenRecord(const ALStandardRecord& record) const;
     /// The quantities an entry record leaves before its calculation runs (the
     /// dry run of Open calculates from them), from takenRecord(record).
     ALCoreData openedCore(const ALStandardRecord& record) const;
     /// The dry run of the present quantities: false when the full calculation
-    /// would meet a numeric error or give a value no box shows whole
-    /// (nothing is shown or changed).
+    /// would meet a numeric error (nothing is shown or changed).
     bool designIsFinite() const;
     /// Throws NumericError unless every quantity of `d` is finite and every
-    /// text the window shows for it fits its box.
+    /// text the window shows for it can be written.
     static void requireShowable(const ALCoreData& d);
 
     /// The format of the total gap in µm.

@@ -8,14 +8,13 @@
 #include "tools/inductance_factor/held_back_messages.h"
 
 #include <exception>
-#include <vector>
 
 namespace kelmora::inductance_factor {
 
 bool InputsIncomplete(const UserCoreQuantities& q, const UserCoreShape& shape) {
     if (!q.directInput) {
         for (int i = 0; i < shape.dimCount; ++i)
-            if (Val(FormatSignificant(q.dims[i], 3)) == 0)
+            if (Val(InBox(FormatSignificant(q.dims[i], 3))) == 0)
                 return true;
         return false;
     }
@@ -53,13 +52,12 @@ int CalcUserCoreResults(UserCoreQuantities& q, const std::string& shapeCode, int
 void RequireUserCoreShowable(const UserCoreQuantities& q, const UserCoreShape& shape) {
     if (!q.d.allFinite() || !q.rod.allFinite())
         throw NumericError("a quantity is not finite");
-    std::vector<std::string> texts = ChainTexts(q.d, kUserGapMask);
+    ChainTexts(q.d, kUserGapMask);
     for (int i = 0; i < shape.dimCount; ++i)
-        texts.push_back(Significant3(q.dims[i]));
+        InBox(Significant3(q.dims[i]));
     for (double v : {q.d.G, q.leIn, q.AeIn, q.rod.lcoil, q.rod.L, q.rod.murod, q.rod.Arod})
-        texts.push_back(Significant3(v));
-    texts.push_back(TurnsText(q.rod.N));
-    RequireShowable(texts);
+        InBox(Significant3(v));
+    InBox(TurnsText(q.rod.N));
 }
 
 bool UserCoreDesignIsFinite(UserCoreQuantities q, const UserCoreShape& shape) {

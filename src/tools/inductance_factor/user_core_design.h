@@ -31,8 +31,8 @@ struct UserCoreShape {
 
 /// True when the completeness check would ask for an input: in dimension
 /// input a dimension among the first dimCount whose box, showing it to three
-/// significant digits, reads 0; in direct input le or Ae of 0, or a window
-/// height of 0 for a gapped core (the only case where its box is enabled).
+/// significant digits (in E notation where that is too long), reads 0; in direct input le or Ae of
+/// 0, or a window height of 0 for a gapped core (the only case where its box is enabled).
 bool InputsIncomplete(const UserCoreQuantities& q, const UserCoreShape& shape);
 
 /// The calculation after the completeness check: in dimension input the
@@ -47,12 +47,12 @@ inline constexpr const char* kUserGapMask = "###0.0";
 
 /// Throws NumericError unless every quantity of `q` is finite and every text
 /// the window shows for it (the dimensions the shape takes, the direct
-/// inputs, the rod's and the chain's values) fits its box.
+/// inputs, the rod's and the chain's values) can be written.
 void RequireUserCoreShowable(const UserCoreQuantities& q, const UserCoreShape& shape);
 
 /// The dry run: true unless the window's full calculation of `q` (the
 /// completeness check, then CalcUserCoreResults) would meet a numeric error,
-/// leave a quantity that is not finite or a value no box shows whole. Shows
+/// leave a quantity that is not finite. Shows
 /// nothing; `q` is a copy.
 bool UserCoreDesignIsFinite(UserCoreQuantities q, const UserCoreShape& shape);
 

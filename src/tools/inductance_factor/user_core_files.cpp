@@ -105,32 +105,28 @@ ALUserDefRecord UserCoreWindow::takenRecord(const ALUserDefRecord& stored) const
                              lstMatGrade_->item(stored.gradeIndex)->text().toStdString()))
         refuse();
 
-    // Each typed value as its box takes the same number typed. µi may also be
-    // the grade's own, which choosing the grade gives, and the window height
-    // the 0 the window starts with; the total gap is also solved, never below
-    // 0; Vrms and Idc are also solved from Bpeak and the bias, never below 0
-    // with turns, le and Ae that are not. Dimensions take any number (the
-    // geometry checks them), and so does the coil length, which also takes
-    // the last of them.
-    ALUserDefRecord r = stored;
-    const auto taken = [&](ALBox box, double& value) {
-        const std::optional<double> v = StoredAsTyped(box, value);
-        if (!v)
+    // Each value as typing or a solve leaves it, taken as it stands (turns
+    // solved from L are fractional). µi may also be the grade's own, which
+    // choosing the grade gives, and the window height the 0 the window
+    // starts with. Dimensions take any number (the geometry checks them),
+    // and so does the coil length, which also takes the last of them.
+    const ALUserDefRecord& r = stored;
+    const auto check = [&](ALBox box, double value) {
+        if (!StoredTaken(box, value))
             refuse();
-        value = *v;
     };
     if (r.mui != materials.field(3).toReal())
-        taken(ALBox::Mui, r.mui);
+        check(ALBox::Mui, r.mui);
     if (r.windowHeightIn != 0)
-        taken(ALBox::WindowHeight, r.windowHeightIn);
-    taken(ALBox::LeIn, r.leIn);
-    taken(ALBox::AeIn, r.AeIn);
-    taken(ALBox::GapTot, r.lg);
-    taken(ALBox::N, r.N);
-    taken(ALBox::Vrms, r.Vrms);
-    taken(ALBox::Freq, r.freq);
-    taken(ALBox::Idc, r.Idc);
-    taken(ALBox::NRod, r.NRod);
+        check(ALBox::WindowHeight, r.windowHeightIn);
+    check(ALBox::LeIn, r.leIn);
+    check(ALBox::AeIn, r.AeIn);
+    check(ALBox::GapTot, r.lg);
+    check(ALBox::N, r.N);
+    check(ALBox::Vrms, r.Vrms);
+    check(ALBox::Freq, r.freq);
+    check(ALBox::Idc, r.Idc);
+    check(ALBox::NRod, r.NRod);
     if (!printable(r.gapPosition) || !printable(r.matingFace))
         refuse();
     return r;
@@ -187,9 +183,9 @@ shell::OpenedFile UserCoreWindow::open(const QString& path) {
         const ALUserDefRecord r =
             decodeALUserDef(codec::readEntryFile(path, kALUserDefRecordLength));
         // The dry run: the calculation Open runs, on a copy. A numeric error
-        // or a value no box shows whole refuses the file; a missing input, a dimension out of its
-        // range or a step that fails is what typing the same values gives, and the apply step
-        // reports it.
+        // refuses the file; a missing input, a dimension out of its range or
+        // a step that fails is what typing the same values gives, and the
+        // apply step reports it.
         const ALUserDefRecord taken = takenRecord(r);
         UserCoreShape shape;
         const Quantities opened = openedQuantities(taken, &shape);

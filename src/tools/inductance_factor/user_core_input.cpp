@@ -48,14 +48,9 @@ void UserCoreWindow::connectControls() {
             guarded(
                 [this] {
                     ReadDimensions(true);
-                    // A dimension its box cannot show whole goes no further,
-                    // before the geometry could say anything about it.
-                    for (int i = 0; i < dimCount_; ++i)
-                        RequireShowable({Significant3(dims_[i])});
                     if (rodMode_ && dimCount_ > 0) {
                         rod_.lcoil = dims_[dimCount_ - 1];
-                        txtlcoil_->setProgramText(
-                            QString::fromStdString(Format(rod_.lcoil, "###0.0")));
+                        txtlcoil_->setProgramText(boxText(Format(rod_.lcoil, "###0.0")));
                     }
                     CalcALResults();
                 },
@@ -192,7 +187,7 @@ void UserCoreWindow::leaveDimension() {
         ReadDimensions(true);
         if (rodMode_ && dimCount_ > 0) {
             rod_.lcoil = dims_[dimCount_ - 1];
-            txtlcoil_->setProgramText(QString::fromStdString(Format(rod_.lcoil, "###0.0")));
+            txtlcoil_->setProgramText(boxText(Format(rod_.lcoil, "###0.0")));
         }
         requireFiniteDesign();
     });
@@ -222,15 +217,8 @@ void UserCoreWindow::onBox(ValueBox* box, bool enter) {
                 box->setFocus();
                 return true;
             };
-            // The number as the box takes it, in the design's unit.
-            auto value = [&](ALBox which) {
-                const BoxRule rule = RuleOf(which);
-                // The flux boxes show "Satur." for any number above their limit.
-                if (which == ALBox::Bpeak || which == ALBox::Bbias)
-                    return Taken(rule, typed) / rule.perUnit;
-                return TakenShowable(rule, typed, which == ALBox::GapTot ? kUserGapMask : nullptr) /
-                       rule.perUnit;
-            };
+            // The number in the design's unit.
+            auto value = [&](ALBox which) { return ToDesign(RuleOf(which).unit, typed); };
             int s = 0;
             if (box == calc_.txtAL) {
                 if (refused(ALBox::AL))
@@ -259,7 +247,8 @@ void UserCoreWindow::onBox(ValueBox* box, bool enter) {
             } else if (box == calc_.txtN) {
                 if (refused(ALBox::N))
                     return;
-                d_.N = value(ALBox::N);
+                // This window keeps typed turns whole.
+                d_.N = TypedTurns(typed);
                 s = CalcLFromN(d_);
                 if (s == 0)
                     s = CalcBpeak(d_);
@@ -310,7 +299,7 @@ void UserCoreWindow::onRodBox(ValueBox* box) {
                 const BoxRule rule = RuleOf(ALBox::LRod);
                 if (Refuses(rule, typed))
                     return;
-                rod_.L = TakenShowable(rule, typed);
+                rod_.L = typed;
                 CalcRodPermeability(rod_, d_.mui);
                 if (chkNFixRod_->isChecked())
                     CalcCoilLengthFromL(rod_);
@@ -320,14 +309,14 @@ void UserCoreWindow::onRodBox(ValueBox* box) {
                 const BoxRule rule = RuleOf(ALBox::NRod);
                 if (Refuses(rule, typed))
                     return;
-                rod_.N = TakenShowable(rule, typed);
+                rod_.N = TypedTurns(typed);
                 CalcRodPermeability(rod_, d_.mui);
                 CalcRodLFromN(rod_);
             } else {
                 const BoxRule rule = RuleOf(ALBox::CoilLength, rod_.lrod);
                 if (Refuses(rule, typed))
                     return;
-                rod_.lcoil = TakenShowable(rule, typed);
+                rod_.lcoil = typed;
                 CalcRodPermeability(rod_, d_.mui);
                 if (chkNFixRod_->isChecked())
                     CalcRodLFromN(rod_);
@@ -356,7 +345,7 @@ void UserCoreWindow::onDirectBox(ValueBox* box, bool enter) {
                 box->setFocus();
                 return;
             }
-            const double value = TakenShowable(rule, typed);
+            const double value = typed;
             if (which == ALBox::WindowHeight) {
                 windowHeightIn_ = value;
                 d_.G = value;
@@ -388,7 +377,7 @@ void UserCoreWindow::onMui(bool enter) {
                 txtMui_->setFocus();
             return;
         }
-        d_.mui = TakenShowable(rule, typed);
+        d_.mui = typed;
         if (!enter) {
             requireFiniteDesign();
             return;

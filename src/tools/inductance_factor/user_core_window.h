@@ -58,10 +58,10 @@ public:
 
     /// The quantities the calculation reads and writes.
     Quantities quantities() const;
-    /// The record as the window takes it: each typed value as its box takes
-    /// the same number typed (turns rounded). Throws
+    /// The record as the window takes it, after checking each stored value
+    /// as its box takes the same number typed (or a solve writes it). Throws
     /// codec::EntryFileError::corrupted() for a record the lists or the
-    /// catalogue cannot take, or a typed value its box refuses.
+    /// catalogue cannot take, or a value neither typing nor a solve gives.
     ALUserDefRecord takenRecord(const ALUserDefRecord& record) const;
     /// The quantities an entry record leaves before its calculation runs (the
     /// dry run of Open calculates from them), and the shape it chooses, from
@@ -69,8 +69,7 @@ public:
     Quantities openedQuantities(const ALUserDefRecord& record,
                                 UserCoreShape* shape = nullptr) const;
     /// The dry run of the present quantities: false when the full calculation
-    /// would meet a numeric error or give a value no box shows whole (nothing
-    /// is shown or changed).
+    /// would meet a numeric error (nothing is shown or changed).
     bool designIsFinite() const { return UserCoreDesignIsFinite(quantities(), shape()); }
 
     const ALCoreData& core() const { return d_; }

@@ -14,11 +14,19 @@
 
 namespace kelmora::fuzz {
 
-/// True when `text` reads back to `value` within the precision it shows.
+/// True when `text` reads back to `value` within the precision it shows. A
+/// text in E notation (a value too long for its box) stands for the value's
+/// text of three significant digits: its precision is half a unit of the
+/// third digit.
 inline bool readsBack(const QString& text, double value) {
     const QString t = text.trimmed();
     if (t.isEmpty() || !std::isfinite(value))
         return false;
+    if (const int e = t.indexOf(QLatin1Char('E')); e >= 0) {
+        const double exponent = Val(t.mid(e + 1));
+        const double half = 0.5 * std::pow(10.0, exponent - 2);
+        return std::fabs(Val(t) - value) <= half * (1 + 1e-9) + 1e-12 * std::fabs(value);
+    }
     int decimals = 0;
     if (const int point = t.indexOf(QLatin1Char('.')); point >= 0)
         while (point + 1 + decimals < t.size() && t[point + 1 + decimals].isDigit())

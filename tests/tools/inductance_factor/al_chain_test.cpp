@@ -1,5 +1,7 @@
 // Guards the inductance factor chain against wrong constants, a fringing factor
-// taken at the wrong gap, a missing parasitic-gap raise and lost failure messages.
+// taken at the wrong gap, a missing parasitic-gap raise, lost failure messages,
+// turns solved from L rounded instead of the root itself, and an overflowing
+// divisor that would pass for a result.
 #include "tools/inductance_factor/al_chain.h"
 
 #include "common/numbers/numeric_error.h"
@@ -227,6 +229,74 @@ TEST_F(ChainTest, ZeroDivisorsFailWithoutAMessage) {
     d.freq = 0;
     EXPECT_EQ(CalcBpeak(d), -1);
     EXPECT_TRUE(services.messages.shown.empty());
+}
+
+// E13/7/4 (le 29.7 mm, Ae 12.4 mm², window height 9.2 mm) in HK42 (µi 1800,
+// ground faces), two faces and one gap in the middle, 1 V at 10 kHz.
+ALCoreData e13InHK42() {
+    ALCoreData d = polishedTwoFaceCore();
+    d.le = 29.7;
+    d.Ae = 12.4;
+    d.G = 9.2;
+    d.mui = 1800;
+    d.parGap = ParasiticGapPerFace("ground");
+    return d;
+}
+
+TEST_F(ChainTest, TurnsSolvedFromLAreTheRootItself) {
+    // lg raised to 2·0.0025 = 0.005 mm: F = 1 + (0.005/√12.4)·ln(18.4/0.005)
+    // = 1.0116584, µe = 1800/(1 + (1800/F − 1)·0.005/29.7) = 1385.2869,
+    // C1 = 29.7/12.4 = 2.3951613, AL = 1.256637·µe/C1 = 726.79981 nH;
+    // N = √(L/AL), Bpeak = 1e6·1 V/(N·4.44288·10 kHz·12.4 mm²).
+    struct {
+        double LuH, N, Bpeak;
+    } const cases[] = {
+        {100, 11.729854, 154.74661}, // not the 12 whole turns, whose L is 104.66 µH
+        {1, 1.1729854, 1547.4661},
+        {0.001, 0.037093054, 48935.174}, // less than one turn
+    };
+    for (const auto& c : cases) {
+        ALCoreData d = e13InHK42();
+        ASSERT_EQ(CalcALResults(d), 0);
+        EXPECT_NEAR(d.AL, 726.79981, 1e-5);
+        d.L = 1000 * c.LuH;
+        ASSERT_EQ(CalcNFromL(d), 0) << c.LuH;
+        ASSERT_EQ(CalcBpeak(d), 0) << c.LuH;
+        ASSERT_EQ(CalcALResults(d), 0) << c.LuH;
+        EXPECT_NEAR(d.N, c.N, 1e-6 * c.N) << c.LuH;
+        EXPECT_NEAR(d.L, 1000 * c.LuH, 1e-9 * c.LuH) << c.LuH; // L as typed
+        EXPECT_NEAR(d.Bpeak, c.Bpeak, 1e-5 * c.Bpeak) << c.LuH;
+    }
+    EXPECT_TRUE(services.messages.shown.empty());
+}
+
+TEST_F(ChainTest, TurnsThatAreNoRealNumberOrPastTheBoxAreNumericErrors) {
+    ALCoreData d = e13InHK42();
+    ASSERT_EQ(CalcALResults(d), 0);
+    // 32767.5² turns show as 32768, past 16 bits; 32767.4 still shows 32767.
+    d.L = 32767.4 * 32767.4 * d.AL;
+    ASSERT_EQ(CalcNFromL(d), 0);
+    EXPECT_NEAR(d.N, 32767.4, 1e-6);
+    d.L = 32767.6 * 32767.6 * d.AL;
+    EXPECT_THROW(CalcNFromL(d), NumericError);
+    // A negative core factor (a negative le typed) has no real root.
+    d = e13InHK42();
+    d.gapped = false;
+    d.faceCount = 0;
+    d.le = -29.7;
+    ASSERT_EQ(CalcCoreFactor(d, Variant::UserDefined), 0);
+    d.L = 1000;
+    EXPECT_THROW(CalcNFromL(d), NumericError);
+}
+
+TEST_F(ChainTest, ADivisorPastTheLargestDoubleIsANumericError) {
+    // N·4.44288·f·Ae overflows: the flux would read 0.
+    ALCoreData d = polishedTwoFaceCore();
+    d.freq = 1.5e308;
+    EXPECT_THROW(CalcBpeak(d), NumericError);
+    d = polishedTwoFaceCore();
+    d.Ae = 1.5e308;
+    EXPECT_THROW(CalcBpeak(d), NumericError);
 }
 
 } // namespace

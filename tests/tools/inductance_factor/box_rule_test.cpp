@@ -1,10 +1,17 @@
 // Guards that both tool 0 windows take a number the same way typed into its
-// box and stored in an entry file: turns are whole (a stored 2.5 opens as the
-// 2 the box shows) and within 16 bits, Vrms, Idc, le and Ae never negative;
-// a stored value its box refuses refuses the file, and one it takes opens to
-// the boxes typing gives. Overflowing and absurd texts (1e309, -1e309, 1e300,
-// 1e-320) in every box give the calculation error or the box's own message
-// and leave the window as it was, and their stored values likewise.
+// box and stored in an entry file: a stored value opens to the boxes and the
+// record typing gives, or as it stands where a solve writes it (turns solved
+// from an inductance are fractional; Vrms and Idc solved from the flux and
+// the bias take the sign of the turns); a stored value neither typing nor a
+// solve gives refuses the file. Turns are real, shown whole within 16 bits,
+// negative ones too; le and Ae of the direct input take any number.
+// Overflowing and absurd texts (1e309, -1e309, 1e300, 1.5e308, the largest
+// double, 1e-320, the smallest subnormal) in every box give the box's own
+// message, the calculation's, or the numeric error only where a quantity
+// passes the largest double; a value too long for its box shows in E
+// notation, and its file opens again to the same boxes and bytes.
+#include "common/numbers/leading_number.h"
+#include "common/numbers/number_text.h"
 #include "open_entry_file.h"
 #include "recording_services.h"
 #include "tools/inductance_factor/al_entry_records.h"
@@ -20,7 +27,9 @@
 #include <QRadioButton>
 #include <QtTest>
 
+#include <array>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <memory>
 
@@ -167,16 +176,36 @@ void writeFile(const QString& path, const QByteArray& bytes) {
     f.write(bytes);
 }
 
+/// What Open makes of a stored value.
+enum class Stored {
+    AsTyped, ///< opens to the boxes and the record typing the number gave
+    Refused, ///< refused, the window as it was
+    AsKept,  ///< opens with the value as it stands (a solve writes such values)
+    /// opens to the boxes and the record of typing the number and then Go:
+    /// a box whose value is stored without a calculation
+    AsTypedThenGo,
+};
+
+/// What a number does typed into its box and stored in its field.
+struct Outcome {
+    QStringList messages; ///< typing it says these
+    bool refused = false; ///< typing it leaves the window as it was
+    Stored stored = Stored::AsTyped;
+    QStringList openedMessages; ///< Open of a file that holds it says these
+};
+
+Outcome taken(const QStringList& said = {}) {
+    return {said, false, Stored::AsTyped, said};
+}
+Outcome refusedBy(const QString& message) {
+    return {{message}, true, Stored::Refused, {kRefused}};
+}
+
 /// Types `text` into `box` of a window prepared as `start` and stores
-/// `stored` in `field` of another one's file: the typed number gives
-/// `messages` and is refused (`refused`: the window stays as it was) or
-/// taken, showing `shown` in the box (unless null); the file is refused when
-/// typing refuses, else it opens to the boxes typing gave, with
-/// `openedMessages` (Open runs the whole calculation, which a typed value
-/// whose own step fails does not reach).
+/// `stored` in `field` of another one's file, expecting `o`; a number typing
+/// takes shows `shown` in its box (unless null).
 void checkTypedAndStored(Start start, const char* box, const QString& text, const Field& field,
-                         double stored, const QStringList& messages, bool refused,
-                         const QString& shown, const QStringList& openedMessages) {
+                         double stored, const Outcome& o, const QString& shown) {
     const test::InductanceFactorFixture& fixture = *gFixture;
     test::ScopedRecordingServices services;
     Prepared typed(start);
@@ -185,8 +214,8 @@ void checkTypedAndStored(Start start, const char* box, const QString& text, cons
     services.messages.clear();
     type(typed.box(box), text);
     QTest::keyClick(typed.box(box), Qt::Key_Return);
-    QCOMPARE(services.messages.texts(), messages);
-    if (refused) {
+    QCOMPARE(services.messages.texts(), o.messages);
+    if (o.refused) {
         QCOMPARE(typed.boxes(), before);
         QCOMPARE(typed.recordBytes(), record);
     } else if (!shown.isNull()) {
@@ -202,17 +231,35 @@ void checkTypedAndStored(Start start, const char* box, const QString& text, cons
     writeFile(path, opened.recordWith(field, stored));
     services.messages.clear();
     const bool accepted = opened.open(path);
-    if (refused) {
+    QCOMPARE(services.messages.texts(), o.openedMessages);
+    if (o.stored == Stored::Refused) {
         QVERIFY(!accepted);
-        QCOMPARE(services.messages.texts(), QStringList{kRefused});
         QCOMPARE(opened.recordBytes(), openedBefore);
         QCOMPARE(opened.boxes(), boxesBefore);
         return;
     }
     QVERIFY(accepted);
-    QCOMPARE(services.messages.texts(), openedMessages);
-    QCOMPARE(opened.boxes(), typed.boxes());
-    QCOMPARE(opened.field(field), typed.field(field));
+    if (o.stored == Stored::AsTypedThenGo) {
+        QTest::mouseClick(typed.window().findChild<QPushButton*>("cmdGo"), Qt::LeftButton);
+        QCOMPARE(opened.boxes(), typed.boxes());
+        QCOMPARE(opened.recordBytes(), typed.recordBytes());
+        return;
+    }
+    if (o.stored == Stored::AsTyped) {
+        QCOMPARE(opened.boxes(), typed.boxes());
+        QCOMPARE(opened.recordBytes(), typed.recordBytes());
+        return;
+    }
+    // Kept as it stands, and so again after the file the window writes now.
+    QCOMPARE(opened.field(field), stored);
+    const QString again = fixture.path(QStringLiteral("again.log"));
+    writeFile(again, opened.recordBytes());
+    Prepared reopened(start);
+    services.messages.clear();
+    QVERIFY(reopened.open(again));
+    QCOMPARE(services.messages.texts(), o.openedMessages);
+    QCOMPARE(reopened.boxes(), opened.boxes());
+    QCOMPARE(reopened.recordBytes(), opened.recordBytes());
 }
 
 Field standardField(double ALStandardRecord::*f) {
@@ -226,6 +273,7 @@ Field userField(double ALUserDefRecord::*f) {
 
 Q_DECLARE_METATYPE(Start)
 Q_DECLARE_METATYPE(Field)
+Q_DECLARE_METATYPE(Outcome)
 
 class BoxRuleTest : public QObject {
     Q_OBJECT
@@ -240,88 +288,92 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<Field>("field");
         QTest::addColumn<double>("stored");
-        QTest::addColumn<QStringList>("messages");
-        QTest::addColumn<bool>("refused");
+        QTest::addColumn<Outcome>("outcome");
         QTest::addColumn<QString>("shown"); // the box after a number it takes
 
         const QString turns =
-            QStringLiteral("Value should be greater than 0\rand smaller than 32768");
+            QStringLiteral("Value should be greater than -32768\rand smaller than 32768");
         const QString rodTurns =
             QStringLiteral("Value should be greater than 0\rand smaller than or equal to 32767");
         const QString notBelow0 = QStringLiteral("Value should be equal or greater than  0");
         const QString above0 = QStringLiteral("Value should be greater than  0");
         const QString above1 = QStringLiteral("Value should be greater than  1");
+        // Refused typed, and taken stored as it stands: what a solve writes.
+        const Outcome solvedOnly = [](const QString& refusal) {
+            return Outcome{{refusal}, true, Stored::AsKept, {}};
+        }(notBelow0);
         const Field N = standardField(&ALStandardRecord::N);
         const Field userN = userField(&ALUserDefRecord::N);
-        // A refusal gives the box's message; a number taken gives none but
-        // what its calculation says.
-        auto row = [](const char* name, Start start, const char* box, const char* typed,
-                      Field field, double stored, const QString& refusal, const char* shown,
-                      const QStringList& said = {}) {
-            QTest::newRow(name) << start << QString::fromLatin1(box) << QString::fromLatin1(typed)
-                                << field << stored
-                                << (refusal.isEmpty() ? said : QStringList{refusal})
-                                << !refusal.isEmpty() << QString::fromLatin1(shown);
-        };
-        row("N 2.5 is 2", Start::Standard, "txtN", "2.5", N, 2.5, "", "2");
-        row("N 3.5 is 4", Start::Standard, "txtN", "3.5", N, 3.5, "", "4");
-        row("N 0", Start::Standard, "txtN", "0", N, 0, "", "0", {kCalculationError});
-        row("N 32767", Start::Standard, "txtN", "32767", N, 32767, "", "32767");
-        row("N 32767.5 is 32768", Start::Standard, "txtN", "32767.5", N, 32767.5, turns, "");
-        row("N 1e6", Start::Standard, "txtN", "1000000", N, 1e6, turns, "");
-        row("N -3", Start::Standard, "txtN", "-3", N, -3, turns, "");
-        row("Vrms -3", Start::Standard, "txtvrms", "-3", standardField(&ALStandardRecord::Vrms), -3,
-            notBelow0, "");
-        row("Vrms 0", Start::Standard, "txtvrms", "0", standardField(&ALStandardRecord::Vrms), 0,
-            "", "0");
-        row("Idc -0.5", Start::Standard, "txtIdc", "-0.5", standardField(&ALStandardRecord::Idc),
-            -0.5, notBelow0, "");
-        row("frequency 0", Start::Standard, "txtFreq", "0", standardField(&ALStandardRecord::freq),
-            0, above0, "");
-        row("frequency -10", Start::Standard, "txtFreq", "-10",
-            standardField(&ALStandardRecord::freq), -10, above0, "");
-        row("µi 1", Start::Standard, "txtMui", "1", standardField(&ALStandardRecord::mui), 1,
-            above1, "");
-        row("µi 1.5", Start::Standard, "txtMui", "1.5", standardField(&ALStandardRecord::mui), 1.5,
-            "", "1.50");
-        row("total gap -1 µm", Start::Standard, "txtGapTot", "-1",
-            standardField(&ALStandardRecord::lg), -0.001, notBelow0, "");
-        row("total gap 5 µm", Start::Standard, "txtGapTot", "5",
-            standardField(&ALStandardRecord::lg), 0.005, "", "5");
-        // Turns solved from L are whole too, and L is then the L of those
-        // turns: AL = 1.256637·1953.205 = 2454.470 nH, so 100 µH needs
-        // 6.38 turns, 6 give 36·AL = 88.36 µH; a rod of 10 x 100 mm with
-        // its whole length wound (k = 0.925, µrod = 48.28, Arod = 78.54 mm²)
-        // gives 0.035076 µH per turn², so 500 µH needs 119.39 turns, 119
-        // give 496.7 µH. More turns than 16 bits is the calculation error.
+        const Field rodN = userField(&ALUserDefRecord::NRod);
         const Field none;
-        row("L 100 µH", Start::Standard, "txtL", "100", none, 0, "", "88.4");
+        auto row = [](const char* name, Start start, const char* box, const char* typed,
+                      Field field, double stored, const Outcome& o, const char* shown) {
+            QTest::newRow(name) << start << QString::fromLatin1(box) << QString::fromLatin1(typed)
+                                << field << stored << o << QString::fromLatin1(shown);
+        };
+        // The standard window takes typed turns as they stand and shows them
+        // whole, halves to even; any count the box shows, negative ones too.
+        row("N 2.5 is used as typed", Start::Standard, "txtN", "2.5", N, 2.5, taken(), "2");
+        row("N 3.5 is used as typed", Start::Standard, "txtN", "3.5", N, 3.5, taken(), "4");
+        row("N 0", Start::Standard, "txtN", "0", N, 0, taken({kCalculationError}), "0");
+        row("N 32767", Start::Standard, "txtN", "32767", N, 32767, taken(), "32767");
+        row("N 32767.5 shows 32768", Start::Standard, "txtN", "32767.5", N, 32767.5,
+            refusedBy(turns), "");
+        row("N -32768.5 shows -32768", Start::Standard, "txtN", "-32768.5", N, -32768.5, taken(),
+            "-32768");
+        row("N 1e6", Start::Standard, "txtN", "1000000", N, 1e6, refusedBy(turns), "");
+        row("N -3", Start::Standard, "txtN", "-3", N, -3, taken(), "-3");
+        row("Vrms -3", Start::Standard, "txtvrms", "-3", standardField(&ALStandardRecord::Vrms), -3,
+            solvedOnly, "");
+        row("Vrms 0", Start::Standard, "txtvrms", "0", standardField(&ALStandardRecord::Vrms), 0,
+            taken(), "0");
+        row("Idc -0.5", Start::Standard, "txtIdc", "-0.5", standardField(&ALStandardRecord::Idc),
+            -0.5, solvedOnly, "");
+        row("frequency 0", Start::Standard, "txtFreq", "0", standardField(&ALStandardRecord::freq),
+            0, refusedBy(above0), "");
+        row("frequency -10", Start::Standard, "txtFreq", "-10",
+            standardField(&ALStandardRecord::freq), -10, refusedBy(above0), "");
+        row("µi 1", Start::Standard, "txtMui", "1", standardField(&ALStandardRecord::mui), 1,
+            refusedBy(above1), "");
+        row("µi 1.5", Start::Standard, "txtMui", "1.5", standardField(&ALStandardRecord::mui), 1.5,
+            taken(), "1.50");
+        row("total gap -1 µm", Start::Standard, "txtGapTot", "-1",
+            standardField(&ALStandardRecord::lg), -0.001, refusedBy(notBelow0), "");
+        row("total gap 5 µm", Start::Standard, "txtGapTot", "5",
+            standardField(&ALStandardRecord::lg), 0.005, taken(), "5");
+        // L stays as typed; the turns solved from it are the root itself. More
+        // turns than 16 bits show is the calculation error.
+        row("L 100 µH", Start::Standard, "txtL", "100", none, 0, taken(), "100");
         row("L beyond the most turns", Start::Standard, "txtL", "100000000000", none, 0,
-            kCalculationError, "");
-        row("rod L 500 µH", Start::Rod, "txtLRod", "500", none, 0, "", "497");
+            refusedBy(kCalculationError), "");
+        row("rod L 500 µH", Start::Rod, "txtLRod", "500", none, 0, taken(), "500");
         row("rod L beyond the most turns", Start::Rod, "txtLRod", "100000000000", none, 0,
-            kCalculationError, "");
-        row("user N 2.5 is 2", Start::Direct, "txtN", "2.5", userN, 2.5, "", "2");
-        row("user N 1e6", Start::Direct, "txtN", "1000000", userN, 1e6, turns, "");
-        row("user N -3", Start::Direct, "txtN", "-3", userN, -3, turns, "");
+            refusedBy(kCalculationError), "");
+        // The user-defined window rounds typed turns; a stored count is taken
+        // as it stands, as the turns solved from an inductance are.
+        row("user N 2.5 is 2 typed, 2.5 stored", Start::Direct, "txtN", "2.5", userN, 2.5,
+            Outcome{{}, false, Stored::AsKept, {}}, "2");
+        row("user N 1e6", Start::Direct, "txtN", "1000000", userN, 1e6, refusedBy(turns), "");
+        row("user N -3", Start::Direct, "txtN", "-3", userN, -3, taken(), "-3");
         row("user Vrms -3", Start::Direct, "txtvrms", "-3", userField(&ALUserDefRecord::Vrms), -3,
-            notBelow0, "");
+            solvedOnly, "");
         row("user Idc -0.5", Start::Direct, "txtIdc", "-0.5", userField(&ALUserDefRecord::Idc),
-            -0.5, notBelow0, "");
+            -0.5, solvedOnly, "");
         row("user µi 0.5", Start::Direct, "txtMui", "0.5", userField(&ALUserDefRecord::mui), 0.5,
-            above1, "");
-        row("le -5", Start::Direct, "txtleIn", "-5", userField(&ALUserDefRecord::leIn), -5,
-            notBelow0, "");
+            refusedBy(above1), "");
+        // Any le and Ae; the fringing factor of a gapped core needs Ae > 0.
+        row("le -5", Start::Direct, "txtleIn", "-5", userField(&ALUserDefRecord::leIn), -5, taken(),
+            "-5.00");
         row("Ae -5", Start::Direct, "txtAeIn", "-5", userField(&ALUserDefRecord::AeIn), -5,
-            notBelow0, "");
+            taken({kCalculationError}), "-5.00");
         row("window height -1", Start::Direct, "txtWinHeightIn", "-1",
-            userField(&ALUserDefRecord::windowHeightIn), -1, above0, "");
-        row("rod N 2.5 is 2", Start::Rod, "txtNRod", "2.5", userField(&ALUserDefRecord::NRod), 2.5,
-            "", "2");
-        row("rod N 0", Start::Rod, "txtNRod", "0", userField(&ALUserDefRecord::NRod), 0, rodTurns,
-            "");
-        row("rod N 40000", Start::Rod, "txtNRod", "40000", userField(&ALUserDefRecord::NRod), 40000,
-            rodTurns, "");
+            userField(&ALUserDefRecord::windowHeightIn), -1, refusedBy(above0), "");
+        row("rod N 2.5 is 2 typed, 2.5 stored", Start::Rod, "txtNRod", "2.5", rodN, 2.5,
+            Outcome{{}, false, Stored::AsKept, {}}, "2");
+        row("rod N 0.3: none typed, solved stored", Start::Rod, "txtNRod", "0.3", rodN, 0.3,
+            Outcome{{rodTurns}, true, Stored::AsKept, {}}, "");
+        row("rod N 0", Start::Rod, "txtNRod", "0", rodN, 0, refusedBy(rodTurns), "");
+        row("rod N 40000", Start::Rod, "txtNRod", "40000", rodN, 40000, refusedBy(rodTurns), "");
     }
 
     void storedValuesOpenAsTheyAreTyped() {
@@ -330,11 +382,10 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(Field, field);
         QFETCH(double, stored);
-        QFETCH(QStringList, messages);
-        QFETCH(bool, refused);
+        QFETCH(Outcome, outcome);
         QFETCH(QString, shown);
-        checkTypedAndStored(start, box.toLatin1().constData(), typed, field, stored, messages,
-                            refused, shown, messages);
+        checkTypedAndStored(start, box.toLatin1().constData(), typed, field, stored, outcome,
+                            shown);
     }
 
     void absurdNumbersInEveryBox_data() {
@@ -343,106 +394,171 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<Field>("field");
         QTest::addColumn<double>("stored");
-        QTest::addColumn<QStringList>("messages");
-        QTest::addColumn<bool>("refused");
-        QTest::addColumn<QStringList>("opened");
+        QTest::addColumn<Outcome>("outcome");
 
+        const Outcome T = taken();
+        const Outcome overflow = refusedBy(kCalculationError);
+        const Outcome turns = refusedBy(
+            QStringLiteral("Value should be greater than -32768\rand smaller than 32768"));
+        const QString rodTurnsText =
+            QStringLiteral("Value should be greater than 0\rand smaller than or equal to 32767");
+        const Outcome rodTurns = refusedBy(rodTurnsText);
+        const Outcome above1 = refusedBy(QStringLiteral("Value should be greater than  1"));
+        auto impossible = [](const char* mui) {
+            return taken({QString::fromUtf8("µe > µi = %1\rimpossible ! ").arg(mui)});
+        };
+        const Outcome afterGo{{}, false, Stored::AsTypedThenGo, {}};
+        const Outcome afterGo_said{{}, false, Stored::AsTypedThenGo, {kCalculationError}};
+        // The toroid's inner diameter of 10 mm is then no longer below A.
+        auto belowB = [](double A) {
+            return taken({QString::fromStdString(
+                "Dimension B should be greater than 0\rand smaller than " + GeneralNumber(A))});
+        };
+        const Outcome dimensionB =
+            taken({QStringLiteral("Dimension B should be greater than 0\rand smaller than 20")});
+        // The values of every row, in the order of a box's outcomes.
+        const char* const texts[] = {"1e300", "1.5e308", "1.7976931348623157e308", "1e-320",
+                                     "4.9406564584124654e-324"};
         struct Box {
             Start start;
             const char* name;
             Field field;
+            std::array<Outcome, 5> outcomes;
             double perUnit = 1; // the box's unit in the record's
         };
         const Field none;
         auto dimension = [](int i) { return Field{nullptr, nullptr, i}; };
+        // Standard: E100 (le = Ae = 100 mm, µi 2000), N 100, 1 V, 10 kHz.
+        // Direct input: two halves, le = Ae = 100 mm, height 20 mm, µi 2300.
+        // A number is the numeric error only where a quantity passes the
+        // largest double: 1e6·Vrms in Bpeak, N·4.44288·f·Ae as the divisor of
+        // Bpeak (or its quotient for a tiny frequency or N), Idc·N in Hbias,
+        // N·4.44288·f·Bpeak·Ae in Vrms, 1000·L µH in nH or the turns it
+        // needs past 16 bits, the volume Ae·le, the area of a toroid as high
+        // as 1.5e308 mm or the core factor of a tiny one.
         const Box boxes[] = {
-            {Start::Standard, "txtMui", standardField(&ALStandardRecord::mui)},
-            {Start::Standard, "txtAL", none},
-            {Start::Standard, "txtGapTot", standardField(&ALStandardRecord::lg), 1000},
-            {Start::Standard, "txtL", none},
-            {Start::Standard, "txtN", standardField(&ALStandardRecord::N)},
-            {Start::Standard, "txtvrms", standardField(&ALStandardRecord::Vrms)},
-            {Start::Standard, "txtFreq", standardField(&ALStandardRecord::freq)},
-            {Start::Standard, "txtBpeak", none},
-            {Start::Standard, "txtIdc", standardField(&ALStandardRecord::Idc)},
-            {Start::Standard, "txtHbias", none},
-            {Start::Standard, "txtBbias", none},
-            {Start::Direct, "txtMui", userField(&ALUserDefRecord::mui)},
-            {Start::Direct, "txtAL", none},
-            {Start::Direct, "txtGapTot", userField(&ALUserDefRecord::lg), 1000},
-            {Start::Direct, "txtL", none},
-            {Start::Direct, "txtN", userField(&ALUserDefRecord::N)},
-            {Start::Direct, "txtvrms", userField(&ALUserDefRecord::Vrms)},
-            {Start::Direct, "txtFreq", userField(&ALUserDefRecord::freq)},
-            {Start::Direct, "txtBpeak", none},
-            {Start::Direct, "txtIdc", userField(&ALUserDefRecord::Idc)},
-            {Start::Direct, "txtHbias", none},
-            {Start::Direct, "txtBbias", none},
-            {Start::Direct, "txtleIn", userField(&ALUserDefRecord::leIn)},
-            {Start::Direct, "txtAeIn", userField(&ALUserDefRecord::AeIn)},
-            {Start::Direct, "txtWinHeightIn", userField(&ALUserDefRecord::windowHeightIn)},
-            {Start::Toroid, "txtDimensions_0", dimension(0)},
-            {Start::Toroid, "txtDimensions_1", dimension(1)},
-            {Start::Toroid, "txtDimensions_2", dimension(2)},
-            {Start::Rod, "txtlcoil", userField(&ALUserDefRecord::lcoil)},
-            {Start::Rod, "txtLRod", none},
-            {Start::Rod, "txtNRod", userField(&ALUserDefRecord::NRod)},
+            {Start::Standard,
+             "txtMui",
+             standardField(&ALStandardRecord::mui),
+             {T, T, T, above1, above1}},
+            {Start::Standard,
+             "txtAL",
+             none,
+             {impossible("2000"), impossible("2000"), impossible("2000"), T, T}},
+            {Start::Standard,
+             "txtGapTot",
+             standardField(&ALStandardRecord::lg),
+             {T, T, T, T, T},
+             1000},
+            {Start::Standard, "txtL", none, {overflow, overflow, overflow, T, T}},
+            {Start::Standard,
+             "txtN",
+             standardField(&ALStandardRecord::N),
+             {turns, turns, turns, overflow, overflow}},
+            {Start::Standard,
+             "txtvrms",
+             standardField(&ALStandardRecord::Vrms),
+             {T, overflow, overflow, T, T}},
+            {Start::Standard,
+             "txtFreq",
+             standardField(&ALStandardRecord::freq),
+             {T, overflow, overflow, overflow, overflow}},
+            {Start::Standard, "txtBpeak", none, {T, overflow, overflow, T, T}},
+            {Start::Standard,
+             "txtIdc",
+             standardField(&ALStandardRecord::Idc),
+             {T, overflow, overflow, T, T}},
+            {Start::Standard, "txtHbias", none, {T, T, T, T, T}},
+            {Start::Standard, "txtBbias", none, {T, T, T, T, T}},
+            {Start::Direct, "txtMui", userField(&ALUserDefRecord::mui), {T, T, T, above1, above1}},
+            {Start::Direct,
+             "txtAL",
+             none,
+             {impossible("2300"), impossible("2300"), impossible("2300"), T, T}},
+            {Start::Direct, "txtGapTot", userField(&ALUserDefRecord::lg), {T, T, T, T, T}, 1000},
+            {Start::Direct, "txtL", none, {overflow, overflow, overflow, T, T}},
+            // A tiny count is 0 typed here (no flux, said by no message); stored
+            // as it stands its flux overflows.
+            {Start::Direct,
+             "txtN",
+             userField(&ALUserDefRecord::N),
+             {turns, turns, turns, Outcome{{}, false, Stored::Refused, {kRefused}},
+              Outcome{{}, false, Stored::Refused, {kRefused}}}},
+            {Start::Direct,
+             "txtvrms",
+             userField(&ALUserDefRecord::Vrms),
+             {T, overflow, overflow, T, T}},
+            {Start::Direct,
+             "txtFreq",
+             userField(&ALUserDefRecord::freq),
+             {T, overflow, overflow, overflow, overflow}},
+            {Start::Direct, "txtBpeak", none, {T, overflow, overflow, T, T}},
+            {Start::Direct,
+             "txtIdc",
+             userField(&ALUserDefRecord::Idc),
+             {T, overflow, overflow, T, T}},
+            {Start::Direct, "txtHbias", none, {T, T, T, T, T}},
+            {Start::Direct, "txtBbias", none, {T, T, T, T, T}},
+            // AL = 1e6·µ0·µe/C1 overflows with C1 = 1e-320/100; the smallest
+            // subnormal's C1 is 0, which the calculation says.
+            {Start::Direct,
+             "txtleIn",
+             userField(&ALUserDefRecord::leIn),
+             {T, overflow, overflow, overflow, taken({kCalculationError})}},
+            {Start::Direct,
+             "txtAeIn",
+             userField(&ALUserDefRecord::AeIn),
+             {T, overflow, overflow, overflow, overflow}},
+            // Stored without a calculation, which Open runs; twice a height
+            // past the largest double leaves no fringing factor.
+            {Start::Direct,
+             "txtWinHeightIn",
+             userField(&ALUserDefRecord::windowHeightIn),
+             {afterGo, afterGo_said, afterGo_said, afterGo, afterGo}},
+            {Start::Toroid,
+             "txtDimensions_0",
+             dimension(0),
+             {T, T, T, belowB(1e-320), belowB(4.9406564584124654e-324)}},
+            {Start::Toroid,
+             "txtDimensions_1",
+             dimension(1),
+             {dimensionB, dimensionB, dimensionB, overflow, overflow}},
+            {Start::Toroid,
+             "txtDimensions_2",
+             dimension(2),
+             {T, overflow, overflow, overflow, overflow}},
+            {Start::Rod,
+             "txtlcoil",
+             userField(&ALUserDefRecord::lcoil),
+             {refusedBy(QStringLiteral(
+                  "Value should be greater than 0\rand smaller than or equal to 100")),
+              refusedBy(QStringLiteral(
+                  "Value should be greater than 0\rand smaller than or equal to 100")),
+              refusedBy(QStringLiteral(
+                  "Value should be greater than 0\rand smaller than or equal to 100")),
+              // Solves the turns for the rod's L, which the other file keeps.
+              Outcome{{}, false, Stored::AsKept, {}}, Outcome{{}, false, Stored::AsKept, {}}}},
+            {Start::Rod, "txtLRod", none, {overflow, overflow, overflow, T, T}},
+            // A fraction of a turn is none typed, and what a solve gives stored.
+            {Start::Rod,
+             "txtNRod",
+             userField(&ALUserDefRecord::NRod),
+             {rodTurns, rodTurns, rodTurns, Outcome{{rodTurnsText}, true, Stored::AsKept, {}},
+              Outcome{{rodTurnsText}, true, Stored::AsKept, {}}}},
         };
         const double infinity = std::numeric_limits<double>::infinity();
-        const QString turns =
-            QStringLiteral("Value should be greater than 0\rand smaller than 32768");
-        const QString rodTurns =
-            QStringLiteral("Value should be greater than 0\rand smaller than or equal to 32767");
-        // What the boxes do with 1e300 and 1e-320 where it is not the
-        // calculation error: the box's refusal, or a number taken.
-        struct Outcome {
-            QStringList messages;
-            bool refused = true;
-            QStringList opened; ///< Open's messages for a number taken
-        };
-        auto refusal = [](const QString& message) { return Outcome{{message}, true, {}}; };
-        auto outcome = [&](const Box& b, bool huge) -> Outcome {
-            const QString name = QString::fromLatin1(b.name);
-            if (huge) {
-                if (name == "txtN")
-                    return refusal(turns);
-                if (name == "txtNRod")
-                    return refusal(rodTurns);
-                if (name == "txtlcoil") // the rod is 100 mm long
-                    return refusal(QStringLiteral(
-                        "Value should be greater than 0\rand smaller than or equal to 100"));
-                return refusal(kCalculationError);
-            }
-            if (name == "txtMui")
-                return refusal(QStringLiteral("Value should be greater than  1"));
-            if (name == "txtNRod")
-                return refusal(rodTurns);
-            if (name == "txtN") // 0 turns: the flux cannot be computed
-                return b.start == Start::Standard
-                           ? Outcome{{kCalculationError}, false, {kCalculationError}}
-                           : Outcome{{}, false, {kCalculationError}};
-            // Below a double's digits: the gap is raised to the parasitic
-            // one, and Bbias reads 0.
-            if (name == "txtGapTot" || name == "txtBbias")
-                return {{}, false, {}};
-            return refusal(kCalculationError);
-        };
         for (const Box& b : boxes) {
             const QString where = b.start == Start::Standard ? "standard " : "user ";
             for (const char* text : {"1e309", "-1e309"}) {
                 const double stored = text[0] == '-' ? -infinity : infinity;
                 QTest::newRow(qPrintable(where + b.name + " " + text))
                     << b.start << QString::fromLatin1(b.name) << QString::fromLatin1(text)
-                    << b.field << stored << QStringList{kCalculationError} << true << QStringList();
+                    << b.field << stored << overflow;
             }
-            for (const bool huge : {true, false}) {
-                const Outcome o = outcome(b, huge);
-                const char* text = huge ? "1e300" : "1e-320";
-                QTest::newRow(qPrintable(where + b.name + " " + text))
-                    << b.start << QString::fromLatin1(b.name) << QString::fromLatin1(text)
-                    << b.field << (huge ? 1e300 : 1e-320) / b.perUnit << o.messages << o.refused
-                    << o.opened;
-            }
+            for (std::size_t i = 0; i < std::size(texts); ++i)
+                QTest::newRow(qPrintable(where + b.name + " " + texts[i]))
+                    << b.start << QString::fromLatin1(b.name) << QString::fromLatin1(texts[i])
+                    << b.field << Val(texts[i]) / b.perUnit << b.outcomes[i];
         }
     }
 
@@ -452,11 +568,9 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(Field, field);
         QFETCH(double, stored);
-        QFETCH(QStringList, messages);
-        QFETCH(bool, refused);
-        QFETCH(QStringList, opened);
-        checkTypedAndStored(start, box.toLatin1().constData(), typed, field, stored, messages,
-                            refused, QString(), opened);
+        QFETCH(Outcome, outcome);
+        checkTypedAndStored(start, box.toLatin1().constData(), typed, field, stored, outcome,
+                            QString());
     }
 };
 

@@ -110,23 +110,24 @@ private slots:
         w.findChild<QListWidget*>("lstShape")->setCurrentRow(2); // the rod
         services.messages.clear();
         const RodCoilData before = w.rod();
-        // The first cannot be shown whole in its box, so it goes back at
-        // once, and the second finds it empty.
+        // The first is taken while the second is missing; with the second
+        // the rod's demagnetisation factor overflows, and the second goes back.
         enter(box(w, "txtDimensions_0"), "1e-200");
+        QCOMPARE(box(w, "txtDimensions_0")->text(), QString("1.00000E-200"));
         enter(box(w, "txtDimensions_1"), "5");
         QCOMPARE(services.messages.texts(),
-                 (QStringList{"Calculation error", "fill in all dimensions"}));
-        QCOMPARE(services.messages.shown[0].title, QString("Error"));
-        QCOMPARE(services.messages.shown[0].icon, platform::Icon::Critical);
+                 (QStringList{"fill in all dimensions", "Calculation error"}));
+        QCOMPARE(services.messages.shown[1].title, QString("Error"));
+        QCOMPARE(services.messages.shown[1].icon, platform::Icon::Critical);
         QVERIFY(finite(w.rod()));
         QCOMPARE(w.rod().L, before.L);
         QCOMPARE(boxShowingNonFinite(w), QString());
-        // The first dimension went back to the empty one, the second stays;
-        // a sound rod calculates.
-        QCOMPARE(w.dimensions()[0], 0.0);
-        QCOMPARE(w.dimensions()[1], 5.0);
+        // The second dimension went back to the empty one; a sound rod
+        // calculates.
+        QCOMPARE(w.dimensions()[0], 1e-200);
+        QCOMPARE(w.dimensions()[1], 0.0);
         services.messages.clear();
-        enter(box(w, "txtDimensions_0"), "10");
+        type(box(w, "txtDimensions_0"), "10");
         enter(box(w, "txtDimensions_1"), "100");
         QCOMPARE(services.messages.texts(), QStringList());
         QCOMPARE(box(w, "txtAeRod")->text(), QString("78.5")); // a 10 mm rod

@@ -1,7 +1,9 @@
 // Guards the rod coil model: the demagnetisation factor, the two branches of the
-// coil factor and its inverse, and the messages of an unreachable coil length.
+// coil factor and its inverse, turns solved from L as the root itself, and the
+// messages of an unreachable coil length.
 #include "tools/inductance_factor/rod_coil.h"
 
+#include "common/numbers/numeric_error.h"
 #include "recording_services.h"
 #include "tools/inductance_factor/core_geometry.h"
 
@@ -62,6 +64,20 @@ TEST(RodCoil, WorkedRodAndItsInverses) {
     EXPECT_NEAR(r.lcoil, 50, 1e-9);
     EXPECT_EQ(r.L, L);
     EXPECT_TRUE(services.messages.shown.empty());
+}
+
+TEST(RodCoil, TurnsSolvedFromLAreTheRootAndLStaysAsTyped) {
+    // N = √(1000·L·lrod/(k·µrod·Arod)) with k(0.5) = 1.6472222, µrod =
+    // 48.133069, Arod = 78.539818 mm²: 1000 µH needs 126.72351 turns.
+    RodCoilData r = workedRod();
+    r.L = 1000;
+    CalcRodNFromL(r);
+    EXPECT_NEAR(r.N, 126.72351, 1e-5);
+    EXPECT_EQ(r.L, 1000);
+    // Past the 16 bits the turns box shows: the numeric error, nothing changed.
+    r.L = 1e11;
+    EXPECT_THROW(CalcRodNFromL(r), NumericError);
+    EXPECT_NEAR(r.N, 126.72351, 1e-5);
 }
 
 TEST(RodCoil, ZeroLengthRodOrPermeabilityChangesNothing) {

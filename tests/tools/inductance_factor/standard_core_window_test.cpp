@@ -2,6 +2,7 @@
 // sequence of each kind of box, list clicks against double clicks, the gap
 // controls of closed cores, its entry file and its print-out.
 #include "open_entry_file.h"
+#include "tools/inductance_factor/al_chain.h"
 #include "tools/inductance_factor/standard_core_window.h"
 
 #include "common/platform/services.h"
@@ -164,10 +165,12 @@ private slots:
         QVERIFY(std::abs(w.core().lg - 0.561418) < 1e-6);
         QCOMPARE(box(w, "txtGapTot")->text(), QString("561"));
         QCOMPARE(box(w, "txtAL")->text(), QString("250"));
-        enter(w, "txtN", "12.5"); // halves to even
-        QCOMPARE(w.core().N, 12.0);
+        // Turns are used as typed; the box shows them whole, halves to even.
+        enter(w, "txtN", "12.5");
+        QCOMPARE(w.core().N, 12.5);
+        QCOMPARE(box(w, "txtN")->text(), QString("12"));
         enter(w, "txtBbias", "100"); // mT: Idc = Bbias·le·0.001/(N·µ0·µe)
-        QVERIFY(std::abs(w.core().Idc - 0.1 * 0.1 / (12 * 1.256637e-6 * w.core().mue)) < 1e-9);
+        QVERIFY(std::abs(w.core().Idc - 0.1 * 0.1 / (12.5 * 1.256637e-6 * w.core().mue)) < 1e-9);
         services.messages.clear();
         enter(w, "txtAL", "5000");
         QCOMPARE(services.messages.texts(),
@@ -191,6 +194,17 @@ private slots:
         enter(w, "txtL", "2500"); // µH: N²·AL with AL = 250 nH at N = 100
         QVERIFY(std::abs(w.core().lg - 0.561418) < 1e-6);
         QCOMPARE(w.core().N, 100.0);
+        // 3.3 µH is 3300 nH exactly (3.3/1e-3 is 3299.9999999999995), and the
+        // gap solved for 10 turns is that of 3300 nH to its last digit.
+        fix->setChecked(false);
+        enter(w, "txtN", "10");
+        fix->setChecked(true);
+        ALCoreData expected = w.core();
+        expected.L = 3300;
+        CalcGapFromLN(expected);
+        enter(w, "txtL", "3.3");
+        QCOMPARE(w.core().lg, expected.lg);
+        QCOMPARE(box(w, "txtGapTot")->text(), QString("8770")); // µm
     }
 
     void listClicksLoadAndDoubleClicksRecalculate() {

@@ -115,9 +115,10 @@ private slots:
         QCOMPARE(services.messages.texts(), QStringList());
     }
 
-    // A rod of 1e200 mm has an area past the largest double, and the
-    // dimension itself no box shows whole: each dimension typed goes back, as
-    // every value whose calculation fails.
+    // A rod of 1e200 mm has an area past the largest double: the dimension
+    // typed last goes back, as every value whose calculation fails. The
+    // first one, taken while the second was still missing, stays, shown in
+    // E notation.
     void userGeometryThatIsNotFiniteKeepsTheDimensionsAsTheyWere() {
         test::InductanceFactorFixture fixture;
         test::ScopedRecordingServices services;
@@ -129,10 +130,10 @@ private slots:
         enter(w, "txtDimensions_0", "1e200");
         enter(w, "txtDimensions_1", "1e200");
         QCOMPARE(services.messages.texts(),
-                 (QStringList{"Calculation error", "Calculation error"}));
-        QCOMPARE(w.dimensions()[0], 0.0);
+                 (QStringList{"fill in all dimensions", "Calculation error"}));
+        QCOMPARE(w.dimensions()[0], 1e200);
         QCOMPARE(w.dimensions()[1], 0.0);
-        QCOMPARE(box(w, "txtDimensions_0")->text(), QStringLiteral("0"));
+        QCOMPARE(box(w, "txtDimensions_0")->text(), QStringLiteral("1.00000E+200"));
         QCOMPARE(box(w, "txtDimensions_1")->text(), QStringLiteral("0"));
     }
 

@@ -148,14 +148,13 @@ private slots:
         enter(get(w, "txtN"), "13.5");
         QCOMPARE(w.core().N, 14.0); // halves to even
         enter(get(w, "txtvrms"), "1");
-        // Turns are a whole count of 0 up to 16 bits: a negative N would give
-        // a negative flux (and a file whose Vrms no box takes).
+        // A negative N is taken and gives a negative flux: Ae = 24.022 mm²,
+        // Bpeak = 1e6·1 V/(-10·4.44288·10 kHz·Ae) = -93.70 mT.
         services.messages.clear();
         enter(get(w, "txtN"), "-10");
-        QCOMPARE(services.messages.texts(),
-                 QStringList{"Value should be greater than 0\rand smaller than 32768"});
-        QCOMPARE(w.core().N, 14.0);
-        QVERIFY(w.core().Bpeak > 0);
+        QCOMPARE(services.messages.texts(), QStringList());
+        QCOMPARE(w.core().N, -10.0);
+        QCOMPARE(get(w, "txtBpeak")->text(), QString("-93.7"));
         // µi above 1; a refused Enter shows only the message.
         services.messages.clear();
         get(w, "txtvrms")->setFocus();
