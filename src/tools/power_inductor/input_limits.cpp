@@ -334,14 +334,16 @@ void PowerInductorState::checkPermeability(double typed, const Snapshot& before)
         v = 5.0;
         setBox(Box::Mue, v);
     }
-    if (aboveLimit(v, static_cast<float>(RoundTo(d.effPermMax, 0)))) {
+    if (!permeabilityWithin(v, d.effPermMax)) {
         if (!ask(13)) {
             cancel(before);
             return;
         }
-        setBox(Box::Mue, d.effPermMax);
+        v = d.effPermMax;
+        setBox(Box::Mue, v);
     }
     d.input = Box::Mue;
+    d.effPerm = static_cast<float>(v);
     followInput(false);
 }
 

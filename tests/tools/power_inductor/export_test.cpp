@@ -147,7 +147,7 @@ TEST_F(ExportTest, WorkbookWithoutStoredCurve) {
     const std::pair<const char*, const char*> block[] = {
         {"B2", "E"},        {"B3", "E1"},          {"B4", "MK21"},        {"B5", "25 \u00BAC"},
         {"B6", "24.02 mm"}, {"B7", "40 mm\u00B2"}, {"B8", "39 mm\u00B2"}, {"B9", "10.02 mm"},
-        {"B10", "4100"},    {"B11", "979"},        {"B12", "2048.7 nH"},  {"B13", "18.6 \u00B5m"},
+        {"B10", "4100"},    {"B11", "979"},        {"B12", "2048.5 nH"},  {"B13", "18.6 \u00B5m"},
         {"A2", "shape"},    {"A13", "gap length"},
     };
     for (auto [ref, expected] : block) {

@@ -49,7 +49,7 @@ private slots:
         QCOMPARE(f->child<QListWidget>("lstMat")->currentRow(), 0);
         const std::pair<const char*, const char*> boxes[] = {
             {"cboLeff", "24.02"}, {"cboAeff", "40"}, {"cboAmin", "39"},   {"cboLleg", "10.02"},
-            {"cmbMui", "4100"},   {"cboMue", "979"}, {"cboAl", "2048.7"}, {"cboLg", "18.6"}};
+            {"cmbMui", "4100"},   {"cboMue", "979"}, {"cboAl", "2048.5"}, {"cboLg", "18.6"}};
         for (auto [name, shown] : boxes)
             QCOMPARE(text(name), QString::fromLatin1(shown));
         for (const char* disabled : {"cboLeff", "cboAeff", "cboAmin", "cboLleg", "cmbMui", "cboLg"})
@@ -172,7 +172,7 @@ private slots:
                                   "10.02 mm",
                                   "4100",
                                   "979",
-                                  "2048.7 nH",
+                                  "2048.5 nH",
                                   "18.6 \u00B5m"};
         for (int k = 0; k < 12; ++k) {
             QCOMPARE(text(qPrintable(QStringLiteral("Label1_%1").arg(k))),

@@ -167,14 +167,9 @@ class ShippedFilesTest : public QObject {
                faults.mid(0, 5).join(QStringLiteral("\n"));
     }
 
-private slots:
-    void init() {
-        services = std::make_unique<kelmora::test::ScopedRecordingServices>();
-        folder = std::make_unique<QTemporaryDir>();
-        // A copy of the shipped catalogue, as the program folder holds it.
-        const QString db = file("Zuzaruza.db");
-        QVERIFY(QFile::copy(QStringLiteral(KELMORA_PROGRAM_DIR "/Zuzaruza.db"), db));
-        QVERIFY(QFile::setPermissions(db, QFile::ReadOwner | QFile::WriteOwner));
+    /// The program started on the catalogue `db`, tool 7 shown.
+    void start(const QString& db) {
+        main.reset();
         catalogue::installShared(catalogue::Catalogue::open(db));
         shell::appState() = shell::AppState{};
         shell::ToolRegistry::instance().setFactory(
@@ -187,6 +182,17 @@ private slots:
         main->showTool(7);
         window = static_cast<PowerInductorWindow*>(main->toolWindow(7));
         QVERIFY(window);
+    }
+
+private slots:
+    void init() {
+        services = std::make_unique<kelmora::test::ScopedRecordingServices>();
+        folder = std::make_unique<QTemporaryDir>();
+        // A copy of the shipped catalogue, as the program folder holds it.
+        const QString db = file("Zuzaruza.db");
+        QVERIFY(QFile::copy(QStringLiteral(KELMORA_PROGRAM_DIR "/Zuzaruza.db"), db));
+        QVERIFY(QFile::setPermissions(db, QFile::ReadOwner | QFile::WriteOwner));
+        start(db);
         services->messages.clear();
         faults.clear();
     }
@@ -270,6 +276,104 @@ private slots:
         }
         services->messages.clear();
         roundTrip(QStringLiteral("fresh"), [this] { open(file("start.log")); });
+        QVERIFY2(faults.isEmpty(), qPrintable(report()));
+    }
+
+    // The load's µe is the exact half of its maximum, which its box shows
+    // rounded, and AL and the gap follow from that half, not from the whole
+    // number its box shows (E13/7/4 in MK25: µe 1019.6968, AL 535.0 nH, where
+    // µe 1020 would give 535.1). Each row of the shipped catalogue is made the
+    // load's first core: the shape tables before it, the sizes before it and
+    // its other grades moved or taken out of a copy. From the laws by hand: µe max =
+    // 1/(1/µi + Ae·g/(F·Amin·le)) at g = 6.3 µm with F = 1 + g/√Ae·ln(2G/g),
+    // µe = µe max/2, AL = µe·µ0·Ae/le, and the gap g with g/F(g) = (1/µe −
+    // 1/µi)·Amin·le/Ae. Saved, the design opens again with the same boxes, and
+    // the next save writes the same bytes.
+    void loadTakesTheExactHalfOfTheMaximum_data() {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<QString>("grade");
+        QTest::addColumn<double>("maximum");
+        QTest::addColumn<QStringList>("texts"); // µi, µe, AL, gap
+        const auto row = [](const char* table, const char* size, const char* grade, double max,
+                            QStringList texts) {
+            QTest::newRow(size) << QString::fromLatin1(table) << QString::fromLatin1(size)
+                                << QString::fromLatin1(grade) << max << texts;
+        };
+        // µe half / AL / gap unrounded: 1019.6968 / 534.9906 / 21.3824 (the start).
+        row("E cores", "E13/7/4", "MK25", 2039.3937, {"3600", "1020", "535", "21.4"});
+        // 1227.9095 / 4075.0820 / 33.8287
+        row("E/I cores", "E42/21/15/I", "MK22", 2455.8191, {"3200", "1228", "4075.1", "33.8"});
+        // 781.2024 / 1212.7467 / 55.7714
+        row("ETD cores", "ETD34/17/11", "HK42", 1562.4048, {"1800", "781", "1212.7", "55.8"});
+        // 944.8113 / 1624.7058 / 24.1990
+        row("RM cores", "RM8", "HK43", 1889.6227, {"2950", "945", "1624.7", "24.2"});
+        // 1245.2178 / 4913.5815 / 23.1912
+        row("Planar E cores", "E32/6/20", "MK29", 2490.4355, {"4000", "1245", "4913.6", "23.2"});
+        // 1867.4688 / 2969.8735 / 104.8216
+        row("U cores", "U93/76/16", "MK27", 3734.9375, {"4000", "1867", "2969.9", "104.8"});
+    }
+    void loadTakesTheExactHalfOfTheMaximum() {
+        QFETCH(QString, table);
+        QFETCH(QString, size);
+        QFETCH(QString, grade);
+        QFETCH(double, maximum);
+        QFETCH(QStringList, texts);
+        const QString db = file("first.db");
+        QVERIFY(QFile::copy(file("Zuzaruza.db"), db));
+        QVERIFY(QFile::setPermissions(db, QFile::ReadOwner | QFile::WriteOwner));
+        {
+            QSqlDatabase c = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "first");
+            c.setDatabaseName(db);
+            QVERIFY(c.open());
+            QSqlQuery q(c);
+            QStringList before;
+            QVERIFY(q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
+                                          "ORDER BY rowid")));
+            while (q.next() && q.value(0).toString() != table)
+                if (q.value(0).toString().contains(QStringLiteral("cores")))
+                    before << q.value(0).toString();
+            // Each table listed before it moves behind the others, as a copy.
+            for (const QString& t : before) {
+                QVERIFY(q.exec(QStringLiteral("ALTER TABLE \"%1\" RENAME TO moved").arg(t)));
+                QVERIFY(q.exec(
+                    QStringLiteral("CREATE TABLE \"%1\" AS SELECT * FROM moved ORDER BY rowid")
+                        .arg(t)));
+                QVERIFY(q.exec(QStringLiteral("DROP TABLE moved")));
+            }
+            q.prepare(QStringLiteral("DELETE FROM \"%1\" WHERE rowid < (SELECT rowid FROM "
+                                     "\"%1\" WHERE Size = ?)")
+                          .arg(table));
+            q.addBindValue(size);
+            QVERIFY(q.exec());
+            q.prepare(QStringLiteral("UPDATE \"%1\" SET GradeList = ? WHERE Size = ?").arg(table));
+            q.addBindValue(grade);
+            q.addBindValue(size);
+            QVERIFY(q.exec());
+            c.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("first"));
+        services->messages.clear();
+        // The program folder's settings, so that the start shows nothing of its own.
+        QVERIFY(QFile::copy(QStringLiteral(KELMORA_PROGRAM_DIR "/Zuzaruza.ini"),
+                            file("Zuzaruza.ini")));
+        start(db);
+        QCOMPARE(services->messages.texts(), QStringList());
+        const PowerInductorState& s = window->state();
+        QCOMPARE(s.shapes().currentText() + QStringLiteral(" cores"), table);
+        QCOMPARE(s.sizes().currentText(), size);
+        QCOMPARE(s.grades().currentText(), grade);
+        const Design& d = s.design();
+        QCOMPARE(RoundTo(d.effPermMax, 4), maximum);
+        QCOMPARE(d.effPerm, 0.5f * d.effPermMax);
+        QCOMPARE(d.indFactor, ALFromPermeability(d.effPerm, d.dims));
+        const Box shown[] = {Box::Mui, Box::Mue, Box::Al, Box::Lg};
+        for (int k = 0; k < 4; ++k)
+            QCOMPARE(box(shown[k])->text(), texts[k]);
+        roundTrip(QStringLiteral("at load"), [this] {
+            click("optUserdef");
+            type(Box::Leff, QStringLiteral("50"));
+        });
         QVERIFY2(faults.isEmpty(), qPrintable(report()));
     }
 
