@@ -266,6 +266,28 @@ private slots:
         QCOMPARE(state().design().gapLength, 25e-6);
     }
 
+    // A typed text longer than its box shows in E notation once the box is
+    // left, with as many digits as the box holds, so that no cut of it reads
+    // as another number; clicked into, the box gives the whole text back to
+    // edit, and left as it stands it keeps the typed value.
+    void longTextShowsInENotationAndWholeToEdit() {
+        auto* al = f->child<QLineEdit>("cboAl");
+        al->setFocus();
+        al->selectAll();
+        QTest::keyClicks(al, "1234.56789012");
+        QTest::keyClick(al, Qt::Key_Return);
+        QCOMPARE(f->services.messages.texts(), QStringList());
+        QCOMPARE(state().boxText(Box::Al), QStringLiteral("1234.56789012"));
+        QCOMPARE(al->text(), QStringLiteral("1.2E+03"));
+        QTest::mouseClick(al, Qt::LeftButton);
+        QVERIFY(al->hasFocus());
+        QCOMPARE(al->text(), QStringLiteral("1234.56789012"));
+        QTest::keyClick(al, Qt::Key_Return);
+        QCOMPARE(al->text(), QStringLiteral("1.2E+03"));
+        QCOMPARE(state().design().indFactor, static_cast<float>(1234.56789012e-9));
+        QCOMPARE(f->services.messages.texts(), QStringList());
+    }
+
     void savedDesignOpensAgain() {
         shell::appState().CurrentTool = 7;
         f->click("optUserdef");

@@ -355,8 +355,8 @@ private slots:
         QSqlDatabase::removeDatabase(QStringLiteral("first"));
         services->messages.clear();
         // The program folder's settings, so that the start shows nothing of its own.
-        QVERIFY(QFile::copy(QStringLiteral(KELMORA_PROGRAM_DIR "/Zuzaruza.ini"),
-                            file("Zuzaruza.ini")));
+        QVERIFY(
+            QFile::copy(QStringLiteral(KELMORA_PROGRAM_DIR "/Zuzaruza.ini"), file("Zuzaruza.ini")));
         start(db);
         QCOMPARE(services->messages.texts(), QStringList());
         const PowerInductorState& s = window->state();
@@ -374,6 +374,43 @@ private slots:
             click("optUserdef");
             type(Box::Leff, QStringLiteral("50"));
         });
+        QVERIFY2(faults.isEmpty(), qPrintable(report()));
+    }
+
+    // A box takes no more characters than the entry file keeps of it (25):
+    // typed to that width and one character more, it holds the 25, and the
+    // file saved from it opens again with the text the box showed.
+    void boxesTakeTheWidthTheFileKeeps_data() {
+        QTest::addColumn<int>("which");
+        QTest::addColumn<QString>("opens");  // the option or "fix" box that opens it to typing
+        QTest::addColumn<QString>("number"); // widened to 26 characters
+        const auto row = [](const char* name, Box b, const char* opens, const char* number) {
+            QTest::newRow(name) << static_cast<int>(b) << QString::fromLatin1(opens)
+                                << QString::fromLatin1(number);
+        };
+        row("effective length", Box::Leff, "optUserdef", "30.");
+        row("effective area", Box::Aeff, "optUserdef", "12.5");
+        row("minimum area", Box::Amin, "optUserdef", "12.");
+        row("total leg length", Box::Lleg, "optUserdef", "9.5");
+        row("effective permeability", Box::Mue, "modfixind2", "800.");
+        row("inductance factor", Box::Al, "", "500.");
+        row("gap length", Box::Lg, "modenbgap2", "30.");
+    }
+    void boxesTakeTheWidthTheFileKeeps() {
+        QFETCH(int, which);
+        QFETCH(QString, opens);
+        QFETCH(QString, number);
+        const auto b = static_cast<Box>(which);
+        if (!opens.isEmpty())
+            click(opens.toLatin1().constData());
+        // 26 characters, the last a digit that the 25 the file keeps leave out.
+        const QString typed = number.leftJustified(25, QLatin1Char('0')) + QLatin1Char('1');
+        type(b, typed);
+        QCOMPARE(services->messages.texts(), QStringList());
+        QCOMPARE(window->state().boxText(b), typed.left(25));
+        QCOMPARE(box(b)->text(), shownBoxText(b, typed.left(25)));
+        roundTrip(QStringLiteral("25 characters"), [this] { clickRow("lstShapes", 1); });
+        QCOMPARE(window->state().boxText(b), typed.left(25));
         QVERIFY2(faults.isEmpty(), qPrintable(report()));
     }
 
@@ -452,15 +489,19 @@ private slots:
                                                           {Box::Lleg, "14.83"}};
         for (const auto& [b, shown] : dimensions)
             QCOMPARE(box(b)->text(), QString::fromLatin1(shown));
-        if (!text.isEmpty())
-            QCOMPARE(box(typed)->text(), text);
+        if (!text.isEmpty()) {
+            QCOMPARE(window->state().boxText(typed), text);
+            QCOMPARE(box(typed)->text(), shownBoxText(typed, text));
+        }
         // Every box shows the value of one design.
         const Design& d = window->state().design();
         QVERIFY(d.hasCurve);
         QVERIFY(d.effPerm <= d.effPermMax);
-        for (const Box b : {Box::Mue, Box::Al, Box::Lg})
-            QVERIFY2(showsValue(b, box(b)->text(), window->state().boxValue(b)),
-                     qPrintable(boxName(b)));
+        for (const Box b : {Box::Mue, Box::Al, Box::Lg}) {
+            const QString text = window->state().boxText(b);
+            QVERIFY2(showsValue(b, text, window->state().boxValue(b)), qPrintable(boxName(b)));
+            QCOMPARE(box(b)->text(), shownBoxText(b, text));
+        }
         QCOMPARE(d.indFactor, ALFromPermeability(d.effPerm, d.dims));
         // The held value stays as its box showed it.
         if (setting == 0)
