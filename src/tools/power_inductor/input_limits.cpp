@@ -130,8 +130,11 @@ void PowerInductorState::leaveBox(Box box) {
             texts_[index(box)] = untyped;
             return;
         }
-        // A number too large for the value's 32-bit real overflows as it is stored.
-        requireFinite(heldValue(box, reading.value));
+        // A number too large for the value's 32-bit real overflows as it is
+        // stored, unless a limit of its box takes it first: µe and AL above
+        // their maxima, a minimum area above the effective area.
+        if (box != Box::Mue && box != Box::Al && box != Box::Amin)
+            requireFinite(heldValue(box, reading.value));
         switch (box) {
         case Box::Leff:
         case Box::Aeff:
@@ -349,9 +352,9 @@ void PowerInductorState::checkPermeability(double typed, const Snapshot& before)
 
 void PowerInductorState::checkInductanceFactor(double typed, const Snapshot& before) {
     Design& d = design_;
+    // An AL beyond a 32-bit real needs a µe beyond every maximum.
     const float mue = PermeabilityFromAL(static_cast<float>(typed), d.dims);
-    requireFinite(mue);
-    if (!aboveLimit(typed, 0.0f) || mue > d.effPermMax) {
+    if (!aboveLimit(typed, 0.0f) || !(mue <= d.effPermMax)) {
         if (!ask(14)) {
             cancel(before);
             return;

@@ -9,6 +9,7 @@
 // message, the same boxes, the same bytes on the next save. A file saved on
 // this catalogue also opens on one that gives its size other dimensions.
 #include "catalogue/catalogue.h"
+#include "common/platform/guard.h"
 #include "recording_services.h"
 #include "shell/app_state.h"
 #include "shell/main_window.h"
@@ -16,6 +17,7 @@
 #include "shell/tool_registry.h"
 #include "tools/power_inductor/box_limits.h"
 #include "tools/power_inductor/chart_tabs.h"
+#include "tools/power_inductor/limit_messages.h"
 #include "tools/power_inductor/power_inductor_window.h"
 
 #include <QAction>
@@ -411,6 +413,63 @@ private slots:
         QCOMPARE(box(b)->text(), shownBoxText(b, typed.left(25)));
         roundTrip(QStringLiteral("25 characters"), [this] { clickRow("lstShapes", 1); });
         QCOMPARE(window->state().boxText(b), typed.left(25));
+        QVERIFY2(faults.isEmpty(), qPrintable(report()));
+    }
+
+    // The top of a double and its smallest subnormal typed into each box: the
+    // box's own limit question where it has one, OK taken, and where a value
+    // cannot be held in the design's 32 bits and no limit takes it first (a
+    // length, an area or a leg beyond 3.4e38) the numeric error that keeps the
+    // design as it was. The file saved afterwards opens again without a
+    // message, with the same boxes, and the next save writes the same bytes.
+    void extremeValuesSaveAndOpenAgain_data() {
+        QTest::addColumn<int>("which");
+        QTest::addColumn<QString>("opens");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("messages");
+        const QString calculationError = platform::kCalculationError;
+        const auto limit = [](int id) { return limitMessage(id); };
+        const char* const largest[] = {"1.5e308", "1.7976931348623157e308"};
+        const char* const subnormal = "4.9406564584124654e-324";
+        struct Row {
+            const char* name;
+            Box box;
+            const char* opens;
+            QStringList large, small;
+        };
+        const Row rows[] = {
+            {"length", Box::Leff, "optUserdef", {calculationError}, {limit(1), limit(2)}},
+            {"area", Box::Aeff, "optUserdef", {calculationError}, {limit(4)}},
+            {"minimum area", Box::Amin, "optUserdef", {limit(7)}, {limit(8), limit(9)}},
+            {"leg", Box::Lleg, "optUserdef", {calculationError}, {limit(11)}},
+            // µe 5 on E13/7/4 needs a gap longer than its leg, as typing 5 does.
+            {"µe", Box::Mue, "modfixind2", {limit(13)}, {limit(12), gapLimitedMessage()}},
+            {"AL", Box::Al, "", {limit(14)}, {limit(14)}},
+            {"gap", Box::Lg, "modenbgap2", {limit(16)}, {limit(15)}},
+        };
+        for (const Row& r : rows) {
+            for (const char* text : largest)
+                QTest::addRow("%s %s", r.name, text)
+                    << static_cast<int>(r.box) << QString::fromLatin1(r.opens)
+                    << QString::fromLatin1(text) << r.large;
+            QTest::addRow("%s %s", r.name, subnormal)
+                << static_cast<int>(r.box) << QString::fromLatin1(r.opens)
+                << QString::fromLatin1(subnormal) << r.small;
+        }
+    }
+    void extremeValuesSaveAndOpenAgain() {
+        QFETCH(int, which);
+        QFETCH(QString, opens);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, messages);
+        if (!opens.isEmpty())
+            click(opens.toLatin1().constData());
+        services->messages.clear();
+        services->messages.script.assign(4, platform::Answer::Ok);
+        type(static_cast<Box>(which), typed);
+        services->messages.script.clear();
+        QCOMPARE(services->messages.texts(), messages);
+        roundTrip(QStringLiteral("extreme"), [this] { clickRow("lstShapes", 1); });
         QVERIFY2(faults.isEmpty(), qPrintable(report()));
     }
 
