@@ -14,6 +14,8 @@
 #include "program_helpers.h"
 #include "window_checks.h"
 
+#include "common/numbers/leading_number.h"
+#include "common/numbers/number_in_width.h"
 #include "layout_checks.h"
 #include "tools/power_inductor/chart_tabs.h"
 #include "tools/power_inductor/graph_export.h"
@@ -185,11 +187,49 @@ private slots:
         QVERIFY2(faults.clean(), qPrintable(faults.report()));
     }
 
+    // A user-defined core of the longest dimensions the boxes show whole,
+    // typed: its leg and its effective length 99999.99 mm. The gap that
+    // follows, the whole leg of some 10^8 µm, is longer than its box holds and
+    // shows in E notation; every box reads as its value, and nothing is cut,
+    // also in the stored frame.
+    void userDefinedWidestValues() {
+        test::ProgramFixture f;
+        test::FaultLedger faults(f, kKnownFaults);
+        f.main().showTool(7);
+        auto* window = qobject_cast<power_inductor::PowerInductorWindow*>(f.main().toolWindow(7));
+        QVERIFY(window);
+        const QList<const QWidget*> focusTarget{child<QComboBox>(window, "Combo1")};
+        child<QRadioButton>(window, "optUserdef")->click();
+        f.services().messages.clear();
+        f.services().messages.script = {platform::Answer::Ok};
+        enter(window, "cboLleg", "99999.99");
+        enter(window, "cboLeff", "99999.99");
+        // The held µe needs a gap longer than the leg: the gap is the leg's.
+        QCOMPARE(f.services().messages.texts(), QStringList{power_inductor::gapLimitedMessage()});
+        const power_inductor::PowerInductorState& s = window->state();
+        QVERIFY(s.design().gapLength > 1);
+        for (int b = 0; b < power_inductor::kBoxCount; ++b) {
+            const auto box = static_cast<power_inductor::Box>(b);
+            const QString shown =
+                window->findChild<QLineEdit*>(power_inductor::boxName(box))->text();
+            const QString text = s.boxText(box);
+            const double value = Val(text.toStdString());
+            QVERIFY2(shown == text || std::abs(Val(shown.toStdString()) - value) <= 0.05 * value,
+                     qPrintable(power_inductor::boxName(box) + ": " + shown + " for " + text));
+        }
+        QCOMPARE(child<QLineEdit>(window, "cboLeff")->text(), QStringLiteral("99999.99"));
+        QCOMPARE(child<QLineEdit>(window, "cboLleg")->text(), QStringLiteral("99999.99"));
+        QVERIFY(child<QLineEdit>(window, "cboLg")->text().contains(QLatin1Char('E')));
+        child<QPushButton>(window, "cmdstore")->click();
+        faults << test::windowFaults(f, "tool7-user-widest", window, focusTarget);
+        QVERIFY2(faults.clean(), qPrintable(faults.report()));
+    }
+
     // Every value box and label with the widest texts its format gives over
-    // the range the tool shows: dimensions to 0.01 mm up to 354 mm and 738
-    // mm², µi and µe whole up to 5125, AL and the gap to 0.1 up to 96000 (the
-    // longest leg in µm), the stored values with their units, the longest
-    // names of the lists, and the point read-outs in "#.##".
+    // the range the tool shows: dimensions to 0.01 mm up to 99999.99, µi and
+    // µe 8 characters, AL and the gap to 0.1 up to 99999.9, each longer value
+    // in E notation in its box, the stored values with their units, the
+    // longest names of the lists, and the point read-outs in "#.##".
     void widestValues() {
         test::ProgramFixture f;
         test::FaultLedger faults(f, kKnownFaults);
@@ -199,9 +239,14 @@ private slots:
         child<QPushButton>(window, "cmdstore")->click();
         const QList<const QWidget*> focusTarget{child<QComboBox>(window, "Combo1")};
         const QString mm2 = QString::fromUtf8(" mm\u00B2");
-        const QStringList dimension{"888.88", "-888.88"};
-        const QStringList whole{"8888"};
-        const QStringList tenth{"88888.8"};
+        const auto withENotation = [](QStringList texts, std::size_t room) {
+            for (const std::string& t : WidestENotation(room))
+                texts << QString::fromStdString(t);
+            return texts;
+        };
+        const QStringList dimension = withENotation({"99999.99", "88888.88", "-8888.88"}, 8);
+        const QStringList whole = withENotation({"88888888", "-8888888"}, 8);
+        const QStringList tenth = withENotation({"99999.9", "88888.8", "-8888.8"}, 7);
         // The names the stored frame can show: the longest of each list.
         QString shape, size;
         for (const QString& s : window->state().shapes().items) {
@@ -226,8 +271,8 @@ private slots:
             {"value_5", {"888.88" + mm2}},
             {"value_6", {"888.88" + mm2}},
             {"value_7", {"888.88 mm"}},
-            {"value_8", whole},
-            {"value_9", whole},
+            {"value_8", {"8888"}},
+            {"value_9", {"8888"}},
             {"value_10", {"88888.8 nH"}},
             {"value_11", {QString::fromUtf8("88888.8 \u00B5m")}},
         };

@@ -9,7 +9,6 @@ namespace kelmora::power_inductor {
 
 namespace {
 
-constexpr int kBoxTextWidth = 25;
 constexpr int kCaptionWidth = 50;
 constexpr int kCaptionSlots = 9; ///< the ninth is never written
 

@@ -14,6 +14,8 @@ namespace kelmora::power_inductor {
 inline constexpr int kBHLogRecordLength = 26764;
 /// Where the stored arrays begin; from here on a record without a stored curve is zero.
 inline constexpr int kStoredArraysOffset = 716;
+/// The characters the record keeps of each box text; the boxes take no more.
+inline constexpr int kBoxTextWidth = 25;
 
 /// The record, zero-filled, field by field: the 40-character header, list
 /// positions, option states -1/0, texts cut or filled to 25 and 50 characters,

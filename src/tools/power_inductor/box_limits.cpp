@@ -17,12 +17,11 @@ bool dimensionPasses(Box box, double value, float effArea) {
 }
 
 bool permeabilityPasses(double value, float effPermMax) {
-    return !belowLimit(value, 5.0f) &&
-           !aboveLimit(value, static_cast<float>(RoundTo(effPermMax, 0)));
+    return !belowLimit(value, 5.0f) && permeabilityWithin(value, effPermMax);
 }
 
-float permeabilityUsed(double value, float effPermMax) {
-    return std::min(static_cast<float>(value), effPermMax);
+bool permeabilityWithin(double value, float effPermMax) {
+    return !aboveLimit(value, static_cast<float>(RoundTo(effPermMax, 0)));
 }
 
 bool inductancePasses(double value, float effPermMax, const CoreDimensions& dims) {

@@ -17,11 +17,12 @@ float lowLimit(Box box);
 bool dimensionPasses(Box box, double value, float effArea);
 
 /// A typed µe that asks nothing: from 5 to µe max rounded to a whole number.
+/// A value that passes is used as typed, also one just above the exact maximum
+/// that rounds to it (251 where µe max is 250.6).
 bool permeabilityPasses(double value, float effPermMax);
-/// The µe a passing typed value gives: the value itself, or µe max where it
-/// passes only because it rounds to the maximum, so that the gap never falls
-/// below the minimum gap.
-float permeabilityUsed(double value, float effPermMax);
+/// µe not above µe max rounded to a whole number: the upper limit of typing,
+/// which the value the design holds keeps to as well.
+bool permeabilityWithin(double value, float effPermMax);
 
 /// A typed AL (H) that asks nothing: above 0, needing a µe not above µe max.
 bool inductancePasses(double value, float effPermMax, const CoreDimensions& dims);

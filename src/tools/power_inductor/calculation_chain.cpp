@@ -125,9 +125,11 @@ void PowerInductorState::SetPermeabilityLimits() {
     d.indFactorMax = ALFromPermeability(d.effPermMax, d.dims);
     requireFinite(d.indFactorMax);
     // The first calculation, the load's (or the first after a load that found
-    // no calculable grade), starts µe at half its maximum, as its box shows it.
+    // no calculable grade), starts µe at half its maximum: the exact half, which
+    // its box shows rounded to a whole number.
     if (!loadDone_ || !d.calculated) {
-        setBox(Box::Mue, 0.5 * d.effPermMax);
+        d.effPerm = 0.5f * d.effPermMax;
+        setBox(Box::Mue, d.effPerm);
         d.input = Box::Mue;
     }
 }
@@ -146,11 +148,11 @@ PowerInductorState::Asked PowerInductorState::askedPermeability() const {
                                    d.dims);
         a.within = a.mue > 0 && a.mue <= d.effPermMax;
         break;
-    default: {
-        const double v = readBox(Box::Mue, boxText(Box::Mue)).value;
-        a.within = v > 0 && !aboveLimit(v, static_cast<float>(RoundTo(d.effPermMax, 0)));
-        a.mue = a.within ? permeabilityUsed(v, d.effPermMax) : static_cast<float>(v);
-    }
+    default:
+        // µe as the design holds it: as typed, or the value the window set (the
+        // load's half of the maximum, the maximum), which its box shows rounded.
+        a.mue = d.effPerm;
+        a.within = a.mue > 0 && permeabilityWithin(a.mue, d.effPermMax);
     }
     // A µe no 32-bit real holds (a long length with AL held) is the numeric error.
     requireFinite(a.mue);
@@ -159,7 +161,8 @@ PowerInductorState::Asked PowerInductorState::askedPermeability() const {
 
 void PowerInductorState::takeMaximum() {
     design_.input = Box::Mue;
-    setBox(Box::Mue, design_.effPermMax);
+    design_.effPerm = design_.effPermMax;
+    setBox(Box::Mue, design_.effPerm);
 }
 
 void PowerInductorState::followInput(bool announce) {

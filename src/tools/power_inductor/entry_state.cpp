@@ -9,6 +9,7 @@
 #include "common/numbers/numeric_error.h"
 #include "common/platform/services.h"
 #include "tools/power_inductor/box_limits.h"
+#include "tools/power_inductor/saved_permeability.h"
 #include "tools/power_inductor/size_rows.h"
 
 #include <algorithm>
@@ -199,8 +200,9 @@ PowerInductorState PowerInductorState::openedDesign(const BHEntries& e) const {
     // its text reads, and the chain gives the other two. The one that gives
     // back all three saved texts is the design that was saved: a text typed
     // (not in the form the window writes) first, then the gap while its box is
-    // enabled, the box the "fix" boxes leave open to typing, the held one, and
-    // a gap the window limited to the leg.
+    // enabled, the box the "fix" boxes leave open to typing, the held one, a
+    // gap the window limited to the leg, and then a µe that none of the texts
+    // gives back as it reads (one the window set).
     next.gradeName_ = grades[e.grade];
     next.bhKey_ = next.tempPrefix() + next.gradeName_;
     for (const Box b : {Box::Mue, Box::Al, Box::Lg})
@@ -228,13 +230,17 @@ PowerInductorState PowerInductorState::openedDesign(const BHEntries& e) const {
     add(held);
     add(Box::Lg);
 
-    // A design from `input`; none where typing it (or, for the held value, the
-    // chain) would ask or warn.
-    const auto designFrom = [&](Box input) -> std::optional<PowerInductorState> {
+    // A design from `input` (µe as its text reads, or `mue`); none where typing
+    // it (or, for the held value, the chain) would ask or warn.
+    const auto designFrom =
+        [&](Box input, std::optional<float> mue = {}) -> std::optional<PowerInductorState> {
         if (input != held && !typingTakes(e, input, mueMax, d.dims))
             return std::nullopt;
         PowerInductorState trial = next;
         trial.design_.input = input;
+        if (input == Box::Mue)
+            trial.design_.effPerm =
+                mue ? *mue : static_cast<float>(readBox(Box::Mue, savedText(e, Box::Mue)).value);
         trial.design_.calculated = true; // the file's design, not the first default
         trial.checking_ = true;
         try {
@@ -253,6 +259,13 @@ PowerInductorState PowerInductorState::openedDesign(const BHEntries& e) const {
     };
     for (const Box input : order)
         if (std::optional<PowerInductorState> trial = designFrom(input);
+            trial && givesSavedTexts(*trial))
+            return std::move(*trial);
+    // A µe the window set, which its box shows rounded (the load's half of the
+    // maximum, held over later choices): one between the three texts' roundings.
+    if (const std::optional<float> mue = permeabilityOfTexts(
+            {savedText(e, Box::Mue), savedText(e, Box::Al), savedText(e, Box::Lg)}, mui, d.dims))
+        if (std::optional<PowerInductorState> trial = designFrom(Box::Mue, mue);
             trial && givesSavedTexts(*trial))
             return std::move(*trial);
 

@@ -180,8 +180,13 @@ void writeGraphWorkbook(const GraphSheet& sheet, const QString& path) {
     QFile in(built);
     if (!in.open(QIODevice::ReadOnly))
         throw ExportError(in.errorString(), static_cast<int>(in.error()));
+    // A workbook not read back whole would replace the target with a part of
+    // itself: the save fails, and the target stays as it was.
+    const QByteArray bytes = in.readAll();
+    if (in.error() != QFileDevice::NoError || bytes.size() != in.size())
+        throw codec::EntryFileError::saveFailed();
     // The target refused as any file the program writes is: "Error saving file ...".
-    if (!codec::replaceFile(path, in.readAll()))
+    if (!codec::replaceFile(path, bytes))
         throw codec::EntryFileError::saveFailed();
 }
 

@@ -30,7 +30,8 @@ private:
 /// takes its place through a temporary file beside `path` that is renamed
 /// over it, so a failure leaves an earlier file at `path` as it was. Throws
 /// ExportError when the workbook cannot be built, codec::EntryFileError
-/// ("Error saving file ...") when `path` cannot be written.
+/// ("Error saving file ...") when the built workbook cannot be read back whole
+/// or `path` cannot be written.
 void writeGraphWorkbook(const GraphSheet& sheet, const QString& path);
 
 /// The names of the two sheets.

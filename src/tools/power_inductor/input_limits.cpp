@@ -130,8 +130,11 @@ void PowerInductorState::leaveBox(Box box) {
             texts_[index(box)] = untyped;
             return;
         }
-        // A number too large for the value's 32-bit real overflows as it is stored.
-        requireFinite(heldValue(box, reading.value));
+        // A number too large for the value's 32-bit real overflows as it is
+        // stored, unless a limit of its box takes it first: µe and AL above
+        // their maxima, a minimum area above the effective area.
+        if (box != Box::Mue && box != Box::Al && box != Box::Amin)
+            requireFinite(heldValue(box, reading.value));
         switch (box) {
         case Box::Leff:
         case Box::Aeff:
@@ -334,22 +337,24 @@ void PowerInductorState::checkPermeability(double typed, const Snapshot& before)
         v = 5.0;
         setBox(Box::Mue, v);
     }
-    if (aboveLimit(v, static_cast<float>(RoundTo(d.effPermMax, 0)))) {
+    if (!permeabilityWithin(v, d.effPermMax)) {
         if (!ask(13)) {
             cancel(before);
             return;
         }
-        setBox(Box::Mue, d.effPermMax);
+        v = d.effPermMax;
+        setBox(Box::Mue, v);
     }
     d.input = Box::Mue;
+    d.effPerm = static_cast<float>(v);
     followInput(false);
 }
 
 void PowerInductorState::checkInductanceFactor(double typed, const Snapshot& before) {
     Design& d = design_;
+    // An AL beyond a 32-bit real needs a µe beyond every maximum.
     const float mue = PermeabilityFromAL(static_cast<float>(typed), d.dims);
-    requireFinite(mue);
-    if (!aboveLimit(typed, 0.0f) || mue > d.effPermMax) {
+    if (!aboveLimit(typed, 0.0f) || !(mue <= d.effPermMax)) {
         if (!ask(14)) {
             cancel(before);
             return;

@@ -39,7 +39,7 @@ struct ListState {
 struct Design {
     CoreDimensions dims;
     float initialPerm = 0;  ///< µi of the grade at the temperature
-    float effPerm = 0;      ///< µe
+    float effPerm = 0;      ///< µe: as typed, or as the window set it (shown rounded)
     float effPermMax = 0;   ///< µe at the minimum gap
     float indFactor = 0;    ///< AL, H
     float indFactorMax = 0; ///< AL at µe max, H (the input limits use it)
@@ -49,10 +49,10 @@ struct Design {
     bool hasCurve = false;   ///< the curves belong to the present choices
     bool calculated = false; ///< a calculation has given µe, AL and the gap
     QString tableKey;        ///< the BHmath key `table` was built from
-    /// The box µe, AL and the gap follow from, as its text reads: µe, AL or the
-    /// gap as typed, or the value the "fix" boxes hold over a change of core.
-    /// The other two are worked out from it, so that the saved texts give the
-    /// design back.
+    /// The box µe, AL and the gap follow from: AL or the gap as its text reads,
+    /// µe as `effPerm` holds it (typed, or the load's half of the maximum, the
+    /// maximum, a µe held over a change of core, none of them read back from
+    /// its rounded text). The other two are worked out from it.
     Box input = Box::Mue;
 };
 
@@ -115,7 +115,8 @@ public:
     /// The state with a saved design put back, worked out on a copy: the choices with
     /// what their reactions give, the box texts, the fix boxes, the tab, the stored
     /// curve and its titles, then the chain once from the input of µe, AL and the
-    /// gap: the one whose text gives back all three saved texts, else (another
+    /// gap: the one whose text gives back all three saved texts, or a µe between
+    /// the three texts' roundings (µe as the window set it), else (another
     /// catalogue's dimensions) a typed text or the value the fix boxes hold, the
     /// other two worked out again. Throws codec::EntryFileError::corrupted() for
     /// entries that typing would not give: a choice the catalogue's lists do not
@@ -201,20 +202,20 @@ private:
     /// modfixper2 is ticked, else AL.
     Box heldBox() const { return fixPermeability_ ? Box::Mue : Box::Al; }
     /// Other dimensions than `before`: the design follows the held value from
-    /// here on, as its box shows it.
+    /// here on (AL as its box shows it, µe as the design holds it).
     void holdOverNewDimensions(const CoreDimensions& before);
-    /// The µe the input box's text asks for, and whether it lies within µe max
-    /// (µe as typing takes it: at most µe max rounded, used at most at µe max).
+    /// The µe the input asks for, and whether it lies within µe max (as typing
+    /// takes µe: at most µe max rounded, used as it stands).
     struct Asked {
         float mue = 0;
         bool within = false;
     };
     Asked askedPermeability() const;
-    /// µe and AL from the input box's text, written into the other boxes; a µe
+    /// µe and AL from the input, written into the other boxes; a µe
     /// beyond its maximum is set to it (with its message when `announce`), and µe
     /// becomes the input.
     void followInput(bool announce);
-    /// µe at its maximum as its box shows it, the input from here on.
+    /// µe at its maximum (its box shows it rounded), the input from here on.
     void takeMaximum();
     // The checks of the input boxes (input_limits.cpp). `before` is the state
     // the run started from, which a Cancel puts back.
@@ -240,8 +241,8 @@ private:
     /// µe max (and AL max) for the present dimensions.
     void updateMaxima();
 
-    /// µi and µe max of the grade; at the first calculation µe set to half of
-    /// the maximum, as its box shows it.
+    /// µi and µe max of the grade; at the first calculation µe set to the exact
+    /// half of the maximum, which its box shows rounded.
     void SetPermeabilityLimits();
     /// The gap for µe, shown in the gap box; limited to the leg length.
     void CalcGapFromPermeability();

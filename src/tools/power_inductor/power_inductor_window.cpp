@@ -8,7 +8,7 @@
 #include "shell/tool_captions.h"
 #include "shell/tool_registry.h"
 #include "shell/widgets/event_filters.h"
-#include "shell/widgets/value_box.h"
+#include "shell/widgets/value_width.h"
 #include "tools/power_inductor/bh_log_record.h"
 #include "tools/power_inductor/chart_tabs.h"
 #include "tools/power_inductor/graph_export.h"
@@ -150,8 +150,10 @@ void PowerInductorWindow::buildControls() {
 
     auto* stored = new QGroupBox(QStringLiteral("parameters of stored graph"), this);
     auto* rows = new QGridLayout(stored);
-    rows->setContentsMargins(4, 0, 4, 2);
-    rows->setHorizontalSpacing(4);
+    // The titles end in a blank, which parts them from their values; the room
+    // this leaves goes to the value boxes on the right.
+    rows->setContentsMargins(1, 0, 1, 2);
+    rows->setHorizontalSpacing(0);
     rows->setVerticalSpacing(0);
     for (int k = 0; k < 12; ++k) {
         const auto u = static_cast<std::size_t>(k);
@@ -193,14 +195,17 @@ void PowerInductorWindow::buildControls() {
     left->addWidget(stored, 1);
     left->addLayout(buttons);
 
-    // The boxes are wide enough for the values the tool shows: the dimensions
-    // with two decimals (738, 123.45), µe up to 15000, AL and the gap with one
-    // decimal up to 10106.3.
-    const auto box = [this](Box b, QWidget* parent, int characters) {
+    // Each box is wide enough for the widest text of its room (boxRoom): the
+    // dimensions with two decimals up to 99999.99, AL and the gap with one up
+    // to 99999.9; a longer text shows in E notation in that room.
+    const auto box = [this](Box b, QWidget* parent) {
         auto* e = new QLineEdit(parent);
         e->setObjectName(boxName(b));
         e->setAlignment(Qt::AlignRight);
-        e->setFixedWidth(widgets::valueBoxWidth(e, characters));
+        e->setFixedWidth(widgets::widthForTexts(e, widestBoxTexts(b)));
+        // No more than the entry file keeps, so that a saved file opens with
+        // the text the box showed and the design made from it.
+        e->setMaxLength(kBoxTextWidth);
         boxes_[static_cast<std::size_t>(b)] = e;
         return e;
     };
@@ -225,7 +230,7 @@ void PowerInductorWindow::buildControls() {
     int r = 0;
     for (const auto& d : dimensionRows) {
         dg->addWidget(label(QString::fromUtf8(d.caption), dims_), r, 0);
-        dg->addWidget(box(d.box, dims_, 6), r, 1);
+        dg->addWidget(box(d.box, dims_), r, 1);
         dg->addWidget(label(QString::fromUtf8(d.unit), dims_), r, 2);
         ++r;
     }
@@ -249,9 +254,9 @@ void PowerInductorWindow::buildControls() {
     auto* permeability = new QGroupBox(QStringLiteral("permeability"), this);
     auto* pg = grid(permeability);
     pg->addWidget(label(QStringLiteral("initial "), permeability), 0, 0);
-    pg->addWidget(box(Box::Mui, permeability, 6), 0, 1);
+    pg->addWidget(box(Box::Mui, permeability), 0, 1);
     pg->addWidget(label(QStringLiteral("effective "), permeability), 1, 0);
-    pg->addWidget(box(Box::Mue, permeability, 6), 1, 1);
+    pg->addWidget(box(Box::Mue, permeability), 1, 1);
     modfixper2_ = fix("modfixper2", "lblNFix", permeability, pg, 1);
     modfixper2_->setChecked(true);
     pg->setColumnStretch(4, 1);
@@ -260,11 +265,11 @@ void PowerInductorWindow::buildControls() {
     auto* ig = grid(inductance);
     ig->setContentsMargins(4, 4, 4, 2);
     ig->addWidget(label(QStringLiteral("inductance factor"), inductance), 0, 0);
-    ig->addWidget(box(Box::Al, inductance, 7), 0, 1);
+    ig->addWidget(box(Box::Al, inductance), 0, 1);
     ig->addWidget(label(QStringLiteral("nH"), inductance), 0, 2);
     modfixind2_ = fix("modfixind2", "Label4", inductance, ig, 0);
     ig->addWidget(label(QStringLiteral("gap length"), inductance), 1, 0);
-    ig->addWidget(box(Box::Lg, inductance, 7), 1, 1);
+    ig->addWidget(box(Box::Lg, inductance), 1, 1);
     ig->addWidget(label(QString::fromUtf8("\u00B5m"), inductance), 1, 2);
     modenbgap2_ = fix("modenbgap2", "Label5", inductance, ig, 1);
     ig->setColumnStretch(4, 1);
@@ -404,6 +409,12 @@ void PowerInductorWindow::connectControls() {
             leaveFilters_.push_back(new widgets::KeyFocusFilter(
                 e, [this] { combo1_->setFocus(Qt::OtherFocusReason); },
                 [this, b] { act([&] { state_.leaveBox(static_cast<Box>(b)); }); }));
+        // A box shown in E notation gives the user its whole text to edit.
+        leaveFilters_.push_back(new widgets::FocusInFilter(e, [this, e, b] {
+            const QString text = state_.boxText(static_cast<Box>(b));
+            if (e->text() != text)
+                e->setText(text);
+        }));
     }
     connect(cmdShowpdf_, &QPushButton::clicked, this,
             [this] { shell::OpenDatasheet(state_.datasheetName()); });
@@ -467,7 +478,11 @@ void PowerInductorWindow::sync() {
     showChecked(check1_, state_.corrected());
     for (int b = 0; b < kBoxCount; ++b) {
         QLineEdit* e = boxes_[static_cast<std::size_t>(b)];
-        const QString text = state_.boxText(static_cast<Box>(b));
+        // A text too long for its box shows in E notation, except to the user
+        // editing it.
+        const QString text =
+            e->hasFocus() ? state_.boxText(static_cast<Box>(b))
+                          : shownBoxText(static_cast<Box>(b), state_.boxText(static_cast<Box>(b)));
         if (e->text() != text)
             e->setText(text);
         e->setEnabled(state_.boxEnabled(static_cast<Box>(b)));

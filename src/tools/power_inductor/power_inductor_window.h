@@ -71,7 +71,7 @@ private:
     QCheckBox* check1_ = nullptr;
     QComboBox* combo1_ = nullptr;
     QGroupBox* dims_ = nullptr;
-    std::vector<QObject*> leaveFilters_;
+    std::vector<QObject*> leaveFilters_; ///< the boxes' focus filters, which reach the state
     QPushButton *cmdShowpdf_ = nullptr, *cmdstore_ = nullptr, *cmdexport_ = nullptr,
                 *cmdclear_ = nullptr;
     std::array<QLabel*, 12> label1_{};

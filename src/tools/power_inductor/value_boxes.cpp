@@ -1,6 +1,7 @@
 #include "tools/power_inductor/value_boxes.h"
 
 #include "common/numbers/leading_number.h"
+#include "common/numbers/number_in_width.h"
 #include "common/numbers/number_text.h"
 #include "tools/power_inductor/gap_laws.h"
 
@@ -15,12 +16,13 @@ struct BoxInfo {
     int exponent; ///< the box text is the value in units of 10^exponent
     int decimals;
     const char* designText; ///< replaced by the window's first result
+    int room;               ///< the characters the box shows whole
 };
 
 const BoxInfo kBoxes[kBoxCount] = {
-    {"cboLeff", -3, 2, "Leff"}, {"cboAeff", -6, 2, "Aeff"}, {"cboAmin", -6, 2, "Amin"},
-    {"cboLleg", -3, 2, "Lleg"}, {"cmbMui", 0, 0, "Mui"},    {"cboMue", 0, 0, "Mue"},
-    {"cboAl", -9, 1, "Al"},     {"cboLg", -6, 1, "lg"},
+    {"cboLeff", -3, 2, "Leff", 8}, {"cboAeff", -6, 2, "Aeff", 8}, {"cboAmin", -6, 2, "Amin", 8},
+    {"cboLleg", -3, 2, "Lleg", 8}, {"cmbMui", 0, 0, "Mui", 8},    {"cboMue", 0, 0, "Mue", 8},
+    {"cboAl", -9, 1, "Al", 7},     {"cboLg", -6, 1, "lg", 7},
 };
 
 bool isDigit(QChar c, int radix) {
@@ -45,6 +47,29 @@ double boxScale(Box box) {
 
 int boxDecimals(Box box) {
     return info(box).decimals;
+}
+
+int boxRoom(Box box) {
+    return info(box).room;
+}
+
+QStringList widestBoxTexts(Box box) {
+    const auto room = static_cast<std::size_t>(boxRoom(box));
+    const auto decimals = static_cast<std::size_t>(boxDecimals(box));
+    std::string widest(room, '8');
+    if (decimals > 0)
+        widest[room - decimals - 1] = '.';
+    QStringList texts;
+    for (const std::string& t : RoomOfColumn({widest, "-" + widest.substr(1)}).texts)
+        texts << QString::fromStdString(t);
+    return texts;
+}
+
+QString shownBoxText(Box box, const QString& text) {
+    if (text.size() <= boxRoom(box))
+        return text;
+    return QString::fromStdString(
+        NumberInWidth(text.toStdString(), static_cast<std::size_t>(boxRoom(box))));
 }
 
 QString emptyLegLengthMessage() {

@@ -4,6 +4,7 @@
 // units and how a value is written back into its box.
 
 #include <QString>
+#include <QStringList>
 
 namespace kelmora::power_inductor {
 
@@ -33,6 +34,20 @@ BoxReading readBox(Box box, const QString& text);
 QString roundedText(double x, int n);
 /// The text a box shows for an SI value: RoundTo(value / unit, decimals).
 QString boxText(Box box, double value);
+
+/// The characters a box shows whole: 8 for the dimensions (to 0.01 up to
+/// 99999.99, the widest a 32-bit dimension carries to that step), µi and µe;
+/// 7 for AL and the gap (to 0.1 up to 99999.9, beyond the catalogue's
+/// largest), which is all the tool area leaves them. A longer text shows in E
+/// notation in that room.
+int boxRoom(Box box);
+/// The widest texts a box is sized for: a number of its room's characters
+/// with its decimals, the same negative, and the E notation in the room.
+QStringList widestBoxTexts(Box box);
+/// What a box shows of its text while no one types in it: the text, or, when
+/// it is longer than the box's room, the number it ends with in E notation in
+/// that room (NumberInWidth). The design and the entry file keep the text.
+QString shownBoxText(Box box, const QString& text);
 
 /// The message of an empty leg-length box.
 QString emptyLegLengthMessage();

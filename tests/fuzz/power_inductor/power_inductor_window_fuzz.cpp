@@ -2,9 +2,10 @@
 // actions (offscreen, see driveToolWindow for the actions): no exception
 // escapes a handler, Open or Print, no box, label or list shows a NaN or an
 // infinity, every point of the charts' tables is finite, and after every
-// action each box shows the value the design holds: the text the window
+// action each box holds the value the design holds: the text the window
 // writes for it, or a typed text that reads back to exactly that value (a box
-// typed in and not left yet, whose check has not run, aside).
+// typed in and not left yet, whose check has not run, aside), and shows that
+// text, in E notation where it is too long for the box.
 #include "fixture_catalogue.h"
 #include "recording_services.h"
 #include "shell/shell_host.h"
@@ -46,12 +47,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 const auto box = static_cast<Box>(b);
                 const auto* shown = w.findChild<QLineEdit*>(boxName(box));
                 const double value = s.boxValue(box);
-                fuzz::check(shown && shown->text() == s.boxText(box),
+                const QString text = s.boxText(box);
+                // A text too long for its box shows in E notation, but to the user editing it.
+                fuzz::check(shown && shown->text() ==
+                                         (shown->hasFocus() ? text : shownBoxText(box, text)),
                             "a box shows another text than the state holds");
                 // Before the first result a box holds its design text and the value 0.
-                const bool unset = shown->text() == designText(box) && value == 0;
-                if (!unset && s.typingBox() != box && !showsValue(box, shown->text(), value))
-                    fuzz::fail(qPrintable(boxName(box) + QStringLiteral(" shows ") + shown->text() +
+                const bool unset = text == designText(box) && value == 0;
+                if (!unset && s.typingBox() != box && !showsValue(box, text, value))
+                    fuzz::fail(qPrintable(boxName(box) + QStringLiteral(" shows ") + text +
                                           QStringLiteral(" for ") +
                                           QString::number(value, 'g', 17)));
             }

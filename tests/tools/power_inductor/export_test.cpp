@@ -5,8 +5,9 @@
 // number format of B16:Q1019, empty curve columns from row 264, four scatter
 // charts of two series each and the removed legend entry when nothing is
 // stored; the dialog, the ".xlsx" name and the messages; a failed export that
-// leaves an earlier file as it was. With LibreOffice installed, its headless
-// conversion reads the same numbers.
+// leaves an earlier file as it was, also where the built workbook cannot be
+// read back. With LibreOffice installed, its headless conversion reads the
+// same numbers.
 #include "fixture_catalogue.h"
 #include "recording_services.h"
 #include "tools/power_inductor/graph_export.h"
@@ -20,10 +21,36 @@
 #include <QStandardPaths>
 #include <QXmlStreamReader>
 
+#include <atomic>
+#include <cerrno>
+#include <climits>
 #include <map>
+#include <string>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 using namespace kelmora;
 using namespace kelmora::power_inductor;
+
+namespace {
+/// While set, reading the workbook the export builds in its scratch folder fails.
+std::atomic<bool> scratchReadFails{false};
+} // namespace
+
+// The reads of this process bind to this definition; outside a test that sets
+// scratchReadFails it is the system call itself.
+extern "C" ssize_t read(int fd, void* buffer, size_t count) {
+    if (scratchReadFails) {
+        char target[PATH_MAX];
+        const std::string link = "/proc/self/fd/" + std::to_string(fd);
+        const ssize_t n = ::readlink(link.c_str(), target, sizeof target);
+        if (n > 0 && std::string(target, static_cast<std::size_t>(n)).ends_with("/graphs.xlsx")) {
+            errno = EIO;
+            return -1;
+        }
+    }
+    return static_cast<ssize_t>(::syscall(SYS_read, fd, buffer, count));
+}
 
 namespace {
 
@@ -147,7 +174,7 @@ TEST_F(ExportTest, WorkbookWithoutStoredCurve) {
     const std::pair<const char*, const char*> block[] = {
         {"B2", "E"},        {"B3", "E1"},          {"B4", "MK21"},        {"B5", "25 \u00BAC"},
         {"B6", "24.02 mm"}, {"B7", "40 mm\u00B2"}, {"B8", "39 mm\u00B2"}, {"B9", "10.02 mm"},
-        {"B10", "4100"},    {"B11", "979"},        {"B12", "2048.7 nH"},  {"B13", "18.6 \u00B5m"},
+        {"B10", "4100"},    {"B11", "979"},        {"B12", "2048.5 nH"},  {"B13", "18.6 \u00B5m"},
         {"A2", "shape"},    {"A13", "gap length"},
     };
     for (auto [ref, expected] : block) {
@@ -324,6 +351,26 @@ TEST_F(ExportTest, FailedExportLeavesTheEarlierFileAsItWas) {
     EXPECT_EQ(m.icon, platform::Icon::Critical);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2)
         << "no temporary file is left (the catalogue and the earlier export)";
+}
+
+TEST_F(ExportTest, WorkbookNotReadBackLeavesTheEarlierFileAsItWas) {
+    const QString path = dir.filePath(QStringLiteral("result.xlsx"));
+    {
+        QFile earlier(path);
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write("an earlier export");
+    }
+    services.fileDialogs.answers = {path};
+    scratchReadFails = true;
+    exportGraphs(state);
+    scratchReadFails = false;
+    QFile earlier(path);
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(earlier.readAll(), QByteArray("an earlier export"));
+    // The save error, and no word of a completed export.
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    EXPECT_EQ(services.messages.shown[0].text, QStringLiteral("Error saving file ..."));
+    EXPECT_EQ(services.messages.shown[0].icon, platform::Icon::Critical);
 }
 
 TEST_F(ExportTest, NoCurveNoExport) {

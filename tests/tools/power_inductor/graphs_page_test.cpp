@@ -57,7 +57,7 @@ TEST_F(GraphsPageTest, PageHoldsTheCoreBlockAndFourCharts) {
                           "E1",           "MK21",
                           "25 \u00BAC",   "24.02 mm",
                           "40 mm\u00B2",  "4100",
-                          "979",          "2048.7 nH",
+                          "979",          "2048.5 nH",
                           "18.6 \u00B5m", "gap length",
                           "B = f (H)",    "\u00B5(incr) = f (H)",
                           "AL = f (NI)",  "I\u00B2L = f (NI)",
@@ -128,7 +128,7 @@ TEST_F(GraphsPageTest, RenderedPdfHoldsTheBlockAndFourDrawnCharts) {
     text.start(pdftotext, {"-enc", "UTF-8", pdf, "-"});
     ASSERT_TRUE(text.waitForFinished());
     const QString words = QString::fromUtf8(text.readAllStandardOutput());
-    for (const char* t : {"shape", "E1", "MK22", "2048.7 nH", "core data graph II", "B = f (H)",
+    for (const char* t : {"shape", "E1", "MK22", "2048.5 nH", "core data graph II", "B = f (H)",
                           "AL = f (NI)", "I\u00B2L = f (NI)"})
         EXPECT_TRUE(words.contains(QString::fromUtf8(t))) << t;
 

@@ -2,7 +2,7 @@
 // its own question in its own words, OK takes the limit and Cancel the value
 // before, the checks follow one another (M7 then M8), and after every answer
 // each value shown belongs to one design: no AL of a rejected dimension, no µe
-// above its maximum (so no gap below 6.3 µm), no limit that limits nothing.
+// above its maximum as typing rounds it, no limit that limits nothing.
 #include "fixture_catalogue.h"
 #include "recording_services.h"
 #include "tools/power_inductor/limit_messages.h"
@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -21,7 +22,7 @@ using platform::Answer;
 namespace {
 
 enum class Start {
-    Catalogue,     ///< E1 as loaded: µe 979 held, µe and AL both enabled
+    Catalogue,     ///< E1 as loaded: µe 978.92 (shown 979) held, µe and AL both enabled
     GapEnabled,    ///< the gap box enabled
     UserMue,       ///< user-defined E1 dimensions, µe held
     UserAL,        ///< user-defined E1 dimensions, AL held
@@ -73,13 +74,14 @@ bool shows(Box box, const QString& text, double value) {
 }
 
 // Every shown value belongs to one design: µe max is that of the dimensions,
-// µe lies at or below it, AL is that of µe, the gap gives µe, and each box
-// shows its value.
+// µe lies at or below it as typing rounds it (251 passes for a maximum of
+// 250.6), AL is that of µe, the gap gives µe, and each box shows its value.
 void expectOneDesign(const PowerInductorState& s, const std::string& where) {
     const Design& d = s.design();
     EXPECT_EQ(d.effPermMax, static_cast<float>(PermeabilityOfGap(minGap(), d.initialPerm, d.dims)))
         << where;
-    EXPECT_LE(d.effPerm, d.effPermMax) << where;
+    EXPECT_LE(d.effPerm, std::max(d.effPermMax, static_cast<float>(RoundTo(d.effPermMax, 0))))
+        << where;
     EXPECT_NEAR(d.indFactor, ALFromPermeability(d.effPerm, d.dims), 2e-6 * d.indFactor) << where;
     EXPECT_NEAR(PermeabilityOfGap(d.gapLength, d.initialPerm, d.dims), d.effPerm, 1e-4 * d.effPerm)
         << where;
@@ -146,9 +148,11 @@ TEST(LimitMessages, TextsAsTheWindowShowsThem) {
 
 // E1 as the catalogue gives it: le 24.02 mm, Ae 40 mm², Amin 39 mm², leg 10.02 mm,
 // µi 4100. From the laws by hand: µe max 1957.8468 at the 6.3 µm gap (RoundTo 1958),
-// the load's µe 979 (half the maximum, as its box shows it) with AL 2048.7 nH; AL 1000 nH needs µe
-// 477.86. With µe held, µe max falls below it for le 5 mm, Ae 200 mm² or Amin 10 mm²; with AL held,
-// µe rises above it for le 100 mm or Ae 10 mm², and Amin 10 mm² lowers the maximum.
+// the load's µe 978.9234 (the exact half, shown 979) with AL 2048.5452 nH (shown 2048.5) and the
+// gap 18.585 µm; µe 1958 typed gives AL 4097.4 nH and the gap 6.299 µm, µe max AL 4097.1 nH;
+// AL 1000 nH needs µe 477.86. With µe held, µe max falls below it for le 5 mm, Ae 200 mm² or Amin
+// 10 mm²; with AL held, µe rises above it for le 100 mm or Ae 10 mm², and Amin 10 mm² lowers the
+// maximum.
 TEST_F(InputLimitsTest, EachLimitAsksItsQuestionAndTheAnswerTakesEffect) {
     struct Case {
         const char* name;
@@ -179,15 +183,15 @@ TEST_F(InputLimitsTest, EachLimitAsksItsQuestionAndTheAnswerTakesEffect) {
          "2500",
          {C},
          {13},
-         {{Box::Mue, "979"}, {Box::Al, "2048.7"}}},
-        // 1958 rounds to the maximum and passes; it is used at the maximum.
+         {{Box::Mue, "979"}, {Box::Al, "2048.5"}}},
+        // 1958 rounds to the maximum and passes; it is used as typed.
         {"µe 1958 passes",
          Start::Catalogue,
          Box::Mue,
          "1958",
          {},
          {},
-         {{Box::Mue, "1958"}, {Box::Al, "4097.1"}, {Box::Lg, "6.3"}}},
+         {{Box::Mue, "1958"}, {Box::Al, "4097.4"}, {Box::Lg, "6.3"}}},
         {"µe 1959", Start::Catalogue, Box::Mue, "1959", {A}, {13}, {{Box::Mue, "1958"}}},
         {"AL 1000",
          Start::Catalogue,
@@ -202,7 +206,7 @@ TEST_F(InputLimitsTest, EachLimitAsksItsQuestionAndTheAnswerTakesEffect) {
          "0",
          {C},
          {14},
-         {{Box::Al, "2048.7"}, {Box::Mue, "979"}}},
+         {{Box::Al, "2048.5"}, {Box::Mue, "979"}}},
         {"AL empty OK",
          Start::Catalogue,
          Box::Al,
@@ -211,6 +215,21 @@ TEST_F(InputLimitsTest, EachLimitAsksItsQuestionAndTheAnswerTakesEffect) {
          {14},
          {{Box::Al, "4097.1"}, {Box::Mue, "1958"}}},
         {"AL 5000 OK", Start::Catalogue, Box::Al, "5000", {A}, {14}, {{Box::Al, "4097.1"}}},
+        // µe = AL·le/(Ae·µ0) = 4.8e39 for 1e40 nH, beyond every 32-bit real.
+        {"AL whose µe no 32-bit real holds",
+         Start::Catalogue,
+         Box::Al,
+         "1e40",
+         {A},
+         {14},
+         {{Box::Al, "4097.1"}, {Box::Mue, "1958"}}},
+        {"µe beyond a 32-bit real",
+         Start::Catalogue,
+         Box::Mue,
+         "1e39",
+         {A},
+         {13},
+         {{Box::Mue, "1958"}}},
         {"gap 6.3 passes",
          Start::GapEnabled,
          Box::Lg,
@@ -249,7 +268,7 @@ TEST_F(InputLimitsTest, EachLimitAsksItsQuestionAndTheAnswerTakesEffect) {
          "5",
          {C},
          {2},
-         {{Box::Leff, "24.02"}, {Box::Al, "2048.7"}}},
+         {{Box::Leff, "24.02"}, {Box::Al, "2048.5"}}},
         {"le 5 OK", Start::UserMue, Box::Leff, "5", {A}, {2}, {{Box::Leff, "8.25"}}},
         {"le 100 OK, AL held",
          Start::UserAL,
@@ -257,7 +276,7 @@ TEST_F(InputLimitsTest, EachLimitAsksItsQuestionAndTheAnswerTakesEffect) {
          "100",
          {A},
          {3},
-         {{Box::Leff, "74.31"}, {Box::Al, "2048.7"}}},
+         {{Box::Leff, "74.32"}, {Box::Al, "2048.5"}}},
         {"le 100 Cancel, AL held",
          Start::UserAL,
          Box::Leff,
@@ -267,7 +286,7 @@ TEST_F(InputLimitsTest, EachLimitAsksItsQuestionAndTheAnswerTakesEffect) {
          {{Box::Leff, "24.02"}, {Box::Mue, "979"}}},
         {"Ae 0.5 OK", Start::UserMue, Box::Aeff, "0.5", {A}, {4}, {{Box::Aeff, "1"}}},
         {"Ae 200 OK", Start::UserMue, Box::Aeff, "200", {A}, {5}, {}},
-        {"Ae 10 OK, AL held", Start::UserAL, Box::Aeff, "10", {A}, {6}, {{Box::Al, "2048.7"}}},
+        {"Ae 10 OK, AL held", Start::UserAL, Box::Aeff, "10", {A}, {6}, {{Box::Al, "2048.5"}}},
         {"Amin above Ae", Start::UserMue, Box::Amin, "50", {}, {7}, {{Box::Amin, "40"}}},
         {"Amin above a small Ae",
          Start::UserSmallArea,
@@ -283,7 +302,7 @@ TEST_F(InputLimitsTest, EachLimitAsksItsQuestionAndTheAnswerTakesEffect) {
          "10",
          {A},
          {10},
-         {{Box::Amin, "13.39"}, {Box::Al, "2048.7"}}},
+         {{Box::Amin, "13.39"}, {Box::Al, "2048.5"}}},
         {"leg 0.5 OK", Start::UserMue, Box::Lleg, "0.5", {A}, {11}, {{Box::Lleg, "1"}}},
     };
     for (const Case& c : cases) {
@@ -325,7 +344,7 @@ TEST_F(InputLimitsTest, CancelPutsTheDesignBackAsItWas) {
 }
 
 // The held µe reached exactly at the minimum gap: le = µe·µi·Ae·g / (Amin·F·(µi − µe)),
-// which for E1's µe 979 gives 8.2439 mm; its box shows 8.25 mm, the nearest length
+// which for E1's µe 978.9234 gives 8.2431 mm; its box shows 8.25 mm, the nearest length
 // to 0.01 mm that keeps µe within its maximum, and the calculation uses 8.25 mm.
 TEST_F(InputLimitsTest, ShortLengthTakesTheLengthOfTheHeldPermeability) {
     prepare(Start::UserMue);
@@ -348,14 +367,14 @@ TEST_F(InputLimitsTest, ShortLengthTakesTheLengthOfTheHeldPermeability) {
 }
 
 // With AL held, the length where AL·le/(Ae·µ0) meets µe max:
-// le = µi·(Ae·µ0/AL − Ae·g/(F·Amin)) = 74.314 mm for the AL of 2048.7 nH its box
-// shows, shown and used as 74.31 mm.
+// le = µi·(Ae·µ0/AL − Ae·g/(F·Amin)) = 74.3234 mm for the AL of 2048.5 nH its box
+// shows, shown and used as 74.32 mm.
 TEST_F(InputLimitsTest, LongLengthWithALHeldLimitsTheLength) {
     prepare(Start::UserAL);
     const auto al = static_cast<float>(readBox(Box::Al, text(Box::Al)).value);
     leave(Box::Leff, "100");
     const Design& d = state.design();
-    EXPECT_EQ(d.dims.effLength, static_cast<float>(74.31e-3));
+    EXPECT_EQ(d.dims.effLength, static_cast<float>(74.32e-3));
     EXPECT_EQ(d.indFactor, al) << "AL is held as its box shows it";
     EXPECT_EQ(d.effPerm, PermeabilityFromAL(al, d.dims));
 }

@@ -268,8 +268,9 @@ private slots:
             Box box;
             int low;  ///< the question of a value below the box's limit
             int high; ///< of 1e300, 0 where it overflows the value's 32-bit real
-        } boxes[] = {{Box::Leff, 1, 0}, {Box::Aeff, 4, 0}, {Box::Amin, 8, 0}, {Box::Lleg, 11, 0},
-                     {Box::Mue, 12, 0}, {Box::Al, 14, 0},  {Box::Lg, 15, 16}};
+                      ///< before any limit of its box takes it
+        } boxes[] = {{Box::Leff, 1, 0},  {Box::Aeff, 4, 0}, {Box::Amin, 8, 7}, {Box::Lleg, 11, 0},
+                     {Box::Mue, 12, 13}, {Box::Al, 14, 14}, {Box::Lg, 15, 16}};
         for (const auto& b : boxes) {
             row(b.box, "1e309", 0);
             row(b.box, "-1e309", 0);
@@ -308,7 +309,9 @@ private slots:
                 } else {
                     QCOMPARE(shown.first(), limitMessage(question));
                 }
-                if (question == 0 || answer == platform::Answer::Cancel) {
+                // M7 offers no Cancel: its answer is the limit either way.
+                if (question == 0 ||
+                    (answer == platform::Answer::Cancel && limitMessageHasCancel(question))) {
                     QVERIFY2(seen() == before, "the window as it was");
                     QCOMPARE(record(), saved);
                 } else {

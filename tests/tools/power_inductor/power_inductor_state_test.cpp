@@ -57,7 +57,7 @@ TEST_F(PowerInductorStateTest, LoadListsShapesSizesAndGradesAndCalculatesOnce) {
     // takes them as shown: le 24.016 mm is 24.02 and 0.02402 m.
     const std::pair<Box, const char*> shown[] = {
         {Box::Leff, "24.02"}, {Box::Aeff, "40"}, {Box::Amin, "39"},   {Box::Lleg, "10.02"},
-        {Box::Mui, "4100"},   {Box::Mue, "979"}, {Box::Al, "2048.7"}, {Box::Lg, "18.6"},
+        {Box::Mui, "4100"},   {Box::Mue, "979"}, {Box::Al, "2048.5"}, {Box::Lg, "18.6"},
     };
     for (auto [box, text] : shown)
         EXPECT_EQ(state.boxText(box), QString::fromLatin1(text)) << boxName(box).toStdString();
@@ -65,10 +65,14 @@ TEST_F(PowerInductorStateTest, LoadListsShapesSizesAndGradesAndCalculatesOnce) {
     EXPECT_EQ(d.dims.effLength, 0.02402f);
     EXPECT_EQ(d.dims.effArea, 40e-6f);
     EXPECT_EQ(d.dims.legLength, 0.01002f);
-    // µe max at the 6.3 µm minimum gap (1957.8468), and the load takes half of it
-    // as its box shows it (978.9234 shown as 979), so that the saved box gives it back.
+    // µe max at the 6.3 µm minimum gap (1957.8468), and the load takes the exact
+    // half of it (978.9234, shown as 979); AL 2048.5452 nH and the gap 18.5854 µm
+    // follow from that half, not from the 979 its box shows (2048.7 nH).
     EXPECT_FLOAT_EQ(d.effPermMax, 1957.8468f);
-    EXPECT_EQ(d.effPerm, 979.0f);
+    EXPECT_EQ(d.effPerm, 0.5f * d.effPermMax);
+    EXPECT_FLOAT_EQ(d.effPerm, 978.9234f);
+    EXPECT_NEAR(d.indFactor, 2048.5452e-9, 1e-13);
+    EXPECT_NEAR(d.gapLength, 18.5854e-6, 1e-10);
     EXPECT_TRUE(d.hasCurve);
     EXPECT_EQ(state.chart(0).current.size(), 1002u);
     EXPECT_TRUE(state.chart(0).stored.empty());
@@ -299,7 +303,7 @@ TEST_F(PowerInductorStateTest, StoredGraphAndItsTwelveLabels) {
                                     "10.02 mm",
                                     "4100",
                                     "979",
-                                    "2048.7 nH",
+                                    "2048.5 nH",
                                     "18.6 \u00B5m"};
     for (std::size_t k = 0; k < 12; ++k) {
         EXPECT_EQ(p.captions[k], QString::fromUtf8(captions[k])) << k;

@@ -49,7 +49,7 @@ private slots:
         QCOMPARE(f->child<QListWidget>("lstMat")->currentRow(), 0);
         const std::pair<const char*, const char*> boxes[] = {
             {"cboLeff", "24.02"}, {"cboAeff", "40"}, {"cboAmin", "39"},   {"cboLleg", "10.02"},
-            {"cmbMui", "4100"},   {"cboMue", "979"}, {"cboAl", "2048.7"}, {"cboLg", "18.6"}};
+            {"cmbMui", "4100"},   {"cboMue", "979"}, {"cboAl", "2048.5"}, {"cboLg", "18.6"}};
         for (auto [name, shown] : boxes)
             QCOMPARE(text(name), QString::fromLatin1(shown));
         for (const char* disabled : {"cboLeff", "cboAeff", "cboAmin", "cboLleg", "cmbMui", "cboLg"})
@@ -172,7 +172,7 @@ private slots:
                                   "10.02 mm",
                                   "4100",
                                   "979",
-                                  "2048.7 nH",
+                                  "2048.5 nH",
                                   "18.6 \u00B5m"};
         for (int k = 0; k < 12; ++k) {
             QCOMPARE(text(qPrintable(QStringLiteral("Label1_%1").arg(k))),
@@ -264,6 +264,28 @@ private slots:
         QCOMPARE(text("cboMue"), boxText(Box::Mue, state().design().effPerm));
         QVERIFY(text("cboMue") != QStringLiteral("979"));
         QCOMPARE(state().design().gapLength, 25e-6);
+    }
+
+    // A typed text longer than its box shows in E notation once the box is
+    // left, with as many digits as the box holds, so that no cut of it reads
+    // as another number; clicked into, the box gives the whole text back to
+    // edit, and left as it stands it keeps the typed value.
+    void longTextShowsInENotationAndWholeToEdit() {
+        auto* al = f->child<QLineEdit>("cboAl");
+        al->setFocus();
+        al->selectAll();
+        QTest::keyClicks(al, "1234.56789012");
+        QTest::keyClick(al, Qt::Key_Return);
+        QCOMPARE(f->services.messages.texts(), QStringList());
+        QCOMPARE(state().boxText(Box::Al), QStringLiteral("1234.56789012"));
+        QCOMPARE(al->text(), QStringLiteral("1.2E+03"));
+        QTest::mouseClick(al, Qt::LeftButton);
+        QVERIFY(al->hasFocus());
+        QCOMPARE(al->text(), QStringLiteral("1234.56789012"));
+        QTest::keyClick(al, Qt::Key_Return);
+        QCOMPARE(al->text(), QStringLiteral("1.2E+03"));
+        QCOMPARE(state().design().indFactor, static_cast<float>(1234.56789012e-9));
+        QCOMPARE(f->services.messages.texts(), QStringList());
     }
 
     void savedDesignOpensAgain() {

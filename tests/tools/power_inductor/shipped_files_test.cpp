@@ -9,6 +9,7 @@
 // message, the same boxes, the same bytes on the next save. A file saved on
 // this catalogue also opens on one that gives its size other dimensions.
 #include "catalogue/catalogue.h"
+#include "common/platform/guard.h"
 #include "recording_services.h"
 #include "shell/app_state.h"
 #include "shell/main_window.h"
@@ -16,6 +17,7 @@
 #include "shell/tool_registry.h"
 #include "tools/power_inductor/box_limits.h"
 #include "tools/power_inductor/chart_tabs.h"
+#include "tools/power_inductor/limit_messages.h"
 #include "tools/power_inductor/power_inductor_window.h"
 
 #include <QAction>
@@ -167,14 +169,9 @@ class ShippedFilesTest : public QObject {
                faults.mid(0, 5).join(QStringLiteral("\n"));
     }
 
-private slots:
-    void init() {
-        services = std::make_unique<kelmora::test::ScopedRecordingServices>();
-        folder = std::make_unique<QTemporaryDir>();
-        // A copy of the shipped catalogue, as the program folder holds it.
-        const QString db = file("Zuzaruza.db");
-        QVERIFY(QFile::copy(QStringLiteral(KELMORA_PROGRAM_DIR "/Zuzaruza.db"), db));
-        QVERIFY(QFile::setPermissions(db, QFile::ReadOwner | QFile::WriteOwner));
+    /// The program started on the catalogue `db`, tool 7 shown.
+    void start(const QString& db) {
+        main.reset();
         catalogue::installShared(catalogue::Catalogue::open(db));
         shell::appState() = shell::AppState{};
         shell::ToolRegistry::instance().setFactory(
@@ -187,6 +184,17 @@ private slots:
         main->showTool(7);
         window = static_cast<PowerInductorWindow*>(main->toolWindow(7));
         QVERIFY(window);
+    }
+
+private slots:
+    void init() {
+        services = std::make_unique<kelmora::test::ScopedRecordingServices>();
+        folder = std::make_unique<QTemporaryDir>();
+        // A copy of the shipped catalogue, as the program folder holds it.
+        const QString db = file("Zuzaruza.db");
+        QVERIFY(QFile::copy(QStringLiteral(KELMORA_PROGRAM_DIR "/Zuzaruza.db"), db));
+        QVERIFY(QFile::setPermissions(db, QFile::ReadOwner | QFile::WriteOwner));
+        start(db);
         services->messages.clear();
         faults.clear();
     }
@@ -273,6 +281,198 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(report()));
     }
 
+    // The load's µe is the exact half of its maximum, which its box shows
+    // rounded, and AL and the gap follow from that half, not from the whole
+    // number its box shows (E13/7/4 in MK25: µe 1019.6968, AL 535.0 nH, where
+    // µe 1020 would give 535.1). Each row of the shipped catalogue is made the
+    // load's first core: the shape tables before it, the sizes before it and
+    // its other grades moved or taken out of a copy. From the laws by hand: µe max =
+    // 1/(1/µi + Ae·g/(F·Amin·le)) at g = 6.3 µm with F = 1 + g/√Ae·ln(2G/g),
+    // µe = µe max/2, AL = µe·µ0·Ae/le, and the gap g with g/F(g) = (1/µe −
+    // 1/µi)·Amin·le/Ae. Saved, the design opens again with the same boxes, and
+    // the next save writes the same bytes.
+    void loadTakesTheExactHalfOfTheMaximum_data() {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<QString>("grade");
+        QTest::addColumn<double>("maximum");
+        QTest::addColumn<QStringList>("texts"); // µi, µe, AL, gap
+        const auto row = [](const char* table, const char* size, const char* grade, double max,
+                            QStringList texts) {
+            QTest::newRow(size) << QString::fromLatin1(table) << QString::fromLatin1(size)
+                                << QString::fromLatin1(grade) << max << texts;
+        };
+        // µe half / AL / gap unrounded: 1019.6968 / 534.9906 / 21.3824 (the start).
+        row("E cores", "E13/7/4", "MK25", 2039.3937, {"3600", "1020", "535", "21.4"});
+        // 1227.9095 / 4075.0820 / 33.8287
+        row("E/I cores", "E42/21/15/I", "MK22", 2455.8191, {"3200", "1228", "4075.1", "33.8"});
+        // 781.2024 / 1212.7467 / 55.7714
+        row("ETD cores", "ETD34/17/11", "HK42", 1562.4048, {"1800", "781", "1212.7", "55.8"});
+        // 944.8113 / 1624.7058 / 24.1990
+        row("RM cores", "RM8", "HK43", 1889.6227, {"2950", "945", "1624.7", "24.2"});
+        // 1245.2178 / 4913.5815 / 23.1912
+        row("Planar E cores", "E32/6/20", "MK29", 2490.4355, {"4000", "1245", "4913.6", "23.2"});
+        // 1867.4688 / 2969.8735 / 104.8216
+        row("U cores", "U93/76/16", "MK27", 3734.9375, {"4000", "1867", "2969.9", "104.8"});
+    }
+    void loadTakesTheExactHalfOfTheMaximum() {
+        QFETCH(QString, table);
+        QFETCH(QString, size);
+        QFETCH(QString, grade);
+        QFETCH(double, maximum);
+        QFETCH(QStringList, texts);
+        const QString db = file("first.db");
+        QVERIFY(QFile::copy(file("Zuzaruza.db"), db));
+        QVERIFY(QFile::setPermissions(db, QFile::ReadOwner | QFile::WriteOwner));
+        {
+            QSqlDatabase c = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "first");
+            c.setDatabaseName(db);
+            QVERIFY(c.open());
+            QSqlQuery q(c);
+            QStringList before;
+            QVERIFY(q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
+                                          "ORDER BY rowid")));
+            while (q.next() && q.value(0).toString() != table)
+                if (q.value(0).toString().contains(QStringLiteral("cores")))
+                    before << q.value(0).toString();
+            // Each table listed before it moves behind the others, as a copy.
+            for (const QString& t : before) {
+                QVERIFY(q.exec(QStringLiteral("ALTER TABLE \"%1\" RENAME TO moved").arg(t)));
+                QVERIFY(q.exec(
+                    QStringLiteral("CREATE TABLE \"%1\" AS SELECT * FROM moved ORDER BY rowid")
+                        .arg(t)));
+                QVERIFY(q.exec(QStringLiteral("DROP TABLE moved")));
+            }
+            q.prepare(QStringLiteral("DELETE FROM \"%1\" WHERE rowid < (SELECT rowid FROM "
+                                     "\"%1\" WHERE Size = ?)")
+                          .arg(table));
+            q.addBindValue(size);
+            QVERIFY(q.exec());
+            q.prepare(QStringLiteral("UPDATE \"%1\" SET GradeList = ? WHERE Size = ?").arg(table));
+            q.addBindValue(grade);
+            q.addBindValue(size);
+            QVERIFY(q.exec());
+            c.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("first"));
+        services->messages.clear();
+        // The program folder's settings, so that the start shows nothing of its own.
+        QVERIFY(
+            QFile::copy(QStringLiteral(KELMORA_PROGRAM_DIR "/Zuzaruza.ini"), file("Zuzaruza.ini")));
+        start(db);
+        QCOMPARE(services->messages.texts(), QStringList());
+        const PowerInductorState& s = window->state();
+        QCOMPARE(s.shapes().currentText() + QStringLiteral(" cores"), table);
+        QCOMPARE(s.sizes().currentText(), size);
+        QCOMPARE(s.grades().currentText(), grade);
+        const Design& d = s.design();
+        QCOMPARE(RoundTo(d.effPermMax, 4), maximum);
+        QCOMPARE(d.effPerm, 0.5f * d.effPermMax);
+        QCOMPARE(d.indFactor, ALFromPermeability(d.effPerm, d.dims));
+        const Box shown[] = {Box::Mui, Box::Mue, Box::Al, Box::Lg};
+        for (int k = 0; k < 4; ++k)
+            QCOMPARE(box(shown[k])->text(), texts[k]);
+        roundTrip(QStringLiteral("at load"), [this] {
+            click("optUserdef");
+            type(Box::Leff, QStringLiteral("50"));
+        });
+        QVERIFY2(faults.isEmpty(), qPrintable(report()));
+    }
+
+    // A box takes no more characters than the entry file keeps of it (25):
+    // typed to that width and one character more, it holds the 25, and the
+    // file saved from it opens again with the text the box showed.
+    void boxesTakeTheWidthTheFileKeeps_data() {
+        QTest::addColumn<int>("which");
+        QTest::addColumn<QString>("opens");  // the option or "fix" box that opens it to typing
+        QTest::addColumn<QString>("number"); // widened to 26 characters
+        const auto row = [](const char* name, Box b, const char* opens, const char* number) {
+            QTest::newRow(name) << static_cast<int>(b) << QString::fromLatin1(opens)
+                                << QString::fromLatin1(number);
+        };
+        row("effective length", Box::Leff, "optUserdef", "30.");
+        row("effective area", Box::Aeff, "optUserdef", "12.5");
+        row("minimum area", Box::Amin, "optUserdef", "12.");
+        row("total leg length", Box::Lleg, "optUserdef", "9.5");
+        row("effective permeability", Box::Mue, "modfixind2", "800.");
+        row("inductance factor", Box::Al, "", "500.");
+        row("gap length", Box::Lg, "modenbgap2", "30.");
+    }
+    void boxesTakeTheWidthTheFileKeeps() {
+        QFETCH(int, which);
+        QFETCH(QString, opens);
+        QFETCH(QString, number);
+        const auto b = static_cast<Box>(which);
+        if (!opens.isEmpty())
+            click(opens.toLatin1().constData());
+        // 26 characters, the last a digit that the 25 the file keeps leave out.
+        const QString typed = number.leftJustified(25, QLatin1Char('0')) + QLatin1Char('1');
+        type(b, typed);
+        QCOMPARE(services->messages.texts(), QStringList());
+        QCOMPARE(window->state().boxText(b), typed.left(25));
+        QCOMPARE(box(b)->text(), shownBoxText(b, typed.left(25)));
+        roundTrip(QStringLiteral("25 characters"), [this] { clickRow("lstShapes", 1); });
+        QCOMPARE(window->state().boxText(b), typed.left(25));
+        QVERIFY2(faults.isEmpty(), qPrintable(report()));
+    }
+
+    // The top of a double and its smallest subnormal typed into each box: the
+    // box's own limit question where it has one, OK taken, and where a value
+    // cannot be held in the design's 32 bits and no limit takes it first (a
+    // length, an area or a leg beyond 3.4e38) the numeric error that keeps the
+    // design as it was. The file saved afterwards opens again without a
+    // message, with the same boxes, and the next save writes the same bytes.
+    void extremeValuesSaveAndOpenAgain_data() {
+        QTest::addColumn<int>("which");
+        QTest::addColumn<QString>("opens");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("messages");
+        const QString calculationError = platform::kCalculationError;
+        const auto limit = [](int id) { return limitMessage(id); };
+        const char* const largest[] = {"1.5e308", "1.7976931348623157e308"};
+        const char* const subnormal = "4.9406564584124654e-324";
+        struct Row {
+            const char* name;
+            Box box;
+            const char* opens;
+            QStringList large, small;
+        };
+        const Row rows[] = {
+            {"length", Box::Leff, "optUserdef", {calculationError}, {limit(1), limit(2)}},
+            {"area", Box::Aeff, "optUserdef", {calculationError}, {limit(4)}},
+            {"minimum area", Box::Amin, "optUserdef", {limit(7)}, {limit(8), limit(9)}},
+            {"leg", Box::Lleg, "optUserdef", {calculationError}, {limit(11)}},
+            // µe 5 on E13/7/4 needs a gap longer than its leg, as typing 5 does.
+            {"µe", Box::Mue, "modfixind2", {limit(13)}, {limit(12), gapLimitedMessage()}},
+            {"AL", Box::Al, "", {limit(14)}, {limit(14)}},
+            {"gap", Box::Lg, "modenbgap2", {limit(16)}, {limit(15)}},
+        };
+        for (const Row& r : rows) {
+            for (const char* text : largest)
+                QTest::addRow("%s %s", r.name, text)
+                    << static_cast<int>(r.box) << QString::fromLatin1(r.opens)
+                    << QString::fromLatin1(text) << r.large;
+            QTest::addRow("%s %s", r.name, subnormal)
+                << static_cast<int>(r.box) << QString::fromLatin1(r.opens)
+                << QString::fromLatin1(subnormal) << r.small;
+        }
+    }
+    void extremeValuesSaveAndOpenAgain() {
+        QFETCH(int, which);
+        QFETCH(QString, opens);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, messages);
+        if (!opens.isEmpty())
+            click(opens.toLatin1().constData());
+        services->messages.clear();
+        services->messages.script.assign(4, platform::Answer::Ok);
+        type(static_cast<Box>(which), typed);
+        services->messages.script.clear();
+        QCOMPARE(services->messages.texts(), messages);
+        roundTrip(QStringLiteral("extreme"), [this] { clickRow("lstShapes", 1); });
+        QVERIFY2(faults.isEmpty(), qPrintable(report()));
+    }
+
     // Designs saved on this catalogue, opened on one whose size is 0.3 % longer
     // and 0.2 % larger in its areas and leg: each opens without a message, with
     // the new dimensions, its typed value as typed and the other values worked
@@ -348,15 +548,19 @@ private slots:
                                                           {Box::Lleg, "14.83"}};
         for (const auto& [b, shown] : dimensions)
             QCOMPARE(box(b)->text(), QString::fromLatin1(shown));
-        if (!text.isEmpty())
-            QCOMPARE(box(typed)->text(), text);
+        if (!text.isEmpty()) {
+            QCOMPARE(window->state().boxText(typed), text);
+            QCOMPARE(box(typed)->text(), shownBoxText(typed, text));
+        }
         // Every box shows the value of one design.
         const Design& d = window->state().design();
         QVERIFY(d.hasCurve);
         QVERIFY(d.effPerm <= d.effPermMax);
-        for (const Box b : {Box::Mue, Box::Al, Box::Lg})
-            QVERIFY2(showsValue(b, box(b)->text(), window->state().boxValue(b)),
-                     qPrintable(boxName(b)));
+        for (const Box b : {Box::Mue, Box::Al, Box::Lg}) {
+            const QString text = window->state().boxText(b);
+            QVERIFY2(showsValue(b, text, window->state().boxValue(b)), qPrintable(boxName(b)));
+            QCOMPARE(box(b)->text(), shownBoxText(b, text));
+        }
         QCOMPARE(d.indFactor, ALFromPermeability(d.effPerm, d.dims));
         // The held value stays as its box showed it.
         if (setting == 0)

@@ -3,8 +3,8 @@
 // used as typed to the precision the design holds it in (a gap of 6.3 µm stays
 // 6.3e-6 m, not the 32-bit minimum 6.300000222836388e-6 m), its box keeps the
 // text, and Save then Open gives the same value back; a typed value with an
-// infinite intermediate is the numeric error "Calculation error" and leaves
-// the design as it was.
+// infinite intermediate that no limit of its box takes is the numeric error
+// "Calculation error" and leaves the design as it was.
 #include "common/platform/guard.h"
 #include "fixture_catalogue.h"
 #include "recording_services.h"
@@ -102,9 +102,9 @@ TEST_F(TypedValuesTest, TypedGapOfTheMinimumIsSixPointThreeMicrometres) {
     EXPECT_NE(s.design().gapLength, static_cast<double>(minGap()));
 }
 
-// An AL of 1e40 nH needs µe = AL·le/(Ae·µ0) = 4.8e39, beyond every 32-bit
-// real; a length of 1e41 mm with AL held likewise; a leg of 1e42 mm is itself
-// beyond a 32-bit real.
+// A length of 1e41 mm with AL held needs µe = AL·le/(Ae·µ0), beyond every
+// 32-bit real; a leg of 1e42 mm is itself beyond a 32-bit real. (An AL whose
+// µe no 32-bit real holds asks its own question instead.)
 TEST_F(TypedValuesTest, AnInfiniteIntermediateIsACalculationError) {
     const struct {
         const char* name;
@@ -112,7 +112,6 @@ TEST_F(TypedValuesTest, AnInfiniteIntermediateIsACalculationError) {
         Box box;
         const char* typed;
     } cases[] = {
-        {"AL whose µe overflows", kCatalogue, Box::Al, "1e40"},
         {"length whose µe overflows with AL held", kUserAL, Box::Leff, "1e41"},
         {"leg length beyond a 32-bit real", kUserMue, Box::Lleg, "1e42"},
     };
