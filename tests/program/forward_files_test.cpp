@@ -160,6 +160,52 @@ Held held(forward::ForwardWindow& w) {
     return {w.wizard().form().state().values(), w.wizard().design(), w.wizard().designStep()};
 }
 
+/// The boxes each step fills whose texts go into the file's text fields.
+std::vector<Ctl> storedBoxesOf(int step) {
+    switch (step) {
+    case 1: {
+        std::vector<Ctl> boxes;
+        for (int i = 0; i < 9; ++i)
+            boxes.push_back(Nth(Ctl::Input0, i));
+        for (int i = 0; i < 7; ++i)
+            boxes.push_back(Nth(Ctl::Custom0, i));
+        return boxes;
+    }
+    case 2:
+        return {Ctl::FluxText, Ctl::InterleavingText, Ctl::ScreenText};
+    case 3:
+        return {Ctl::Winding1Text, Ctl::SecLayerText, Ctl::SecStrandsText};
+    case 4:
+        return {Ctl::PrimLayersText, Ctl::PrimStrandsText};
+    case 5:
+        return {Ctl::SupplyText, Ctl::SupplyNrOfLayersText, Ctl::Output0, Ctl::Output1,
+                Ctl::Output2,    Ctl::OutputNrOfLayersText};
+    case 6:
+        return {Ctl::WireDiam1, Ctl::SecondaryWireDiamCombo, Ctl::FoilText, Ctl::WireDiam2,
+                Ctl::WireDiam3};
+    default:
+        return {Ctl::DemagWireDiamCombo};
+    }
+}
+
+QLineEdit* editOf(QWidget* window, Ctl c) {
+    QWidget* control =
+        window->findChild<QWidget*>(QString::fromStdString(forward::ForwardForm::name(c)));
+    if (auto* list = qobject_cast<QComboBox*>(control))
+        return list->lineEdit();
+    return qobject_cast<QLineEdit*>(control);
+}
+
+/// `text` led on to one character more than the field keeps, its first ten
+/// characters the same number ("48" gives "48.00000001").
+QString oneCharacterMore(QString text) {
+    if (!text.contains(QLatin1Char('.')))
+        text += QLatin1Char('.');
+    while (text.size() < forward::kFwdTextWidth)
+        text += QLatin1Char('0');
+    return text + QLatin1Char('1');
+}
+
 } // namespace
 
 class ForwardFilesTest : public QObject {
@@ -324,6 +370,60 @@ private slots:
             messages.clear();
             user.press(Ctl::ContinueButton, how);
             QVERIFY2(messages.shown.empty() && window->wizard().designStep() == 2, by);
+        }
+    }
+
+    void everyBoxTakesWhatItsFieldKeeps() {
+        // Each box a step has filled made one character longer than its
+        // field keeps, key by key at its end, through texts of the same
+        // number (the turns box recomputes at every change): the box keeps
+        // the ten characters, the design is made from them, and the file
+        // gives both back.
+        for (const UserDesign& d : {withSupplyAndOutputs({}), customFoil()}) {
+            QTemporaryDir dir;
+            const QString file = dir.filePath(QStringLiteral("digits.log"));
+            test::ProgramFixture f;
+            forward::ForwardWindow* window = forwardWindow(f);
+            QVERIFY(window);
+            ForwardUser user(*window);
+            std::map<Ctl, QString> typed;
+            const bool entered = user.enter(d, [&](int step) {
+                for (Ctl c : storedBoxesOf(step)) {
+                    QLineEdit* edit = editOf(window, c);
+                    if (!edit->isVisible() || !edit->isEnabled() || edit->text().isEmpty())
+                        continue;
+                    typed[c] = oneCharacterMore(edit->text());
+                    edit->setFocus();
+                    QTest::keyClick(edit, Qt::Key_End);
+                    QTest::keyClicks(edit, typed[c].mid(edit->text().size()));
+                }
+            });
+            QVERIFY2(entered, qPrintable(f.services().messages.texts().join(" | ")));
+            QCOMPARE(f.services().messages.texts(), QStringList());
+            QVERIFY(typed.size() >= 20);
+            std::map<Ctl, QString> shown;
+            for (const auto& [c, text] : typed) {
+                const QByteArray what(forward::ObjectName(c).data());
+                shown[c] = editOf(window, c)->text();
+                // The steps write the flux they design with.
+                if (c != Ctl::FluxText)
+                    QVERIFY2(shown[c] == text.left(forward::kFwdTextWidth),
+                             what + " shows " + shown[c].toUtf8());
+                QVERIFY2(boxText(*window, c) == shown[c], what);
+            }
+            const Held designed = held(*window);
+            test::fileMenu(f, "mnuFileSave", file);
+
+            test::ProgramFixture opened;
+            test::fileMenu(opened, "mnuFileOpen", file);
+            QCOMPARE(opened.services().messages.texts(), QStringList());
+            auto* again = dynamic_cast<forward::ForwardWindow*>(opened.main().toolWindow(3));
+            QVERIFY(again && again->resultSheet());
+            for (const auto& [c, text] : shown)
+                QVERIFY2(editOf(again, c)->text() == text,
+                         QByteArray(forward::ObjectName(c).data()) + " opens as " +
+                             editOf(again, c)->text().toUtf8() + ", showed " + text.toUtf8());
+            QVERIFY(SameDesign(again->wizard().design(), designed.design));
         }
     }
 
