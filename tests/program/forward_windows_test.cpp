@@ -155,11 +155,24 @@ std::vector<Extreme> extremes() {
     return rows;
 }
 
+/// The ten characters a box takes, all the entry file keeps of its text.
+const QString kBoxText = QStringLiteral("8888888888");
+
+/// The boxes of step 1 with the widest text they take, for a custom core.
+QList<test::WidestValue> stepOneValues() {
+    QList<test::WidestValue> v;
+    for (int i = 0; i < 9; ++i)
+        v.append({QStringLiteral("input_text_%1").arg(i), {kBoxText}});
+    for (int i = 0; i < 7; ++i)
+        v.append({QStringLiteral("CustomInput_text_%1").arg(i), {kBoxText}});
+    return v;
+}
+
 /// The widest texts each value control of the wizard can show: four
 /// decimals of a value up to 999.9999, signed where the value may be
-/// negative, a frequency up to 9999.9999 kHz, the custom volume's ten
-/// characters, five-digit turns typed and the ten digits of the 32-bit
-/// turns a step writes (from an absurd flux), a wire under 100 mm.
+/// negative, a frequency up to 9999.9999 kHz, five-digit turns typed and the
+/// ten digits of the 32-bit turns a step writes (from an absurd flux), a
+/// wire under 100 mm; and in every box the ten characters it takes.
 QList<test::WidestValue> wizardValues(bool foil) {
     const QStringList value = {"888.8888"};
     QList<test::WidestValue> v = {
@@ -202,6 +215,11 @@ QList<test::WidestValue> wizardValues(bool foil) {
     };
     v.push_back(foil ? test::WidestValue{"foil_text", {"88.8888"}}
                      : test::WidestValue{"SecondaryWireDiam_combo", {"88.8888"}});
+    for (test::WidestValue& value : v)
+        if (value.control == QLatin1String("Winding2_label"))
+            value.texts << QLatin1Char(' ') + kBoxText; // a count, blank-led
+        else if (value.control != QLatin1String("NrOfOutputs_combo"))
+            value.texts << kBoxText;
     return v;
 }
 
@@ -543,17 +561,29 @@ private slots:
         for (bool foil : {false, true}) {
             UserDesign d = withEveryOutput(customCore({}));
             d.foil = foil;
+            const QString name = QStringLiteral("tool3-wizard%1").arg(foil ? "-foil" : "");
             f.main().placeToolForm(window);
             ForwardUser::press(window, "Reenter_button");
-            QVERIFY(user.enter(d));
+            // The boxes of step 1 at every step: open for input, then frozen.
+            QVERIFY(user.enter(d, [&](int step) {
+                faults << test::widestValueFaults(QStringLiteral("%1-step%2").arg(name).arg(step),
+                                                  window, stepOneValues());
+            }));
             f.main().placeToolForm(window);
-            faults << test::widestValueFaults(
-                QStringLiteral("tool3-wizard%1").arg(foil ? "-foil" : ""), window,
-                wizardValues(foil));
+            faults << test::widestValueFaults(name, window, wizardValues(foil));
             faults << captionFaults(QStringLiteral("tool3-wizard%1").arg(foil ? "-foil" : ""),
                                     window);
             faults << test::widestValueFaults(QStringLiteral("tool3-sheet"), window->resultSheet(),
                                               sheetValues(grades));
+            // And frozen again after the design's file is opened.
+            QTemporaryDir dir;
+            const QString file = dir.filePath(QStringLiteral("widest.log"));
+            test::fileMenu(f, "mnuFileSave", file);
+            test::fileMenu(f, "mnuFileOpen", file);
+            QCOMPARE(f.services().messages.texts(), QStringList());
+            f.main().placeToolForm(window);
+            faults << test::widestValueFaults(name + QStringLiteral("-opened"), window,
+                                              stepOneValues());
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
