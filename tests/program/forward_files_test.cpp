@@ -3,20 +3,26 @@
 // by its accelerator, shows its step's first rule or does what it is for; a
 // number beyond a double, typed or stored, in any box gives the calculation
 // error or the box's own message and changes nothing, and what a box takes
-// the file takes back; the wire lists read with "." in any locale and a
-// picked 1.12 mm wire is designed as 1.12 mm; and designs over every grade,
-// family and size of the catalogue, saved and opened again through the File
-// menu, come back with no message, the same boxes and the same bytes.
+// the file takes back; every box takes no more characters than its field
+// keeps; a print that overflows is the calculation error; the wire lists
+// read with "." in any locale and a picked 1.12 mm wire is designed as
+// 1.12 mm; and designs over every grade, family and size of the catalogue,
+// saved and opened again through the File menu, come back with no message,
+// the same boxes and the same bytes.
 // Faults guarded: "1e309" in V in read as 0 ("The AC input has to be greater
 // than zero"); under a comma locale the wire lists read "0,05 ... 1,12" and a
 // picked "1,12" was designed as a 1 mm wire; turns or strands typed beyond
 // what the wizard can count went on with the count typed before, so that the
-// file kept a count Open refused.
+// file kept a count Open refused; V in "48.123456789" designed with every
+// digit and opened as "48.1234567", without a word; the print of an open
+// sheet showed an overflow's own text.
 #include "forward_user.h"
 #include "program_fixture.h"
 #include "program_helpers.h"
+#include "recording_printer.h"
 
 #include "catalogue/catalogue.h"
+#include "common/numbers/numeric_error.h"
 #include "common/platform/guard.h"
 #include "shell/app_state.h"
 #include "tools/forward/forward_window.h"
@@ -425,6 +431,38 @@ private slots:
                              editOf(again, c)->text().toUtf8() + ", showed " + text.toUtf8());
             QVERIFY(SameDesign(again->wizard().design(), designed.design));
         }
+    }
+
+    void aPrintThatOverflowsIsTheCalculationError() {
+        // A value at the top of a double overflows as the print-out is
+        // written: printed from the open sheet, as from a design without one,
+        // that is the calculation error, not the overflow's own text.
+        test::ProgramFixture f;
+        forward::ForwardWindow* window = forwardWindow(f);
+        QVERIFY(window);
+        ForwardUser user(*window);
+        QVERIFY(user.enter({}));
+        QVERIFY(window->resultSheet() && window->resultSheet()->isVisible());
+        struct Overflowing : test::RecordingPrinter {
+            bool printReport(const report::Report&) override { throw NumericError("Overflow"); }
+        } overflowing;
+        platform::PrintService* const printer = platform::services().printer;
+        platform::services().printer = &overflowing;
+        auto* print = f.main().findChild<QAction*>(QStringLiteral("mnuFilePrint"));
+        QVERIFY(print && print->isEnabled());
+        f.services().messages.clear();
+        print->trigger();
+        platform::services().printer = printer;
+        QCOMPARE(f.services().messages.texts(),
+                 (QStringList{QStringLiteral("Do you want to print this calculation, selection or "
+                                             "design?"),
+                              platform::kCalculationError}));
+        QCOMPARE(f.services().messages.shown.back().title, platform::kCalculationErrorTitle);
+        QVERIFY(window->resultSheet() && window->resultSheet()->isVisible());
+        // The next print goes through.
+        f.services().messages.clear();
+        print->trigger();
+        QCOMPARE(f.services().printer.reports.size(), std::size_t(1));
     }
 
     void primaryStrandsBeyondSixteenBitsStopTheirStep() {
