@@ -517,7 +517,11 @@ private slots:
         Base bases[2] = {{withSupplyAndOutputs({}), standard}, {customFoil(), custom}};
         for (Base& base : bases)
             base.design.flux = "200";
-        const QString texts[4] = {"1e309", "-1e309", "1e300", "1e-320"};
+        // Beyond a double, absurd, and the top and bottom of a double in the
+        // ten characters a box takes (1.5e308, nearly the largest double, the
+        // smallest subnormal).
+        const QString texts[] = {"1e309",   "-1e309",   "1e300",   "1e-320",
+                                 "1.5e308", "1.79e308", "4.9e-324"};
 
         QTemporaryDir dir;
         const QString baseFile = dir.filePath(QStringLiteral("base.log"));
