@@ -15,7 +15,8 @@
 // what the wizard can count went on with the count typed before, so that the
 // file kept a count Open refused; V in "48.123456789" designed with every
 // digit and opened as "48.1234567", without a word; the print of an open
-// sheet showed an overflow's own text.
+// sheet showed an overflow's own text; foil layers of nine digits written
+// as "123456789.0", more than the layers box and its field keep.
 #include "forward_user.h"
 #include "program_fixture.h"
 #include "program_helpers.h"
@@ -431,6 +432,32 @@ private slots:
                              editOf(again, c)->text().toUtf8() + ", showed " + text.toUtf8());
             QVERIFY(SameDesign(again->wizard().design(), designed.design));
         }
+    }
+
+    void foilLayersOfNineDigitsShowWhole() {
+        // The turns box of a foil secondary gives the foil layers: a count of
+        // nine digits has no room for its ".0" in the ten characters the
+        // layers box and its field keep, and shows without it, the same
+        // number in the box as in the wizard, at every step it reaches (the
+        // design stops at its primary wire, which so many turns leave no
+        // room for).
+        test::ProgramFixture f;
+        forward::ForwardWindow* window = forwardWindow(f);
+        QVERIFY(window);
+        ForwardUser user(*window);
+        UserDesign d;
+        d.foil = true;
+        int checked = 0;
+        user.enter(d, [&](int step) {
+            if (step == 3)
+                user.type(Ctl::Winding1Text, QStringLiteral("123456789"));
+            if (step < 3)
+                return;
+            QCOMPARE(editOf(window, Ctl::SecLayerText)->text(), QStringLiteral("123456789"));
+            QCOMPARE(boxText(*window, Ctl::SecLayerText), QStringLiteral("123456789"));
+            ++checked;
+        });
+        QVERIFY(checked >= 2);
     }
 
     void aPrintThatOverflowsIsTheCalculationError() {

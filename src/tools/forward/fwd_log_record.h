@@ -12,8 +12,6 @@
 namespace kelmora::forward {
 
 inline constexpr int kFwdLogRecordLength = 502;
-/// The characters a text field keeps (the two turns captions keep 25).
-inline constexpr int kFwdTextWidth = 10;
 /// The record: the 40-character header, texts cut or filled with blanks to
 /// their fields, flags as -1/0, indexes as 16-bit values, zero bytes in the
 /// three unused slots and in every field the entries leave unwritten.
