@@ -14,7 +14,9 @@
 // of 2e-6 mT) giving fixed-point texts of up to 303 digits, which the sheet
 // and the wizard's captions now show in E notation in their room (the
 // print-out in full, the sheet the same after Save and Open), and turns of
-// ten digits, which the wizard's turns boxes now hold.
+// ten digits, which the wizard's turns boxes now hold; the boxes of step 1 a
+// character narrower than the ten they take (V out "12.3456789" showed as
+// "2.3456789" in its frozen box through every later step and after Open).
 #include "forward_user.h"
 #include "program_fixture.h"
 #include "program_helpers.h"
@@ -72,7 +74,8 @@ struct Extreme {
 
 /// Designs at the ends of what the tool is used for: 400 V and 85 V mains,
 /// the largest duty factor, three outputs, the largest and a custom core,
-/// a step-up design, the lowest frequency of a grade.
+/// a step-up design, the lowest frequency of a grade, values typed with as
+/// many characters as the file keeps.
 std::vector<Extreme> extremes() {
     std::vector<Extreme> rows;
     UserDesign d;
@@ -100,6 +103,16 @@ std::vector<Extreme> extremes() {
     largest.size = "E100/60/28";
     largest.inputs = {"25", "400", "48", "2.5", "0.7", "0.45", "60", "40", "1"};
     rows.push_back({"e100-25khz", withEveryOutput(largest)});
+    // Every value with as many characters as the file keeps, whole in its box
+    // at every step; the sheet shows four decimals of what was typed.
+    UserDesign digits = withEveryOutput({});
+    digits.inputs = {"100.123456", "48.1234567", "12.3456789", "0.51234567", "0.71234567",
+                     "0.41234567", "60.1234567", "39.8765432", "1.01234567"};
+    digits.interleaving = "0.05123456";
+    digits.screen = "0.10123456";
+    digits.supply = "-15.123456";
+    digits.outputs = {"5.12345678", "12.3456789", "24.1234567"};
+    rows.push_back({"digits", digits, {{"Vo_label", "12.3457"}, {"Vi_label", "48.1235"}}});
     // Absurd values the steps let through, whose texts in the sheet's
     // formats have up to 303 digits: each shows in E notation with as many
     // digits as its column holds (ten in the construction frame, eight in
