@@ -12,7 +12,6 @@
 #include "shell/widgets/form_layout.h"
 #include "shell/widgets/value_width.h"
 #include "tools/forward/fwd_files.h"
-#include "tools/forward/fwd_log_record.h"
 #include "tools/forward/fwd_result_window.h"
 
 #include <QCheckBox>
@@ -413,9 +412,8 @@ void ForwardWindow::print() {
         platform::showCritical(QStringLiteral("Please enter all data before printing."));
         return;
     }
-    // The print-out of an open sheet writes its values again, as a design
-    // made for the print does: neither may end in anything but the
-    // calculation error.
+    // Printed from the open sheet or from one made for the print, a value
+    // that fails on its way to paper is the calculation error.
     platform::guardedCalculation([this] {
         if (!sheet_) {
             const FwdSheet filled = wizard_.fillSheet();
