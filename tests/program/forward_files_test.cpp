@@ -3,20 +3,27 @@
 // by its accelerator, shows its step's first rule or does what it is for; a
 // number beyond a double, typed or stored, in any box gives the calculation
 // error or the box's own message and changes nothing, and what a box takes
-// the file takes back; the wire lists read with "." in any locale and a
-// picked 1.12 mm wire is designed as 1.12 mm; and designs over every grade,
-// family and size of the catalogue, saved and opened again through the File
-// menu, come back with no message, the same boxes and the same bytes.
+// the file takes back; every box takes no more characters than its field
+// keeps; a print that overflows is the calculation error; the wire lists
+// read with "." in any locale and a picked 1.12 mm wire is designed as
+// 1.12 mm; and designs over every grade, family and size of the catalogue,
+// saved and opened again through the File menu, come back with no message,
+// the same boxes and the same bytes.
 // Faults guarded: "1e309" in V in read as 0 ("The AC input has to be greater
 // than zero"); under a comma locale the wire lists read "0,05 ... 1,12" and a
 // picked "1,12" was designed as a 1 mm wire; turns or strands typed beyond
 // what the wizard can count went on with the count typed before, so that the
-// file kept a count Open refused.
+// file kept a count Open refused; V in "48.123456789" designed with every
+// digit and opened as "48.1234567", without a word; the print of an open
+// sheet showed an overflow's own text; foil layers of nine digits written
+// as "123456789.0", more than the layers box and its field keep.
 #include "forward_user.h"
 #include "program_fixture.h"
 #include "program_helpers.h"
+#include "recording_printer.h"
 
 #include "catalogue/catalogue.h"
+#include "common/numbers/numeric_error.h"
 #include "common/platform/guard.h"
 #include "shell/app_state.h"
 #include "tools/forward/forward_window.h"
@@ -158,6 +165,52 @@ struct Held {
 
 Held held(forward::ForwardWindow& w) {
     return {w.wizard().form().state().values(), w.wizard().design(), w.wizard().designStep()};
+}
+
+/// The boxes each step fills whose texts go into the file's text fields.
+std::vector<Ctl> storedBoxesOf(int step) {
+    switch (step) {
+    case 1: {
+        std::vector<Ctl> boxes;
+        for (int i = 0; i < 9; ++i)
+            boxes.push_back(Nth(Ctl::Input0, i));
+        for (int i = 0; i < 7; ++i)
+            boxes.push_back(Nth(Ctl::Custom0, i));
+        return boxes;
+    }
+    case 2:
+        return {Ctl::FluxText, Ctl::InterleavingText, Ctl::ScreenText};
+    case 3:
+        return {Ctl::Winding1Text, Ctl::SecLayerText, Ctl::SecStrandsText};
+    case 4:
+        return {Ctl::PrimLayersText, Ctl::PrimStrandsText};
+    case 5:
+        return {Ctl::SupplyText, Ctl::SupplyNrOfLayersText, Ctl::Output0, Ctl::Output1,
+                Ctl::Output2,    Ctl::OutputNrOfLayersText};
+    case 6:
+        return {Ctl::WireDiam1, Ctl::SecondaryWireDiamCombo, Ctl::FoilText, Ctl::WireDiam2,
+                Ctl::WireDiam3};
+    default:
+        return {Ctl::DemagWireDiamCombo};
+    }
+}
+
+QLineEdit* editOf(QWidget* window, Ctl c) {
+    QWidget* control =
+        window->findChild<QWidget*>(QString::fromStdString(forward::ForwardForm::name(c)));
+    if (auto* list = qobject_cast<QComboBox*>(control))
+        return list->lineEdit();
+    return qobject_cast<QLineEdit*>(control);
+}
+
+/// `text` led on to one character more than the field keeps, its first ten
+/// characters the same number ("48" gives "48.00000001").
+QString oneCharacterMore(QString text) {
+    if (!text.contains(QLatin1Char('.')))
+        text += QLatin1Char('.');
+    while (text.size() < forward::kFwdTextWidth)
+        text += QLatin1Char('0');
+    return text + QLatin1Char('1');
 }
 
 } // namespace
@@ -327,6 +380,118 @@ private slots:
         }
     }
 
+    void everyBoxTakesWhatItsFieldKeeps() {
+        // Each box a step has filled made one character longer than its
+        // field keeps, key by key at its end, through texts of the same
+        // number (the turns box recomputes at every change): the box keeps
+        // the ten characters, the design is made from them, and the file
+        // gives both back.
+        for (const UserDesign& d : {withSupplyAndOutputs({}), customFoil()}) {
+            QTemporaryDir dir;
+            const QString file = dir.filePath(QStringLiteral("digits.log"));
+            test::ProgramFixture f;
+            forward::ForwardWindow* window = forwardWindow(f);
+            QVERIFY(window);
+            ForwardUser user(*window);
+            std::map<Ctl, QString> typed;
+            const bool entered = user.enter(d, [&](int step) {
+                for (Ctl c : storedBoxesOf(step)) {
+                    QLineEdit* edit = editOf(window, c);
+                    if (!edit->isVisible() || !edit->isEnabled() || edit->text().isEmpty())
+                        continue;
+                    typed[c] = oneCharacterMore(edit->text());
+                    edit->setFocus();
+                    QTest::keyClick(edit, Qt::Key_End);
+                    QTest::keyClicks(edit, typed[c].mid(edit->text().size()));
+                }
+            });
+            QVERIFY2(entered, qPrintable(f.services().messages.texts().join(" | ")));
+            QCOMPARE(f.services().messages.texts(), QStringList());
+            QVERIFY(typed.size() >= 20);
+            std::map<Ctl, QString> shown;
+            for (const auto& [c, text] : typed) {
+                const QByteArray what(forward::ObjectName(c).data());
+                shown[c] = editOf(window, c)->text();
+                // The steps write the flux they design with.
+                if (c != Ctl::FluxText)
+                    QVERIFY2(shown[c] == text.left(forward::kFwdTextWidth),
+                             what + " shows " + shown[c].toUtf8());
+                QVERIFY2(boxText(*window, c) == shown[c], what);
+            }
+            const Held designed = held(*window);
+            test::fileMenu(f, "mnuFileSave", file);
+
+            test::ProgramFixture opened;
+            test::fileMenu(opened, "mnuFileOpen", file);
+            QCOMPARE(opened.services().messages.texts(), QStringList());
+            auto* again = dynamic_cast<forward::ForwardWindow*>(opened.main().toolWindow(3));
+            QVERIFY(again && again->resultSheet());
+            for (const auto& [c, text] : shown)
+                QVERIFY2(editOf(again, c)->text() == text,
+                         QByteArray(forward::ObjectName(c).data()) + " opens as " +
+                             editOf(again, c)->text().toUtf8() + ", showed " + text.toUtf8());
+            QVERIFY(SameDesign(again->wizard().design(), designed.design));
+        }
+    }
+
+    void foilLayersOfNineDigitsShowWhole() {
+        // The turns box of a foil secondary gives the foil layers: a count of
+        // nine digits has no room for its ".0" in the ten characters the
+        // layers box and its field keep, and shows without it, the same
+        // number in the box as in the wizard, at every step it reaches (the
+        // design stops at its primary wire, which so many turns leave no
+        // room for).
+        test::ProgramFixture f;
+        forward::ForwardWindow* window = forwardWindow(f);
+        QVERIFY(window);
+        ForwardUser user(*window);
+        UserDesign d;
+        d.foil = true;
+        int checked = 0;
+        user.enter(d, [&](int step) {
+            if (step == 3)
+                user.type(Ctl::Winding1Text, QStringLiteral("123456789"));
+            if (step < 3)
+                return;
+            QCOMPARE(editOf(window, Ctl::SecLayerText)->text(), QStringLiteral("123456789"));
+            QCOMPARE(boxText(*window, Ctl::SecLayerText), QStringLiteral("123456789"));
+            ++checked;
+        });
+        QVERIFY(checked >= 2);
+    }
+
+    void aPrintThatOverflowsIsTheCalculationError() {
+        // A value at the top of a double overflows as the print-out is
+        // written: printed from the open sheet, as from a design without one,
+        // that is the calculation error, not the overflow's own text.
+        test::ProgramFixture f;
+        forward::ForwardWindow* window = forwardWindow(f);
+        QVERIFY(window);
+        ForwardUser user(*window);
+        QVERIFY(user.enter({}));
+        QVERIFY(window->resultSheet() && window->resultSheet()->isVisible());
+        struct Overflowing : test::RecordingPrinter {
+            bool printReport(const report::Report&) override { throw NumericError("Overflow"); }
+        } overflowing;
+        platform::PrintService* const printer = platform::services().printer;
+        platform::services().printer = &overflowing;
+        auto* print = f.main().findChild<QAction*>(QStringLiteral("mnuFilePrint"));
+        QVERIFY(print && print->isEnabled());
+        f.services().messages.clear();
+        print->trigger();
+        platform::services().printer = printer;
+        QCOMPARE(f.services().messages.texts(),
+                 (QStringList{QStringLiteral("Do you want to print this calculation, selection or "
+                                             "design?"),
+                              platform::kCalculationError}));
+        QCOMPARE(f.services().messages.shown.back().title, platform::kCalculationErrorTitle);
+        QVERIFY(window->resultSheet() && window->resultSheet()->isVisible());
+        // The next print goes through.
+        f.services().messages.clear();
+        print->trigger();
+        QCOMPARE(f.services().printer.reports.size(), std::size_t(1));
+    }
+
     void primaryStrandsBeyondSixteenBitsStopTheirStep() {
         // The primary's sizes count the strands in 16 bits: a count beyond
         // is the calculation error at the step of the strands, not a design
@@ -379,7 +544,11 @@ private slots:
         Base bases[2] = {{withSupplyAndOutputs({}), standard}, {customFoil(), custom}};
         for (Base& base : bases)
             base.design.flux = "200";
-        const QString texts[4] = {"1e309", "-1e309", "1e300", "1e-320"};
+        // Beyond a double, absurd, and the top and bottom of a double in the
+        // ten characters a box takes (1.5e308, nearly the largest double, the
+        // smallest subnormal).
+        const QString texts[] = {"1e309",   "-1e309",   "1e300",   "1e-320",
+                                 "1.5e308", "1.79e308", "4.9e-324"};
 
         QTemporaryDir dir;
         const QString baseFile = dir.filePath(QStringLiteral("base.log"));

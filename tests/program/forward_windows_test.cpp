@@ -14,7 +14,9 @@
 // of 2e-6 mT) giving fixed-point texts of up to 303 digits, which the sheet
 // and the wizard's captions now show in E notation in their room (the
 // print-out in full, the sheet the same after Save and Open), and turns of
-// ten digits, which the wizard's turns boxes now hold.
+// ten digits, which the wizard's turns boxes now hold; the boxes of step 1 a
+// character narrower than the ten they take (V out "12.3456789" showed as
+// "2.3456789" in its frozen box through every later step and after Open).
 #include "forward_user.h"
 #include "program_fixture.h"
 #include "program_helpers.h"
@@ -72,7 +74,8 @@ struct Extreme {
 
 /// Designs at the ends of what the tool is used for: 400 V and 85 V mains,
 /// the largest duty factor, three outputs, the largest and a custom core,
-/// a step-up design, the lowest frequency of a grade.
+/// a step-up design, the lowest frequency of a grade, values typed with as
+/// many characters as the file keeps.
 std::vector<Extreme> extremes() {
     std::vector<Extreme> rows;
     UserDesign d;
@@ -100,6 +103,16 @@ std::vector<Extreme> extremes() {
     largest.size = "E100/60/28";
     largest.inputs = {"25", "400", "48", "2.5", "0.7", "0.45", "60", "40", "1"};
     rows.push_back({"e100-25khz", withEveryOutput(largest)});
+    // Every value with as many characters as the file keeps, whole in its box
+    // at every step; the sheet shows four decimals of what was typed.
+    UserDesign digits = withEveryOutput({});
+    digits.inputs = {"100.123456", "48.1234567", "12.3456789", "0.51234567", "0.71234567",
+                     "0.41234567", "60.1234567", "39.8765432", "1.01234567"};
+    digits.interleaving = "0.05123456";
+    digits.screen = "0.10123456";
+    digits.supply = "-15.123456";
+    digits.outputs = {"5.12345678", "12.3456789", "24.1234567"};
+    rows.push_back({"digits", digits, {{"Vo_label", "12.3457"}, {"Vi_label", "48.1235"}}});
     // Absurd values the steps let through, whose texts in the sheet's
     // formats have up to 303 digits: each shows in E notation with as many
     // digits as its column holds (ten in the construction frame, eight in
@@ -155,11 +168,24 @@ std::vector<Extreme> extremes() {
     return rows;
 }
 
+/// The ten characters a box takes, all the entry file keeps of its text.
+const QString kBoxText = QStringLiteral("8888888888");
+
+/// The boxes of step 1 with the widest text they take, for a custom core.
+QList<test::WidestValue> stepOneValues() {
+    QList<test::WidestValue> v;
+    for (int i = 0; i < 9; ++i)
+        v.append({QStringLiteral("input_text_%1").arg(i), {kBoxText}});
+    for (int i = 0; i < 7; ++i)
+        v.append({QStringLiteral("CustomInput_text_%1").arg(i), {kBoxText}});
+    return v;
+}
+
 /// The widest texts each value control of the wizard can show: four
 /// decimals of a value up to 999.9999, signed where the value may be
-/// negative, a frequency up to 9999.9999 kHz, the custom volume's ten
-/// characters, five-digit turns typed and the ten digits of the 32-bit
-/// turns a step writes (from an absurd flux), a wire under 100 mm.
+/// negative, a frequency up to 9999.9999 kHz, five-digit turns typed and the
+/// ten digits of the 32-bit turns a step writes (from an absurd flux), a
+/// wire under 100 mm; and in every box the ten characters it takes.
 QList<test::WidestValue> wizardValues(bool foil) {
     const QStringList value = {"888.8888"};
     QList<test::WidestValue> v = {
@@ -202,6 +228,11 @@ QList<test::WidestValue> wizardValues(bool foil) {
     };
     v.push_back(foil ? test::WidestValue{"foil_text", {"88.8888"}}
                      : test::WidestValue{"SecondaryWireDiam_combo", {"88.8888"}});
+    for (test::WidestValue& value : v)
+        if (value.control == QLatin1String("Winding2_label"))
+            value.texts << QLatin1Char(' ') + kBoxText; // a count, blank-led
+        else if (value.control != QLatin1String("NrOfOutputs_combo"))
+            value.texts << kBoxText;
     return v;
 }
 
@@ -543,17 +574,29 @@ private slots:
         for (bool foil : {false, true}) {
             UserDesign d = withEveryOutput(customCore({}));
             d.foil = foil;
+            const QString name = QStringLiteral("tool3-wizard%1").arg(foil ? "-foil" : "");
             f.main().placeToolForm(window);
             ForwardUser::press(window, "Reenter_button");
-            QVERIFY(user.enter(d));
+            // The boxes of step 1 at every step: open for input, then frozen.
+            QVERIFY(user.enter(d, [&](int step) {
+                faults << test::widestValueFaults(QStringLiteral("%1-step%2").arg(name).arg(step),
+                                                  window, stepOneValues());
+            }));
             f.main().placeToolForm(window);
-            faults << test::widestValueFaults(
-                QStringLiteral("tool3-wizard%1").arg(foil ? "-foil" : ""), window,
-                wizardValues(foil));
+            faults << test::widestValueFaults(name, window, wizardValues(foil));
             faults << captionFaults(QStringLiteral("tool3-wizard%1").arg(foil ? "-foil" : ""),
                                     window);
             faults << test::widestValueFaults(QStringLiteral("tool3-sheet"), window->resultSheet(),
                                               sheetValues(grades));
+            // And frozen again after the design's file is opened.
+            QTemporaryDir dir;
+            const QString file = dir.filePath(QStringLiteral("widest.log"));
+            test::fileMenu(f, "mnuFileSave", file);
+            test::fileMenu(f, "mnuFileOpen", file);
+            QCOMPARE(f.services().messages.texts(), QStringList());
+            f.main().placeToolForm(window);
+            faults << test::widestValueFaults(name + QStringLiteral("-opened"), window,
+                                              stepOneValues());
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }

@@ -120,4 +120,12 @@ QStringList captionLines(const QStringList& around, std::size_t room, std::size_
     return lines;
 }
 
+void keepFieldWidth(QWidget* control, int characters) {
+    QLineEdit* edit = qobject_cast<QLineEdit*>(control);
+    if (auto* list = qobject_cast<QComboBox*>(control))
+        edit = list->lineEdit();
+    if (edit)
+        edit->setMaxLength(characters);
+}
+
 } // namespace kelmora::widgets

@@ -40,4 +40,10 @@ void fitValueColumn(const QList<QWidget*>& column, const QStringList& texts);
 /// in E notation in that room (WidestENotation).
 QStringList captionLines(const QStringList& around, std::size_t room, std::size_t decimals);
 
+/// Lets `control` (a QLineEdit or an editable QComboBox) take no more than
+/// `characters` characters, typed or pasted: the width of the entry-file
+/// field its text is saved in, so that a file opens with the text the box
+/// showed and the design made from it, never one cut silently.
+void keepFieldWidth(QWidget* control, int characters);
+
 } // namespace kelmora::widgets

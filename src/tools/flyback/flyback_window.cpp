@@ -289,13 +289,13 @@ namespace {
 
 /// The ten characters of a box that the entry file keeps, the widest a text
 /// that Open gives back can be.
-const QString kBoxText = QStringLiteral("8888888888");
+const QString kBoxText(kFBTextWidth, QLatin1Char('8'));
 
 } // namespace
 
-// Every box holds the widest text its entry file can keep, whatever was
-// typed (the turns, which a step writes, as many digits as a count can
-// have); the boxes of one column at one width.
+// Every box holds the widest text its entry file can keep (the turns, which
+// a step writes, as many digits as a count can have), and takes no more than
+// the file keeps; the boxes of one column at one width.
 void FlybackWindow::holdWidestValues() {
     const QStringList box{kBoxText};
     const std::vector<std::vector<std::pair<QString, QStringList>>> columns = {
@@ -337,6 +337,8 @@ void FlybackWindow::holdWidestValues() {
         for (const auto& [name, texts] : column) {
             auto* control = findChild<QWidget*>(name);
             widgets::holdTexts(control, texts);
+            if (texts == box)
+                widgets::keepFieldWidth(control, kFBTextWidth);
             controls << control;
         }
         widgets::alignWidths(controls);

@@ -160,21 +160,23 @@ void FlybackWizard::guardedRun(const std::function<void()>& work) {
     const int step = step_;
     const double auxOpt = auxOptdiam_;
     const bool had = hasDesign_;
-    ++guardDepth_;
     try {
+        // Lowered again however the work ends: an error of another kind that
+        // passes through must not leave every later handler unguarded.
+        ++guardDepth_;
+        struct Lower {
+            int& depth;
+            ~Lower() { --depth; }
+        } lower{guardDepth_};
         work();
-        --guardDepth_;
     } catch (const NumericError&) {
-        --guardDepth_;
         form_.restore(values);
         design_.state() = state;
         design_.setGrade(grade);
         step_ = step;
         auxOptdiam_ = auxOpt;
         hasDesign_ = had;
-        show({platform::kCalculationError,
-              platform::Buttons::Ok,
-              platform::Icon::Critical,
+        show({platform::kCalculationError, platform::Buttons::Ok, platform::Icon::Critical,
               platform::kCalculationErrorTitle});
     }
 }

@@ -314,18 +314,13 @@ void ForwardWindow::buildControls() {
 }
 
 // Each column of boxes as wide as the widest value any box of it can show,
-// in the program's font: four decimals of a value up to 999.9999 (signed
-// where the value may be negative), a frequency up to 9999.9999 kHz, a
-// custom volume of the ten characters its field keeps, the turns a step
-// writes (into the turns box, the foil layers and the other winding's label:
-// a 32-bit count, of ten digits from an absurd core or voltage, which cut
-// would read as another count), a wire or foil under 100 mm. The boxes of a
+// in the program's font: what the user types, as many characters as the entry
+// file keeps of it (which is all a box takes), and the turns a step writes
+// (into the turns box, the foil layers and the other winding's label: a
+// 32-bit count, of ten digits from an absurd core or voltage, led by a blank
+// in the label, which cut would read as another count). The boxes of a
 // column keep one width, so that its edges stay in line.
 void ForwardWindow::fitValueBoxes() {
-    struct Column {
-        std::vector<Ctl> boxes;
-        QStringList widest;
-    };
     std::vector<Ctl> inputs, custom, outputs;
     for (int i = 0; i < 9; ++i)
         inputs.push_back(Nth(Ctl::Input0, i));
@@ -333,26 +328,37 @@ void ForwardWindow::fitValueBoxes() {
         custom.push_back(Nth(Ctl::Custom0, i));
     for (int i = 0; i < 3; ++i)
         outputs.push_back(Nth(Ctl::Output0, i));
-    std::vector<Ctl> options = {Ctl::SupplyText, Ctl::SupplyNrOfLayersText, Ctl::NrOfOutputsCombo,
+    std::vector<Ctl> options = {Ctl::SupplyText, Ctl::SupplyNrOfLayersText,
                                 Ctl::OutputNrOfLayersText};
     options.insert(options.end(), outputs.begin(), outputs.end());
+    const QString typed(kFwdTextWidth, QLatin1Char('8'));
+    struct Column {
+        std::vector<Ctl> boxes; ///< each kept in a text field of the entry file
+        std::vector<Ctl> also;  ///< kept otherwise, in the same column
+        QStringList widest;
+    };
     const Column columns[] = {
-        {inputs, {"8888.8888", "-888.8888"}},
-        {custom, {"88888.8888"}},
+        {inputs, {}, {typed}},
+        {custom, {}, {typed}},
         {{Ctl::FluxText, Ctl::InterleavingText, Ctl::ScreenText, Ctl::Winding1Text,
-          Ctl::SecLayerText, Ctl::SecStrandsText, Ctl::Winding2Label, Ctl::PrimLayersText,
-          Ctl::PrimStrandsText},
-         {"888.8888", "88888.0", " 88888", "8888888888"}},
-        {options, {"-888.8888", "888.8888"}},
+          Ctl::SecLayerText, Ctl::SecStrandsText, Ctl::PrimLayersText, Ctl::PrimStrandsText},
+         {Ctl::Winding2Label},
+         {typed, QLatin1Char(' ') + typed}},
+        {options, {Ctl::NrOfOutputsCombo}, {typed}},
         {{Ctl::WireDiam1, Ctl::SecondaryWireDiamCombo, Ctl::FoilText, Ctl::WireDiam2,
           Ctl::WireDiam3, Ctl::DemagWireDiamCombo},
-         {"88.8888"}},
+         {},
+         {typed}},
     };
     for (const Column& column : columns) {
-        QList<QWidget*> boxes;
-        for (Ctl c : column.boxes)
-            boxes << findChild<QWidget*>(qname(c));
-        widgets::fitValueColumn(boxes, column.widest);
+        QList<QWidget*> controls;
+        for (Ctl c : column.boxes) {
+            controls << findChild<QWidget*>(qname(c));
+            widgets::keepFieldWidth(controls.back(), kFwdTextWidth);
+        }
+        for (Ctl c : column.also)
+            controls << findChild<QWidget*>(qname(c));
+        widgets::fitValueColumn(controls, column.widest);
     }
 }
 
@@ -402,19 +408,18 @@ void ForwardWindow::save(const QString& path) {
 }
 
 void ForwardWindow::print() {
-    if (sheet_) {
-        sheet_->FWDPrint();
-        return;
-    }
-    if (!wizard_.hasDesign()) {
+    if (!sheet_ && !wizard_.hasDesign()) {
         platform::showCritical(QStringLiteral("Please enter all data before printing."));
         return;
     }
+    // Printed from the open sheet or from one made for the print, a value
+    // that fails on its way to paper is the calculation error.
     platform::guardedCalculation([this] {
-        const FwdSheet filled = wizard_.fillSheet();
-        FwdResultWindow* sheet = ensureSheet();
-        sheet->fill(filled);
-        sheet->FWDPrint();
+        if (!sheet_) {
+            const FwdSheet filled = wizard_.fillSheet();
+            ensureSheet()->fill(filled);
+        }
+        sheet_->FWDPrint();
     });
 }
 

@@ -327,10 +327,16 @@ void ForwardWizard::turnsFromBox() {
         CalcPrimTurnsFromSec();
     }
     const bool foil = form_.checked(Ctl::FoilOption);
-    if (foil)
-        setText(Ctl::SecLayerText, Format(static_cast<double>(d.N2), "#0.0###"));
-    else
+    if (foil) {
+        // The foil layers as "#0.0###" where the box has room for it; a count
+        // of nine or ten digits without its ".0", whole in the box and the file.
+        const std::string layers = Format(static_cast<double>(d.N2), "#0.0###");
+        setText(Ctl::SecLayerText, layers.size() <= static_cast<std::size_t>(kFwdTextWidth)
+                                       ? layers
+                                       : PlainTrimmed(d.N2));
+    } else {
         CalcSecDiameters();
+    }
     setText(Ctl::Winding2Label, BlankLed(stepUp ? d.N2 : d.N1));
     d.Bpeakused = CalcB();
     setText(Ctl::FluxText, Format(d.Bpeakused, "#0.0#"));
@@ -357,7 +363,8 @@ void ForwardWizard::primaryChanged(Ctl c) {
 namespace {
 std::string occupationText(const char* winding, double fraction) {
     return std::string("The optimum wire diameter for the complete ") + winding +
-           " winding occupies " + NumberInWidth(BlankLed(Int(100 * fraction)), 1 + kCaptionNumberRoom) +
+           " winding occupies " +
+           NumberInWidth(BlankLed(Int(100 * fraction)), 1 + kCaptionNumberRoom) +
            " % of the available breadth.";
 }
 } // namespace

@@ -9,6 +9,9 @@ namespace kelmora::forward {
 
 /// The number of core families the family list offers.
 inline constexpr int kFwdFamilyCount = 15;
+/// The characters a text field of the entry file keeps (the two turns
+/// captions keep 25), and so the most a box takes.
+inline constexpr int kFwdTextWidth = 10;
 
 /// The entries as the window holds them. Texts are as typed (UTF-8); a list
 /// index is -1 for no choice.

@@ -9,7 +9,7 @@ namespace kelmora::forward {
 namespace {
 
 constexpr int kHeaderWidth = 40;
-constexpr int kText = 10;
+constexpr int kText = kFwdTextWidth;
 constexpr int kCaption = 25;
 
 /// A record whose list positions no list has: the program's one refusal.

@@ -4,7 +4,8 @@
 // its result sheet or the print-out shows is a NaN or an infinity; the file
 // such a design saves opens again; and a typed value that makes an
 // intermediate infinite gives "Calculation error" at the step that computes
-// with it, which keeps the wizard as it was.
+// with it, which keeps the wizard as it was, also after an error of another
+// kind passed out of a handler (which left every later handler unguarded).
 #include "form_non_finite.h"
 #include "tools/flyback/flyback_log_record.h"
 #include "tools/flyback/flyback_sheet.h"
@@ -16,6 +17,7 @@
 
 #include <array>
 #include <functional>
+#include <stdexcept>
 
 namespace kelmora::flyback::test {
 namespace {
@@ -172,6 +174,37 @@ TEST(FlybackNumericError, AnInfiniteIntermediateIsACalculationErrorAtItsStep) {
         EXPECT_EQ(x.wizard.design().state(), design) << what;
         EXPECT_EQ(x.text(c.box), c.text) << what;
     }
+}
+
+TEST(FlybackNumericError, AnErrorOfAnotherKindLeavesTheNextHandlerGuarded) {
+    WizardFixture x;
+    // A message box that fails as it opens, once: its error is no numeric
+    // error, and passes out of the handler that showed the message.
+    bool failed = false;
+    x.services.messages.whileOpen = [&failed](const platform::Message&) {
+        if (!failed) {
+            failed = true;
+            throw std::runtime_error("the message box failed");
+        }
+    };
+    EXPECT_THROW(x.wizard.Continue(), std::runtime_error); // no ferrite: its message
+    ASSERT_TRUE(failed);
+    // The next handler is guarded as ever: a number beyond a double is the
+    // calculation error, and the wizard stays as it was.
+    x.fillStep1();
+    x.type("input_text_1", "1e309");
+    const auto values = x.form().values();
+    x.services.messages.clear();
+    EXPECT_NO_THROW(x.wizard.Continue());
+    EXPECT_EQ(x.messages(), QStringList{platform::kCalculationError});
+    EXPECT_EQ(x.wizard.DesignStep(), 1);
+    EXPECT_TRUE(x.form().values() == values);
+    // Mended, the step goes on.
+    x.type("input_text_1", "300");
+    x.services.messages.clear();
+    x.wizard.Continue();
+    EXPECT_EQ(x.messages(), QStringList());
+    EXPECT_EQ(x.wizard.DesignStep(), 2);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // Guards every box of the flyback wizard against numbers beyond a double and
-// other absurd magnitudes (1e309, -1e309, 1e300, 1e-320), typed and stored:
+// other absurd magnitudes (1e309, -1e309, 1e300, 1e-320, 1.5e308, 1.79e308,
+// 4.9e-324), typed and stored:
 // typing one gives the calculation error ("Calculation error", title
 // "Error") or a message of the wizard's own checks, and the wizard stays as
 // it was before that action; a design it lets through saves a file that
@@ -134,7 +135,11 @@ TEST(FlybackOverflow, EveryBoxTypedAndStoredGivesTheErrorOrItsMessageAndAgreesAf
         ASSERT_TRUE(plain.saved) << box.name;
         const FBEntries entries = DecodeFBLogRecord(*plain.saved);
 
-        for (const std::string text : {"1e309", "-1e309", "1e300", "1e-320"}) {
+        // Beyond a double, absurd, and the top and bottom of a double in the
+        // ten characters a box takes (1.5e308, nearly the largest double, the
+        // smallest subnormal).
+        for (const std::string text :
+             {"1e309", "-1e309", "1e300", "1e-320", "1.5e308", "1.79e308", "4.9e-324"}) {
             SCOPED_TRACE(box.name + " = " + text);
             WizardFixture x;
             const Outcome typed = TypeDesign(x, box, text);
