@@ -8,11 +8,17 @@
 #include "shell/tool_captions.h"
 #include "shell/tool_window.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
 
+#include <algorithm>
 #include <exception>
+#include <vector>
 
 namespace kelmora::shell {
 
@@ -49,6 +55,66 @@ void showSaveError() {
     platform::showCritical(codec::kSaveFailedMessage);
 }
 
+/// What File Open changes before the tool applies its file: the child
+/// windows in sight with their order, the active one, the focus, the tool
+/// in front. An apply step that fails puts all of it back, so that the
+/// program does not show a tool it did not open.
+class FrontBeforeOpen {
+public:
+    explicit FrontBeforeOpen(const QWidget* window) {
+        if (const auto* sub = qobject_cast<const QMdiSubWindow*>(window->parentWidget()))
+            area_ = sub->mdiArea();
+        if (area_) {
+            for (QMdiSubWindow* sub : area_->subWindowList(QMdiArea::StackingOrder))
+                windows_.push_back({sub, sub->isVisible()});
+            active_ = area_->activeSubWindow();
+        }
+        focus_ = QApplication::focusWidget();
+        const AppState& st = appState();
+        currentTool_ = st.CurrentTool;
+        userDefALActive_ = st.UserDefALActive;
+        trafoGraphShown_ = st.TrafoGraphShown;
+    }
+
+    void restore() const {
+        if (area_) {
+            // A window the failed step brought up goes again.
+            for (QMdiSubWindow* sub : area_->subWindowList())
+                if (std::none_of(windows_.begin(), windows_.end(),
+                                 [sub](const Shown& w) { return w.window == sub; }))
+                    sub->hide();
+            for (const Shown& w : windows_)
+                if (w.window) {
+                    w.window->setVisible(w.visible);
+                    if (w.visible)
+                        w.window->raise();
+                }
+            area_->setActiveSubWindow(active_);
+        }
+        if (focus_)
+            focus_->setFocus(Qt::OtherFocusReason);
+        else if (QWidget* focused = QApplication::focusWidget())
+            focused->clearFocus();
+        AppState& st = appState();
+        st.CurrentTool = currentTool_;
+        st.UserDefALActive = userDefALActive_;
+        st.TrafoGraphShown = trafoGraphShown_;
+    }
+
+private:
+    struct Shown {
+        QPointer<QMdiSubWindow> window;
+        bool visible;
+    };
+    QPointer<QMdiArea> area_;
+    std::vector<Shown> windows_; ///< bottom first
+    QPointer<QMdiSubWindow> active_;
+    QPointer<QWidget> focus_;
+    qint32 currentTool_ = 0;
+    bool userDefALActive_ = false;
+    bool trafoGraphShown_ = false;
+};
+
 } // namespace
 
 FileCommands::FileCommands(ShellHost& host, std::function<void(int)> focusButton)
@@ -58,13 +124,16 @@ void FileCommands::openInto(int tool, bool userDefined, const QString& path) {
     // The tool reads and checks the file before anything changes: a refused
     // file leaves the window in front, and every other, as it was.
     ToolWindow* window = nullptr;
-    passOver([&] { window = userDefined ? host_.userDefinedCoreWindow() : host_.toolWindow(tool); });
+    passOver(
+        [&] { window = userDefined ? host_.userDefinedCoreWindow() : host_.toolWindow(tool); });
     if (!window)
         return;
+    // A tool's open() that fails changes nothing, so nothing is reported.
     OpenedFile apply;
     passOver([&] { apply = window->open(path); });
     if (!apply)
         return;
+    const FrontBeforeOpen before(window);
     AppState& st = appState();
     passOver([&] { focusButton_(tool); });
     if (userDefined) {
@@ -73,7 +142,16 @@ void FileCommands::openInto(int tool, bool userDefined, const QString& path) {
     } else {
         passOver([&] { host_.showTool(tool); });
     }
-    passOver(apply);
+    // The apply step that fails would leave a window half opened without a
+    // word: the file is refused as a corrupt one and the program shows
+    // what it showed before.
+    try {
+        apply();
+    } catch (const std::exception&) {
+        before.restore();
+        platform::showCritical(codec::kCorruptEntryFileMessage, codec::kCorruptEntryFileTitle);
+        return;
+    }
     st.CurrentTool = tool;
 }
 

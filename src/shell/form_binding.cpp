@@ -208,7 +208,14 @@ bool FormBinding::eventFilter(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                form_.enter(name);
+                // A command button that Enter clicks clicks as a Qt button
+                // too, as in the windows without a model.
+                auto* button = qobject_cast<QAbstractButton*>(watched);
+                if (button && form_.control(name).kind == form::Kind::Button &&
+                    !form_.handlesEnter(name))
+                    button->click();
+                else
+                    form_.enter(name);
                 return true;
             }
         } else if (event->type() == QEvent::FocusIn) {

@@ -16,7 +16,11 @@
 //    OpenedFile back: the shell then leaves every window as it was, the tool
 //    in front included. A file you accept comes back as the step that applies
 //    it (restores the entries, recalculates where the tool does); the shell
-//    brings your window to the front and then runs that step.
+//    brings your window to the front and then runs that step. Work the
+//    state out in open() and only put it in place in the step: a step that
+//    throws gets the same refusal from the shell, which puts back the
+//    windows in front and the tool in front as they were, but not what the
+//    step changed in your window.
 //  - save(path): write your record to path, replacing whatever is there
 //    (use QSaveFile so a failure leaves the old file). The header is
 //    toolHeader() (or inductanceFactorHeader() for tool 0). To refuse (for

@@ -1,5 +1,7 @@
 #include "fake_tools.h"
 
+#include "shell/shell_host.h"
+
 #include <QSaveFile>
 
 #include <stdexcept>
@@ -34,7 +36,15 @@ shell::OpenedFile FakeToolWindow::open(const QString& path) {
         throw std::runtime_error("unreadable record");
     if (fakeToolLog().refuseOpen)
         return {};
-    return [name = name_] { fakeToolLog().calls << QStringLiteral("apply ") + name; };
+    return [name = name_] {
+        fakeToolLog().calls << QStringLiteral("apply ") + name;
+        if (fakeToolLog().throwOnApply) {
+            auto* sheet = new QWidget;
+            sheet->setObjectName(QStringLiteral("sheet of ") + name);
+            shell::PlaceToolForm(sheet);
+            throw std::runtime_error("a value beyond a double");
+        }
+    };
 }
 
 void FakeToolWindow::save(const QString& path) {

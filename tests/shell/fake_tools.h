@@ -24,6 +24,9 @@ struct FakeToolLog {
     QByteArray record = "NEW"; ///< what a writing save stores
     bool throwOnOpen = false;
     bool refuseOpen = false; ///< open() refuses the file (returns no apply step)
+    /// The apply step open() returns throws, after it has shown a window of
+    /// its own (as a result sheet would show).
+    bool throwOnApply = false;
     /// Runs in a window's load step, by window name: gives it controls to measure.
     std::map<QString, std::function<void(shell::ToolWindow&)>> onLoad;
     /// What a window's secondaryWindowSize() answers, by window name.

@@ -7,6 +7,7 @@
 #include "shell/tool_captions.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -163,6 +164,61 @@ private slots:
         QCOMPARE(QDir::currentPath(), f.programDir.path());
     }
 
+    // An apply step that fails once left its window in front, half opened,
+    // without a word: the file is refused, and the window in front, the
+    // focus and the tool in front are what they were.
+    void anApplyThatFailsIsReportedAndChangesNothing_data() {
+        QTest::addColumn<bool>("userDefinedBefore"); // else tool 5 in front
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("tool 6 over tool 5") << false << header(6);
+        QTest::newRow("user-defined cores over tool 5") << false << header(0, "Ud");
+        QTest::newRow("tool 4 over user-defined cores") << true << header(4);
+        QTest::newRow("standard cores over user-defined cores") << true << header(0, "St");
+    }
+    void anApplyThatFailsIsReportedAndChangesNothing() {
+        QFETCH(bool, userDefinedBefore);
+        QFETCH(QByteArray, file);
+        ShellFixture f;
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        if (userDefinedBefore) {
+            f.services.fileDialogs.answers = {f.writeFile("ud.log", header(0, "Ud"))};
+            f.window->fileCommands().fileOpen();
+        } else {
+            f.window->showTool(5);
+        }
+        const QString front = userDefinedBefore ? "user defined" : "tool 5";
+        QMdiArea* mdi = f.window->mdiArea();
+        QCOMPARE(mdi->activeSubWindow()->widget()->objectName(), front);
+        QWidget* focused = QApplication::focusWidget();
+        QStringList shown;
+        for (QMdiSubWindow* sub : mdi->subWindowList(QMdiArea::StackingOrder))
+            if (sub->isVisible())
+                shown << sub->widget()->objectName();
+        const shell::AppState before = shell::appState();
+        f.services.messages.clear();
+        test::fakeToolLog().throwOnApply = true;
+        test::fakeToolLog().calls.clear();
+        f.services.fileDialogs.answers = {f.writeFile("c.log", file)};
+
+        f.window->fileCommands().fileOpen();
+
+        QCOMPARE(test::fakeToolLog().calls.filter("apply ").size(), 1);
+        QCOMPARE(f.services.messages.shown, std::vector<platform::Message>{kWrongFile});
+        QCOMPARE(mdi->activeSubWindow()->widget()->objectName(), front);
+        QStringList shownAfter;
+        for (QMdiSubWindow* sub : mdi->subWindowList(QMdiArea::StackingOrder))
+            if (sub->isVisible())
+                shownAfter << sub->widget()->objectName();
+        QCOMPARE(shownAfter, shown);
+        QCOMPARE(QApplication::focusWidget(), focused);
+        const shell::AppState& st = shell::appState();
+        QCOMPARE(st.CurrentTool, before.CurrentTool);
+        QCOMPARE(st.UserDefALActive, before.UserDefALActive);
+        QCOMPARE(st.TrafoGraphShown, before.TrafoGraphShown);
+        QCOMPARE(QDir::currentPath(), f.programDir.path());
+    }
+
     void saveNeverDamagesAFile_data() {
         QTest::addColumn<SaveBehaviour>("behaviour");
         QTest::addColumn<QByteArray>("before"); // "<none>": no file before
@@ -225,7 +281,8 @@ private slots:
         f.services.fileDialogs.answers = {pipe};
         f.window->fileCommands().fileSave();
         alarm(0);
-        QCOMPARE(f.services.messages.shown, (std::vector<platform::Message>{kWrongFile, kSaveError}));
+        QCOMPARE(f.services.messages.shown,
+                 (std::vector<platform::Message>{kWrongFile, kSaveError}));
         QVERIFY(test::fakeToolLog().calls.filter(QRegularExpression("^(open|save)")).isEmpty());
     }
 

@@ -1,7 +1,8 @@
 // Guards the Qt view of the widget-free window state: what the user types,
 // clicks and chooses reaches the model with its handlers, what the model sets
-// reaches the widgets without echoing back, Enter goes to the model, and the
-// focus follows the model.
+// reaches the widgets without echoing back, Enter goes to the model (on a
+// button as a click of the Qt button, which a test can see), and the focus
+// follows the model.
 #include "common/form/form_state.h"
 #include "shell/form_binding.h"
 
@@ -92,13 +93,19 @@ private slots:
         QTest::keyClick(box, Qt::Key_Return);
         QCOMPARE(f.focus(), std::string("combo"));
         QVERIFY(combo->hasFocus());
+        // Enter on the button clicks it, as a Qt button too: its handler
+        // runs once, and the button's own clicked signal comes.
+        QSignalSpy clicked(go, &QAbstractButton::clicked);
+        go->setFocus();
+        QTest::keyClick(go, Qt::Key_Return);
+        QCOMPARE(clicked.count(), 1);
         f.setEnabled("frame", false);
         QVERIFY(!box->isEnabled());
 
         // Model-set texts did not come back as typing: one change per keystroke
         // and one for the button's text.
         QCOMPARE(events, (QStringList{"box 1", "box 12", "b", "combo", "list", "go",
-                                      "box from model", "enter"}));
+                                      "box from model", "enter", "go"}));
     }
 
     // An editable list completed a typed prefix of an entry ("0.3" became

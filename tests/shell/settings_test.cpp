@@ -190,15 +190,16 @@ TEST_F(SettingsTest, AnUpdateOnAFullFileSystemKeepsTheOldBytes) {
     ASSERT_TRUE(QDir(dir.path()).mkdir("small"));
     const QString folder = dir.filePath("small");
     shell::appState().AppPath = folder + "/";
-    const auto run = test::runOnFullFileSystem(folder, 64, [&] {
-        write(kFile);
-        test::fillFileSystem(folder);
-        return !shell::writePdfDir("/found/here/") && read() == kFile &&
-               services.messages.texts() == QStringList{"Error saving file ..."};
-    });
-    if (run == test::FullFileSystemRun::Unavailable)
-        GTEST_SKIP() << "no small file system can be mounted here";
-    EXPECT_EQ(run, test::FullFileSystemRun::Passed);
+    // Mounted where this machine can mount one (else emulated), and emulated.
+    for (const auto how : {test::FullFileSystem::Mounted, test::FullFileSystem::Emulated}) {
+        SCOPED_TRACE(how == test::FullFileSystem::Mounted ? "mounted" : "emulated");
+        EXPECT_TRUE(test::runOnFullFileSystem(how, folder, 64, [&] {
+            write(kFile);
+            test::fillFileSystem(folder);
+            return !shell::writePdfDir("/found/here/") && read() == kFile &&
+                   services.messages.texts() == QStringList{"Error saving file ..."};
+        }));
+    }
 }
 
 // A named pipe in the settings file's place: start-up reads it as missing at

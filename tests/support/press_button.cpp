@@ -20,7 +20,8 @@ Qt::Key mnemonic(const QString& caption) {
     return static_cast<Qt::Key>(caption.at(amp + 1).toUpper().unicode());
 }
 
-void pressByAccelerator(QAbstractButton* button, Qt::Key letter, QWidget* from) {
+void pressByAccelerator(QAbstractButton* button, Qt::Key letter, QWidget* from,
+                        QSignalSpy& clicked) {
     const Qt::Key key = mnemonic(button->text());
     if (letter != Qt::Key_unknown)
         QCOMPARE(key, letter);
@@ -32,7 +33,6 @@ void pressByAccelerator(QAbstractButton* button, Qt::Key letter, QWidget* from) 
     }
     target->setFocus(Qt::OtherFocusReason);
     const QPointer<QAbstractButton> pressed(button);
-    QSignalSpy clicked(button, &QAbstractButton::clicked);
     QTest::keyClick(target, key, Qt::AltModifier);
     // The accelerator presses the button as a click shown on screen: it
     // comes up, and clicks, a moment later.
@@ -58,6 +58,9 @@ void pressButton(QAbstractButton* button, Press how, Qt::Key letter, QWidget* fr
                     : "no button");
     if (how != Press::Mouse)
         QVERIFY2(activate(button->window()), "the button's window did not become active");
+    const QString name = button->objectName();
+    // Kept apart from the button, which its own click may take away.
+    QSignalSpy clicked(button, &QAbstractButton::clicked);
     switch (how) {
     case Press::Mouse:
         if (qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button))
@@ -74,10 +77,17 @@ void pressButton(QAbstractButton* button, Press how, Qt::Key letter, QWidget* fr
         QTest::keyClick(button, Qt::Key_Space);
         break;
     case Press::Accelerator:
-        pressByAccelerator(button, letter, from);
+        pressByAccelerator(button, letter, from, clicked);
         break;
     }
     QCoreApplication::processEvents();
+    // A press that misses the button must not pass for one whose effect is
+    // that nothing happens.
+    static const char* const kHow[] = {"a mouse click", "Enter", "its accelerator", "Space"};
+    QVERIFY2(clicked.count() == 1,
+             qPrintable(QStringLiteral("%1 clicked %2 %3 times, not once")
+                            .arg(QString::fromLatin1(kHow[static_cast<int>(how)]), name)
+                            .arg(clicked.count())));
 }
 
 } // namespace kelmora::test

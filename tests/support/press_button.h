@@ -25,7 +25,9 @@ enum class Press {
 /// into the control of the window that has the keyboard, else the window;
 /// the button shows itself pressed and clicks a moment later (a Close button
 /// may go with its window meanwhile), which this waits for. A button not on
-/// screen or disabled, or a caption without an accelerator, fails the test.
+/// screen or disabled, a caption without an accelerator, or a press after
+/// which the button has not clicked exactly once (a click beside its mark, a
+/// key it does not take), fails the test.
 void pressButton(QAbstractButton* button, Press how, Qt::Key letter = Qt::Key_unknown,
                  QWidget* from = nullptr);
 

@@ -2,20 +2,55 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <climits>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
 #include <fcntl.h>
 #include <grp.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
+
 std::atomic<bool> fsyncFails{false};
+
+/// The folder of the emulated full file system ("/" at its end), and whether
+/// it has been filled; set in the child process that runs a check on it.
+std::string emulatedFolder;
+std::atomic<bool> emulatedFull{false};
+
+/// The bytes of `n` that the emulated full file system lets a write to `fd`
+/// put down: those over room the file already holds (its size in whole
+/// blocks of 4 KiB, or what its blocks hold), at its offset.
+std::size_t roomOnFullFileSystem(int fd, std::size_t n) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+        return n;
+    char link[64];
+    std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+    char target[PATH_MAX];
+    const ssize_t length = ::readlink(link, target, sizeof target - 1);
+    if (length <= 0 ||
+        std::string(target, static_cast<std::size_t>(length)).rfind(emulatedFolder, 0) != 0)
+        return n;
+    constexpr off_t kBlock = 4096;
+    const off_t held =
+        std::max<off_t>((st.st_size + kBlock - 1) / kBlock * kBlock, st.st_blocks * 512);
+    const off_t at = (::fcntl(fd, F_GETFL) & O_APPEND) ? st.st_size : ::lseek(fd, 0, SEEK_CUR);
+    return at >= held ? 0 : std::min(n, static_cast<std::size_t>(held - at));
+}
+
 } // namespace
 
 // The program's own fsync() calls bind to this definition when a test links
@@ -26,6 +61,19 @@ extern "C" int fsync(int fd) {
         return -1;
     }
     return static_cast<int>(::syscall(SYS_fsync, fd));
+}
+
+// The same for write(), which Qt's file writes reach too: outside a filled
+// emulated file system it is the system call itself.
+extern "C" ssize_t write(int fd, const void* bytes, size_t n) {
+    if (emulatedFull && n > 0) {
+        n = roomOnFullFileSystem(fd, n);
+        if (n == 0) {
+            errno = ENOSPC;
+            return -1;
+        }
+    }
+    return static_cast<ssize_t>(::syscall(SYS_write, fd, bytes, n));
 }
 
 namespace kelmora::test {
@@ -105,13 +153,36 @@ bool ownMountNamespace() {
 
 } // namespace
 
-FullFileSystemRun runOnFullFileSystem(const QString& folder, int sizeKiB,
-                                      const std::function<bool()>& check) {
+namespace {
+
+/// Runs `check` in a child process with the emulated full file system at
+/// `folder`.
+bool runOnEmulatedFullFileSystem(const QString& folder, const std::function<bool()>& check) {
+    const pid_t child = fork();
+    if (child < 0)
+        return false;
+    if (child == 0) {
+        char real[PATH_MAX];
+        if (!::realpath(QFile::encodeName(folder).constData(), real))
+            _exit(2);
+        emulatedFolder = std::string(real) + "/";
+        _exit(check() ? 0 : 1);
+    }
+    int status = 0;
+    return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+} // namespace
+
+bool runOnFullFileSystem(FullFileSystem how, const QString& folder, int sizeKiB,
+                         const std::function<bool()>& check) {
+    if (how == FullFileSystem::Emulated)
+        return runOnEmulatedFullFileSystem(folder, check);
     constexpr int kUnavailable = 77;
     const QByteArray where = QFile::encodeName(folder);
     const pid_t child = fork();
     if (child < 0)
-        return FullFileSystemRun::Unavailable;
+        return false;
     if (child == 0) {
         if (!ownMountNamespace())
             _exit(kUnavailable);
@@ -122,18 +193,17 @@ FullFileSystemRun runOnFullFileSystem(const QString& folder, int sizeKiB,
     }
     int status = 0;
     if (waitpid(child, &status, 0) != child || !WIFEXITED(status))
-        return FullFileSystemRun::Failed;
-    switch (WEXITSTATUS(status)) {
-    case 0:
-        return FullFileSystemRun::Passed;
-    case kUnavailable:
-        return FullFileSystemRun::Unavailable;
-    default:
-        return FullFileSystemRun::Failed;
-    }
+        return false;
+    if (WEXITSTATUS(status) == kUnavailable)
+        return runOnEmulatedFullFileSystem(folder, check);
+    return WEXITSTATUS(status) == 0;
 }
 
 void fillFileSystem(const QString& folder) {
+    char real[PATH_MAX];
+    if (!emulatedFolder.empty() && ::realpath(QFile::encodeName(folder).constData(), real) &&
+        std::string(real) + "/" == emulatedFolder)
+        emulatedFull = true;
     QFile filler(folder + QStringLiteral("/filler"));
     if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return;

@@ -1,8 +1,10 @@
 #pragma once
 // Files that cannot be written whole, for the tests of every writer: a limit
 // on the size of any file this process writes (the kernel then fails the
-// write that passes it, as a full disk fails it), and a small file system
-// really filled up, mounted in a child process of its own.
+// write that passes it, as a full disk fails it), a small file system really
+// filled up, mounted in a child process of its own, or its emulation where
+// no file system can be mounted (this file's own write(), which the
+// program's and Qt's writes reach), and a sync that fails.
 #include <QString>
 
 #include <functional>
@@ -25,18 +27,29 @@ private:
     void (*previous_)(int) = nullptr;
 };
 
-/// How runOnFullFileSystem ended.
-enum class FullFileSystemRun { Passed, Failed, Unavailable };
+/// How a full file system is made.
+enum class FullFileSystem {
+    /// A small file system (tmpfs) mounted at the folder, in a mount
+    /// namespace of its own, where the machine lets a process mount one (the
+    /// super-user, or user namespaces); emulated where it does not.
+    Mounted,
+    /// Emulated: once fillFileSystem has run on the folder, every write to a
+    /// file in it that needs room the file does not hold yet fails (ENOSPC)
+    /// after writing what fits, as on a full disk; a write over bytes the
+    /// file already holds still goes through.
+    Emulated
+};
 
-/// Runs `check` in a child process on a small file system mounted at
-/// `folder` (an empty folder) in a mount namespace of the child's own.
-/// `check` may fill the file system and returns whether all it checks held.
-/// Unavailable where the machine lets no process mount one (no privilege,
-/// no user namespaces).
-FullFileSystemRun runOnFullFileSystem(const QString& folder, int sizeKiB,
-                                      const std::function<bool()>& check);
+/// Runs `check` in a child process on a full file system at `folder` (an
+/// empty folder), made as `how` says (a mounted one of `sizeKiB`). `check`
+/// fills the file system (fillFileSystem) and returns whether all it checks
+/// held; so does this, and it never skips: a machine that can mount nothing
+/// runs `check` on the emulated one.
+bool runOnFullFileSystem(FullFileSystem how, const QString& folder, int sizeKiB,
+                         const std::function<bool()>& check);
 
-/// Fills the file system that holds `folder` until a write fails.
+/// Fills the file system that holds `folder` until a write fails: every
+/// write of the emulated full file system fails from here on.
 void fillFileSystem(const QString& folder);
 
 /// While it lives, every fsync() of this process's own code fails with

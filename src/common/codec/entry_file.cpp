@@ -57,25 +57,64 @@ RecordReader readEntryFile(const QString& path, int length) {
     return RecordReader(std::move(bytes), length);
 }
 
+namespace {
+
+/// The outcome of a failed step of `file`.
+FileWrite failed(const QFileDevice& file) {
+    FileWrite outcome{file.error(), file.errorString()};
+    if (outcome) // a failure Qt did not name
+        outcome.error = QFileDevice::WriteError;
+    return outcome;
+}
+
+/// Puts `bytes` in place of the whole contents of the open `file` and syncs
+/// them; errno tells why a failed sync failed.
+bool overwrite(QFile& file, const QByteArray& bytes) {
+    file.unsetError();
+    return file.seek(0) && file.write(bytes) == bytes.size() && file.resize(bytes.size()) &&
+           file.error() == QFileDevice::NoError && ::fsync(file.handle()) == 0;
+}
+
+/// Replaces the contents of the existing file at `path` where it stands,
+/// for a file whose folder has no room for a temporary file. The old bytes
+/// are read first and written back when the new ones cannot all be written:
+/// without that a full disk left the first bytes of the new record where the
+/// old file was.
+FileWrite replaceInPlace(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    // Unbuffered, so that bytes a failed write left behind are not written
+    // again with the old ones; opened without truncating, so that the old
+    // bytes stay until the new ones take their place.
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+        return failed(file);
+    const QByteArray old = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return failed(file);
+    if (overwrite(file, bytes))
+        return {};
+    FileWrite outcome =
+        file.error() != QFileDevice::NoError
+            ? failed(file)
+            : FileWrite{QFileDevice::WriteError, QString::fromLocal8Bit(std::strerror(errno))};
+    overwrite(file, old);
+    return outcome;
+}
+
+} // namespace
+
 FileWrite replaceFile(const QString& path, const QByteArray& bytes) {
-    const auto failed = [](const QFileDevice& file) {
-        FileWrite outcome{file.error(), file.errorString()};
-        if (outcome) // a failure Qt did not name
-            outcome.error = QFileDevice::WriteError;
-        return outcome;
-    };
     // The replacing rename would get past a write-protected file; such a file
     // is refused like any file that cannot be written.
     const QFileInfo existing(path);
     if (existing.exists() && (!existing.isFile() || !existing.isWritable()))
         return {QFileDevice::PermissionsError, QStringLiteral("Permission denied")};
     QSaveFile file(path);
-    // A writable file in a folder the user cannot write to has no room for
-    // the temporary file beside it: it is then written in place, as a plain
-    // save would (only there does a failure part-way cost the old bytes).
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly))
-        return failed(file);
+    if (!file.open(QIODevice::WriteOnly)) {
+        // A writable file in a folder the user cannot write to has no room
+        // for the temporary file beside it: it is written in place, as a
+        // plain save would.
+        return existing.exists() ? replaceInPlace(path, bytes) : failed(file);
+    }
     // commit() flushes the buffered bytes and syncs them but, in the Qt this
     // program is built with, renames the temporary file into place even when
     // the flush failed (a full disk) and never looks at the sync's result (a

@@ -31,10 +31,9 @@ namespace kelmora::codec {
 /// the caller.
 RecordReader readEntryFile(const QString& path, int length);
 
-/// Replaces the file with `record` atomically: the new bytes go to a temporary
-/// file beside it, which takes the file's place only when all was written. A
-/// failed save, or a file that is write-protected, throws
-/// EntryFileError::saveFailed() and leaves an existing file as it was.
+/// Replaces the file with `record` through replaceFile. A failed save, or a
+/// file that is write-protected, throws EntryFileError::saveFailed() and
+/// leaves an existing file as replaceFile says.
 void writeEntryFile(const QString& path, const QByteArray& record);
 
 /// How an attempt to open a file for reading ended.
@@ -58,9 +57,18 @@ struct FileWrite {
 
 /// Replaces the file at `path` with `bytes` atomically (a temporary file
 /// beside it takes its place once every byte is on disk). Fails when any
-/// step failed - open, write, the flush of the buffered bytes, close, the
-/// rename - or when an existing file is write-protected or not a regular
-/// file; the file at `path` then keeps every byte it had (or stays absent).
+/// step failed - open, write, the flush of the buffered bytes, the sync,
+/// close, the rename - or when an existing file is write-protected or not a
+/// regular file; the file at `path` then keeps every byte it had (or stays
+/// absent).
+///
+/// A writable file in a folder the user cannot write to has no room for the
+/// temporary file: it is written in place instead, after its old bytes have
+/// been read. When the new bytes cannot all be written and synced (a full
+/// disk, a size limit) the old ones are written back, and the file again
+/// holds exactly what it held. Only there, and only when that write-back
+/// fails too or the program ends part-way, can a failed save leave a part of
+/// the new bytes in the file.
 FileWrite replaceFile(const QString& path, const QByteArray& bytes);
 
 } // namespace kelmora::codec

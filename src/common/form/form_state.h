@@ -104,6 +104,9 @@ public:
     void click(const std::string& name);
     /// The Enter key in a control.
     void enter(const std::string& name);
+    /// Whether Enter in the control runs a handler of its own (a button
+    /// without one is clicked by Enter).
+    bool handlesEnter(const std::string& name) const { return enter_.count(name) != 0; }
     /// The user types a whole new text (each keystroke is one such call).
     void type(const std::string& name, const std::string& text) { setText(name, text); }
 

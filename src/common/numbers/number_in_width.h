@@ -19,16 +19,22 @@ namespace kelmora {
 inline constexpr std::size_t kShortestENotation = 6;
 
 /// `text` as a label `width` characters wide shows it: the text itself when
-/// it has at most `width` characters or ends in no number (IsNumberText);
-/// otherwise the number it ends with in E notation, one digit before the
-/// point and a signed exponent of at least two digits ("0.0E+00"), with as
-/// many significant digits as fit, rounded half away from zero, its sign and
-/// what leads it (the blank of a blank-led text, the "2*" of a split
-/// winding's layers) kept: 1e300 in "#0.0###" in 8 characters gives
-/// "1.0E+300", -4.56e302 in 9 gives "-4.6E+302", "2*" and 1e20 layers in 8
-/// give "2*1E+20". When not even one digit fits, the text with one digit,
-/// longer than `width`; a label's room is at least kShortestENotation (one
-/// more for a negative value) beside what leads the number.
+/// it ends in no number, or has at most `width` characters and reads back as
+/// a double (IsNumberText); otherwise the number it ends with in E notation,
+/// one digit before the point and a signed exponent of at least two digits
+/// ("0.0E+00"), with as many significant digits as fit, rounded half away
+/// from zero, its sign and what leads it (the blank of a blank-led text, the
+/// "2*" of a split winding's layers) kept: 1e300 in "#0.0###" in 8
+/// characters gives "1.0E+300", -4.56e302 in 9 gives "-4.6E+302", "2*" and
+/// 1e20 layers in 8 give "2*1E+20". The digits are those of the text, of
+/// whatever magnitude it writes; where rounding up would pass the largest
+/// double they are cut instead, so that what is shown always reads back as a
+/// finite number within one unit of its last digit of the value (the
+/// largest double, "179769313486232" and zeros in its format, in 8 gives
+/// "1.7E+308", not the "1.8E+308" no double holds). When not even one digit
+/// fits, the text with one digit, longer than `width`; a label's room is at
+/// least kShortestENotation (one more for a negative value) beside what
+/// leads the number.
 std::string NumberInWidth(std::string_view text, std::size_t width);
 
 /// The widest texts NumberInWidth writes in E notation in `width`

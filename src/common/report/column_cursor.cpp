@@ -14,18 +14,52 @@ int columnWidth(const std::string& utf8) {
     }));
 }
 
-void ColumnCursor::text(const std::string& utf8, const TextSink& onText, const BreakSink&) {
+namespace {
+
+/// The bytes of the first `count` characters of a UTF-8 text.
+std::size_t bytesOfCharacters(const std::string& utf8, int count) {
+    std::size_t i = 0;
+    for (int n = 0; i < utf8.size(); ++i) {
+        if ((static_cast<unsigned char>(utf8[i]) & 0xC0) != 0x80 && n++ == count)
+            break;
+    }
+    return i;
+}
+
+} // namespace
+
+void ColumnCursor::piece(const std::string& utf8, const TextSink& onText,
+                         const BreakSink& onBreak) {
+    std::string rest = utf8;
+    while (lastColumn_ > 0 && column_ + columnWidth(rest) - 1 > lastColumn_) {
+        const int hang = lastColumn_ - anchor_ + 1 >= (lastColumn_ + 1) / 2 ? anchor_ : 1;
+        // A text that a line holds from there goes there whole (a time after
+        // a long caption); a longer one is cut where the line ends.
+        const int room = column_ == hang || columnWidth(rest) > lastColumn_ - hang + 1
+                             ? lastColumn_ - column_ + 1
+                             : 0;
+        if (room > 0) {
+            const std::size_t cut = bytesOfCharacters(rest, room);
+            onText(column_, rest.substr(0, cut));
+            rest.erase(0, cut);
+        }
+        onBreak();
+        column_ = hang;
+    }
+    onText(column_, rest);
+    column_ += columnWidth(rest);
+}
+
+void ColumnCursor::text(const std::string& utf8, const TextSink& onText, const BreakSink& onBreak) {
     std::size_t start = 0;
     while (true) {
         const std::size_t tab = utf8.find('\t', start);
-        const std::string piece = utf8.substr(start, tab == std::string::npos ? tab : tab - start);
-        if (!piece.empty()) {
-            onText(column_, piece);
-            column_ += columnWidth(piece);
-        }
+        const std::string part = utf8.substr(start, tab == std::string::npos ? tab : tab - start);
+        if (!part.empty())
+            piece(part, onText, onBreak);
         if (tab == std::string::npos)
             return;
-        column_ = nextZoneColumn(column_);
+        column_ = anchor_ = nextZoneColumn(column_);
         start = tab + 1;
     }
 }
@@ -40,14 +74,14 @@ void ColumnCursor::print(const PrintOp& op, const TextSink& onText, const BreakS
             if (target < column_) {
                 onBreak();
             }
-            column_ = target;
+            column_ = anchor_ = target;
         } else if (std::holds_alternative<Zone>(v)) {
-            column_ = nextZoneColumn(column_);
+            column_ = anchor_ = nextZoneColumn(column_);
         }
     }
     if (op.endsLine()) {
         onBreak();
-        column_ = 1;
+        column_ = anchor_ = 1;
     }
 }
 

@@ -7,6 +7,8 @@
 #include <QGuiApplication>
 #include <QPainter>
 
+#include <cmath>
+
 namespace kelmora::report {
 
 namespace {
@@ -19,6 +21,10 @@ public:
         : canvas_(canvas), pageWidth_(pageWidth), pageHeight_(pageHeight), newPage_(newPage) {}
 
     void operator()(const PrintOp& op) {
+        // A text that would run past the right edge goes on on the next line,
+        // so that every digit of a long value is on the page.
+        cursor_.setLastColumn(
+            pageWidth_ > 0 ? static_cast<int>(std::floor(pageWidth_ / columnWidth() + 1e-9)) : 0);
         cursor_.print(
             op, [this](int column, const std::string& text) { drawText(column, text); },
             [this] { y_ += canvas_.textHeight(QStringLiteral("0")); });

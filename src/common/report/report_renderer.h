@@ -17,7 +17,9 @@ namespace kelmora::report {
 void drawReport(const Report& report, Canvas& canvas, double pageHeightTwips,
                 const std::function<void()>& newPage);
 /// The same on a page of a known printable width, which a rule across the
-/// page reaches (the overload above draws such a rule with no length).
+/// page reaches (the overload above draws such a rule with no length) and
+/// no text passes: a text that would run past it is wrapped onto the next
+/// lines (ColumnCursor::setLastColumn).
 void drawReport(const Report& report, Canvas& canvas, double pageWidthTwips, double pageHeightTwips,
                 const std::function<void()>& newPage);
 

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -215,27 +216,82 @@ TEST(EntryFile, AWriteThatFailsPartWayKeepsTheOldBytes) {
     }
 }
 
+using kelmora::test::FullFileSystem;
+
+/// A file system made full both ways: mounted where this machine can mount
+/// one (else emulated), and emulated.
+const FullFileSystem kFullFileSystems[] = {FullFileSystem::Mounted, FullFileSystem::Emulated};
+
+const char* nameOf(FullFileSystem how) {
+    return how == FullFileSystem::Mounted ? "mounted" : "emulated";
+}
+
 TEST(EntryFile, SaveOnAFullFileSystemKeepsTheOldBytes) {
-    QTemporaryDir dir;
-    const QString mounted = dir.filePath("small");
-    ASSERT_TRUE(QDir(dir.path()).mkdir("small"));
-    const auto run = kelmora::test::runOnFullFileSystem(mounted, 64, [&] {
-        const QString path = mounted + "/a.log";
-        const QByteArray old("a 114-byte regulator record, say");
+    for (const FullFileSystem how : kFullFileSystems) {
+        SCOPED_TRACE(nameOf(how));
+        QTemporaryDir dir;
+        const QString mounted = dir.filePath("small");
+        ASSERT_TRUE(QDir(dir.path()).mkdir("small"));
+        EXPECT_TRUE(kelmora::test::runOnFullFileSystem(how, mounted, 64, [&] {
+            const QString path = mounted + "/a.log";
+            const QByteArray old("a 114-byte regulator record, say");
+            put(path, old);
+            kelmora::test::fillFileSystem(mounted);
+            bool refused = false;
+            try {
+                writeEntryFile(path, QByteArray(114, 'r'));
+            } catch (const EntryFileError&) {
+                refused = true;
+            }
+            return refused && contents(path) == old &&
+                   filesIn(mounted) == QStringList({"a.log", "filler"});
+        }));
+    }
+}
+
+// A file in a folder the user cannot write to is saved in place; a write
+// that fails there part-way (a 58-byte file once became 64 bytes of a
+// 114-byte record) gets the old bytes back.
+TEST(EntryFile, AnInPlaceSaveThatFailsWritesTheOldBytesBack) {
+    const QByteArray old = QByteArray("an older record of the same tool").leftJustified(58, '.');
+    const auto inPlace = [&](const QString& folder, const QByteArray& record,
+                             const std::function<void()>& fault) {
+        const QString path = folder + "/a.log";
         put(path, old);
-        kelmora::test::fillFileSystem(mounted);
-        bool refused = false;
-        try {
-            writeEntryFile(path, QByteArray(114, 'r'));
-        } catch (const EntryFileError&) {
-            refused = true;
-        }
-        return refused && contents(path) == old &&
-               filesIn(mounted) == QStringList({"a.log", "filler"});
-    });
-    if (run == kelmora::test::FullFileSystemRun::Unavailable)
-        GTEST_SKIP() << "no small file system can be mounted here";
-    EXPECT_EQ(run, kelmora::test::FullFileSystemRun::Passed);
+        openToEveryone(path, true);
+        openToEveryone(folder, false);
+        fault();
+        const QStringList before = filesIn(folder);
+        const bool held = kelmora::test::runWithoutPrivilege([&] {
+            try {
+                writeEntryFile(path, record);
+                return false;
+            } catch (const EntryFileError&) {
+            }
+            return contents(path) == old && filesIn(folder) == before;
+        });
+        openToEveryone(folder, true);
+        return held && contents(path) == old;
+    };
+    {
+        SCOPED_TRACE("a size limit of 64 bytes");
+        QTemporaryDir dir;
+        openToEveryone(dir.path(), false);
+        kelmora::test::FileSizeLimit limit(64); // the unprivileged child's too
+        EXPECT_TRUE(inPlace(dir.path(), QByteArray(114, 'r'), [] {}));
+    }
+    for (const FullFileSystem how : kFullFileSystems) {
+        SCOPED_TRACE(nameOf(how));
+        QTemporaryDir dir;
+        openToEveryone(dir.path(), false);
+        const QString folder = dir.filePath("small");
+        ASSERT_TRUE(QDir(dir.path()).mkdir("small"));
+        // Tool 7's record is larger than the block the old file holds.
+        EXPECT_TRUE(kelmora::test::runOnFullFileSystem(how, folder, 64, [&] {
+            return inPlace(folder, QByteArray(26764, 'r'),
+                           [&] { kelmora::test::fillFileSystem(folder); });
+        }));
+    }
 }
 
 // A file system that reports a full disk only when the bytes are synced (a

@@ -2,8 +2,9 @@
 // label: the text kept where it fits or is no number, the most significant
 // digits that fit with the sign and what leads the number, the rounding that
 // changes the exponent's length, the shortest text where the room is too
-// small, every shown text reading back as the value; the widest E texts a
-// label is sized for, and the room of a column of labels.
+// small, every shown text reading back as the value, at the top of a double
+// too (whose text once read as a lead of "1" and showed "18.0E+307"); the
+// widest E texts a label is sized for, and the room of a column of labels.
 #include "common/numbers/format_mask.h"
 #include "common/numbers/leading_number.h"
 #include "common/numbers/number_in_width.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <ostream>
 #include <string>
@@ -80,6 +82,19 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{kelmora::BlankLed(4.84214786276782e93), 8, " 4.8E+93"},
                       Case{" 2495034", 8, " 2495034"}, Case{" 24950341", 8, " 2.5E+07"}));
 
+// The top of a double: its largest values are written with 15 digits rounded
+// up, beyond any double ("179769313486232" and zeros, read as "1" and a
+// number of 310 digits, once showed "18.0E+307"); rounding up to fewer
+// digits passes it too, so those digits are cut.
+INSTANTIATE_TEST_SUITE_P(
+    TopOfADouble, NumberInWidthTable,
+    ::testing::Values(Case{f4(DBL_MAX), 8, "1.7E+308"}, Case{f4(DBL_MAX), 9, "1.79E+308"},
+                      Case{f4(DBL_MAX), 6, "1E+308"}, Case{f4(-DBL_MAX), 9, "-1.7E+308"},
+                      Case{Format(DBL_MAX, ""), 21, "1.7976931348623E+308"},
+                      Case{Format(DBL_MAX, ""), 8, "1.7E+308"}, Case{f4(1.5e308), 6, "1E+308"},
+                      Case{f4(1.5e308), 8, "1.5E+308"}, Case{"2*" + f4(DBL_MAX), 10, "2*1.7E+308"},
+                      Case{Format(4.9406564584124654e-324, ""), 8, "4.9E-324"}));
+
 // Too small a room: the text with one digit, longer than the room.
 INSTANTIATE_TEST_SUITE_P(TooNarrow, NumberInWidthTable,
                          ::testing::Values(Case{f4(1e300), 5, "1E+300"},
@@ -107,6 +122,56 @@ TEST(NumberInWidth, EveryShownTextFitsAndReadsBackAsTheValue) {
                     10.0, std::floor(std::log10(std::fabs(kelmora::Val(shown)))) - decimals);
                 EXPECT_LE(std::fabs(kelmora::Val(shown) - kelmora::Val(text)),
                           0.5 * unit * 1.000001);
+            }
+        }
+}
+
+/// The unit of the last digit `shown` writes ("1.7E+308": 1e307, "0.0": 0.1).
+long double lastDigitUnit(const std::string& shown) {
+    const std::size_t e = shown.find('E');
+    const std::string mantissa = shown.substr(0, e);
+    const std::size_t point = mantissa.find('.');
+    const long decimals =
+        point == std::string::npos ? 0 : static_cast<long>(mantissa.size() - point - 1);
+    const long exponent = e == std::string::npos ? 0 : std::stol(shown.substr(e + 1));
+    return std::pow(10.0L, static_cast<long double>(exponent - decimals));
+}
+
+// At the ends of a double's range and just below every power of ten, in the
+// masks of the sheets, the E notation of the values and the general format,
+// in every room from the shortest E text to the text's own length: what is
+// shown fits, reads back as a finite double and lies within one unit of its
+// last digit of the value (and of the 15 digits its format keeps).
+TEST(NumberInWidth, TheEndsOfADoubleReadBackInEveryRoom) {
+    std::vector<double> values = {
+        DBL_MAX, 1.5e308, 1.7976931348623e308, 4.9406564584124654e-324, 2.2250738585072009e-308,
+        1e-320,  DBL_MIN};
+    for (int power = -307; power <= 308; ++power)
+        values.push_back(std::nextafter(std::pow(10.0, power), 0.0));
+    for (std::size_t i = 0, n = values.size(); i < n; ++i)
+        values.push_back(-values[i]);
+    for (const double x : values)
+        for (const char* mask : {"#0.0###", "0.00000000000000E+00", "0.0E+00", ""}) {
+            const std::string text = Format(x, mask);
+            std::vector<std::size_t> widths;
+            for (std::size_t width = x < 0 ? 7 : 6; width <= 24; ++width)
+                widths.push_back(width);
+            widths.push_back(text.size());
+            for (const std::size_t width : widths) {
+                const std::string shown = NumberInWidth(text, width);
+                SCOPED_TRACE(text.substr(0, 24) + " (" + std::to_string(text.size()) +
+                             " characters) in " + std::to_string(width) + ": " + shown);
+                EXPECT_LE(shown.size(), width);
+                ASSERT_TRUE(kelmora::IsNumberText(shown));
+                const double back = kelmora::Val(shown);
+                EXPECT_TRUE(std::isfinite(back));
+                // Beside the unit of the last digit shown, the half of the
+                // 15th digit a format rounds to, and the spacing of the
+                // subnormals, which a text between two of them rounds to.
+                const long double format = 5e-15L * std::fabs(static_cast<long double>(x));
+                const long double spacing = 4.9406564584124654e-324L;
+                EXPECT_LE(std::fabs(static_cast<long double>(back) - x),
+                          lastDigitUnit(shown) * 1.000001L + format + spacing);
             }
         }
 }

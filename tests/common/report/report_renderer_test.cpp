@@ -1,10 +1,12 @@
 // Guards the placing of a report on paper: column and line positions in twips,
-// gaps, pictures beside the print position, page breaks, and (through a PDF
-// read back as text) that the real renderer puts the texts where the model says.
+// gaps, pictures beside the print position, page breaks, a value too long for
+// the page wrapped inside it, and (through a PDF read back as text) that the
+// real renderer puts the texts where the model says.
 
 #include "common/report/painter_canvas.h"
 #include "common/report/recording_canvas.h"
 #include "common/report/report_renderer.h"
+#include "pdf_words.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +15,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -102,32 +102,75 @@ TEST(DrawReport, RuleFollowsThePrintPosition) {
     EXPECT_EQ(c.ops[4].from, QPointF(0, 840));
 }
 
-struct PdfWord {
-    int page;
-    double xMin, yMin, xMax;
-    QString text;
-};
+// A value longer than the page's width (a screen of 1e300 mm, 303
+// characters) once ran past the right edge: it wraps, under the column it
+// was placed at (or under column 1 where that leaves less than half the
+// line), its unit after it, and the text that follows on the next line.
+TEST(DrawReport, ALongValueWrapsInsideThePage) {
+    const std::string value = "1" + std::string(300, '0') + ".0";
+    struct Case {
+        const char* what;
+        int column;   ///< where the value is placed
+        int hang;     ///< where its next lines start
+        double width; ///< of the page, twips
+    } cases[] = {{"under its column", 27, 27, 11000},
+                 {"under column 1 from the right half", 65, 1, 11000},
+                 {"at 8 points, from the last zone", 99, 1, 10772}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Report r;
+        if (c.column == 99)
+            r.fontSize(8);
+        r.print({Tab(2), "Screen thickness:", Tab(c.column), value, Join()}).print({" mm"});
+        r.print({Tab(2), "next"});
+        RecordingCanvas canvas;
+        drawReport(r, canvas, c.width, 16000, {});
+        const double column = c.column == 99 ? 96 : 120;
+        const double line = c.column == 99 ? 192 : 240;
+        const int lastColumn = static_cast<int>(c.width / column);
+        QString printed;
+        ASSERT_GE(canvas.ops.size(), 4u);
+        EXPECT_EQ(canvas.ops[1].from, QPointF((c.column - 1) * column, 0));
+        for (std::size_t i = 1; i + 1 < canvas.ops.size(); ++i) {
+            const CanvasOp& op = canvas.ops[i];
+            SCOPED_TRACE(op.text.toStdString());
+            EXPECT_LE(op.from.x() + op.text.size() * column, c.width);
+            if (i > 1 && op.text != " mm") { // each further piece on a line of its own
+                EXPECT_EQ(op.from.x(), (c.hang - 1) * column);
+                EXPECT_EQ(op.from.y(), canvas.ops[i - 1].from.y() + line);
+            }
+            if (i + 3 < canvas.ops.size()) { // every line of the value but its last is full
+                EXPECT_EQ(op.from.x() / column + op.text.size(), lastColumn);
+            }
+            printed += op.text;
+        }
+        EXPECT_EQ(printed, QString::fromStdString(value + " mm"));
+        EXPECT_EQ(canvas.ops.back().text, "next");
+        EXPECT_EQ(canvas.ops.back().from.y(), canvas.ops[canvas.ops.size() - 2].from.y() + line);
+    }
+}
+
+// A text that a line holds goes whole onto the next line: a time that a
+// long caption put in the last zone ran past the edge of the page.
+TEST(DrawReport, ATextPastTheEdgeThatALineHoldsGoesOnWhole) {
+    Report r;
+    r.print({Tab(3), std::string(60, 'c'), Zone(), "Mar 4 2010", Zone(), "02:05:06 PM"});
+    r.print({Tab(3), "next"});
+    RecordingCanvas canvas;
+    drawReport(r, canvas, 11000, 16000, {}); // 91 columns
+    ASSERT_EQ(canvas.texts(), QStringList({QString(60, 'c'), "Mar 4 2010", "02:05:06 PM", "next"}));
+    EXPECT_EQ(canvas.ops[1].from, QPointF(70 * 120, 0)); // the zone at column 71
+    EXPECT_EQ(canvas.ops[2].from, QPointF(0, 240));
+    EXPECT_EQ(canvas.ops[3].from, QPointF(2 * 120, 480));
+}
+
+using kelmora::test::PdfWord;
 
 // The words of a PDF with their boxes in points, as pdftotext -bbox gives them.
-std::vector<PdfWord> readWords(const QString& pdftotext, const QString& pdf) {
-    QProcess p;
-    p.start(pdftotext, {"-bbox", "-enc", "UTF-8", pdf, "-"});
-    EXPECT_TRUE(p.waitForFinished(-1));
-    EXPECT_EQ(p.exitCode(), 0);
-    const QString html = QString::fromUtf8(p.readAllStandardOutput());
-    std::vector<PdfWord> words;
-    int page = 0;
-    static const QRegularExpression tag(
-        R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re");
-    for (auto it = tag.globalMatch(html); it.hasNext();) {
-        const auto m = it.next();
-        if (m.captured(0).startsWith("<page")) {
-            ++page;
-            continue;
-        }
-        words.push_back({page, m.captured(1).toDouble(), m.captured(2).toDouble(),
-                         m.captured(3).toDouble(), m.captured(4)});
-    }
+std::vector<PdfWord> readWords(const QString& pdf) {
+    QString error;
+    std::vector<PdfWord> words = kelmora::test::pdfWords(pdf, error);
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
     return words;
 }
 
@@ -184,7 +227,7 @@ TEST(RenderReport, PdfPutsEveryWordAtItsColumnAndLine) {
         paint = writer.pageLayout().paintRectPoints();
         ASSERT_TRUE(renderReport(r, writer));
     }
-    const auto words = readWords(pdftotext, pdf);
+    const auto words = readWords(pdf);
     ASSERT_EQ(words.size(), 17u);
     ASSERT_EQ(words[0].text, "Inductor");
     const double column = (words[0].xMax - words[0].xMin) / 8; // fixed pitch
@@ -245,7 +288,7 @@ TEST(RenderDrawing, PdfHoldsTheDrawnTextAtItsTwips) {
             },
             writer));
     }
-    const auto words = readWords(pdftotext, pdf);
+    const auto words = readWords(pdf);
     ASSERT_EQ(words.size(), 2u);
     EXPECT_EQ(words[0].text, "f");
     EXPECT_NEAR(words[0].xMin - paint.left(), 175, 1.5);
