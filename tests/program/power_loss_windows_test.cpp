@@ -32,6 +32,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFrame>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
@@ -52,21 +53,33 @@ namespace {
 // see FaultLedger in window_checks.h).
 const QList<test::KnownFault> kKnownFaults = {};
 
-// The widest texts of the value boxes: a frequency of the catalogue's
-// grades (up to 10 MHz) with three decimals, flux densities up to the
-// saturation with three decimals and a sign, a period in µs as wide as a
-// frequency, a time as a fraction with six decimals.
+// The widest texts of the value boxes: whatever number the user types, in
+// any form the box holds (24 characters, as many as the longest exact text of
+// a double): a flux of 0.000000001 mT, the largest double, the smallest
+// subnormal, 24 digits, a sign and 23 digits; and the values of the tool's
+// range (a frequency up to 10 MHz with three decimals, flux densities up to
+// the saturation with three decimals and a sign, a period in µs as wide as a
+// frequency, a time as a fraction with six decimals).
+const QStringList kAnyNumber = {"0.000000001",
+                                "1.7976931348623157e308",
+                                "-1.7976931348623157e+308",
+                                "4.9406564584124654e-324",
+                                "888888888888888888888888",
+                                "+88888888888888888888888",
+                                "-88888888888888888888888",
+                                "10000.000",
+                                "-888.888"};
 const QList<test::WidestValue> kWidestLossValues = {
-    {"frequency_text", {"10000.000", "8888.888"}},
-    {"ACFlux_text", {"888.888"}},
-    {"DCFlux_text", {"-888.888"}},
+    {"frequency_text", kAnyNumber},
+    {"ACFlux_text", kAnyNumber},
+    {"DCFlux_text", kAnyNumber},
 };
 QList<test::WidestValue> widestWaveValues() {
-    QList<test::WidestValue> values{{"PeriodTime_text", {"88888.888"}}};
+    QList<test::WidestValue> values{{"PeriodTime_text", kAnyNumber}};
     for (int i = 0; i < 10; ++i)
-        values.push_back({QStringLiteral("t1_text(%1)").arg(i), {"0.888888"}});
+        values.push_back({QStringLiteral("t1_text(%1)").arg(i), kAnyNumber});
     for (int k = 0; k <= 10; ++k)
-        values.push_back({QStringLiteral("B0_text(%1)").arg(k), {"-888.888"}});
+        values.push_back({QStringLiteral("B0_text(%1)").arg(k), kAnyNumber});
     return values;
 }
 const QList<test::WidestValue> kWidestWaveValues = widestWaveValues();
@@ -272,6 +285,21 @@ private slots:
         faults << enlargedFaults(f, "tool6-enlarged", loss);
         QVERIFY2(faults.clean(), qPrintable(faults.report()));
     }
+    // A flux typed with many digits, drawn: its box shows it whole, not the
+    // digits after its point alone ("000000001" reads as 1).
+    void aLongTypedNumberStaysWholeAfterDraw() {
+        test::ProgramFixture f;
+        test::FaultLedger faults(f, kKnownFaults);
+        f.main().showTool(6);
+        auto* loss = qobject_cast<power_loss::PowerLossWindow*>(f.main().toolWindow(6));
+        QVERIFY(loss);
+        drawSine(loss, "100.000000001", "0.000000001", "-0.000000001");
+        QCOMPARE(loss->model().graphs().graphCount, 1);
+        QCOMPARE(child<QLineEdit>(loss, "ACFlux_text")->text(), QStringLiteral("0.000000001"));
+        faults << test::windowFaults(f, "tool6-long-typed-numbers", loss);
+        QVERIFY2(faults.clean(), qPrintable(faults.report()));
+    }
+
     // Overflowing and absurd numbers typed into each box of a sine: Draw
     // shows the program's "Calculation error" or the box's own message and
     // keeps the picture, or draws what the boxes show; the boxes keep what
