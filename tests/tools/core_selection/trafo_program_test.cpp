@@ -523,7 +523,16 @@ private slots:
             "please enter a value less than one and greater than zero for the copperfill factor.");
         const QString duty =
             QStringLiteral("The Dutyfactor has to be greater than 0, and less than 0.5.");
-        const QStringList texts = {"1e309", "-1e309", "1e300", "1e-320"};
+        // Each text with the column of its message below: the top of a
+        // double (1.5e308 and the largest double) as 1e300, the smallest
+        // subnormal as 1e-320.
+        const QList<std::pair<QString, int>> texts = {{"1e309", 0},
+                                                      {"-1e309", 1},
+                                                      {"1e300", 2},
+                                                      {"1e-320", 3},
+                                                      {"1.5e308", 2},
+                                                      {"1.7976931348623157e308", 2},
+                                                      {"4.9406564584124654e-324", 3}};
         // Per box, what Go gives for each text in turn. 1e300 W lists
         // nothing above it, 1e300 kHz lies above every grade's fit, 1e300 mm
         // of creepage leaves no winding breadth; a rise of 1e-320 K carries
@@ -547,9 +556,9 @@ private slots:
                                                                         : type != 2;
                 if (!served)
                     continue;
-                for (int i = 0; i < texts.size(); ++i)
-                    QTest::addRow("%s %s %s", name, typeName, qPrintable(texts[i]))
-                        << QString::fromLatin1(name) << type << texts[i] << messages[i];
+                for (const auto& [text, column] : texts)
+                    QTest::addRow("%s %s %s", name, typeName, qPrintable(text))
+                        << QString::fromLatin1(name) << type << text << messages[column];
             }
     }
 
