@@ -5,8 +5,10 @@
 // the custom waveform entry whole on the screen; the print-out, painted in
 // the program's font as a printer paints it, with its legend clear of the
 // plot and on the page; the enlarged window giving its new room to the graph,
-// not to the inputs and buttons, with the legend still clear. And numbers
-// beyond a double, or absurd ones (1e309, -1e309, 1e300, 1e-320), typed into
+// not to the inputs and buttons, with the legend still clear; every number
+// box holding any number whole, also after Draw. And numbers beyond a double,
+// absurd ones or the ends of a double (1e309, -1e309, 1e300, 1e-320, 1.5e308,
+// the largest double, the smallest subnormal), typed into
 // every box of the window and of the waveform entry, and stored in every
 // number of its entry file: the program's "Calculation error" or the box's
 // own message with the picture kept, or what the boxes show drawn; File Save
@@ -206,6 +208,13 @@ QString reopenFaults(test::ProgramFixture& f, power_loss::PowerLossWindow* loss,
     return {};
 }
 
+// The top of a double and its smallest subnormal, as typed and as stored.
+const char* const kHigh = "1.5e308";
+const char* const kHighest = "1.7976931348623157e308";
+const char* const kLowest = "4.9406564584124654e-324";
+constexpr double kDoubleMax = std::numeric_limits<double>::max();
+constexpr double kSubnormal = std::numeric_limits<double>::denorm_min();
+
 /// The sine boxes and Draw as the user types and presses them.
 void drawSine(power_loss::PowerLossWindow* loss, const QString& f, const QString& ac,
               const QString& dc) {
@@ -330,6 +339,18 @@ private slots:
             {"DCFlux_text", "1e300",
              "DCFlux cannot be greater than the saturation 400, or less than - saturation."},
             {"DCFlux_text", "1e-320", ""},
+            // The top of a double and the smallest subnormal as 1e300 and 1e-320.
+            {"frequency_text", kHigh, frequency},
+            {"frequency_text", kHighest, frequency},
+            {"frequency_text", kLowest, frequency},
+            {"ACFlux_text", kHigh, "DCFlux + ACFlux cannot be greater than the saturation 400."},
+            {"ACFlux_text", kHighest, "DCFlux + ACFlux cannot be greater than the saturation 400."},
+            {"ACFlux_text", kLowest, ""},
+            {"DCFlux_text", kHigh,
+             "DCFlux cannot be greater than the saturation 400, or less than - saturation."},
+            {"DCFlux_text", kHighest,
+             "DCFlux cannot be greater than the saturation 400, or less than - saturation."},
+            {"DCFlux_text", kLowest, ""},
         };
         for (const auto& row : rows) {
             const QString what = QStringLiteral("%1 = %2").arg(row.box, row.text);
@@ -414,6 +435,24 @@ private slots:
             {5, "-1e309", kCalculationError, ""},
             {5, "1e300", saturation, ""},
             {5, "1e-320", "", ""},
+            {0, kHigh, "", kCalculationError},
+            {0, kHighest, "", kCalculationError},
+            {0, kLowest, "The period time has to be greater than 0.001", ""},
+            {1, kHigh, saturation, ""},
+            {1, kHighest, saturation, ""},
+            {1, kLowest, "", ""},
+            {2, kHigh, firstTime, ""},
+            {2, kHighest, firstTime, ""},
+            {2, kLowest, firstTime, ""},
+            {3, kHigh, saturation, ""},
+            {3, kHighest, saturation, ""},
+            {3, kLowest, "", ""},
+            {4, kHigh, "Time  1 has to be less than 1", ""},
+            {4, kHighest, "Time  1 has to be less than 1", ""},
+            {4, kLowest, "Time  1 has to be greater than time 0", ""},
+            {5, kHigh, saturation, ""},
+            {5, kHighest, saturation, ""},
+            {5, kLowest, "", ""},
         };
         for (const auto& row : rows) {
             const QString what = QStringLiteral("%1 = %2").arg(triangle[row.step].first, row.text);
@@ -504,14 +543,34 @@ private slots:
             double value;
             bool opens;
         } rows[] = {
-            {"frequency", sine, inf, false},           {"frequency", sine, -inf, false},
-            {"frequency", sine, 1e300, false},         {"frequency", sine, 1e-320, false},
-            {"DC flux", sine + 8, inf, false},         {"DC flux", sine + 8, -inf, false},
-            {"DC flux", sine + 8, 1e300, false},       {"DC flux", sine + 8, 1e-320, true},
-            {"AC flux", sine + 16, inf, false},        {"AC flux", sine + 16, -inf, false},
-            {"AC flux", sine + 16, 1e300, false},      {"AC flux", sine + 16, 1e-320, true},
-            {"custom mean", custom + 8, inf, false},   {"custom mean", custom + 8, -inf, false},
-            {"custom mean", custom + 8, 1e300, false}, {"custom mean", custom + 8, 1e-320, false},
+            {"frequency", sine, inf, false},
+            {"frequency", sine, -inf, false},
+            {"frequency", sine, 1e300, false},
+            {"frequency", sine, 1e-320, false},
+            {"DC flux", sine + 8, inf, false},
+            {"DC flux", sine + 8, -inf, false},
+            {"DC flux", sine + 8, 1e300, false},
+            {"DC flux", sine + 8, 1e-320, true},
+            {"AC flux", sine + 16, inf, false},
+            {"AC flux", sine + 16, -inf, false},
+            {"AC flux", sine + 16, 1e300, false},
+            {"AC flux", sine + 16, 1e-320, true},
+            {"custom mean", custom + 8, inf, false},
+            {"custom mean", custom + 8, -inf, false},
+            {"custom mean", custom + 8, 1e300, false},
+            {"custom mean", custom + 8, 1e-320, false},
+            {"frequency", sine, 1.5e308, false},
+            {"frequency", sine, kDoubleMax, false},
+            {"frequency", sine, kSubnormal, false},
+            {"DC flux", sine + 8, 1.5e308, false},
+            {"DC flux", sine + 8, kDoubleMax, false},
+            {"DC flux", sine + 8, kSubnormal, true},
+            {"AC flux", sine + 16, 1.5e308, false},
+            {"AC flux", sine + 16, kDoubleMax, false},
+            {"AC flux", sine + 16, kSubnormal, true},
+            {"custom mean", custom + 8, 1.5e308, false},
+            {"custom mean", custom + 8, kDoubleMax, false},
+            {"custom mean", custom + 8, kSubnormal, false},
         };
         for (const auto& row : rows) {
             const QString what = QStringLiteral("%1 = %2").arg(row.field).arg(row.value);
