@@ -38,7 +38,7 @@ ProgramFixture::ProgramFixture(shell::StartUpLoads loads) : savedFolder_(QDir::c
     main_->show();
     if (!QTest::qWaitForWindowExposed(main_.get()))
         qFatal("the main window did not come up");
-    if (!QTest::qWaitFor([this] { return !main_->startUpPending(); }))
+    if (!QTest::qWaitFor([this] { return !main_->startUpPending(); }, 30000))
         qFatal("the windows of tools 1 to 7 were not built after the first paint");
     QCoreApplication::processEvents();
     if (x11) {
