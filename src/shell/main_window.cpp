@@ -252,6 +252,10 @@ void MainWindow::placeToolForm(QWidget* window) {
     // before it shows (showing the window shows its frame), so that the area
     // does not scroll to where the frame stood before.
     makeRoomFor(sub);
+    // An area that scrolls (a screen too small for the tool area) back at
+    // its start, where the windows beneath stand at 0,0 again.
+    mdi_->horizontalScrollBar()->setValue(mdi_->horizontalScrollBar()->minimum());
+    mdi_->verticalScrollBar()->setValue(mdi_->verticalScrollBar()->minimum());
     sub->setGeometry(QRect(QPoint(0, 0), toolArea_));
     sub->widget()->show();
     sub->show();

@@ -61,7 +61,9 @@ public:
     /// the button strip whole, kept inside the screen's available area and
     /// never smaller than the designed 12035 x 8700 twips. The window takes
     /// it at start-up and again whenever the tool area grows, unless the user
-    /// has resized, maximised or full-screened it since.
+    /// has resized, maximised or full-screened it since. Where the window
+    /// system gives a size in steps of device pixels, the size it gave for
+    /// the one asked for.
     QSize defaultSize() const { return defaultSize_; }
 
     FileCommands& fileCommands() { return fileCommands_; }
@@ -71,6 +73,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -110,6 +113,7 @@ private:
     std::array<QMdiSubWindow*, kSlotCount> windows_{};
     QSize toolArea_;
     QSize defaultSize_;
+    QSize askedSize_; ///< the size applyDefaultSize() last asked the window system for
     int stripWidth_ = 0;
     bool startUpPending_ = false;
     bool finishQueued_ = false;

@@ -5,8 +5,10 @@
 // the custom waveform entry whole on the screen; the print-out, painted in
 // the program's font as a printer paints it, with its legend clear of the
 // plot and on the page; the enlarged window giving its new room to the graph,
-// not to the inputs and buttons, with the legend still clear. And numbers
-// beyond a double, or absurd ones (1e309, -1e309, 1e300, 1e-320), typed into
+// not to the inputs and buttons, with the legend still clear; every number
+// box holding any number whole, also after Draw. And numbers beyond a double,
+// absurd ones or the ends of a double (1e309, -1e309, 1e300, 1e-320, 1.5e308,
+// the largest double, the smallest subnormal), typed into
 // every box of the window and of the waveform entry, and stored in every
 // number of its entry file: the program's "Calculation error" or the box's
 // own message with the picture kept, or what the boxes show drawn; File Save
@@ -32,6 +34,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFrame>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
@@ -52,21 +55,33 @@ namespace {
 // see FaultLedger in window_checks.h).
 const QList<test::KnownFault> kKnownFaults = {};
 
-// The widest texts of the value boxes: a frequency of the catalogue's
-// grades (up to 10 MHz) with three decimals, flux densities up to the
-// saturation with three decimals and a sign, a period in µs as wide as a
-// frequency, a time as a fraction with six decimals.
+// The widest texts of the value boxes: whatever number the user types, in
+// any form the box holds (24 characters, as many as the longest exact text of
+// a double): a flux of 0.000000001 mT, the largest double, the smallest
+// subnormal, 24 digits, a sign and 23 digits; and the values of the tool's
+// range (a frequency up to 10 MHz with three decimals, flux densities up to
+// the saturation with three decimals and a sign, a period in µs as wide as a
+// frequency, a time as a fraction with six decimals).
+const QStringList kAnyNumber = {"0.000000001",
+                                "1.7976931348623157e308",
+                                "-1.7976931348623157e+308",
+                                "4.9406564584124654e-324",
+                                "888888888888888888888888",
+                                "+88888888888888888888888",
+                                "-88888888888888888888888",
+                                "10000.000",
+                                "-888.888"};
 const QList<test::WidestValue> kWidestLossValues = {
-    {"frequency_text", {"10000.000", "8888.888"}},
-    {"ACFlux_text", {"888.888"}},
-    {"DCFlux_text", {"-888.888"}},
+    {"frequency_text", kAnyNumber},
+    {"ACFlux_text", kAnyNumber},
+    {"DCFlux_text", kAnyNumber},
 };
 QList<test::WidestValue> widestWaveValues() {
-    QList<test::WidestValue> values{{"PeriodTime_text", {"88888.888"}}};
+    QList<test::WidestValue> values{{"PeriodTime_text", kAnyNumber}};
     for (int i = 0; i < 10; ++i)
-        values.push_back({QStringLiteral("t1_text(%1)").arg(i), {"0.888888"}});
+        values.push_back({QStringLiteral("t1_text(%1)").arg(i), kAnyNumber});
     for (int k = 0; k <= 10; ++k)
-        values.push_back({QStringLiteral("B0_text(%1)").arg(k), {"-888.888"}});
+        values.push_back({QStringLiteral("B0_text(%1)").arg(k), kAnyNumber});
     return values;
 }
 const QList<test::WidestValue> kWidestWaveValues = widestWaveValues();
@@ -193,6 +208,13 @@ QString reopenFaults(test::ProgramFixture& f, power_loss::PowerLossWindow* loss,
     return {};
 }
 
+// The top of a double and its smallest subnormal, as typed and as stored.
+const char* const kHigh = "1.5e308";
+const char* const kHighest = "1.7976931348623157e308";
+const char* const kLowest = "4.9406564584124654e-324";
+constexpr double kDoubleMax = std::numeric_limits<double>::max();
+constexpr double kSubnormal = std::numeric_limits<double>::denorm_min();
+
 /// The sine boxes and Draw as the user types and presses them.
 void drawSine(power_loss::PowerLossWindow* loss, const QString& f, const QString& ac,
               const QString& dc) {
@@ -272,6 +294,21 @@ private slots:
         faults << enlargedFaults(f, "tool6-enlarged", loss);
         QVERIFY2(faults.clean(), qPrintable(faults.report()));
     }
+    // A flux typed with many digits, drawn: its box shows it whole, not the
+    // digits after its point alone ("000000001" reads as 1).
+    void aLongTypedNumberStaysWholeAfterDraw() {
+        test::ProgramFixture f;
+        test::FaultLedger faults(f, kKnownFaults);
+        f.main().showTool(6);
+        auto* loss = qobject_cast<power_loss::PowerLossWindow*>(f.main().toolWindow(6));
+        QVERIFY(loss);
+        drawSine(loss, "100.000000001", "0.000000001", "-0.000000001");
+        QCOMPARE(loss->model().graphs().graphCount, 1);
+        QCOMPARE(child<QLineEdit>(loss, "ACFlux_text")->text(), QStringLiteral("0.000000001"));
+        faults << test::windowFaults(f, "tool6-long-typed-numbers", loss);
+        QVERIFY2(faults.clean(), qPrintable(faults.report()));
+    }
+
     // Overflowing and absurd numbers typed into each box of a sine: Draw
     // shows the program's "Calculation error" or the box's own message and
     // keeps the picture, or draws what the boxes show; the boxes keep what
@@ -302,6 +339,18 @@ private slots:
             {"DCFlux_text", "1e300",
              "DCFlux cannot be greater than the saturation 400, or less than - saturation."},
             {"DCFlux_text", "1e-320", ""},
+            // The top of a double and the smallest subnormal as 1e300 and 1e-320.
+            {"frequency_text", kHigh, frequency},
+            {"frequency_text", kHighest, frequency},
+            {"frequency_text", kLowest, frequency},
+            {"ACFlux_text", kHigh, "DCFlux + ACFlux cannot be greater than the saturation 400."},
+            {"ACFlux_text", kHighest, "DCFlux + ACFlux cannot be greater than the saturation 400."},
+            {"ACFlux_text", kLowest, ""},
+            {"DCFlux_text", kHigh,
+             "DCFlux cannot be greater than the saturation 400, or less than - saturation."},
+            {"DCFlux_text", kHighest,
+             "DCFlux cannot be greater than the saturation 400, or less than - saturation."},
+            {"DCFlux_text", kLowest, ""},
         };
         for (const auto& row : rows) {
             const QString what = QStringLiteral("%1 = %2").arg(row.box, row.text);
@@ -386,6 +435,24 @@ private slots:
             {5, "-1e309", kCalculationError, ""},
             {5, "1e300", saturation, ""},
             {5, "1e-320", "", ""},
+            {0, kHigh, "", kCalculationError},
+            {0, kHighest, "", kCalculationError},
+            {0, kLowest, "The period time has to be greater than 0.001", ""},
+            {1, kHigh, saturation, ""},
+            {1, kHighest, saturation, ""},
+            {1, kLowest, "", ""},
+            {2, kHigh, firstTime, ""},
+            {2, kHighest, firstTime, ""},
+            {2, kLowest, firstTime, ""},
+            {3, kHigh, saturation, ""},
+            {3, kHighest, saturation, ""},
+            {3, kLowest, "", ""},
+            {4, kHigh, "Time  1 has to be less than 1", ""},
+            {4, kHighest, "Time  1 has to be less than 1", ""},
+            {4, kLowest, "Time  1 has to be greater than time 0", ""},
+            {5, kHigh, saturation, ""},
+            {5, kHighest, saturation, ""},
+            {5, kLowest, "", ""},
         };
         for (const auto& row : rows) {
             const QString what = QStringLiteral("%1 = %2").arg(triangle[row.step].first, row.text);
@@ -476,14 +543,34 @@ private slots:
             double value;
             bool opens;
         } rows[] = {
-            {"frequency", sine, inf, false},           {"frequency", sine, -inf, false},
-            {"frequency", sine, 1e300, false},         {"frequency", sine, 1e-320, false},
-            {"DC flux", sine + 8, inf, false},         {"DC flux", sine + 8, -inf, false},
-            {"DC flux", sine + 8, 1e300, false},       {"DC flux", sine + 8, 1e-320, true},
-            {"AC flux", sine + 16, inf, false},        {"AC flux", sine + 16, -inf, false},
-            {"AC flux", sine + 16, 1e300, false},      {"AC flux", sine + 16, 1e-320, true},
-            {"custom mean", custom + 8, inf, false},   {"custom mean", custom + 8, -inf, false},
-            {"custom mean", custom + 8, 1e300, false}, {"custom mean", custom + 8, 1e-320, false},
+            {"frequency", sine, inf, false},
+            {"frequency", sine, -inf, false},
+            {"frequency", sine, 1e300, false},
+            {"frequency", sine, 1e-320, false},
+            {"DC flux", sine + 8, inf, false},
+            {"DC flux", sine + 8, -inf, false},
+            {"DC flux", sine + 8, 1e300, false},
+            {"DC flux", sine + 8, 1e-320, true},
+            {"AC flux", sine + 16, inf, false},
+            {"AC flux", sine + 16, -inf, false},
+            {"AC flux", sine + 16, 1e300, false},
+            {"AC flux", sine + 16, 1e-320, true},
+            {"custom mean", custom + 8, inf, false},
+            {"custom mean", custom + 8, -inf, false},
+            {"custom mean", custom + 8, 1e300, false},
+            {"custom mean", custom + 8, 1e-320, false},
+            {"frequency", sine, 1.5e308, false},
+            {"frequency", sine, kDoubleMax, false},
+            {"frequency", sine, kSubnormal, false},
+            {"DC flux", sine + 8, 1.5e308, false},
+            {"DC flux", sine + 8, kDoubleMax, false},
+            {"DC flux", sine + 8, kSubnormal, true},
+            {"AC flux", sine + 16, 1.5e308, false},
+            {"AC flux", sine + 16, kDoubleMax, false},
+            {"AC flux", sine + 16, kSubnormal, true},
+            {"custom mean", custom + 8, 1.5e308, false},
+            {"custom mean", custom + 8, kDoubleMax, false},
+            {"custom mean", custom + 8, kSubnormal, false},
         };
         for (const auto& row : rows) {
             const QString what = QStringLiteral("%1 = %2").arg(row.field).arg(row.value);

@@ -12,11 +12,13 @@
 
 namespace kelmora::test {
 
-ProgramFixture::ProgramFixture() : savedFolder_(QDir::currentPath()) {
+ProgramFixture::ProgramFixture(shell::StartUpLoads loads) : savedFolder_(QDir::currentPath()) {
     // The windows are checked on a screen of the size a user has, not on the
     // offscreen platform's own 800 x 800.
+    // On an X server the screen is the one the test's server was given.
     const QSize screen = QGuiApplication::primaryScreen()->size();
-    if (screen != QSize(1600, 1200) && screen != QSize(1366, 768))
+    const bool x11 = QGuiApplication::platformName() == QStringLiteral("xcb");
+    if (!x11 && screen != QSize(1600, 1200) && screen != QSize(1366, 768))
         qFatal(
             "run on a screen of tests/program/screens (QT_QPA_PLATFORM=offscreen:configfile=...), "
             "as ctest does");
@@ -32,11 +34,24 @@ ProgramFixture::ProgramFixture() : savedFolder_(QDir::currentPath()) {
     catalogue::installShared(
         catalogue::Catalogue::open(dir_.filePath(QStringLiteral("Zuzaruza.db"))));
     main_ = std::make_unique<shell::MainWindow>();
-    main_->startUp();
+    main_->startUp(loads);
     main_->show();
     if (!QTest::qWaitForWindowExposed(main_.get()))
         qFatal("the main window did not come up");
+    if (!QTest::qWaitFor([this] { return !main_->startUpPending(); }, 30000))
+        qFatal("the windows of tools 1 to 7 were not built after the first paint");
     QCoreApplication::processEvents();
+    if (x11) {
+        // The window manager answers the sizes asked for in its own time:
+        // the size once it has stood for half a second.
+        QSize last;
+        for (int still = 0, tries = 0; still < 10 && tries < 400; ++tries) {
+            QGuiApplication::sync();
+            QTest::qWait(50);
+            still = main_->size() == last ? still + 1 : 0;
+            last = main_->size();
+        }
+    }
     startSize_ = main_->size();
 }
 

@@ -2,7 +2,8 @@
 // The program as a user starts it: the main window with the real tools, over
 // a copy of the built catalogue, settings file and drawings in a temporary
 // program folder, with the recording platform services, on the screen the
-// test runs on (tests/program/screens: 1600 x 1200, or 1366 x 768).
+// test runs on (tests/program/screens: 1600 x 1200, or 1366 x 768; or the
+// screen of a real X server).
 
 #include "recording_services.h"
 #include "shell/main_window.h"
@@ -16,7 +17,10 @@ namespace kelmora::test {
 
 class ProgramFixture {
 public:
-    ProgramFixture();
+    /// `loads`: BeforeFirstPaint as the tests start the program, or
+    /// AfterFirstPaint as the program starts itself (waited for, and on an
+    /// X server for the window manager to have sized the window).
+    explicit ProgramFixture(shell::StartUpLoads loads = shell::StartUpLoads::BeforeFirstPaint);
     ~ProgramFixture();
     ProgramFixture(const ProgramFixture&) = delete;
     ProgramFixture& operator=(const ProgramFixture&) = delete;

@@ -38,7 +38,8 @@ public:
     /// Restores the entries of an entry file and runs Go; a bad file changes
     /// nothing. Entries that Go refuses before it searches (a rule broken, as
     /// in a file saved before the first Go, or a number beyond a double) come
-    /// back in the boxes with the message Go gives, shown once, and no search.
+    /// back in the boxes with the message Go gives, shown once, no search and
+    /// an empty list.
     shell::OpenedFile open(const QString& path) override;
     void save(const QString& path) override;
     void print() override;
@@ -90,6 +91,8 @@ private:
     /// Every column as wide as its widest cell and its heading.
     void fitColumns();
     void applyEntries(const TrafoEntries& entries);
+    /// The list back to its headers and one empty row.
+    void clearResults();
     QString cellText(int column) const;
 
     QLineEdit* power_ = nullptr;

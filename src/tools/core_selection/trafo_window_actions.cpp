@@ -212,6 +212,12 @@ void TrafoWindow::showDatasheet() {
     shell::OpenDatasheet(QString::fromStdString(rows.field(ring ? 11 : 14).toText()));
 }
 
+void TrafoWindow::clearResults() {
+    grid_.reset(static_cast<ConverterType>(GetCurrentTransformerType()));
+    currentRow_ = 1;
+    refreshTable();
+}
+
 void TrafoWindow::applyEntries(const TrafoEntries& e) {
     power_->setText(QString::fromStdString(e.minPower));
     maxPower_->setText(QString::fromStdString(e.maxPower));
@@ -257,6 +263,11 @@ shell::OpenedFile TrafoWindow::open(const QString& path) {
                 platform::Hourglass hourglass;
                 applyEntries(entries);
             }
+            // The list of the design shown before never stays under this
+            // file's entries: Go starts from an empty list, which stays
+            // where Go stops before its search, at a broken rule as at a
+            // number beyond a double.
+            clearResults();
             go();
         };
     });

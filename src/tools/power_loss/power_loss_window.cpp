@@ -6,6 +6,7 @@
 #include "shell/tool_captions.h"
 #include "shell/tool_registry.h"
 #include "tools/power_loss/loss_graph_picture.h"
+#include "tools/power_loss/number_box.h"
 #include "tools/power_loss/pv_log_record.h"
 #include "tools/power_loss/wave_window.h"
 
@@ -61,6 +62,7 @@ void PowerLossWindow::buildControls() {
         auto* b = new QLineEdit(frame);
         b->setObjectName(QString::fromLatin1(name));
         b->setFixedWidth(1095 / 15);
+        holdAnyNumber(b);
         b->installEventFilter(this);
         auto* u = new QLabel(QString::fromUtf8(unit), frame);
         u->setObjectName(QString::fromLatin1(unitName));

@@ -3,6 +3,7 @@
 #include "common/platform/guard.h"
 #include "common/report/painter_canvas.h"
 #include "shell/command_button_enter.h"
+#include "tools/power_loss/number_box.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -107,6 +108,7 @@ void WaveWindow::buildControls() {
         auto* b = new QLineEdit(this);
         b->setObjectName(name);
         b->setFixedWidth(1095 / 15);
+        holdAnyNumber(b);
         b->installEventFilter(this);
         return b;
     };

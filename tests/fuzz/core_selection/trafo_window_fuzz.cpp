@@ -2,8 +2,9 @@
 // actions (offscreen): no exception escapes Go, the graph, Open or Print, no
 // result cell shows NaN or infinity, the listed results are those of the
 // entries the boxes show (while the window says nothing changed since Go), an
-// opened file shows the entries it holds, and a file the window saved opens
-// again unless a Go with its entries is a numeric error.
+// opened file shows the entries it holds and either the list of its own
+// search or none, and a file the window saved opens again unless a Go with
+// its entries is a numeric error.
 //
 // Actions (one byte each, then their arguments):
 //   0 box text: type into the box                 1 index: choose a converter type
@@ -117,6 +118,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                             QString::fromStdString(opened.airgap).toUpper().toStdString();
                         fuzz::check(w.currentEntries() == opened,
                                     "an opened file shows other entries than it holds");
+                        // Its Go searched, or lists nothing: no other design's cores.
+                        fuzz::check(!w.inputsChanged() || !w.grid().isResultRow(1),
+                                    "an opened file lists the cores of the design before");
                     }
                     break;
                 }

@@ -4,8 +4,9 @@
 // rule of Go shows its message, the graph button asks for Go first, the graph
 // and the data sheet open, the graph closes); an entry file whose entries
 // break a rule opens through the File menu with that rule's message, once,
-// and no search; a number beyond a double typed into any box is the
-// calculation error, and its file opens again with it; files saved through
+// no search and an empty list; a number beyond a double typed into any box is
+// the calculation error, and its file opens again with it and an empty list,
+// also over another design's; files saved through
 // the File menu before and after Go open again with the same boxes and give
 // the same bytes on the next save; and the boxes hold the widest texts their
 // values take.
@@ -14,6 +15,7 @@
 #include "program_helpers.h"
 #include "window_checks.h"
 
+#include "common/report/report.h"
 #include "shell/app_state.h"
 #include "tools/core_selection/trafo_log_record.h"
 #include "tools/core_selection/trafo_window.h"
@@ -32,6 +34,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <variant>
 
 using namespace kelmora;
 using namespace kelmora::coresel;
@@ -134,6 +137,17 @@ struct Program {
     test::ProgramFixture f;
     TrafoWindow* trafo = nullptr;
 };
+
+/// Every text a print-out prints, item by item.
+QStringList printedTexts(const report::Report& r) {
+    QStringList texts;
+    for (const report::ReportOp& op : r.ops())
+        if (const auto* line = std::get_if<report::PrintOp>(&op))
+            for (const report::PrintItem& item : line->items)
+                if (const auto* text = std::get_if<std::string>(&item.value()))
+                    texts << QString::fromStdString(*text);
+    return texts;
+}
 
 /// Entries that pass every rule and list cores: 10 W at 100 kHz, E cores.
 void typePassing(Program& p) {
@@ -491,9 +505,10 @@ private slots:
     // of a window that lists cores, for each converter type the box serves:
     // Go gives the calculation error (the list and the flag that asks for Go
     // kept), the box's rule message (no list) or a search of what the boxes
-    // show. The file saved then holds the text the box shows, opens again in
-    // a new program through the File menu with what Go gave (once), and
-    // saves to the same bytes.
+    // show. The file saved then holds the text the box shows, opens again
+    // through the File menu over another design's list with what Go gave
+    // (once) and, where Go made no search, an empty list, which File Print
+    // prints too; and saves to the same bytes.
     void extremeNumbersInEveryBox_data() {
         QTest::addColumn<QString>("box");
         QTest::addColumn<int>("type");
@@ -508,7 +523,16 @@ private slots:
             "please enter a value less than one and greater than zero for the copperfill factor.");
         const QString duty =
             QStringLiteral("The Dutyfactor has to be greater than 0, and less than 0.5.");
-        const QStringList texts = {"1e309", "-1e309", "1e300", "1e-320"};
+        // Each text with the column of its message below: the top of a
+        // double (1.5e308 and the largest double) as 1e300, the smallest
+        // subnormal as 1e-320.
+        const QList<std::pair<QString, int>> texts = {{"1e309", 0},
+                                                      {"-1e309", 1},
+                                                      {"1e300", 2},
+                                                      {"1e-320", 3},
+                                                      {"1.5e308", 2},
+                                                      {"1.7976931348623157e308", 2},
+                                                      {"4.9406564584124654e-324", 3}};
         // Per box, what Go gives for each text in turn. 1e300 W lists
         // nothing above it, 1e300 kHz lies above every grade's fit, 1e300 mm
         // of creepage leaves no winding breadth; a rise of 1e-320 K carries
@@ -532,9 +556,9 @@ private slots:
                                                                         : type != 2;
                 if (!served)
                     continue;
-                for (int i = 0; i < texts.size(); ++i)
-                    QTest::addRow("%s %s %s", name, typeName, qPrintable(texts[i]))
-                        << QString::fromLatin1(name) << type << texts[i] << messages[i];
+                for (const auto& [text, column] : texts)
+                    QTest::addRow("%s %s %s", name, typeName, qPrintable(text))
+                        << QString::fromLatin1(name) << type << text << messages[column];
             }
     }
 
@@ -553,6 +577,7 @@ private slots:
         p.pressGo();
         QVERIFY(p.trafo->grid().isResultRow(1));
         const QStringList listed = p.cells();
+        const QString firstCore = QString::fromUtf8(p.trafo->grid().cell(1, ColCore));
         // Another design's file, opened before this one's, so that every
         // entry the window shows afterwards comes from this one's file.
         p.save("listed.log");
@@ -583,12 +608,17 @@ private slots:
         p.open("extreme.log");
         QCOMPARE(p.messages(), expected);
         QCOMPARE(p.box(name.constData())->text(), shown);
-        if (message.isEmpty())
+        if (message.isEmpty()) {
             QCOMPARE(p.cells(), searched);
-        else if (message == kCalculationError)
-            QCOMPARE(p.cells(), listed); // the list the window showed before
-        else
+        } else {
             QVERIFY(p.gridEmpty());
+            // The print-out lists none of the cores of the design before.
+            child<QAction>(&p.f.main(), "mnuFilePrint")->trigger();
+            QCOMPARE(p.f.services().printer.reports.size(), std::size_t(1));
+            const QStringList printed = printedTexts(p.f.services().printer.reports.back());
+            QVERIFY(printed.contains(QStringLiteral("Nr.")));
+            QVERIFY(!printed.contains(firstCore));
+        }
         QCOMPARE(p.save("again.log"), saved);
     }
 

@@ -5,14 +5,18 @@
 # without them the test would prove nothing.
 #
 #     run_with_window_manager.sh <test program> [arguments]
+#
+# The server's screen is 1600 x 1200 unless KELMORA_X_SCREEN gives another
+# (width x height x depth, as 1920x1080x24).
 set -u
+screen=${KELMORA_X_SCREEN:-1600x1200x24}
 for tool in xvfb-run Xvfb xauth openbox; do
     if ! command -v "$tool" >/dev/null 2>&1; then
         echo "$tool is not installed, which this test needs (scripts/setup.sh installs it)" >&2
         exit 1
     fi
 done
-exec xvfb-run -a -s "-screen 0 1600x1200x24" sh -c '
+exec xvfb-run -a -s "-screen 0 $screen" sh -c '
     ready=$(mktemp -u)
     # openbox runs its start-up command once it manages the screen.
     openbox --startup "touch $ready" &
