@@ -422,12 +422,13 @@ private slots:
                     clickButton(w, "cmdGo");
                     QVERIFY2(f.services().messages.shown.empty(),
                              qPrintable(what + ": " + f.services().messages.texts().join(" / ")));
-                    // As many digits as the twelve characters of the box hold.
+                    // As many digits as the twelve characters of the box hold, of
+                    // the three significant ones its format writes.
                     const QByteArray box(t.box);
                     if (text == big && (box == "txtMui" || box == "txtGapTot"))
                         QCOMPARE(shown(w, t.box), QString("1.50000E+308"));
                     if (text == smallest && (box == "txtvrms" || box == "txtIdc"))
-                        QCOMPARE(shown(w, t.box), QString("4.94066E-324"));
+                        QCOMPARE(shown(w, t.box), QString("4.94000E-324"));
                     for (const QLineEdit* b : w->findChildren<QLineEdit*>())
                         QVERIFY2(b->text().size() <= 12,
                                  qPrintable(what + ": " + b->objectName() + " " + b->text()));
