@@ -14,6 +14,12 @@ void stripTrailingZeros(std::string& digits) {
         digits.pop_back();
 }
 
+bool readsBeyondADouble(const std::string& text) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc::result_out_of_range;
+}
+
 } // namespace
 
 DecimalDigits ToDecimalDigits(double x, int significant) {
@@ -23,10 +29,21 @@ DecimalDigits ToDecimalDigits(double x, int significant) {
         return d;
     // Scientific with significant - 1 decimals: correctly rounded from the
     // exact binary value, "d.ddd...e+XX".
+    const int decimals = std::max(significant, 1) - 1;
     char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(x),
-                                   std::chars_format::scientific, std::max(significant, 1) - 1);
-    const std::string text(buf, res.ptr);
+    auto res =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific, decimals);
+    std::string text(buf, res.ptr);
+    if (readsBeyondADouble(text)) {
+        // The largest doubles round up to a decimal no double holds
+        // (1.79769313486232e308): their digits are cut instead, so that the
+        // text of a finite value always reads back.
+        res = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific,
+                            decimals + 3);
+        text.assign(buf, res.ptr);
+        const auto e = text.find('e');
+        text.erase(e - 3, 3);
+    }
     const auto e = text.find('e');
     for (std::size_t i = 0; i < e; ++i)
         if (text[i] != '.')

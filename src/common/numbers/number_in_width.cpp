@@ -28,8 +28,8 @@ bool isDigit(char c) {
 /// The decimal digits of a number's text: blanks around it, an optional
 /// sign, digits with at most one ".", an optional exponent ("E", "e", "D" or
 /// "d", an optional sign, digits), as IsNumberText reads it, but of any
-/// magnitude. A double's largest values are written with 15 digits rounded
-/// up ("179769313486232" and zeros), which no double holds.
+/// magnitude: a mask of few digits rounds a double's largest values up to
+/// a number no double holds ("0.0E+00" writes 1.8E+308).
 std::optional<DecimalDigits> decimalOf(std::string_view text) {
     std::size_t i = 0;
     const auto blanks = [&] {

@@ -30,8 +30,8 @@ inline constexpr std::size_t kShortestENotation = 6;
 /// whatever magnitude it writes; where rounding up would pass the largest
 /// double they are cut instead, so that what is shown always reads back as a
 /// finite number within one unit of its last digit of the value (the
-/// largest double, "179769313486232" and zeros in its format, in 8 gives
-/// "1.7E+308", not the "1.8E+308" no double holds). When not even one digit
+/// largest double in 8 gives "1.7E+308", not the "1.8E+308" no double
+/// holds). When not even one digit
 /// fits, the text with one digit, longer than `width`; a label's room is at
 /// least kShortestENotation (one more for a negative value) beside what
 /// leads the number.

@@ -8,6 +8,7 @@
 
 #include <ostream>
 
+#include <cmath>
 #include <limits>
 
 using kelmora::Format;
@@ -97,6 +98,21 @@ TEST(Format, TextThatIsNotANumberPassesUnchanged) {
     EXPECT_EQ(Format(QString(), "#0.0###"), QString());
     EXPECT_EQ(Format(QStringLiteral("0.4"), "#0.00##"), QStringLiteral("0.40"));
     EXPECT_EQ(Format(QStringLiteral("n/a"), "#0.00##"), QStringLiteral("n/a"));
+}
+
+TEST(Format, TheLargestDoublesReadBack) {
+    // Rounded to 15 digits, they would read beyond a double; their digits are cut.
+    for (const double x : {std::numeric_limits<double>::max(),
+                           -std::nextafter(std::numeric_limits<double>::max(), 0.0)})
+        for (const char* mask : {"###0", "#0.0###", ""}) {
+            const std::string text = Format(x, mask);
+            EXPECT_TRUE(kelmora::IsNumberText(text)) << mask << ": " << text;
+            std::string digits;
+            for (const char c : text)
+                if (c >= '0' && c <= '9')
+                    digits += c;
+            EXPECT_EQ(digits.substr(0, 15), "179769313486231") << mask << ": " << text;
+        }
 }
 
 TEST(Format, NonFiniteNeverReachesTheScreen) {

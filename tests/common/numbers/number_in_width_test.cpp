@@ -82,15 +82,14 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{kelmora::BlankLed(4.84214786276782e93), 8, " 4.8E+93"},
                       Case{" 2495034", 8, " 2495034"}, Case{" 24950341", 8, " 2.5E+07"}));
 
-// The top of a double: its largest values are written with 15 digits rounded
-// up, beyond any double ("179769313486232" and zeros, read as "1" and a
-// number of 310 digits, once showed "18.0E+307"); rounding up to fewer
-// digits passes it too, so those digits are cut.
+// The top of a double: rounding its largest values up to fewer digits than
+// the 15 of their texts passes the largest double ("1.8E+308"), so those
+// digits are cut.
 INSTANTIATE_TEST_SUITE_P(
     TopOfADouble, NumberInWidthTable,
     ::testing::Values(Case{f4(DBL_MAX), 8, "1.7E+308"}, Case{f4(DBL_MAX), 9, "1.79E+308"},
                       Case{f4(DBL_MAX), 6, "1E+308"}, Case{f4(-DBL_MAX), 9, "-1.7E+308"},
-                      Case{Format(DBL_MAX, ""), 21, "1.7976931348623E+308"},
+                      Case{Format(DBL_MAX, ""), 21, "1.79769313486231E+308"},
                       Case{Format(DBL_MAX, ""), 8, "1.7E+308"}, Case{f4(1.5e308), 6, "1E+308"},
                       Case{f4(1.5e308), 8, "1.5E+308"}, Case{"2*" + f4(DBL_MAX), 10, "2*1.7E+308"},
                       Case{Format(4.9406564584124654e-324, ""), 8, "4.9E-324"}));

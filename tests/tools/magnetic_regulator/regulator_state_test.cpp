@@ -9,6 +9,7 @@
 #include "regulator_fixture.h"
 #include "tools/magnetic_regulator/regulator_state.h"
 
+#include "common/numbers/format_mask.h"
 #include "common/numbers/leading_number.h"
 #include "common/numbers/numeric_error.h"
 
@@ -565,6 +566,13 @@ TEST(RegulatorState, TheEndsOfADoubleOpenAsTyped) {
                     if (!example)
                         refused.push_back(what);
                     continue;
+                }
+                // Every figure shown reads back, also the core temperature
+                // of an ambient at the top of a double.
+                for (int i = 0; i < kBoxCount; ++i) {
+                    const std::string shown = typed.text(static_cast<Box>(i));
+                    EXPECT_TRUE(shown.empty() || IsNumberText(shown))
+                        << what << ": " << BoxName(static_cast<Box>(i)) << " " << shown;
                 }
                 RegulatorState first = Loaded();
                 ASSERT_NO_THROW(first = Loaded().Opened(typed.ToroidIndex(), typed.inputs()))
