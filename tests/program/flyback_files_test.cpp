@@ -50,23 +50,6 @@ const std::map<int, std::vector<QString>>& storedBoxes() {
     return boxes;
 }
 
-QLineEdit* editOf(QWidget* window, const QString& name) {
-    QWidget* control = window->findChild<QWidget*>(name);
-    if (auto* list = qobject_cast<QComboBox*>(control))
-        return list->lineEdit();
-    return qobject_cast<QLineEdit*>(control);
-}
-
-/// `text` led on to one character more than the field keeps, its first ten
-/// characters the same number ("300" gives "300.0000001").
-QString oneCharacterMore(QString text) {
-    if (!text.contains(QLatin1Char('.')))
-        text += QLatin1Char('.');
-    while (text.size() < flyback::kFBTextWidth)
-        text += QLatin1Char('0');
-    return text + QLatin1Char('1');
-}
-
 Entries withSupplyAndOutputs() {
     Entries d;
     d.supply = "15";
@@ -89,7 +72,7 @@ QMap<QString, QString> storedTexts(QWidget* window) {
     QMap<QString, QString> texts;
     for (const auto& [step, names] : storedBoxes())
         for (const QString& name : names)
-            texts[name] = editOf(window, name)->text().trimmed();
+            texts[name] = test::editOf(window, name)->text().trimmed();
     return texts;
 }
 
@@ -128,11 +111,11 @@ private slots:
         QMap<QString, QString> typed;
         const QString message = typing.run(design, [&](int step) {
             for (const QString& name : storedBoxes().at(step)) {
-                QLineEdit* edit = editOf(window, name);
+                QLineEdit* edit = test::editOf(window, name);
                 QVERIFY2(edit, qPrintable(name));
                 if (!edit->isVisible() || !edit->isEnabled() || edit->text().trimmed().isEmpty())
                     continue;
-                typed[name] = oneCharacterMore(edit->text());
+                typed[name] = test::oneCharacterMore(edit->text(), flyback::kFBTextWidth);
                 edit->setFocus();
                 QTest::keyClick(edit, Qt::Key_End);
                 QTest::keyClicks(edit, typed[name].mid(edit->text().size()));
@@ -142,7 +125,7 @@ private slots:
         QVERIFY(typed.size() >= 20);
         QMap<QString, QString> shown;
         for (auto it = typed.begin(); it != typed.end(); ++it) {
-            shown[it.key()] = editOf(window, it.key())->text();
+            shown[it.key()] = test::editOf(window, it.key())->text();
             // The step writes the flux it designs with.
             if (it.key() != QLatin1String("Flux_text"))
                 QCOMPARE(shown[it.key()], it.value().left(flyback::kFBTextWidth));
@@ -159,7 +142,7 @@ private slots:
         auto* again = qobject_cast<flyback::FlybackWindow*>(opened.main().toolWindow(2));
         QVERIFY(again && again->resultSheet());
         for (auto it = shown.begin(); it != shown.end(); ++it)
-            QCOMPARE(editOf(again, it.key())->text(), it.value());
+            QCOMPARE(test::editOf(again, it.key())->text(), it.value());
         QVERIFY(again->wizard().design().state() == designed);
     }
 

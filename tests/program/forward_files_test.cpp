@@ -196,21 +196,7 @@ std::vector<Ctl> storedBoxesOf(int step) {
 }
 
 QLineEdit* editOf(QWidget* window, Ctl c) {
-    QWidget* control =
-        window->findChild<QWidget*>(QString::fromStdString(forward::ForwardForm::name(c)));
-    if (auto* list = qobject_cast<QComboBox*>(control))
-        return list->lineEdit();
-    return qobject_cast<QLineEdit*>(control);
-}
-
-/// `text` led on to one character more than the field keeps, its first ten
-/// characters the same number ("48" gives "48.00000001").
-QString oneCharacterMore(QString text) {
-    if (!text.contains(QLatin1Char('.')))
-        text += QLatin1Char('.');
-    while (text.size() < forward::kFwdTextWidth)
-        text += QLatin1Char('0');
-    return text + QLatin1Char('1');
+    return test::editOf(window, QString::fromStdString(forward::ForwardForm::name(c)));
 }
 
 } // namespace
@@ -399,7 +385,7 @@ private slots:
                     QLineEdit* edit = editOf(window, c);
                     if (!edit->isVisible() || !edit->isEnabled() || edit->text().isEmpty())
                         continue;
-                    typed[c] = oneCharacterMore(edit->text());
+                    typed[c] = test::oneCharacterMore(edit->text(), forward::kFwdTextWidth);
                     edit->setFocus();
                     QTest::keyClick(edit, Qt::Key_End);
                     QTest::keyClicks(edit, typed[c].mid(edit->text().size()));

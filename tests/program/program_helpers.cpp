@@ -63,6 +63,21 @@ void enter(QWidget* window, const char* name, const QString& text) {
     QTest::keyClick(child<QLineEdit>(window, name), Qt::Key_Return);
 }
 
+QLineEdit* editOf(QWidget* window, const QString& name) {
+    QWidget* control = window->findChild<QWidget*>(name);
+    if (auto* list = qobject_cast<QComboBox*>(control))
+        return list->lineEdit();
+    return qobject_cast<QLineEdit*>(control);
+}
+
+QString oneCharacterMore(QString text, int width) {
+    if (!text.contains(QLatin1Char('.')))
+        text += QLatin1Char('.');
+    while (text.size() < width)
+        text += QLatin1Char('0');
+    return text + QLatin1Char('1');
+}
+
 void keepReport(const QString& name, const report::Report& r) {
     int page = 0;
     for (const QImage& image : renderedReport(r))

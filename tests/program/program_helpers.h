@@ -35,6 +35,15 @@ void enter(QWidget* window, const char* name, const QString& text);
 /// Types `text` over the box's text, without Enter.
 void type(QWidget* window, const char* name, const QString& text);
 
+/// The box of a value control `name`: the line edit itself, or the edit of an
+/// editable drop-down list; null where it is neither.
+QLineEdit* editOf(QWidget* window, const QString& name);
+
+/// `text` led on to one character more than a field of `width` keeps, its
+/// first `width` characters the same number ("300" in 10 gives
+/// "300.0000001").
+QString oneCharacterMore(QString text, int width);
+
 /// The bytes of the file at `path`; none where it cannot be read.
 QByteArray bytesOf(const QString& path);
 
