@@ -60,8 +60,8 @@ TrafoWindow::~TrafoWindow() {
 }
 
 // The controls stand in layouts in the designed arrangement, in the program's
-// font: a caption as wide as its text needs, the boxes at their designed
-// widths, the grid as wide as its columns.
+// font: a caption as wide as its text needs, the boxes as wide as the widest
+// texts they take (holdWidestTexts), the grid as wide as its columns.
 void TrafoWindow::buildControls() {
     auto* data = new QGroupBox(QStringLiteral("Transformer data"), this);
     auto* dataGrid = new QGridLayout(data);
