@@ -8,13 +8,15 @@
 // 1e300 typed and opened from a file, whose temperature rises scroll
 // sideways inside the grid, and -1e300; the widest duty warning; the
 // slowest frequency; the figures too long for their boxes in E notation),
-// and every value box and label filled with the widest figures its format
-// gives, each found whole.
+// inputs typed with many digits and opened from their file; and every value
+// box and label filled with the widest figures its format gives, each found
+// whole.
 #include "grid_fit.h"
 #include "program_fixture.h"
 #include "program_helpers.h"
 #include "window_checks.h"
 
+#include "common/numbers/leading_number.h"
 #include "common/numbers/number_in_width.h"
 #include "shell/app_state.h"
 #include "tools/magnetic_regulator/regulator_record.h"
@@ -235,13 +237,52 @@ private slots:
         QVERIFY2(faults.clean(), qPrintable(faults.report()));
     }
 
+    // Inputs typed with many digits, saved and opened again over another
+    // design: Open writes each as a text that reads as its stored value, of
+    // up to 17 significant digits ("0.30000000000000004"), and every box
+    // shows its text whole. Before, the boxes held nine characters and showed
+    // the end of the text, which reads as another number. (Of the frequency
+    // and the period, and of the on-time and the duty, Open shows the one of
+    // fewer digits as typed and the other as the relation writes it.)
+    void inputsOfManyDigitsShowWholeWhenOpened() {
+        const Typed manyDigits = {{"txtVoltage", "20.000000000000004"},
+                                  {"txtVoltageOut", "5.000000000000001"},
+                                  {"txtCurrent", "0.30000000000000004"},
+                                  {"txtTa", "-1.2345678901234567e-300"},
+                                  {"txtdT", "40.000000000000007"}};
+        test::ProgramFixture f;
+        test::FaultLedger faults(f, kKnownFaults);
+        auto* regulator = regulatorOf(f);
+        chooseRing(regulator, "T10/6/4");
+        typeAll(regulator, kExample);
+        typeAll(regulator, manyDigits);
+        const QString file = f.path("digits.log");
+        f.services().fileDialogs.answers.push_back(file);
+        f.main().findChild<QAction*>("mnuFileSave")->trigger();
+        typeAll(regulator, kExample);
+        f.services().fileDialogs.answers.push_back(file);
+        f.main().findChild<QAction*>("mnuFileOpen")->trigger();
+        QCOMPARE(f.services().messages.texts(), QStringList());
+        QVERIFY(regulator->state().design() != nullptr);
+        for (const auto& [name, typed] : manyDigits) {
+            const QString shown = child<QLineEdit>(regulator, name)->text();
+            QVERIFY2(shown.size() >= 17 && Val(shown.toStdString()) == Val(typed),
+                     qPrintable(QStringLiteral("%1 shows %2").arg(name, shown)));
+        }
+        faults << test::windowFaults(f, "tool5-many-digits-opened", regulator);
+        QVERIFY2(faults.clean(), qPrintable(faults.report()));
+    }
+
     // Every box and label that shows a value, filled with the widest figures
     // its format gives over what the window can show: nine characters for a
     // figure the window works out (beyond them it shows in E notation, the
     // widest of which are there too) and for the figures Open writes of the
     // typed inputs, five digits of turns, the core temperature in the general
     // number format with 15 digits, the duty warning with a nine-character
-    // ratio. Before, the boxes held about seven digits.
+    // ratio; an input box also the widest text Open writes of a value typed
+    // with 17 significant digits and an exponent of three ("-1.7976931348623157e+308",
+    // and "E" where the number is subnormal), or as a whole number of 22
+    // digits. Before, the boxes held about seven digits.
     void everyValueShowsWholeWithItsWidestFigures() {
         test::ProgramFixture f;
         auto* regulator = regulatorOf(f);
@@ -252,10 +293,14 @@ private slots:
         for (const QString& ratio : figures)
             warnings << "condition: Vout/Vin < duty factor < 1 does not apply (Vout/Vin=" + ratio +
                             ")";
+        const QStringList opened =
+            figures + QStringList{"-8.8888888888888888e+888", "-8.8888888888888888E-888",
+                                  "-8888888888888888888888"};
         QList<test::WidestValue> values;
-        for (const char* box :
-             {"txtVoltage", "txtVoltageOut", "txtCurrent", "txtFreq", "txtperiod", "txtton",
-              "txtduty", "txtTa", "txtdT", "txttdtb", "txtdcu", "txtFluxSwingMax"})
+        for (const char* box : {"txtVoltage", "txtVoltageOut", "txtCurrent", "txtFreq", "txtperiod",
+                                "txtton", "txtduty", "txtTa", "txtdT"})
+            values.append(test::WidestValue{QString::fromLatin1(box), opened});
+        for (const char* box : {"txttdtb", "txtdcu", "txtFluxSwingMax"})
             values.append(test::WidestValue{QString::fromLatin1(box), figures});
         values.append(test::WidestValue{"txtNmin", {"88888"}});
         values.append(test::WidestValue{"txtNmax", {"88888"}});

@@ -3,7 +3,9 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/records.h"
 #include "common/grid/column_widths.h"
+#include "common/numbers/number_in_width.h"
 #include "shell/tool_registry.h"
+#include "shell/widgets/value_width.h"
 #include "tools/core_selection/grade_row.h"
 #include "tools/core_selection/result_table.h"
 #include "tools/core_selection/trafo_graph_window.h"
@@ -58,8 +60,8 @@ TrafoWindow::~TrafoWindow() {
 }
 
 // The controls stand in layouts in the designed arrangement, in the program's
-// font: a caption as wide as its text needs, the boxes at their designed
-// widths, the grid as wide as its columns.
+// font: a caption as wide as its text needs, the boxes as wide as the widest
+// texts they take (holdWidestTexts), the grid as wide as its columns.
 void TrafoWindow::buildControls() {
     auto* data = new QGroupBox(QStringLiteral("Transformer data"), this);
     auto* dataGrid = new QGridLayout(data);
@@ -76,7 +78,7 @@ void TrafoWindow::buildControls() {
         box->setFixedWidth(px(1095));
         // No more than the entry file keeps, so that a saved file opens with
         // the text the box showed and the search made from it.
-        box->setMaxLength(kTrafoTextWidth);
+        widgets::keepFieldWidth(box, kTrafoTextWidth);
         dataGrid->addWidget(box, r, column + 1);
         auto* unitLabel = new QLabel(QString::fromUtf8(unit), data);
         dataGrid->addWidget(unitLabel, r, column + 2);
@@ -111,6 +113,7 @@ void TrafoWindow::buildControls() {
         markChanged();
         typeChanged();
     });
+    holdWidestTexts();
 
     auto* feriteBox = new QGroupBox(QStringLiteral("Ferrite"), this);
     auto* feriteLayout = new QVBoxLayout(feriteBox);
@@ -196,6 +199,23 @@ void TrafoWindow::buildControls() {
     top->setRowStretch(1, 1);
     breakTallButtonCaptions();
     refreshTable();
+}
+
+// A box shows every text it takes whole: a text of the 25 characters the
+// file keeps, scrolled to its end in a narrow box, reads as another number
+// once the keyboard has left it. Each column of boxes (and the type list,
+// designed as wide as they are) keeps one right edge.
+void TrafoWindow::holdWidestTexts() {
+    const QString digits(kTrafoTextWidth, QLatin1Char('8'));
+    QStringList widest = {digits, digits.left(kTrafoTextWidth - 1) + QLatin1Char('.'),
+                          QLatin1Char('-') + digits.left(kTrafoTextWidth - 1),
+                          QLatin1Char('-') + digits.left(kTrafoTextWidth - 2) + QLatin1Char('.')};
+    for (const std::string& text : WidestENotation(kTrafoTextWidth))
+        widest << QString::fromStdString(text);
+    widgets::fitValueColumn({power_, maxPower_, frequency_, temperature_, tempRise_}, widest);
+    for (QLineEdit* box : {creepage_, copperFill_, duty_, airgap_})
+        widgets::holdTexts(box, widest);
+    widgets::alignWidths({type_, creepage_, copperFill_, duty_, airgap_});
 }
 
 void TrafoWindow::breakTallButtonCaptions() {

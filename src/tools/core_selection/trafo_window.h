@@ -83,6 +83,7 @@ protected:
 
 private:
     void buildControls();
+    void holdWidestTexts();
     void breakTallButtonCaptions();
     void markChanged() { inputsChanged_ = true; }
     void typeChanged();

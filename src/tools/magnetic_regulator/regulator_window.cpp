@@ -260,6 +260,14 @@ void RegulatorWindow::layOut() {
         QStringLiteral("-%1.%2E+%3").arg(digit, QString(14, digit[0]), QString(3, digit[0])),
         QStringLiteral("-0.000%1").arg(QString(15, digit[0])),
         QStringLiteral("-%1.%2").arg(QString(14, digit[0]), digit)};
+    // An input as Open writes it (TypedText): a value typed with up to 17
+    // significant digits, in the exact form that reads back, with an
+    // exponent of three digits ("-1.7976931348623157e+308", "E" where the
+    // value is subnormal) or as a whole number of 22 digits.
+    QStringList opened = figures;
+    opened << QStringLiteral("-%1.%2e+%3").arg(digit, QString(16, digit[0]), QString(3, digit[0]))
+           << QStringLiteral("-%1.%2E+%3").arg(digit, QString(16, digit[0]), QString(3, digit[0]))
+           << QStringLiteral("-%1").arg(QString(22, digit[0]));
     const auto widthOf = [&](Box box, int designedTwips) {
         QLineEdit* edit = lines_[static_cast<std::size_t>(box)].box;
         QStringList widest = figures;
@@ -267,18 +275,25 @@ void RegulatorWindow::layOut() {
             widest = coreTemperatures;
         else if (box == Box::Nmin || box == Box::Nmax)
             widest = {turns};
+        else if (IsInputBox(box))
+            widest = opened;
         edit->resize(px(designedTwips), px(285));
         return std::max(px(designedTwips), widgets::widthForTexts(edit, widest));
     };
 
-    // The input boxes in two columns; the second column and the picture
-    // follow the first where its boxes are wider than designed.
+    // The input boxes in two columns, the boxes of a column at one width;
+    // the second column and the picture follow the first where its boxes are
+    // wider than designed.
     int columnLeft = px(kFirstColumnLeft);
     int columnRight = 0;
     for (int column = 0; column < 2; ++column) {
         const int labelWidth = px(column == 0 ? kFirstLabelWidth : kSecondLabelWidth);
         if (column == 1)
             columnLeft = std::max(px(kSecondColumnLeft), columnRight);
+        int boxWidth = 0;
+        for (const BoxPlace& p : kInputPlaces)
+            if (p.column == column)
+                boxWidth = std::max(boxWidth, widthOf(p.box, kInputBoxWidth));
         for (const BoxPlace& p : kInputPlaces) {
             if (p.column != column)
                 continue;
@@ -286,7 +301,7 @@ void RegulatorWindow::layOut() {
             const int top = px(600 + 345 * p.row);
             line.caption->setGeometry(columnLeft, top + px(30), labelWidth, px(255));
             const int boxLeft = columnLeft + labelWidth + px(20);
-            line.box->setGeometry(boxLeft, top, widthOf(p.box, kInputBoxWidth), px(285));
+            line.box->setGeometry(boxLeft, top, boxWidth, px(285));
             const int unitLeft = line.box->geometry().right() + 1 + px(60);
             line.unit->setGeometry(unitLeft, top + px(30), px(kUnitWidth), px(255));
             columnRight = std::max(columnRight, line.unit->geometry().right() + 1);

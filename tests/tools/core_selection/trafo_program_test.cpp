@@ -9,7 +9,8 @@
 // also over another design's; files saved through
 // the File menu before and after Go open again with the same boxes and give
 // the same bytes on the next save; and the boxes hold the widest texts their
-// values take.
+// values take, and the widest numbers of the characters they take, typed and
+// opened from their file.
 #include "press_button.h"
 #include "program_fixture.h"
 #include "program_helpers.h"
@@ -148,6 +149,13 @@ QStringList printedTexts(const report::Report& r) {
                     texts << QString::fromStdString(*text);
     return texts;
 }
+
+/// The widest numbers of the 25 characters a box takes and its file keeps:
+/// digits, with a point, led by a minus, in E notation of either sign.
+const QStringList kWidestFileTexts = {
+    "8888888888888888888888888", "888888888888888888888888.", "-888888888888888888888888",
+    "-88888888888888888888888.", "8.8888888888888888888E+88", "8.888888888888888888E+888",
+    "-8.888888888888888888E+88", "-8.88888888888888888E+888", "8.8888888888888888888E-88"};
 
 /// Entries that pass every rule and list cores: 10 W at 100 kHz, E cores.
 void typePassing(Program& p) {
@@ -629,11 +637,12 @@ private slots:
     // temperatures to 0.01 °C below 140 °C, creepage to 1 µm up to the widest
     // winding breadth (250 mm), the gap to 0.1 µm up to 0.8 of it, the copper
     // fill and the duty to 4 decimals; a negative value where a rule refuses
-    // it. (The grid fits its columns to each list's texts.)
+    // it; and every box the widest numbers of the 25 characters it takes
+    // and its file keeps. (The grid fits its columns to each list's texts.)
     void everyBoxHoldsItsWidestText() {
         Program p;
         p.chooseType(0); // the air gap shown as well as the duty
-        const QList<test::WidestValue> widest = {
+        QList<test::WidestValue> widest = {
             {"Power_text", {"1000000", "999999.5", "-1000000"}},
             {"maxpower_text", {"1000000", "999999.5", "-1000000"}},
             {"frequency_text", {"9999.999", "-9999.99"}},
@@ -644,7 +653,51 @@ private slots:
             {"duty_text", {"0.4999", "-0.4999"}},
             {"Airgap_text", {"199999.9", "-19999.9", "MAX"}},
         };
+        for (test::WidestValue& value : widest)
+            value.texts << kWidestFileTexts;
         QCOMPARE(test::widestValueFaults("tool1-widest", p.trafo, widest), QStringList());
+    }
+
+    // The widest numbers of the characters the boxes take, typed into every
+    // box and opened from their file in a new program: each box shows its
+    // text whole once the keyboard has left it (a box scrolled to the end of
+    // a long text reads as another number), in the main window of the size
+    // it starts with.
+    void theWidestTextsShowWholeTypedAndOpened_data() {
+        QTest::addColumn<QString>("text");
+        for (const QString& text : kWidestFileTexts)
+            QTest::newRow(qPrintable(text)) << text;
+    }
+
+    void theWidestTextsShowWholeTypedAndOpened() {
+        QFETCH(QString, text);
+        QByteArray saved;
+        {
+            Program p;
+            for (const char* name : kBoxes) {
+                // The duty is typed with Forward, the air gap with Flyback.
+                p.chooseType(QByteArray(name) == "Airgap_text" ? 0 : 1);
+                p.type(name, text);
+                QCOMPARE(p.box(name)->text(), text);
+            }
+            QTest::keyClick(p.box("Airgap_text"), Qt::Key_Return);
+            QVERIFY(child<QListWidget>(p.trafo, "ferite_list")->hasFocus());
+            test::FaultLedger faults(p.f, kKnownFaults);
+            faults << test::windowFaults(p.f, "tool1-widest-typed", p.trafo);
+            QVERIFY2(faults.clean(), qPrintable(faults.report()));
+            saved = p.save("widest.log");
+        }
+        Program q;
+        QFile file(q.f.path("widest.log"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(saved);
+        file.close();
+        q.open("widest.log");
+        for (const char* name : kBoxes)
+            QCOMPARE(q.box(name)->text(), text);
+        test::FaultLedger faults(q.f, kKnownFaults);
+        faults << test::windowFaults(q.f, "tool1-widest-opened", q.trafo);
+        QVERIFY2(faults.clean(), qPrintable(faults.report()));
     }
 
     // The box of the other converter type is disabled and keeps its text:
