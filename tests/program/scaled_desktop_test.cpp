@@ -91,9 +91,9 @@ private slots:
                 child<QPushButton>(&main, qPrintable(QStringLiteral("cmdMain%1").arg(tool))),
                 Qt::LeftButton);
             // Combo1 only takes the focus after Enter; it lies under a frame.
-            const QList<const QWidget*> exempt{
-                tool == 7 ? main.toolWindow(7)->findChild<QWidget*>(QStringLiteral("Combo1"))
-                          : nullptr};
+            QList<const QWidget*> exempt;
+            if (tool == 7)
+                exempt << main.toolWindow(7)->findChild<QWidget*>(QStringLiteral("Combo1"));
             faults << test::windowFaults(f, QStringLiteral("tool%1").arg(tool),
                                          main.toolWindow(tool), exempt);
         }
