@@ -34,7 +34,8 @@ DecimalDigits ToDecimalDigits(double x, int significant) {
     auto res =
         std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific, decimals);
     std::string text(buf, res.ptr);
-    if (readsBeyondADouble(text)) {
+    // Only the top of the range can round past the largest double.
+    if (std::fabs(x) >= 1e308 && readsBeyondADouble(text)) {
         // The largest doubles round up to a decimal no double holds
         // (1.79769313486232e308): their digits are cut instead, so that the
         // text of a finite value always reads back.
