@@ -2,6 +2,41 @@
 # writes and reads numbers with ",", which must change no number of the program.
 set(KELMORA_COMMA_LOCALE de_DE.UTF-8)
 
+# The tests' shared precompiled header: the Qt Widgets, QtTest and GoogleTest headers, which make
+# up most of what a test's translation unit compiles. A precompiled header needs each macro it
+# was built with defined alike where it is used, so every test target links the libraries of
+# those macros; the macros a target has beyond them (QtTest's folder of each test, a program's
+# folder) may differ. Called once every folder is added: every target under tests/.
+function(kelmora_tests_take_precompiled_header)
+    if(NOT KELMORA_PCH)
+        return()
+    endif()
+    add_library(kelmora_test_pch OBJECT ${PROJECT_SOURCE_DIR}/tests/support/precompiled.cpp)
+    # QtTest's include folders and library macro, not Qt6::Test itself, whose folder macros name
+    # the folder of each test.
+    target_include_directories(kelmora_test_pch SYSTEM PRIVATE
+        $<TARGET_PROPERTY:Qt6::Test,INTERFACE_INCLUDE_DIRECTORIES>)
+    target_compile_definitions(kelmora_test_pch PRIVATE QT_TESTLIB_LIB)
+    target_link_libraries(kelmora_test_pch PRIVATE Qt6::Widgets GTest::gtest)
+    target_precompile_headers(kelmora_test_pch PRIVATE
+        <QtWidgets> <QtTest> <gtest/gtest.h>
+        <algorithm> <cmath> <functional> <map> <memory> <optional> <string> <vector>)
+    _kelmora_all_targets(${PROJECT_SOURCE_DIR}/tests targets)
+    foreach(t ${targets})
+        get_target_property(type ${t} TYPE)
+        if(t STREQUAL "kelmora_test_pch" OR NOT type MATCHES "EXECUTABLE|LIBRARY"
+           OR type STREQUAL "INTERFACE_LIBRARY")
+            continue()
+        endif()
+        target_link_libraries(${t} PRIVATE Qt6::Widgets Qt6::Test GTest::gtest)
+        target_precompile_headers(${t} REUSE_FROM kelmora_test_pch)
+        if(type STREQUAL "EXECUTABLE")
+            # A test that calls none of those libraries does not load them.
+            target_link_options(${t} PRIVATE LINKER:--as-needed)
+        endif()
+    endforeach()
+endfunction()
+
 # kelmora_add_gtest(<name> [COMMA_LOCALE] SOURCES ... LIBS ...): a GoogleTest program registered
 # with CTest. COMMA_LOCALE: the whole program runs a second time under the comma locale
 # (<name>_de_DE).

@@ -7,7 +7,7 @@ packages=(
   libxlsxwriter-dev libgtest-dev libgmock-dev libbenchmark-dev
   sqlite3 libsqlite3-dev poppler-utils fonts-dejavu-core unzip locales
   xvfb xauth openbox
-  clang-14 clang libfuzzer-14-dev libclang-rt-14-dev
+  clang-14 clang lld libfuzzer-14-dev libclang-rt-14-dev
 )
 # Installed without their recommended packages: the spreadsheet program that
 # reads the power inductor's exported workbook in its test (about 80 MB).

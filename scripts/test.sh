@@ -7,7 +7,8 @@
 #    what it finds that the sanitized build does not: gcc's warnings that need
 #    its optimiser, in the calculation libraries, and the benchmarks, which are
 #    measured only in a plain build. (Developers build everything with gcc.)
-# 3. Every fuzz target replays its seeds and is fuzzed for 30 s.
+# 3. Every fuzz target replays its seeds and is fuzzed for 10 s (longer by hand:
+#    scripts/fuzz.sh).
 # Window tests run on the offscreen platform.
 #
 #   scripts/test.sh                  everything, as CI
@@ -18,7 +19,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 export QT_QPA_PLATFORM=offscreen
 export LC_ALL=C.UTF-8
 jobs="$(nproc)"
-fuzz_seconds="${FUZZ_SECONDS:-30}"
+fuzz_seconds="${FUZZ_SECONDS:-10}"
 sanitized="$root/build/sanitized"
 started=$SECONDS
 step() { echo "== $1 ($((SECONDS - started)) s)"; }

@@ -103,6 +103,13 @@ std::string grouped(const std::string& digits) {
 /// only while characters are left to its left, one outside them always.
 std::string fillInteger(const Mask& m, std::string integer) {
     const std::size_t end = m.integerEnd();
+    // Without a literal or a percent sign among the places (as in "###0"),
+    // the places show the digits as they are.
+    if (std::none_of(m.tokens.begin(), m.tokens.begin() + static_cast<std::ptrdiff_t>(end),
+                     [](const Token& t) {
+                         return t.kind == Kind::Literal || t.kind == Kind::Percent;
+                     }))
+        return integer;
     std::size_t leftmost = end;
     std::size_t rightmost = 0;
     for (std::size_t i = 0; i < end; ++i)

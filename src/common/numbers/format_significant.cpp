@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace kelmora {
 
@@ -14,6 +16,20 @@ namespace {
 // More decimals than any double has digits for: 5e-324 with 15 significant
 // digits needs 338. Keeps an absurd digit count from building a huge mask.
 constexpr long long kMostDecimals = 340;
+
+/// "###0" with `n` decimal places ("###0.000"), made once for each count: a
+/// grid formats thousands of cells through a few of them.
+const std::string& MaskOfDecimals(int n) {
+    static const std::vector<std::string> masks = [] {
+        std::vector<std::string> all;
+        all.reserve(kMostDecimals + 1);
+        all.emplace_back("###0");
+        for (long long i = 1; i <= kMostDecimals; ++i)
+            all.push_back("###0." + std::string(static_cast<std::size_t>(i), '0'));
+        return all;
+    }();
+    return masks[static_cast<std::size_t>(n)];
+}
 
 } // namespace
 
@@ -28,9 +44,7 @@ std::string FormatSignificant(double x, int digits) {
     if (a >= 1)
         n -= 1;
     n = std::clamp(n, 0LL, kMostDecimals);
-    const std::string mask =
-        n == 0 ? "###0" : "###0." + std::string(static_cast<std::size_t>(n), '0');
-    return Format(x, mask);
+    return Format(x, MaskOfDecimals(static_cast<int>(n)));
 }
 
 } // namespace kelmora

@@ -61,9 +61,9 @@ std::vector<std::string> ChainTexts(const ALCoreData& d, const char* gapMask) {
 }
 
 std::vector<std::string> WidestBoxTexts() {
-    return RoomOfColumn({std::string(kValueBoxCharacters, '8'),
-                         "-" + std::string(kValueBoxCharacters - 1, '8'), "0.0000000888"})
-        .texts;
+    std::string negative(kValueBoxCharacters, '8');
+    negative.front() = '-';
+    return RoomOfColumn({std::string(kValueBoxCharacters, '8'), negative, "0.0000000888"}).texts;
 }
 
 } // namespace kelmora::inductance_factor

@@ -59,8 +59,10 @@ QStringList widestBoxTexts(Box box) {
     std::string widest(room, '8');
     if (decimals > 0)
         widest[room - decimals - 1] = '.';
+    std::string negative = widest;
+    negative.front() = '-';
     QStringList texts;
-    for (const std::string& t : RoomOfColumn({widest, "-" + widest.substr(1)}).texts)
+    for (const std::string& t : RoomOfColumn({widest, negative}).texts)
         texts << QString::fromStdString(t);
     return texts;
 }

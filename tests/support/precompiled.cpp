@@ -1,0 +1,2 @@
+// The translation unit the test programs' shared precompiled header is built
+// with; it has no code of its own.
