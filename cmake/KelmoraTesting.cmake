@@ -7,8 +7,10 @@ set(KELMORA_COMMA_LOCALE de_DE.UTF-8)
 # was built with defined alike where it is used, so every test target links the libraries of
 # those macros; the macros a target has beyond them (QtTest's folder of each test, a program's
 # folder) may differ. Called once every folder is added: every target under tests/.
+# clang only: gcc refuses a precompiled header wherever a macro is defined that was not when it
+# was built.
 function(kelmora_tests_take_precompiled_header)
-    if(NOT KELMORA_PCH)
+    if(NOT KELMORA_PCH OR NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
         return()
     endif()
     add_library(kelmora_test_pch OBJECT ${PROJECT_SOURCE_DIR}/tests/support/precompiled.cpp)
