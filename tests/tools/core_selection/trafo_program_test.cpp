@@ -120,6 +120,11 @@ struct Program {
         f.services().fileDialogs.answers.push_back(name.contains('/') ? name : f.path(name));
         child<QAction>(&f.main(), "mnuFileOpen")->trigger();
     }
+    /// `bytes` written as the file `name` in this program's folder; false where it cannot be.
+    bool write(const QString& name, const QByteArray& bytes) {
+        QFile file(f.path(name));
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    }
 
     QStringList messages() { return f.services().messages.texts(); }
     QStringList cells() const {
@@ -493,10 +498,7 @@ private slots:
         Program p;
         listCores(p);
         p.f.main().showTool(0);
-        QFile file(p.f.path("rule.log"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(saved);
-        file.close();
+        QVERIFY(p.write("rule.log", saved));
         p.f.services().messages.clear();
         p.open("rule.log");
         QCOMPARE(p.messages(), QStringList{message});
@@ -688,10 +690,7 @@ private slots:
             saved = p.save("widest.log");
         }
         Program q;
-        QFile file(q.f.path("widest.log"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(saved);
-        file.close();
+        QVERIFY(q.write("widest.log", saved));
         q.open("widest.log");
         for (const char* name : kBoxes)
             QCOMPARE(q.box(name)->text(), text);
@@ -732,10 +731,7 @@ private slots:
             saved = p.save("disabled.log");
         }
         Program q;
-        QFile file(q.f.path("disabled.log"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(saved);
-        file.close();
+        QVERIFY(q.write("disabled.log", saved));
         q.open("disabled.log");
         QCOMPARE(q.messages(), QStringList());
         QCOMPARE(q.box(box.toLatin1().constData())->text().toLower(), QStringLiteral("1e309"));
@@ -803,10 +799,7 @@ private slots:
             listed = first.cells();
         }
         Program p;
-        QFile file(p.f.path("typed.log"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(saved);
-        file.close();
+        QVERIFY(p.write("typed.log", saved));
         p.open("typed.log");
         QCOMPARE(p.messages(), expected);
         QVERIFY(p.trafo->currentEntries() == entries);
