@@ -27,11 +27,43 @@ QString caption(const std::string& s) {
     return text;
 }
 
-QStringList qitems(const std::vector<std::string>& items) {
+QStringList qitems(std::vector<std::string>::const_iterator from,
+                   std::vector<std::string>::const_iterator to) {
     QStringList list;
-    for (const std::string& s : items)
-        list << qtext(s);
+    for (auto it = from; it != to; ++it)
+        list << qtext(*it);
     return list;
+}
+
+/// Brings a list widget's entries from `shown` (what it was last given) to
+/// `items` by removing and inserting only the entries between the two
+/// lists' common start and end. A list the program fills an entry at a time
+/// (the catalogue's wires at load, a sorted insert) is so filled in linear
+/// time rather than rebuilt once per entry. `count` is the widget's number of
+/// entries: where something else changed them, the list is rebuilt whole.
+template <typename Remove, typename Insert, typename Clear>
+void mirrorItems(std::vector<std::string>& shown, const std::vector<std::string>& items, int count,
+                 Remove remove, Insert insert, Clear clear) {
+    if (count != static_cast<int>(shown.size())) {
+        clear();
+        insert(0, qitems(items.begin(), items.end()));
+        shown = items;
+        return;
+    }
+    std::size_t head = 0;
+    while (head < shown.size() && head < items.size() && shown[head] == items[head])
+        ++head;
+    std::size_t tail = 0;
+    while (tail < shown.size() - head && tail < items.size() - head &&
+           shown[shown.size() - 1 - tail] == items[items.size() - 1 - tail])
+        ++tail;
+    const auto at = static_cast<int>(head);
+    for (std::size_t i = head; i < shown.size() - tail; ++i)
+        remove(at);
+    if (head < items.size() - tail)
+        insert(at, qitems(items.begin() + static_cast<std::ptrdiff_t>(head),
+                          items.end() - static_cast<std::ptrdiff_t>(tail)));
+    shown = items;
 }
 
 } // namespace
@@ -168,14 +200,10 @@ void FormBinding::refresh(const std::string& name) {
         break;
     case form::Kind::ComboBox:
         if (auto* combo = qobject_cast<QComboBox*>(w)) {
-            const QStringList items = qitems(c.items);
-            QStringList shown;
-            for (int i = 0; i < combo->count(); ++i)
-                shown << combo->itemText(i);
-            if (shown != items) {
-                combo->clear();
-                combo->addItems(items);
-            }
+            mirrorItems(
+                items_[name], c.items, combo->count(), [combo](int i) { combo->removeItem(i); },
+                [combo](int i, const QStringList& added) { combo->insertItems(i, added); },
+                [combo] { combo->clear(); });
             combo->setCurrentIndex(c.index);
             if (combo->isEditable() && combo->currentText() != qtext(c.text))
                 combo->setEditText(qtext(c.text));
@@ -183,14 +211,10 @@ void FormBinding::refresh(const std::string& name) {
         break;
     case form::Kind::ListBox:
         if (auto* list = qobject_cast<QListWidget*>(w)) {
-            QStringList shown;
-            for (int i = 0; i < list->count(); ++i)
-                shown << list->item(i)->text();
-            const QStringList items = qitems(c.items);
-            if (shown != items) {
-                list->clear();
-                list->addItems(items);
-            }
+            mirrorItems(
+                items_[name], c.items, list->count(), [list](int i) { delete list->takeItem(i); },
+                [list](int i, const QStringList& added) { list->insertItems(i, added); },
+                [list] { list->clear(); });
             list->setCurrentRow(c.index);
         }
         break;

@@ -16,6 +16,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 class QLineEdit;
 class QWidget;
@@ -47,6 +48,8 @@ private:
     form::FormState& form_;
     std::map<std::string, QWidget*> widgets_;
     std::map<const QObject*, std::string> names_;
+    /// The entries last given to each list widget.
+    std::map<std::string, std::vector<std::string>> items_;
     int observer_ = -1;
     bool syncing_ = false;
 };

@@ -108,6 +108,49 @@ private slots:
                                       "box from model", "enter", "go"}));
     }
 
+    // The lists' entries follow the model through inserts and removals
+    // anywhere in the list (only those entries change), and a list whose
+    // entries were changed behind the binding's back is rebuilt whole.
+    void listEntriesFollowTheModel() {
+        form::FormState f;
+        f.add("combo", form::Kind::ComboBox).sorted = true;
+        f.add("list", form::Kind::ListBox);
+        QWidget root;
+        auto* combo = make<QComboBox>(&root, "combo");
+        auto* list = make<QListWidget>(&root, "list");
+        shell::FormBinding binding(f, &root);
+        const auto entries = [](const auto* w) {
+            QStringList all;
+            for (int i = 0; i < w->count(); ++i) {
+                if constexpr (std::is_same_v<decltype(w), const QComboBox*>)
+                    all << w->itemText(i);
+                else
+                    all << w->item(i)->text();
+            }
+            return all;
+        };
+        f.addItems("combo", {"0.5", "0.1", "1"});
+        f.setIndex("combo", 1);
+        f.addItem("combo", "0.2"); // before the selection
+        QCOMPARE(entries(combo), (QStringList{"0.1", "0.2", "0.5", "1"}));
+        QCOMPARE(combo->currentIndex(), 2);
+        f.addItems("list", {"a", "b", "c", "d"});
+        f.setIndex("list", 3);
+        const auto snapshot = f.values();
+        f.clearItems("list");
+        f.addItems("list", {"a", "x", "d"});
+        QCOMPARE(entries(list), (QStringList{"a", "x", "d"}));
+        QCOMPARE(list->currentRow(), -1);
+        f.restore(snapshot); // the middle replaced in one change
+        QCOMPARE(entries(list), (QStringList{"a", "b", "c", "d"}));
+        QCOMPARE(list->currentRow(), 3);
+        combo->addItem("stray");
+        f.addItem("combo", "2");
+        QCOMPARE(entries(combo), (QStringList{"0.1", "0.2", "0.5", "1", "2"}));
+        f.clearItems("combo");
+        QCOMPARE(combo->count(), 0);
+    }
+
     // An editable list completed a typed prefix of an entry ("0.3" became
     // 0.315) while the model kept what was typed: the box showed one value
     // and the design used another. However the box is left, both hold the

@@ -105,8 +105,9 @@ void FormState::setChecked(const std::string& name, bool on) {
         run(click_, name);
 }
 
-void FormState::addItem(const std::string& name, const std::string& item) {
-    Control& c = mutableControl(name);
+namespace {
+
+void insertItem(Control& c, const std::string& item) {
     if (c.sorted) {
         const auto at = std::upper_bound(c.items.begin(), c.items.end(), item);
         const int position = static_cast<int>(at - c.items.begin());
@@ -116,6 +117,19 @@ void FormState::addItem(const std::string& name, const std::string& item) {
     } else {
         c.items.push_back(item);
     }
+}
+
+} // namespace
+
+void FormState::addItem(const std::string& name, const std::string& item) {
+    insertItem(mutableControl(name), item);
+    changed(name);
+}
+
+void FormState::addItems(const std::string& name, const std::vector<std::string>& items) {
+    Control& c = mutableControl(name);
+    for (const std::string& item : items)
+        insertItem(c, item);
     changed(name);
 }
 

@@ -86,6 +86,9 @@ public:
     }
     /// Adds an entry, in its sorted place for a sorted list, else at the end.
     void addItem(const std::string& name, const std::string& item);
+    /// Adds the entries in their order, as addItem() does each; observers
+    /// hear of the list once (a list of the catalogue's wires filled at load).
+    void addItems(const std::string& name, const std::vector<std::string>& items);
     /// Empties the list; the selection goes with it (no click handler runs).
     void clearItems(const std::string& name);
     int index(const std::string& name) const { return control(name).index; }

@@ -188,13 +188,12 @@ void FlybackWizard::load() {
             form_.addItem("Ferite_combo", materials_->field(0).toText());
     materials_->moveFirst();
     catalogue::RecordSet wires = catalogue_.openTable(catalogue::kWires);
-    for (wires.moveFirst(); !wires.eof(); wires.moveNext()) {
-        const std::string d = wires.field("dcu").toText();
-        form_.addItem("WireDiameter_combo_1", d);
-        form_.addItem("WireDiameter_combo_2", d);
-        form_.addItem("WireDiameter_combo_3", d);
-        form_.addItem("PrimaryWireDiameter_combo", d);
-    }
+    std::vector<std::string> diameters;
+    for (wires.moveFirst(); !wires.eof(); wires.moveNext())
+        diameters.push_back(wires.field("dcu").toText());
+    for (const char* list : {"WireDiameter_combo_1", "WireDiameter_combo_2",
+                             "WireDiameter_combo_3", "PrimaryWireDiameter_combo"})
+        form_.addItems(list, diameters);
     step_ = 1;
 }
 
@@ -209,8 +208,10 @@ void FlybackWizard::chooseFamily() {
     }
     sizeTable_ = std::string(kFlybackFamilies[i]) + " cores";
     sizes_ = catalogue_.openTable(sizeTable_);
+    std::vector<std::string> sizes;
     for (sizes_->moveFirst(); !sizes_->eof(); sizes_->moveNext())
-        form_.addItem("Coretype_list", sizes_->field(1).toText());
+        sizes.push_back(sizes_->field(1).toText());
+    form_.addItems("Coretype_list", sizes);
 }
 
 void FlybackWizard::chooseSize() {

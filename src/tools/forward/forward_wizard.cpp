@@ -119,14 +119,15 @@ void ForwardWizard::load() {
         if (materials.field(1).toText() == "power")
             grades.push_back(materials.field(0).toText());
     s_.materialSet = std::move(materials);
-    for (const std::string& g : grades)
-        form_.addItem(Ctl::FeriteCombo, g);
+    form_.addItems(Ctl::FeriteCombo, grades);
     // The five lists keep their entries sorted as texts: 0.1, 0.15, 0.2, 1.
     catalogue::RecordSet wires = cat.openTable(catalogue::kWires);
+    std::vector<std::string> diameters;
     for (wires.moveFirst(); !wires.eof(); wires.moveNext())
-        for (Ctl list : {Ctl::WireDiam1, Ctl::WireDiam2, Ctl::WireDiam3,
-                         Ctl::SecondaryWireDiamCombo, Ctl::DemagWireDiamCombo})
-            form_.addItem(list, wires.field(1).toText());
+        diameters.push_back(wires.field(1).toText());
+    for (Ctl list : {Ctl::WireDiam1, Ctl::WireDiam2, Ctl::WireDiam3, Ctl::SecondaryWireDiamCombo,
+                     Ctl::DemagWireDiamCombo})
+        form_.addItems(list, diameters);
     s_.step = 1;
 }
 
@@ -181,8 +182,10 @@ void ForwardWizard::familyChosen() {
         return;
     catalogue::RecordSet rows =
         catalogue::shared().openTable(form_.text(Ctl::CorefamilyCombo) + " cores");
+    std::vector<std::string> sizes;
     for (rows.moveFirst(); !rows.eof(); rows.moveNext())
-        form_.addItem(Ctl::CoretypeList, rows.field(1).toText());
+        sizes.push_back(rows.field(1).toText());
+    form_.addItems(Ctl::CoretypeList, sizes);
     rows.moveFirst();
     s_.coreSizeSet = std::move(rows);
 }

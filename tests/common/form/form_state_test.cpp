@@ -73,6 +73,19 @@ TEST(FormState, ListsKeepTheirOrderAndClickOnSelection) {
     EXPECT_EQ(x.events, (std::vector<std::string>{"click list", "click list"}));
 }
 
+TEST(FormState, EntriesAddedTogetherTakeTheirSortedPlacesWithOneNotice) {
+    Fixture x;
+    x.f.addItem("list", "0.5");
+    x.f.setIndex("list", 0);
+    int notices = 0;
+    x.f.observe([&](const std::string& name) { notices += name == "list" ? 1 : 0; });
+    x.f.addItems("list", {"1", "0.05", "0.45"});
+    EXPECT_EQ(x.f.items("list"), (std::vector<std::string>{"0.05", "0.45", "0.5", "1"}));
+    EXPECT_EQ(x.f.index("list"), 2); // the selection follows its entry
+    EXPECT_EQ(x.f.text("list"), "0.5");
+    EXPECT_EQ(notices, 1);
+}
+
 TEST(FormState, FramesDisableAndHideTheirControls) {
     Fixture x;
     x.f.setEnabled("frame", false);
