@@ -7,13 +7,16 @@
 namespace kelmora::shell {
 
 ChildFrame::ChildFrame(QMdiArea* area, QWidget* widget, Kind kind) : kind_(kind), held_(widget) {
-    setWidget(widget);
     setAttribute(Qt::WA_DeleteOnClose, kind == Kind::Secondary);
-    area->addSubWindow(this);
     Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (kind == Kind::Secondary)
         flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    // The frame takes its flags and its place in the area while it is empty:
+    // each of those moves every widget inside it again, which for a tool
+    // window of a few hundred controls costs more than building them.
     setWindowFlags(flags);
+    area->addSubWindow(this);
+    setWidget(widget);
     widget->installEventFilter(this);
 }
 
