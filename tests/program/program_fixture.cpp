@@ -83,7 +83,10 @@ QString ProgramFixture::keep(const QString& name, const QImage& image) {
         folder.setPath(folder.filePath(screenName()));
     folder.mkpath(QStringLiteral("."));
     const QString file = folder.filePath(name + QStringLiteral(".png"));
-    image.save(file);
+    // zlib's fastest level: a window's flat colours pack almost as well, and
+    // the tests keep hundreds of screenshots.
+    constexpr int kFastestCompression = 80;
+    image.save(file, "PNG", kFastestCompression);
     return file;
 }
 

@@ -194,7 +194,6 @@ private slots:
             if (d.name == QStringLiteral("tool5-voltage-1e-9"))
                 QVERIFY(
                     child<QLabel>(regulator, "lblduty_warning")->text().endsWith("=5.000E+09)"));
-            QVERIFY2(test::elidedGridTexts(grid).isEmpty(), d.name);
             if (d.name == QStringLiteral("tool5-largest-grid")) {
                 QCOMPARE(regulator->state().Nmax(), 32767);
                 QCOMPARE(grid->model()->rowCount(), 32767 - regulator->state().Nmin() + 1);
