@@ -2,6 +2,10 @@
 
 #include "common/numbers/format_mask.h"
 #include "common/numbers/format_significant.h"
+#include "common/numbers/numeric_error.h"
+
+#include <array>
+#include <cmath>
 
 namespace kelmora::regulator {
 
@@ -12,6 +16,12 @@ const char* const kHeadings[kGridColumns] = {"Toroid",          "N",
                                              "Ireset [mA]",     "td [\u00B5s]",
                                              "tb [\u00B5s]",    "td + tb [\u00B5s]",
                                              "delta T[\u00B0C]"};
+
+/// The values of a row in the units of its columns, from ΔB to ΔT.
+std::array<double, 7> RowValues(const RegulatorRow& r) {
+    return {r.DeltaB,       1000 * r.DcuMax,         1000 * r.Ireset, 1e6 * r.Td,
+            1e6 * r.Tb,     1e6 * (r.Td + r.Tb),     r.DeltaT};
+}
 
 } // namespace
 
@@ -27,15 +37,25 @@ grid::TextGrid InitRegulatorGrid() {
 
 void ShowRegulatorRow(grid::TextGrid& grid, int row, const RegulatorRow& r,
                       const std::string& toroidSize) {
+    const std::array<double, 7> v = RowValues(r);
     grid.setText(row, 0, toroidSize);
     grid.setText(row, 1, Format(static_cast<double>(r.N), "###0"));
-    grid.setText(row, 2, FormatSignificant(r.DeltaB, 3));
-    grid.setText(row, 3, FormatSignificant(1000 * r.DcuMax, 3));
-    grid.setText(row, 4, FormatSignificant(1000 * r.Ireset, 2));
-    grid.setText(row, 5, FormatSignificant(1e6 * r.Td, 3));
-    grid.setText(row, 6, FormatSignificant(1e6 * r.Tb, 3));
-    grid.setText(row, 7, FormatSignificant(1e6 * (r.Td + r.Tb), 3));
-    grid.setText(row, 8, Format(r.DeltaT, "###0.0"));
+    grid.setText(row, 2, FormatSignificant(v[0], 3));
+    grid.setText(row, 3, FormatSignificant(v[1], 3));
+    grid.setText(row, 4, FormatSignificant(v[2], 2));
+    grid.setText(row, 5, FormatSignificant(v[3], 3));
+    grid.setText(row, 6, FormatSignificant(v[4], 3));
+    grid.setText(row, 7, FormatSignificant(v[5], 3));
+    grid.setText(row, 8, Format(v[6], "###0.0"));
+}
+
+void CheckRegulatorRows(const RegulatorDesign& design) {
+    if (design.outcome != DesignOutcome::Designed)
+        return;
+    for (const RegulatorRow& r : design.rows)
+        for (double v : RowValues(r))
+            if (!std::isfinite(v))
+                throw NumericError("Overflow");
 }
 
 grid::TextGrid RegulatorGrid(const RegulatorDesign& design, const std::string& toroidSize) {

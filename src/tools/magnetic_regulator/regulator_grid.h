@@ -27,4 +27,9 @@ void ShowRegulatorRow(grid::TextGrid& grid, int row, const RegulatorRow& r,
 /// The grid of a design: empty unless designed, then one row per N.
 grid::TextGrid RegulatorGrid(const RegulatorDesign& design, const std::string& toroidSize);
 
+/// Throws NumericError where RegulatorGrid() would: a value of a row that is
+/// not a finite number, so that a design can be refused before its grid is
+/// written.
+void CheckRegulatorRows(const RegulatorDesign& design);
+
 } // namespace kelmora::regulator

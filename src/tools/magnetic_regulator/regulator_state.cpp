@@ -279,8 +279,16 @@ void RegulatorState::CalcRegulator() {
     write(Box::Nmax, std::to_string(d.Nmax));
     nWarning_ = {};
     show(Box::FluxSwingMax, d.FluxSwingMax, 3);
-    grid_ = std::make_shared<const grid::TextGrid>(RegulatorGrid(d, toroidSize_));
+    CheckRegulatorRows(d);
+    grid_.reset();
+    gridSize_ = toroidSize_;
     design_ = std::make_shared<const RegulatorDesign>(d);
+}
+
+const std::shared_ptr<const grid::TextGrid>& RegulatorState::sharedGrid() const {
+    if (!grid_)
+        grid_ = std::make_shared<const grid::TextGrid>(RegulatorGrid(*design_, gridSize_));
+    return grid_;
 }
 
 void RegulatorState::CalcBlockingTime() {

@@ -113,9 +113,9 @@ public:
     const std::string& toolTip(Box box) const { return tips_[index(box)]; }
     const WarningLabel& dutyWarning() const { return dutyWarning_; }
     const WarningLabel& nWarning() const { return nWarning_; }
-    const grid::TextGrid& grid() const { return *grid_; }
+    const grid::TextGrid& grid() const { return *sharedGrid(); }
     /// The grid as shared data, for a view that keeps it until the next one.
-    const std::shared_ptr<const grid::TextGrid>& sharedGrid() const { return grid_; }
+    const std::shared_ptr<const grid::TextGrid>& sharedGrid() const;
 
     const std::vector<RingEntry>& rings() const { return *rings_; }
     int ToroidIndex() const { return toroidIndex_; }
@@ -177,7 +177,12 @@ private:
     std::array<std::string, kBoxCount> tips_;
     WarningLabel dutyWarning_;
     WarningLabel nWarning_;
-    std::shared_ptr<const grid::TextGrid> grid_;
+    /// The grid of the last design, written when it is first asked for: an
+    /// Open or a ring change reruns the design several times, and a design
+    /// of thousands of turns takes longer to write than to work out.
+    mutable std::shared_ptr<const grid::TextGrid> grid_;
+    /// The ring size the grid of design_ names.
+    std::string gridSize_;
     std::shared_ptr<const std::vector<RingEntry>> rings_;
     int toroidIndex_ = -1;
     std::string toroidSize_;

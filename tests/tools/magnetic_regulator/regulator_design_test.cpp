@@ -63,6 +63,34 @@ TEST(RegulatorDesign, WorkedExample) {
                                                          "1.41", "2.00", "21.7"}));
 }
 
+// A design is refused before its grid is written (the window writes it only
+// when it is shown): the check refuses exactly the rows the grid cannot show,
+// a figure that is finite only before its scaling to the column's unit.
+TEST(RegulatorDesign, TheRowCheckRefusesWhatTheGridCannotShow) {
+    const RegulatorDesign designed = Design(ExampleInputs());
+    ASSERT_EQ(designed.outcome, DesignOutcome::Designed);
+    EXPECT_NO_THROW(CheckRegulatorRows(designed));
+    const struct {
+        const char* figure;
+        void (*make)(RegulatorRow&);
+    } cases[] = {
+        {"deltaB", [](RegulatorRow& r) { r.DeltaB = std::numeric_limits<double>::infinity(); }},
+        {"dCumax in mm", [](RegulatorRow& r) { r.DcuMax = 1e306; }},
+        {"Ireset in mA", [](RegulatorRow& r) { r.Ireset = 1e306; }},
+        {"td in µs", [](RegulatorRow& r) { r.Td = 1e303; }},
+        {"tb in µs", [](RegulatorRow& r) { r.Tb = 1e303; }},
+        // Each 1.7e308 µs, together beyond a double.
+        {"td + tb in µs", [](RegulatorRow& r) { r.Td = r.Tb = 1.7e302; }},
+        {"delta T", [](RegulatorRow& r) { r.DeltaT = std::numeric_limits<double>::quiet_NaN(); }},
+    };
+    for (const auto& c : cases) {
+        RegulatorDesign d = designed;
+        c.make(d.rows.back());
+        EXPECT_THROW(CheckRegulatorRows(d), NumericError) << c.figure;
+        EXPECT_THROW(RegulatorGrid(d, "T10"), NumericError) << c.figure;
+    }
+}
+
 TEST(RegulatorDesign, EmptyGridHasFiveRowsOfHeadings) {
     const grid::TextGrid g = InitRegulatorGrid();
     ASSERT_EQ(g.rows(), 5);
