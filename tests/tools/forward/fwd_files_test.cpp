@@ -22,7 +22,9 @@
 
 #include <functional>
 
-namespace kelmora::forward {
+// The file's own namespace: the test program's files may be compiled as one,
+// and another file's helpers have the same names.
+namespace kelmora::forward::fwd_files_test {
 namespace {
 
 const QString kHeader = QStringLiteral("Forward transformer design");
@@ -315,4 +317,4 @@ TEST_F(Files, OpenRefusesWhatTypingRefuses) {
 }
 
 } // namespace
-} // namespace kelmora::forward
+} // namespace kelmora::forward::fwd_files_test
