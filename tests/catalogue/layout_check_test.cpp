@@ -9,6 +9,10 @@
 #include "fixture.h"
 #include "recording_services.h"
 
+// The file's own namespace, to which its using-directives keep: the test
+// program's files may be compiled as one.
+namespace layout_check_test {
+
 using namespace kelmora;
 using namespace kelmora::catalogue;
 
@@ -61,3 +65,4 @@ TEST(LayoutCheck, EveryCatalogueNameIsTheOneFile) {
 }
 
 } // namespace
+} // namespace layout_check_test

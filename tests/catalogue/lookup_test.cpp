@@ -12,6 +12,10 @@
 #include "fixture.h"
 #include "recording_services.h"
 
+// The file's own namespace, to which its using-directives keep: the test
+// program's files may be compiled as one.
+namespace lookup_test {
+
 using namespace kelmora;
 using namespace kelmora::catalogue;
 
@@ -210,3 +214,4 @@ TEST_F(CatalogueLookup, CatalogueErrorsEndTheProgramNamingWhatIsMissing) {
 }
 
 } // namespace
+} // namespace lookup_test

@@ -15,6 +15,10 @@
 #include "catalogue/records.h"
 #include "tools/power_inductor/bh_loop_check.h"
 
+// The file's own namespace, to which its using-directives keep: the test
+// program's files may be compiled as one.
+namespace materials_data_test {
+
 using namespace kelmora;
 using namespace kelmora::catalogue;
 
@@ -216,3 +220,4 @@ TEST(BHmathData, EveryRowPassesTheLoopCheck) {
 }
 
 } // namespace
+} // namespace materials_data_test

@@ -14,6 +14,10 @@
 #include "fixture.h"
 #include "recording_services.h"
 
+// The file's own namespace, to which its using-directives keep: the test
+// program's files may be compiled as one.
+namespace rewrite_test {
+
 using namespace kelmora;
 using namespace kelmora::catalogue;
 
@@ -174,3 +178,4 @@ TEST_F(FitRewrite, EveryToolSeesTheLastRewriteThroughTheSharedCatalogue) {
 }
 
 } // namespace
+} // namespace rewrite_test

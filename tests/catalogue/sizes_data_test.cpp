@@ -18,6 +18,10 @@
 #include "built_catalogue.h"
 #include "catalogue/records.h"
 
+// The file's own namespace, to which its using-directives keep: the test
+// program's files may be compiled as one.
+namespace sizes_data_test {
+
 using namespace kelmora;
 using namespace kelmora::catalogue;
 
@@ -239,3 +243,4 @@ TEST(ProgramFiles, SettingsIconAndDataSheetsAreInPlace) {
 }
 
 } // namespace
+} // namespace sizes_data_test

@@ -83,7 +83,9 @@ UserDesign designFor(int n, int family, const std::string& familyName, const std
         d.interleaving = d.foil ? "0" : "0.0512345";
         d.screen = "0.0987654";
     }
-    d.primStrands = n % 6 == 5 ? "2" : "1";
+    // A one-character literal goes through std::string: gcc 12 at -O2 and above
+    // warns (-Wrestrict) about its own inlined assignment of one.
+    d.primStrands = std::string(n % 6 == 5 ? "2" : "1");
     d.foilThickness.clear();
     if (n % 3 != 2)
         d.supply = n % 2 == 0 ? "15.123456" : "-12";

@@ -199,8 +199,9 @@ QLineEdit* editOf(QWidget* window, Ctl c) {
     return test::editOf(window, QString::fromStdString(forward::ForwardForm::name(c)));
 }
 
-} // namespace
-
+// The test class stands in the anonymous namespace with the helpers it holds:
+// gcc warns (-Wsubobject-linkage) of a class outside it with members of their
+// types wherever the file is compiled as part of another, as in a unity build.
 class ForwardFilesTest : public QObject {
     Q_OBJECT
 
@@ -635,6 +636,8 @@ private slots:
         }
     }
 };
+
+} // namespace
 
 QTEST_MAIN(ForwardFilesTest)
 #include "forward_files_test.moc"

@@ -199,8 +199,9 @@ void saveAndOpenAgree(Program& p, const QString& what, const QString& defaults) 
     QVERIFY2(test::bytesOf(again) == test::bytesOf(saved), qPrintable(what));
 }
 
-} // namespace
-
+// The test class stands in the anonymous namespace with the helpers it holds:
+// gcc warns (-Wsubobject-linkage) of a class outside it with members of their
+// types wherever the file is compiled as part of another, as in a unity build.
 class RegulatorFilesTest : public QObject {
     Q_OBJECT
 
@@ -504,6 +505,8 @@ private slots:
         QVERIFY(designed > 0);
     }
 };
+
+} // namespace
 
 QTEST_MAIN(RegulatorFilesTest)
 #include "regulator_files_test.moc"

@@ -7,6 +7,11 @@
 
 namespace kelmora::numbers {
 
+/// One of the characters '0'..'9' of a number's text.
+inline bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
 /// The number of significant digits the runtime shows of a double.
 inline constexpr int kShownDigits = 15;
 

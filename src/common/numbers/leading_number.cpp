@@ -1,5 +1,6 @@
 #include "leading_number.h"
 
+#include "common/numbers/decimal_digits.h"
 #include "common/numbers/numeric_error.h"
 
 #include <cctype>
@@ -10,10 +11,6 @@
 namespace kelmora {
 
 namespace {
-
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
 
 /// The text without the characters the reader ignores.
 std::string withoutBlanks(std::string_view text) {
@@ -31,7 +28,7 @@ double readRadix(const std::string& s, std::size_t pos, unsigned base) {
     for (; pos < s.size(); ++pos, ++count) {
         const char c = static_cast<char>(std::tolower(static_cast<unsigned char>(s[pos])));
         unsigned digit = 0;
-        if (isDigit(c))
+        if (numbers::isDigit(c))
             digit = static_cast<unsigned>(c - '0');
         else if (base == 16 && c >= 'a' && c <= 'f')
             digit = static_cast<unsigned>(c - 'a' + 10);
@@ -73,7 +70,7 @@ bool beyondADouble(std::string_view mantissa, std::string_view exponent) {
     for (char c : exponent.substr(exponent.empty() ? 0 : 1)) {
         if (c == '-')
             negativePower = true;
-        else if (isDigit(c) && power < 100000)
+        else if (numbers::isDigit(c) && power < 100000)
             power = power * 10 + (c - '0');
     }
     return place + (negativePower ? -power : power) > 0;
@@ -100,11 +97,11 @@ double Val(std::string_view text) {
     // Gather the number in the form std::from_chars reads: digits, ".", "e".
     std::string number;
     bool anyDigit = false;
-    for (; pos < s.size() && isDigit(s[pos]); ++pos, anyDigit = true)
+    for (; pos < s.size() && numbers::isDigit(s[pos]); ++pos, anyDigit = true)
         number += s[pos];
     if (pos < s.size() && s[pos] == '.') {
         number += '.';
-        for (++pos; pos < s.size() && isDigit(s[pos]); ++pos, anyDigit = true)
+        for (++pos; pos < s.size() && numbers::isDigit(s[pos]); ++pos, anyDigit = true)
             number += s[pos];
     }
     if (!anyDigit)
@@ -116,7 +113,7 @@ double Val(std::string_view text) {
         if (p < s.size() && (s[p] == '+' || s[p] == '-'))
             exponent += s[p++];
         const std::size_t firstDigit = p;
-        for (; p < s.size() && isDigit(s[p]); ++p)
+        for (; p < s.size() && numbers::isDigit(s[p]); ++p)
             exponent += s[p];
         if (p > firstDigit)
             number += exponent;

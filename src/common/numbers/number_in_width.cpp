@@ -21,10 +21,6 @@ bool isBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 /// The decimal digits of a number's text: blanks around it, an optional
 /// sign, digits with at most one ".", an optional exponent ("E", "e", "D" or
 /// "d", an optional sign, digits), as IsNumberText reads it, but of any
@@ -42,10 +38,10 @@ std::optional<DecimalDigits> decimalOf(std::string_view text) {
         d.negative = text[i++] == '-';
     std::size_t mantissaDigits = 0;
     long pointPos = 0;
-    for (; i < text.size() && isDigit(text[i]); ++i, ++mantissaDigits, ++pointPos)
+    for (; i < text.size() && numbers::isDigit(text[i]); ++i, ++mantissaDigits, ++pointPos)
         d.digits += text[i];
     if (i < text.size() && text[i] == '.')
-        for (++i; i < text.size() && isDigit(text[i]); ++i, ++mantissaDigits)
+        for (++i; i < text.size() && numbers::isDigit(text[i]); ++i, ++mantissaDigits)
             d.digits += text[i];
     if (mantissaDigits == 0)
         return std::nullopt;
@@ -56,7 +52,7 @@ std::optional<DecimalDigits> decimalOf(std::string_view text) {
             negativePower = text[i++] == '-';
         long power = 0;
         std::size_t powerDigits = 0;
-        for (; i < text.size() && isDigit(text[i]); ++i, ++powerDigits)
+        for (; i < text.size() && numbers::isDigit(text[i]); ++i, ++powerDigits)
             power = std::min(power * 10 + (text[i] - '0'), 100000L);
         if (powerDigits == 0)
             return std::nullopt;

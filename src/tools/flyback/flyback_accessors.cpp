@@ -1,5 +1,6 @@
 // The accessors through which the result sheet and the report read the
 // design: values formatted as they show (F4 is "#0.0###", E1 "0.0E+00").
+#include "tools/flyback/flyback_texts.h"
 #include "tools/flyback/flyback_wizard.h"
 
 #include "common/numbers/format_mask.h"
@@ -14,12 +15,7 @@ namespace kelmora::flyback {
 
 namespace {
 
-constexpr const char* kF4 = "#0.0###";
 constexpr const char* kE1 = "0.0E+00";
-
-std::string f4(double x) {
-    return Format(x, kF4);
-}
 
 } // namespace
 

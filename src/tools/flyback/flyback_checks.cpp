@@ -1,6 +1,7 @@
 // The step checks CheckDataSet1..7: each tests the rules of its frame in
 // order and shows the message of the first that fails (texts as the window
 // has always shown them, spelling included).
+#include "tools/flyback/flyback_texts.h"
 #include "tools/flyback/flyback_wizard.h"
 
 #include "common/numbers/format_mask.h"
@@ -14,12 +15,6 @@
 namespace kelmora::flyback {
 
 namespace {
-
-constexpr char kCR = '\r';
-
-std::string indexed(const char* name, int i) {
-    return std::string(name) + "_" + std::to_string(i);
-}
 
 /// Whole as the checks test it: Int(x)/x = 1.
 bool whole(double x) {

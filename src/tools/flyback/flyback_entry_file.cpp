@@ -1,6 +1,7 @@
 // The wizard's entry file: the entries it stores, the refusal before step 7,
 // and Open's apply step, which restores the entries and replays the
 // calculations of the steps (Open's check is flyback_open_check.cpp).
+#include "tools/flyback/flyback_texts.h"
 #include "tools/flyback/flyback_wizard.h"
 
 #include "common/numbers/format_mask.h"
@@ -14,12 +15,6 @@
 namespace kelmora::flyback {
 
 namespace {
-
-constexpr char kCR = '\r';
-
-std::string indexed(const char* name, int i) {
-    return std::string(name) + "_" + std::to_string(i);
-}
 
 std::int16_t flag(bool on) {
     return on ? -1 : 0;

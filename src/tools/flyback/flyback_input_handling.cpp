@@ -1,20 +1,13 @@
 // Between two presses of "&Continue": the Enter chains, the recomputing of
 // turns, diameters and occupations while the primary and secondary frames
 // are edited, the supply and auxiliary-output inputs, and the foil box.
+#include "tools/flyback/flyback_texts.h"
 #include "tools/flyback/flyback_wizard.h"
 
 #include "common/numbers/leading_number.h"
 #include "common/numbers/number_text.h"
 
 namespace kelmora::flyback {
-
-namespace {
-
-std::string indexed(const char* name, int i) {
-    return std::string(name) + "_" + std::to_string(i);
-}
-
-} // namespace
 
 void FlybackWizard::connectHandlers() {
     form::FormState& f = form_;

@@ -6,6 +6,7 @@
 #include "common/numbers/numeric_error.h"
 #include "common/numbers/whole_numbers.h"
 #include "models/winding_height.h"
+#include "tools/flyback/flyback_texts.h"
 #include "tools/flyback/flyback_wizard.h"
 
 #include <cmath>
@@ -16,12 +17,6 @@ namespace kelmora::flyback {
 using form::Kind;
 
 namespace {
-
-constexpr const char* kF4 = "#0.0###";
-
-std::string f4(double x) {
-    return Format(x, kF4);
-}
 
 /// A value of the sheet; one that cannot be computed shows as an empty text.
 std::string attempt(const std::function<std::string()>& value) {

@@ -1,5 +1,6 @@
 // The wizard's steps: what "&Continue" checks, computes and shows at each
 // DesignStep, and "&Re-enter data".
+#include "tools/flyback/flyback_texts.h"
 #include "tools/flyback/flyback_wizard.h"
 
 #include "common/numbers/format_mask.h"
@@ -12,10 +13,6 @@
 #include "models/wire_laws.h"
 
 namespace kelmora::flyback {
-
-namespace {
-constexpr char kCR = '\r';
-} // namespace
 
 std::string CaptionLength(double mm) {
     return NumberInWidth(Format(mm, "0.000"), kCaptionNumberRoom);

@@ -1,6 +1,7 @@
 // The wizard's controls and defaults, its load step, the catalogue selection
 // (grade, family, size, standard or custom core) and the reading of its entries.
 #include "tools/flyback/flyback_wizard.h"
+#include "tools/flyback/flyback_texts.h"
 
 #include "catalogue/layout.h"
 #include "common/numbers/leading_number.h"
@@ -11,14 +12,6 @@
 namespace kelmora::flyback {
 
 using form::Kind;
-
-namespace {
-
-std::string indexed(const char* name, int i) {
-    return std::string(name) + "_" + std::to_string(i);
-}
-
-} // namespace
 
 FlybackWizard::FlybackWizard(catalogue::Catalogue& catalogue) : catalogue_(catalogue) {
     buildControls();

@@ -6,6 +6,7 @@
 #include "common/numbers/whole_numbers.h"
 #include "models/thermal.h"
 #include "tools/forward/forward_laws.h"
+#include "tools/forward/forward_texts.h"
 
 #include <cmath>
 
@@ -13,13 +14,8 @@ namespace kelmora::forward {
 
 namespace {
 
-constexpr std::string_view kMask = "#0.0###";
 constexpr std::string_view kDemagMask = "#0.00##";
 constexpr std::string_view kRacMask = "0.0E+00";
-
-std::string masked(double x, std::string_view mask = kMask) {
-    return Format(x, mask);
-}
 
 } // namespace
 

@@ -12,14 +12,9 @@
 #include "common/platform/guard.h"
 #include "common/platform/services.h"
 #include "tools/forward/forward_laws.h"
+#include "tools/forward/forward_texts.h"
 
 namespace kelmora::forward {
-
-namespace {
-
-const std::string kCR = "\r";
-
-} // namespace
 
 FwdEntries ForwardWizard::entries() const {
     const ForwardForm& f = form_;

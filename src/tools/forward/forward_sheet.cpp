@@ -6,6 +6,7 @@
 #include "common/numbers/whole_numbers.h"
 #include "models/winding_height.h"
 #include "tools/forward/forward_accessors.h"
+#include "tools/forward/forward_texts.h"
 
 #include <cmath>
 
@@ -37,12 +38,6 @@ constexpr std::string_view kRowNames[kWindingRows] = {
 
 enum Column { kVoltage, kTurns, kLayers, kOpt, kMax, kSel, kStrands, kHeight };
 enum Row { kPrimary, kDemag, kSecondary, kSupply, kAux1 };
-
-constexpr std::string_view kMask = "#0.0###";
-
-std::string masked(double x) {
-    return Format(x, kMask);
-}
 
 /// The turns of a supply or auxiliary row, or "" when they cannot be held
 /// in 16 bits (or the formula has no finite value).

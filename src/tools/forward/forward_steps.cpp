@@ -10,13 +10,11 @@
 #include "common/numbers/whole_numbers.h"
 #include "common/platform/services.h"
 #include "tools/forward/forward_accessors.h"
+#include "tools/forward/forward_texts.h"
 
 namespace kelmora::forward {
 
 namespace {
-
-constexpr std::string_view kMask = "#0.0###";
-const std::string kCR = "\r";
 
 /// A step that finds, after computing, that it cannot go on: the action
 /// shows the message and the window keeps what it held before the click.

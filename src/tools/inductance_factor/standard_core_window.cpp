@@ -24,8 +24,9 @@
 namespace kelmora::inductance_factor {
 
 namespace {
-const shell::ToolRegistration registration(0,
-                                           [] { return std::make_unique<StandardCoreWindow>(); });
+const shell::ToolRegistration standardCoreRegistration(0, [] {
+    return std::make_unique<StandardCoreWindow>();
+});
 } // namespace
 
 StandardCoreWindow::StandardCoreWindow(QWidget* parent) : shell::ToolWindow(parent) {

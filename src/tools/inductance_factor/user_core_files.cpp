@@ -26,10 +26,6 @@
 namespace kelmora::inductance_factor {
 namespace {
 
-/// Size of the picture box imgShape, twips.
-constexpr double kPictureBoxWidthTwips = 2295;
-constexpr double kPictureBoxHeightTwips = 1335;
-
 std::string withoutBlanks(std::string s) {
     std::erase(s, ' ');
     return s;

@@ -20,12 +20,9 @@
 namespace kelmora::inductance_factor {
 
 namespace {
-const shell::ToolRegistration registration(shell::ToolSlot::UserDefinedCores,
-                                           [] { return std::make_unique<UserCoreWindow>(); });
-
-// The picture box imgShape, twips: the drawings are made for its proportions.
-constexpr int kPictureBoxWidthTwips = 2295;
-constexpr int kPictureBoxHeightTwips = 1335;
+const shell::ToolRegistration userCoreRegistration(shell::ToolSlot::UserDefinedCores, [] {
+    return std::make_unique<UserCoreWindow>();
+});
 
 QComboBox* combo(const char* name, const QStringList& items, QWidget* parent) {
     auto* c = new QComboBox(parent);

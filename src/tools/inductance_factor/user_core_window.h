@@ -79,6 +79,11 @@ public:
     bool directInput() const { return directInput_; }
 
 private:
+    /// The picture box imgShape, twips: the drawings are made for its
+    /// proportions, and the print-out shows a drawing at this size too.
+    static constexpr int kPictureBoxWidthTwips = 2295;
+    static constexpr int kPictureBoxHeightTwips = 1335;
+
     void buildControls();
     void buildShapeFrame(QGroupBox* frame);
     void buildMaterialFrame(QGroupBox* frame);

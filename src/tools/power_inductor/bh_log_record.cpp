@@ -20,10 +20,10 @@ constexpr int kCaptionSlots = 9; ///< the ninth is never written
 const Box kTextsBeforeChecks[] = {Box::Leff, Box::Aeff, Box::Amin, Box::Lleg, Box::Mui, Box::Mue};
 const Box kTextsAfterChecks[] = {Box::Al, Box::Lg};
 
-QString& text(BHEntries& e, Box box) {
+QString& boxText(BHEntries& e, Box box) {
     return e.texts[static_cast<std::size_t>(box)];
 }
-const QString& text(const BHEntries& e, Box box) {
+const QString& boxText(const BHEntries& e, Box box) {
     return e.texts[static_cast<std::size_t>(box)];
 }
 
@@ -79,13 +79,13 @@ QByteArray EncodeBHLogRecord(const BHEntries& e, const QString& header) {
     w.bool16(e.temperature == Temperature::C140);
     w.at(52);
     for (Box b : kTextsBeforeChecks)
-        w.text(kBoxTextWidth, text(e, b));
+        w.text(kBoxTextWidth, boxText(e, b));
     w.at(202).int16(e.fixPermeability ? 1 : 0);
     w.int16(e.enableGap ? 1 : 0);
     w.int16(e.fixInductance ? 1 : 0);
     w.at(208);
     for (Box b : kTextsAfterChecks)
-        w.text(kBoxTextWidth, text(e, b));
+        w.text(kBoxTextWidth, boxText(e, b));
     w.at(258).bool16(e.source == CoreSource::Catalogue);
     w.bool16(e.source == CoreSource::UserDefined);
     w.at(262);
@@ -123,14 +123,14 @@ BHEntries DecodeBHLogRecord(codec::RecordReader r) {
         refuse();
     e.temperature = t25 ? Temperature::C25 : t100 ? Temperature::C100 : Temperature::C140;
     for (Box b : kTextsBeforeChecks)
-        text(e, b) = r.qtext(kBoxTextWidth);
+        boxText(e, b) = r.qtext(kBoxTextWidth);
     e.fixPermeability = check(r);
     e.enableGap = check(r);
     e.fixInductance = check(r);
     if (e.fixPermeability == e.fixInductance)
         refuse();
     for (Box b : kTextsAfterChecks)
-        text(e, b) = r.qtext(kBoxTextWidth);
+        boxText(e, b) = r.qtext(kBoxTextWidth);
     const bool catalogue = option(r), own = option(r);
     if (catalogue == own)
         refuse();

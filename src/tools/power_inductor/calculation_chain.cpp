@@ -6,6 +6,7 @@
 #include "common/platform/guard.h"
 #include "common/platform/services.h"
 #include "tools/power_inductor/box_limits.h"
+#include "tools/power_inductor/finite_values.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,11 +14,6 @@
 namespace kelmora::power_inductor {
 
 namespace {
-
-void requireFinite(double x) {
-    if (!std::isfinite(x))
-        throw NumericError("Overflow");
-}
 
 /// Every value a calculation leaves in the design is finite: an infinite or
 /// NaN intermediate that a law would pass on is the numeric error it is.

@@ -1,6 +1,7 @@
 #include "tools/power_inductor/gapped_curves.h"
 
 #include "common/numbers/numeric_error.h"
+#include "tools/power_inductor/finite_values.h"
 #include "tools/power_inductor/gap_laws.h"
 
 #include <cmath>
@@ -18,11 +19,6 @@ public:
 private:
     std::array<double, kBranchPoints> v_{};
 };
-
-void requireFinite(double x) {
-    if (!std::isfinite(x))
-        throw NumericError("Overflow");
-}
 
 } // namespace
 

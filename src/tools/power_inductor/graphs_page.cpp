@@ -59,7 +59,7 @@ void rectangle(report::Canvas& canvas, const QRectF& r) {
     canvas.lineTo(r.left(), r.top());
 }
 
-void text(report::Canvas& canvas, double x, double y, const QString& s) {
+void printAt(report::Canvas& canvas, double x, double y, const QString& s) {
     canvas.moveTo(x, y);
     canvas.print(s);
 }
@@ -70,11 +70,11 @@ void drawBlock(report::Canvas& canvas, const GraphSheet& g) {
         const auto u = static_cast<std::size_t>(r);
         const double y = r * kRowHeight;
         if (!g.labels[u].isEmpty())
-            text(canvas, kLabelX, y, g.labels[u]);
+            printAt(canvas, kLabelX, y, g.labels[u]);
         if (!g.current[u].isEmpty())
-            text(canvas, kCurrentX, y, shownEntry(g.current[u]));
+            printAt(canvas, kCurrentX, y, shownEntry(g.current[u]));
         if (!g.stored[u].isEmpty())
-            text(canvas, kStoredX, y, shownEntry(g.stored[u]));
+            printAt(canvas, kStoredX, y, shownEntry(g.stored[u]));
     }
 }
 
@@ -87,12 +87,12 @@ void drawChart(report::Canvas& canvas, const GraphSheet& g, int tab) {
     rectangle(canvas, frame);
 
     canvas.setFontSize(9);
-    text(canvas, frame.left() + (frame.width() - canvas.textWidth(c.title)) / 2, frame.top() + 60,
-         c.title);
+    printAt(canvas, frame.left() + (frame.width() - canvas.textWidth(c.title)) / 2,
+            frame.top() + 60, c.title);
     canvas.setFontSize(7);
-    text(canvas, frame.left() + 120, plot.top() - 300, c.yTitle);
-    text(canvas, plot.left() + (plot.width() - canvas.textWidth(c.xTitle)) / 2, plot.bottom() + 300,
-         c.xTitle);
+    printAt(canvas, frame.left() + 120, plot.top() - 300, c.yTitle);
+    printAt(canvas, plot.left() + (plot.width() - canvas.textWidth(c.xTitle)) / 2,
+            plot.bottom() + 300, c.xTitle);
 
     const std::vector<QPointF> series[2] = {
         seriesPoints(g, c, 0), g.hasStored ? seriesPoints(g, c, 1) : std::vector<QPointF>{}};
@@ -120,13 +120,13 @@ void drawChart(report::Canvas& canvas, const GraphSheet& g, int tab) {
         const double x = mapX(v);
         canvas.line(x, plot.bottom(), x, plot.bottom() + 60);
         const QString t = tickText(v, ax.step);
-        text(canvas, x - canvas.textWidth(t) / 2, plot.bottom() + 80, t);
+        printAt(canvas, x - canvas.textWidth(t) / 2, plot.bottom() + 80, t);
     }
     for (double v = ay.low; v <= ay.high + ay.step / 2; v += ay.step) {
         const double y = mapY(v);
         canvas.line(plot.left() - 60, y, plot.left(), y);
         const QString t = tickText(v, ay.step);
-        text(canvas, plot.left() - 100 - canvas.textWidth(t), y - canvas.textHeight(t) / 2, t);
+        printAt(canvas, plot.left() - 100 - canvas.textWidth(t), y - canvas.textHeight(t) / 2, t);
     }
 
     // The legend names the series as the header row does; the stored one only when stored.
@@ -141,7 +141,7 @@ void drawChart(report::Canvas& canvas, const GraphSheet& g, int tab) {
         canvas.setLineWidth(2);
         canvas.line(legendX, legendY + 90, legendX + 300, legendY + 90);
         canvas.setColor(Qt::black);
-        text(canvas, legendX + 380, legendY, name);
+        printAt(canvas, legendX + 380, legendY, name);
         legendX += 600 + canvas.textWidth(name);
     }
 

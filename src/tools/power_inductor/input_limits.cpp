@@ -2,6 +2,7 @@
 // against its box's limits, the values that follow from it are calculated
 // again, and the gap, the curves and the chart follow.
 #include "tools/power_inductor/box_limits.h"
+#include "tools/power_inductor/finite_values.h"
 #include "tools/power_inductor/limit_messages.h"
 #include "tools/power_inductor/power_inductor_state.h"
 
@@ -18,11 +19,6 @@
 namespace kelmora::power_inductor {
 
 namespace {
-
-void requireFinite(double x) {
-    if (!std::isfinite(x))
-        throw NumericError("Overflow");
-}
 
 /// Asks limit question `id`: true for OK (take the limit).
 bool ask(int id) {

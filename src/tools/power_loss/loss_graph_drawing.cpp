@@ -2,6 +2,7 @@
 
 #include "common/numbers/format_mask.h"
 #include "common/numbers/number_text.h"
+#include "tools/power_loss/loss_graph_texts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,10 +17,6 @@ constexpr double kY0 = kGraphOriginY;
 constexpr double kPlotWidth = 7000;
 constexpr double kPlotHeight = 4500;
 const QColor kGridGrey(192, 192, 192);
-
-QString blankLed(double x) {
-    return QString::fromStdString(BlankLed(x));
-}
 
 void printAt(report::Canvas& c, double x, double y, const QString& text) {
     c.moveTo(x, y);

@@ -9,6 +9,7 @@
 
 #include "common/numbers/format_mask.h"
 #include "common/numbers/number_text.h"
+#include "tools/power_loss/loss_graph_texts.h"
 
 #include <algorithm>
 #include <array>
@@ -41,10 +42,6 @@ struct LegendEntry {
     double y = 0; ///< the line's height, an absolute y
     std::array<LegendText, 3> texts;
 };
-
-QString blankLed(double x) {
-    return QString::fromStdString(BlankLed(x));
-}
 
 std::vector<LegendEntry> entriesOf(const LossGraphSet& set, int lastGraph) {
     std::vector<LegendEntry> out;

@@ -1,6 +1,7 @@
 #include "tools/power_loss/loss_graph_picture.h"
 
 #include "common/report/painter_canvas.h"
+#include "tools/power_loss/screen_twips.h"
 
 #include <QPainter>
 
@@ -9,8 +10,6 @@
 namespace kelmora::power_loss {
 
 namespace {
-
-constexpr int kTwipsPerPixel = 15;
 
 QSize designedSize() {
     return (kLossPictureTwips / kTwipsPerPixel).toSize();

@@ -19,12 +19,8 @@ namespace {
 
 const QString kPowerType = QStringLiteral("power");
 
-void critical(const QString& text) {
-    platform::showMessage(text, platform::Buttons::Ok, platform::Icon::Critical);
-}
-
 void tellOverflow() {
-    critical(QStringLiteral("Overflow occured. Graph may not be accurate."));
+    platform::showCritical(QStringLiteral("Overflow occured. Graph may not be accurate."));
 }
 
 // Points 0..140 of a computed curve into a row, point 141 kept as held; the
@@ -113,9 +109,10 @@ void PowerLossModel::draw() {
     if (!chosen.isEmpty())
         row = CatalogueGradeFit::find(catalogue::shared(), chosen);
     if (!row) {
-        critical(chosen.isEmpty()
-                     ? QStringLiteral("The catalogue holds no power ferrite to draw a graph for.")
-                     : QStringLiteral("The ferrite %1 is not in the catalogue.").arg(chosen));
+        platform::showCritical(
+            chosen.isEmpty()
+                ? QStringLiteral("The catalogue holds no power ferrite to draw a graph for.")
+                : QStringLiteral("The ferrite %1 is not in the catalogue.").arg(chosen));
         return;
     }
     waveCompleted_ = false;
@@ -133,7 +130,7 @@ void PowerLossModel::draw() {
     }
     if (const auto message =
             CheckSineEntries({frequencyText, acFluxText, dcFluxText}, row->fit())) {
-        critical(*message);
+        platform::showCritical(*message);
         return;
     }
     if (!startNewPictureIfFull())
@@ -223,7 +220,7 @@ void PowerLossModel::SetUserB(int index, double valueMT) {
 
 std::optional<QByteArray> PowerLossModel::PVSave(const QString& header) const {
     if (pending_) {
-        critical(kWaveEntryOpen);
+        platform::showCritical(kWaveEntryOpen);
         return std::nullopt;
     }
     return EncodePVLogRecord(graphs_, header);
@@ -243,7 +240,7 @@ std::optional<models::LossFit> PowerLossModel::listedGradeFit(const QString& gra
 
 std::optional<LossGraphSet> PowerLossModel::readPVLog(codec::RecordReader record) const {
     if (pending_) {
-        critical(kWaveEntryOpen);
+        platform::showCritical(kWaveEntryOpen);
         return std::nullopt;
     }
     LossGraphSet graphs = DecodePVLogRecord(std::move(record));
@@ -265,11 +262,11 @@ bool PowerLossModel::PVLoad(codec::RecordReader record) {
 
 void PowerLossModel::PVPrint(const TextMeasure& measure) {
     if (pending_) {
-        critical(kWaveEntryOpen);
+        platform::showCritical(kWaveEntryOpen);
         return;
     }
     if (graphs_.graphCount == 0) {
-        critical(QStringLiteral("Please draw a graph before bolprinting."));
+        platform::showCritical(QStringLiteral("Please draw a graph before bolprinting."));
         return;
     }
     platform::printDrawing([&](report::Canvas& canvas) {

@@ -2,6 +2,7 @@
 
 #include "common/codec/entry_file_error.h"
 #include "tools/power_loss/loss_curves.h"
+#include "tools/power_loss/pv_log_refusal.h"
 #include "tools/power_loss/sine_check.h"
 
 #include <cmath>
@@ -9,10 +10,6 @@
 namespace kelmora::power_loss {
 
 namespace {
-
-[[noreturn]] void refuse() {
-    throw codec::EntryFileError::corrupted();
-}
 
 constexpr std::int16_t kCustomFlag = -1;
 

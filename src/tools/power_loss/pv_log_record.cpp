@@ -2,6 +2,7 @@
 
 #include "common/codec/entry_file_error.h"
 #include "common/codec/record_writer.h"
+#include "tools/power_loss/pv_log_refusal.h"
 
 #include <cmath>
 
@@ -21,11 +22,6 @@ void writeLabel(codec::RecordWriter& w, const QString& label) {
 
 QString readLabel(codec::RecordReader& r) {
     return QString::fromStdString(r.rawText(kLabelWidth));
-}
-
-// A record the window cannot show is refused whole, as every tool refuses one.
-[[noreturn]] void refuse() {
-    throw codec::EntryFileError::corrupted();
 }
 
 double finiteReal(codec::RecordReader& r) {

@@ -25,10 +25,6 @@ QString plainText(double x) {
     return QString::fromStdString(plain(x));
 }
 
-void critical(const QString& text) {
-    platform::showMessage(text, platform::Buttons::Ok, platform::Icon::Critical);
-}
-
 } // namespace
 
 WaveEntryModel::WaveEntryModel(WaveSink& sink) : sink_(sink) {
@@ -109,12 +105,12 @@ void WaveEntryModel::enter(WaveBox b) {
 
 void WaveEntryModel::enterPeriod() {
     if (period_.text.isEmpty()) {
-        critical(QStringLiteral("Please enter a value for the periodtime."));
+        platform::showCritical(QStringLiteral("Please enter a value for the periodtime."));
         return;
     }
     const double value = Val(period_.text);
     if (!(value >= kShortestPeriodUs)) {
-        critical(QStringLiteral("The period time has to be greater than 0.001"));
+        platform::showCritical(QStringLiteral("The period time has to be greater than 0.001"));
         return;
     }
     sink_.SetUserPeriodTime(value);
@@ -129,8 +125,8 @@ void WaveEntryModel::enterFlux(int k) {
     const double value = Val(typed);
     const double limit = 1000 * sink_.ReadBaclim();
     if (value > limit) {
-        critical(QStringLiteral("Please enter a value less than the saturation") +
-                 plainText(limit));
+        platform::showCritical(QStringLiteral("Please enter a value less than the saturation") +
+                               plainText(limit));
         return;
     }
     sink_.SetUserB(k, value);
@@ -163,19 +159,21 @@ void WaveEntryModel::enterTime(int i) {
         // The text must sort before "1" character by character: ".5" passes,
         // "1e-1" does not although it reads 0.1.
         if (!(typed < kEnd) || !(value > 0)) {
-            critical(QStringLiteral("please enter a value greater than zero, and less than one."));
+            platform::showCritical(
+                QStringLiteral("please enter a value greater than zero, and less than one."));
             return;
         }
     } else {
         const double before = Val(times_[static_cast<std::size_t>(i - 1)].text);
         if (!(value > before)) {
-            critical(QStringLiteral("Time ") + plainText(i) +
-                     QStringLiteral(" has to be greater than time") + plainText(i - 1));
+            platform::showCritical(QStringLiteral("Time ") + plainText(i) +
+                                   QStringLiteral(" has to be greater than time") +
+                                   plainText(i - 1));
             return;
         }
         if (value > 1) {
-            critical(QStringLiteral("Time ") + plainText(i) +
-                     QStringLiteral(" has to be less than 1"));
+            platform::showCritical(QStringLiteral("Time ") + plainText(i) +
+                                   QStringLiteral(" has to be less than 1"));
             return;
         }
     }

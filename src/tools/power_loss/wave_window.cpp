@@ -4,6 +4,7 @@
 #include "common/report/painter_canvas.h"
 #include "shell/command_button_enter.h"
 #include "tools/power_loss/number_box.h"
+#include "tools/power_loss/screen_twips.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -23,8 +24,6 @@
 namespace kelmora::power_loss {
 
 namespace {
-
-constexpr double kTwipsPerPixel = 15;
 
 // Shape1, the preview area, in twips.
 const QRect kPreviewArea(3360, 1680, 3735, 2415);

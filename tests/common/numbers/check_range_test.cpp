@@ -11,6 +11,10 @@
 
 #include <limits>
 
+// The file's own namespace: the test program's files may be compiled as one,
+// and another file's helpers have the same names.
+namespace check_range_test {
+
 using kelmora::CheckRange;
 using kelmora::platform::Icon;
 
@@ -73,3 +77,4 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"", 4, -1, 0, 0, nullptr}));
 
 } // namespace
+} // namespace check_range_test

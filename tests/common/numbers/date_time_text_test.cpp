@@ -9,6 +9,10 @@
 
 #include <QLocale>
 
+// The file's own namespace, to which its using-directives keep: the test
+// program's files may be compiled as one.
+namespace date_time_text_test {
+
 using namespace kelmora;
 
 namespace {
@@ -45,3 +49,4 @@ TEST(DateTimeText, NowReadsTheInjectedClock) {
 }
 
 } // namespace
+} // namespace date_time_text_test

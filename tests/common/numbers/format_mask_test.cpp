@@ -11,6 +11,10 @@
 #include <cmath>
 #include <limits>
 
+// The file's own namespace: the test program's files may be compiled as one,
+// and another file's helpers have the same names.
+namespace format_mask_test {
+
 using kelmora::Format;
 
 namespace {
@@ -121,3 +125,4 @@ TEST(Format, NonFiniteNeverReachesTheScreen) {
 }
 
 } // namespace
+} // namespace format_mask_test

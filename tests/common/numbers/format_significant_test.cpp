@@ -10,6 +10,10 @@
 
 #include <limits>
 
+// The file's own namespace: the test program's files may be compiled as one,
+// and another file's helpers have the same names.
+namespace format_significant_test {
+
 using kelmora::FormatSignificant;
 
 namespace {
@@ -63,3 +67,4 @@ TEST(FormatSignificant, NonFiniteThrows) {
 }
 
 } // namespace
+} // namespace format_significant_test

@@ -10,6 +10,10 @@
 #include <cmath>
 #include <limits>
 
+// The file's own namespace: the test program's files may be compiled as one,
+// and another file's helpers have the same names.
+namespace gapped_core_test {
+
 using namespace kelmora;
 
 namespace {
@@ -189,3 +193,4 @@ TEST(CalcGapLength, StepBoundEndsAnIterationThatCannotSettle) {
 }
 
 } // namespace
+} // namespace gapped_core_test

@@ -10,6 +10,10 @@
 #include <cmath>
 #include <string>
 
+// The file's own namespace: the test program's files may be compiled as one,
+// and another file's helpers have the same names.
+namespace leading_number_test {
+
 using kelmora::Val;
 
 namespace {
@@ -75,3 +79,4 @@ TEST(Val, BoxTextReadsTheSame) {
 }
 
 } // namespace
+} // namespace leading_number_test

@@ -8,6 +8,10 @@
 
 #include <limits>
 
+// The file's own namespace: the test program's files may be compiled as one,
+// and another file's helpers have the same names.
+namespace material_tables_test {
+
 using namespace kelmora;
 
 namespace {
@@ -120,3 +124,4 @@ TEST(MaterialTableText, BuiltInTablesHoldAllEntries) {
 }
 
 } // namespace
+} // namespace material_tables_test

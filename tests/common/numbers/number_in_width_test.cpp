@@ -19,6 +19,10 @@
 #include <string>
 #include <vector>
 
+// The file's own namespace: the test program's files may be compiled as one,
+// and another file's helpers have the same names.
+namespace number_in_width_test {
+
 using kelmora::Format;
 using kelmora::NumberInWidth;
 using kelmora::RoomOfColumn;
@@ -235,3 +239,4 @@ INSTANTIATE_TEST_SUITE_P(
                       Column{{"-8.8E+88", "8.8E-88"}, 8, {"8.88E+88"}}));
 
 } // namespace
+} // namespace number_in_width_test

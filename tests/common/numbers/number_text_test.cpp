@@ -11,6 +11,10 @@
 #include <cmath>
 #include <limits>
 
+// The file's own namespace: the test program's files may be compiled as one,
+// and another file's helpers have the same names.
+namespace number_text_test {
+
 using namespace kelmora;
 
 namespace {
@@ -68,3 +72,4 @@ TEST(NumberText, NonFiniteNeverBecomesText) {
 }
 
 } // namespace
+} // namespace number_text_test

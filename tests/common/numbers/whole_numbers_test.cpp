@@ -8,6 +8,10 @@
 
 #include <limits>
 
+// The file's own namespace: the test program's files may be compiled as one,
+// and another file's helpers have the same names.
+namespace whole_numbers_test {
+
 using namespace kelmora;
 
 namespace {
@@ -75,3 +79,4 @@ TEST(WholeNumbers, RoundingsRefuseWhatTheyCannotShow) {
 }
 
 } // namespace
+} // namespace whole_numbers_test

@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+// The file's own namespace, to which its using-directives keep: the test
+// program's files may be compiled as one.
+namespace canvas_test {
+
 using namespace kelmora::report;
 using Kind = CanvasOp::Kind;
 
@@ -132,3 +136,4 @@ TEST(RecordingCanvas, ReplaysAKeptDrawingInTwips) {
 }
 
 } // namespace
+} // namespace canvas_test

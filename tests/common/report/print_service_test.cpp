@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+// The file's own namespace, to which its using-directives keep: the test
+// program's files may be compiled as one.
+namespace print_service_test {
+
 using namespace kelmora;
 using report::Tab;
 using report::Zone;
@@ -57,3 +61,4 @@ TEST(PrintService, CancelledOrMissingPrinterPrintsNothing) {
 }
 
 } // namespace
+} // namespace print_service_test

@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+// The file's own namespace, to which its using-directives keep: the test
+// program's files may be compiled as one.
+namespace report_model_test {
+
 using namespace kelmora::report;
 
 namespace {
@@ -113,3 +117,4 @@ TEST(ColumnCursor, ZoneStarts) {
 }
 
 } // namespace
+} // namespace report_model_test

@@ -18,6 +18,10 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+// The file's own namespace, to which its using-directives keep: the test
+// program's files may be compiled as one.
+namespace report_renderer_test {
+
 using namespace kelmora::report;
 using Kind = CanvasOp::Kind;
 
@@ -296,3 +300,4 @@ TEST(RenderDrawing, PdfHoldsTheDrawnTextAtItsTwips) {
 }
 
 } // namespace
+} // namespace report_renderer_test

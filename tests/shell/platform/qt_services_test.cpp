@@ -19,6 +19,10 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+// The file's own namespace, to which its using-directives keep: the test
+// program's files may be compiled as one.
+namespace qt_services_test {
+
 using namespace kelmora::platform;
 
 namespace {
@@ -287,3 +291,4 @@ TEST(QtServices, InstallsEveryServiceAndRestoresThePrevious) {
 }
 
 } // namespace
+} // namespace qt_services_test

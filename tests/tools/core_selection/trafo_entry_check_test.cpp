@@ -163,13 +163,19 @@ private slots:
     void entriesThatBreakARuleOpenAndGoSaysWhich_data() {
         QTest::addColumn<RecordEdit>("edit");
         QTest::addColumn<QString>("message");
-        QTest::newRow("rise 0") << RecordEdit{[](TrafoEntries& e) { e.tempRise = "0"; }, {}}
+        // A one-character literal goes through std::string: gcc 12 at -O2 and above
+        // warns (-Wrestrict) about its own inlined assignment of one.
+        QTest::newRow("rise 0") << RecordEdit{[](TrafoEntries& e) {
+                                                  e.tempRise = std::string("0");
+                                              },
+                                              {}}
                                 << "Allowed temperature rise has to be greater than 0.";
         QTest::newRow("power not a number")
             << RecordEdit{[](TrafoEntries& e) { e.minPower = "abc"; }, {}}
             << "The minimum throughput power has to be greater than zero.";
-        QTest::newRow("frequency 1") << RecordEdit{[](TrafoEntries& e) { e.frequency = "1"; }, {}}
-                                     << "The operating frequency has to be greater than 1 kHz.";
+        QTest::newRow("frequency 1")
+            << RecordEdit{[](TrafoEntries& e) { e.frequency = std::string("1"); }, {}}
+            << "The operating frequency has to be greater than 1 kHz.";
         QTest::newRow("no family") << RecordEdit{[](TrafoEntries& e) { e.families = {}; }, {}}
                                    << "Please select a core family.";
     }

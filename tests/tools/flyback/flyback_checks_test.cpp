@@ -8,7 +8,9 @@
 
 #include <functional>
 
-namespace kelmora::flyback::test {
+// The file's own namespace: the test program's files may be compiled as one,
+// and another file's helpers have the same names.
+namespace kelmora::flyback::test::flyback_checks_test {
 namespace {
 
 using Setup = std::function<void(WizardFixture&)>;
@@ -375,4 +377,4 @@ TEST(FlybackChecks, Step7AirGap) {
 }
 
 } // namespace
-} // namespace kelmora::flyback::test
+} // namespace kelmora::flyback::test::flyback_checks_test

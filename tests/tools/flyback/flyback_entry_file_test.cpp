@@ -12,7 +12,9 @@
 
 #include <QByteArray>
 
-namespace kelmora::flyback::test {
+// The file's own namespace: the test program's files may be compiled as one,
+// and another file's helpers have the same names.
+namespace kelmora::flyback::test::flyback_entry_file_test {
 namespace {
 
 const QString kHeader = QStringLiteral("Flyback transformer design");
@@ -248,4 +250,4 @@ TEST(FlybackEntryFile, ForeignAndShortRecords) {
 }
 
 } // namespace
-} // namespace kelmora::flyback::test
+} // namespace kelmora::flyback::test::flyback_entry_file_test

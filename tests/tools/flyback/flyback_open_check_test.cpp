@@ -12,7 +12,9 @@
 
 #include <map>
 
-namespace kelmora::flyback::test {
+// The file's own namespace: the test program's files may be compiled as one,
+// and another file's helpers have the same names.
+namespace kelmora::flyback::test::flyback_open_check_test {
 namespace {
 
 const QString kHeader = QStringLiteral("Flyback transformer design");
@@ -73,4 +75,4 @@ TEST(FlybackOpenCheck, RefusesWhatTypingRefusesForTheSameReason) {
 }
 
 } // namespace
-} // namespace kelmora::flyback::test
+} // namespace kelmora::flyback::test::flyback_open_check_test

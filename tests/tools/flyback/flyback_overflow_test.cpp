@@ -15,7 +15,9 @@
 #include <map>
 #include <optional>
 
-namespace kelmora::flyback::test {
+// The file's own namespace: the test program's files may be compiled as one,
+// and another file's helpers have the same names.
+namespace kelmora::flyback::test::flyback_overflow_test {
 namespace {
 
 const QString kHeader = QStringLiteral("Flyback transformer design");
@@ -180,4 +182,4 @@ TEST(FlybackOverflow, EveryBoxTypedAndStoredGivesTheErrorOrItsMessageAndAgreesAf
 }
 
 } // namespace
-} // namespace kelmora::flyback::test
+} // namespace kelmora::flyback::test::flyback_overflow_test

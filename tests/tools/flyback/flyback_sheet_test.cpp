@@ -11,7 +11,9 @@
 
 #include <algorithm>
 
-namespace kelmora::flyback::test {
+// The file's own namespace: the test program's files may be compiled as one,
+// and another file's helpers have the same names.
+namespace kelmora::flyback::test::flyback_sheet_test {
 namespace {
 
 using Row = std::array<std::string, 8>;
@@ -197,4 +199,4 @@ TEST(FlybackSheet, NoThroughputShowsNoRise) {
 }
 
 } // namespace
-} // namespace kelmora::flyback::test
+} // namespace kelmora::flyback::test::flyback_sheet_test

@@ -122,10 +122,12 @@ inline const std::vector<RefusedRecord>& RefusedRecords() {
              {},
              [](FBEntries& e) { e.outputPosition = 3; },
              "outputs position 3"},
+            // A one-character literal goes through std::string: gcc 12 at -O2 and above
+            // warns (-Wrestrict) about its own inlined assignment of one.
             {"no secondary turns",
              D::Worked,
              {},
-             [](FBEntries& e) { e.secTurns = "0"; },
+             [](FBEntries& e) { e.secTurns = std::string("0"); },
              "secondary turns 0"},
             {"secondary turns not whole",
              D::Worked,

@@ -10,7 +10,9 @@
 
 #include <functional>
 
-namespace kelmora::forward {
+// The file's own namespace: the test program's files may be compiled as one,
+// and another file's helpers have the same names.
+namespace kelmora::forward::forward_checks_test {
 namespace {
 
 using Change = std::function<void(ForwardWizard&)>;
@@ -399,4 +401,4 @@ TEST_F(Checks, Step7) {
 }
 
 } // namespace
-} // namespace kelmora::forward
+} // namespace kelmora::forward::forward_checks_test

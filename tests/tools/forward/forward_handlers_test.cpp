@@ -12,7 +12,9 @@
 
 #include <functional>
 
-namespace kelmora::forward {
+// The file's own namespace: the test program's files may be compiled as one,
+// and another file's helpers have the same names.
+namespace kelmora::forward::forward_handlers_test {
 namespace {
 
 struct Wizard {
@@ -573,4 +575,4 @@ TEST_F(Handlers, AnInfiniteIntermediateIsACalculationError) {
 }
 
 } // namespace
-} // namespace kelmora::forward
+} // namespace kelmora::forward::forward_handlers_test

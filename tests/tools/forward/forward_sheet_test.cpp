@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
-namespace kelmora::forward {
+// The file's own namespace: the test program's files may be compiled as one,
+// and another file's helpers have the same names.
+namespace kelmora::forward::forward_sheet_test {
 namespace {
 
 using Row = std::array<std::string, kWindingColumns>;
@@ -345,4 +347,4 @@ TEST(ForwardAccessors, WindingLossesAndPowersOfAnExactBudget) {
 }
 
 } // namespace
-} // namespace kelmora::forward
+} // namespace kelmora::forward::forward_sheet_test

@@ -77,8 +77,9 @@ struct Row {
     int sheetRow;        ///< of the winding table
 };
 
-} // namespace
-
+// The test class stands in the anonymous namespace with the helpers it holds:
+// gcc warns (-Wsubobject-linkage) of a class outside it with members of their
+// types wherever the file is compiled as part of another, as in a unity build.
 class ForwardListsTest : public QObject {
     Q_OBJECT
 
@@ -254,6 +255,8 @@ private slots:
         QVERIFY(!window.findChild<QLineEdit*>("Output_text_2")->isVisible());
     }
 };
+
+} // namespace
 
 QTEST_MAIN(ForwardListsTest)
 #include "forward_window_lists_test.moc"

@@ -10,7 +10,9 @@
 
 #include <cmath>
 
-namespace kelmora::forward {
+// The file's own namespace: the test program's files may be compiled as one,
+// and another file's helpers have the same names.
+namespace kelmora::forward::forward_wizard_test {
 namespace {
 
 using test::ForwardCatalogue;
@@ -304,4 +306,4 @@ TEST(ForwardWizard, ReenterReturnsToStepOneKeepingTheEntries) {
 }
 
 } // namespace
-} // namespace kelmora::forward
+} // namespace kelmora::forward::forward_wizard_test

@@ -22,7 +22,9 @@
 
 #include <functional>
 
-namespace kelmora::forward {
+// The file's own namespace: the test program's files may be compiled as one,
+// and another file's helpers have the same names.
+namespace kelmora::forward::fwd_files_test {
 namespace {
 
 const QString kHeader = QStringLiteral("Forward transformer design");
@@ -179,9 +181,11 @@ TEST_F(Files, ABadFileChangesNothingTheCatalogueIncluded) {
         {"frequency not a number", changed([](FwdEntries& e) { e.inputs[0] = "abc"; })},
         {"duty factor", changed([](FwdEntries& e) { e.inputs[5] = "0.6"; })},
         {"creepage equal to the breadth", changed([](FwdEntries& e) { e.inputs[8] = "28"; })},
-        {"no primary turns", changed([](FwdEntries& e) { e.winding2Label = "0"; })},
-        {"primary strands", changed([](FwdEntries& e) { e.primStrands = "x"; })},
-        {"no primary wire", changed([](FwdEntries& e) { e.wireDiams[0] = "0"; })},
+        // A one-character literal goes through std::string: gcc 12 at -O2 and above
+        // warns (-Wrestrict) about its own inlined assignment of one.
+        {"no primary turns", changed([](FwdEntries& e) { e.winding2Label = std::string("0"); })},
+        {"primary strands", changed([](FwdEntries& e) { e.primStrands = std::string("x"); })},
+        {"no primary wire", changed([](FwdEntries& e) { e.wireDiams[0] = std::string("0"); })},
         {"no demagnetising wire", changed([](FwdEntries& e) { e.demagDiam = ""; })},
     };
     for (const Case& c : cases) {
@@ -315,4 +319,4 @@ TEST_F(Files, OpenRefusesWhatTypingRefuses) {
 }
 
 } // namespace
-} // namespace kelmora::forward
+} // namespace kelmora::forward::fwd_files_test

@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
-namespace kelmora::forward {
+// The file's own namespace: the test program's files may be compiled as one,
+// and another file's helpers have the same names.
+namespace kelmora::forward::fwd_log_record_test {
 namespace {
 
 QByteArray padded(const char* text, int width) {
@@ -171,4 +173,4 @@ TEST(FwdLogRecord, RefusesWhatCannotBePutBack) {
 }
 
 } // namespace
-} // namespace kelmora::forward
+} // namespace kelmora::forward::fwd_log_record_test

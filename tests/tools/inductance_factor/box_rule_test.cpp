@@ -275,6 +275,11 @@ Q_DECLARE_METATYPE(Start)
 Q_DECLARE_METATYPE(Field)
 Q_DECLARE_METATYPE(Outcome)
 
+namespace {
+
+// The test class stands in the anonymous namespace with the helpers it holds:
+// gcc warns (-Wsubobject-linkage) of a class outside it with members of their
+// types wherever the file is compiled as part of another, as in a unity build.
 class BoxRuleTest : public QObject {
     Q_OBJECT
 
@@ -573,6 +578,8 @@ private slots:
                             QString());
     }
 };
+
+} // namespace
 
 QTEST_MAIN(BoxRuleTest)
 #include "box_rule_test.moc"

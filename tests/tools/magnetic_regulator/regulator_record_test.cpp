@@ -11,7 +11,9 @@
 #include <cstring>
 #include <limits>
 
-namespace kelmora::regulator {
+// The file's own namespace: the test program's files may be compiled as one,
+// and another file's helpers have the same names.
+namespace kelmora::regulator::regulator_record_test {
 namespace {
 
 RegulatorRecord Example() {
@@ -89,4 +91,4 @@ TEST(RegulatorRecord, RefusedRecords) {
 }
 
 } // namespace
-} // namespace kelmora::regulator
+} // namespace kelmora::regulator::regulator_record_test

@@ -16,7 +16,9 @@
 
 #include <gtest/gtest.h>
 
-namespace kelmora::regulator {
+// The file's own namespace: the test program's files may be compiled as one,
+// and another file's helpers have the same names.
+namespace kelmora::regulator::regulator_report_test {
 namespace {
 
 const QDateTime kWhen{QDate(2010, 3, 4), QTime(14, 5, 6)};
@@ -158,4 +160,4 @@ TEST(RegulatorReport, RenderedPdfReadsBack) {
 }
 
 } // namespace
-} // namespace kelmora::regulator
+} // namespace kelmora::regulator::regulator_report_test

@@ -14,6 +14,10 @@
 #include <cstring>
 #include <limits>
 
+// The file's own namespace: the test program's files may be compiled as one,
+// and another file's helpers have the same names.
+namespace bh_log_record_test {
+
 using namespace kelmora;
 using namespace kelmora::power_inductor;
 
@@ -184,3 +188,4 @@ TEST(BHLogRecord, RecordsNoWindowWritesAreRefused) {
 }
 
 } // namespace
+} // namespace bh_log_record_test

@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+// The file's own namespace, to which its using-directives keep: the test
+// program's files may be compiled as one.
+namespace bh_loop_check_test {
+
 using namespace kelmora::power_inductor;
 
 namespace {
@@ -121,3 +125,4 @@ TEST(BHLoopCheck, LoopMustShrinkAsTheCoreWarms) {
 }
 
 } // namespace
+} // namespace bh_loop_check_test

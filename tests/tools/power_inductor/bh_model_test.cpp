@@ -10,6 +10,10 @@
 
 #include <cmath>
 
+// The file's own namespace, to which its using-directives keep: the test
+// program's files may be compiled as one.
+namespace bh_model_test {
+
 using namespace kelmora;
 using namespace kelmora::power_inductor;
 
@@ -73,3 +77,4 @@ TEST(BHModel, RowWithoutAValueIsRefused) {
 }
 
 } // namespace
+} // namespace bh_model_test

@@ -17,6 +17,10 @@
 
 #include <functional>
 
+// The file's own namespace: the test program's files may be compiled as one,
+// and another file's helpers have the same names.
+namespace entry_state_test {
+
 using namespace kelmora;
 using namespace kelmora::power_inductor;
 
@@ -275,3 +279,4 @@ TEST_F(EntryStateTest, EntriesThatDoNotFitChangeNothing) {
 }
 
 } // namespace
+} // namespace entry_state_test

@@ -17,6 +17,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+// The file's own namespace, to which its using-directives keep: the test
+// program's files may be compiled as one.
+namespace export_name_test {
+
 using namespace kelmora;
 using namespace kelmora::power_inductor;
 
@@ -178,3 +182,4 @@ TEST_F(ExportNameTest, ATargetThatIsNoFileGivesTheSaveError) {
 }
 
 } // namespace
+} // namespace export_name_test

@@ -29,9 +29,6 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
-using namespace kelmora;
-using namespace kelmora::power_inductor;
-
 namespace {
 /// While set, reading the workbook the export builds in its scratch folder fails.
 std::atomic<bool> scratchReadFails{false};
@@ -51,6 +48,13 @@ extern "C" ssize_t read(int fd, void* buffer, size_t count) {
     }
     return static_cast<ssize_t>(::syscall(SYS_read, fd, buffer, count));
 }
+
+// The file's own namespace, to which its using-directives keep: the test
+// program's files may be compiled as one.
+namespace export_test {
+
+using namespace kelmora;
+using namespace kelmora::power_inductor;
 
 namespace {
 
@@ -419,3 +423,4 @@ TEST_F(ExportTest, SpreadsheetProgramReadsTheSameNumbers) {
 }
 
 } // namespace
+} // namespace export_test

@@ -10,6 +10,10 @@
 
 #include <cmath>
 
+// The file's own namespace, to which its using-directives keep: the test
+// program's files may be compiled as one.
+namespace gap_laws_test {
+
 using namespace kelmora;
 using namespace kelmora::power_inductor;
 
@@ -109,3 +113,4 @@ TEST(GapLaws, Log10HasNoValueAtOrBelowZero) {
 }
 
 } // namespace
+} // namespace gap_laws_test

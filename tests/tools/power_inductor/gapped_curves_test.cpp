@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+// The file's own namespace, to which its using-directives keep: the test
+// program's files may be compiled as one.
+namespace gapped_curves_test {
+
 using namespace kelmora;
 using namespace kelmora::power_inductor;
 
@@ -88,3 +92,4 @@ TEST(GappedCurves, MaterialWithoutSlopeIsRefused) {
 }
 
 } // namespace
+} // namespace gapped_curves_test

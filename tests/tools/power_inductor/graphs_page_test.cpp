@@ -18,6 +18,10 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+// The file's own namespace, to which its using-directives keep: the test
+// program's files may be compiled as one.
+namespace graphs_page_test {
+
 using namespace kelmora;
 using namespace kelmora::power_inductor;
 using report::CanvasOp;
@@ -160,3 +164,4 @@ TEST_F(GraphsPageTest, RenderedPdfHoldsTheBlockAndFourDrawnCharts) {
 }
 
 } // namespace
+} // namespace graphs_page_test

@@ -15,6 +15,10 @@
 #include <functional>
 #include <vector>
 
+// The file's own namespace, to which its using-directives keep: the test
+// program's files may be compiled as one.
+namespace input_limits_test {
+
 using namespace kelmora;
 using namespace kelmora::power_inductor;
 using platform::Answer;
@@ -417,3 +421,4 @@ TEST_F(InputLimitsTest, TypedValuesWithoutAGradeWaitForOne) {
 }
 
 } // namespace
+} // namespace input_limits_test

@@ -14,6 +14,10 @@
 
 #include <cmath>
 
+// The file's own namespace, to which its using-directives keep: the test
+// program's files may be compiled as one.
+namespace power_inductor_state_test {
+
 using namespace kelmora;
 using namespace kelmora::power_inductor;
 using platform::Icon;
@@ -392,3 +396,4 @@ TEST(ValueBoxes, BoxTextsReadAsTheirLeadingNumber) {
 }
 
 } // namespace
+} // namespace power_inductor_state_test

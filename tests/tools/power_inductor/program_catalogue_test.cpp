@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+// The file's own namespace, to which its using-directives keep: the test
+// program's files may be compiled as one.
+namespace program_catalogue_test {
+
 using namespace kelmora;
 using namespace kelmora::power_inductor;
 
@@ -43,3 +47,5 @@ TEST(ProgramCatalogue, EveryCoreGradeAndTemperatureGivesCurves) {
     EXPECT_GT(curves, 500);
     catalogue::installShared(nullptr);
 }
+
+} // namespace program_catalogue_test

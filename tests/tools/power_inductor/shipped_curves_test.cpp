@@ -11,6 +11,10 @@
 #include <cmath>
 #include <string>
 
+// The file's own namespace, to which its using-directives keep: the test
+// program's files may be compiled as one.
+namespace shipped_curves_test {
+
 using namespace kelmora;
 using namespace kelmora::power_inductor;
 
@@ -94,3 +98,4 @@ TEST(ShippedCurves, PermeabilityAndALRunOnAcrossTheBranchBorders) {
 }
 
 } // namespace
+} // namespace shipped_curves_test

@@ -15,6 +15,10 @@
 
 #include <functional>
 
+// The file's own namespace: the test program's files may be compiled as one,
+// and another file's helpers have the same names.
+namespace typed_values_test {
+
 using namespace kelmora;
 using namespace kelmora::power_inductor;
 
@@ -139,3 +143,4 @@ TEST_F(TypedValuesTest, AnInfiniteIntermediateIsACalculationError) {
 }
 
 } // namespace
+} // namespace typed_values_test

@@ -95,8 +95,9 @@ bool activatedByTheWindowManager(const QPointer<QWidget>& w) {
     return w && QApplication::activeWindow() == w;
 }
 
-} // namespace
-
+// The test class stands in the anonymous namespace with the helpers it holds:
+// gcc warns (-Wsubobject-linkage) of a class outside it with members of their
+// types wherever the file is compiled as part of another, as in a unity build.
 class PowerLossDesktopTest : public QObject {
     Q_OBJECT
 
@@ -297,6 +298,8 @@ private slots:
         QCOMPARE(window->model().graphs().graphCount, 1);
     }
 };
+
+} // namespace
 
 QTEST_MAIN(PowerLossDesktopTest)
 #include "power_loss_desktop_test.moc"
