@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # What CI runs, within its time on a 2-core machine:
 # 1. One full build, sanitized: clang with Address- and UndefinedBehavior-
-#    Sanitizer and libFuzzer's coverage (-DKELMORA_FUZZ=ON), warnings as
-#    errors; every test runs in it, and its fuzz targets are the ones fuzzed.
+#    Sanitizer, libFuzzer's coverage in the program's code (-DKELMORA_FUZZ=ON)
+#    and warnings as errors; every test runs in it, and its fuzz targets are
+#    the ones fuzzed. Both builds compile each target's sources in batches
+#    (the unity build, on by default).
 # 2. The plain configuration with gcc, optimised, warnings as errors, only for
 #    what it finds that the sanitized build does not: gcc's warnings that need
 #    its optimiser, in the calculation libraries, and the benchmarks, which are
