@@ -184,8 +184,8 @@ void FlybackWizard::load() {
     std::vector<std::string> diameters;
     for (wires.moveFirst(); !wires.eof(); wires.moveNext())
         diameters.push_back(wires.field("dcu").toText());
-    for (const char* list : {"WireDiameter_combo_1", "WireDiameter_combo_2",
-                             "WireDiameter_combo_3", "PrimaryWireDiameter_combo"})
+    for (const char* list : {"WireDiameter_combo_1", "WireDiameter_combo_2", "WireDiameter_combo_3",
+                             "PrimaryWireDiameter_combo"})
         form_.addItems(list, diameters);
     step_ = 1;
 }

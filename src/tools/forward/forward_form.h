@@ -91,9 +91,7 @@ public:
     void setIndex(Ctl c, int i) { state_.setIndex(name(c), i); }
     void clearItems(Ctl c) { state_.clearItems(name(c)); }
     void addItem(Ctl c, const std::string& item) { state_.addItem(name(c), item); }
-    void addItems(Ctl c, const std::vector<std::string>& items) {
-        state_.addItems(name(c), items);
-    }
+    void addItems(Ctl c, const std::vector<std::string>& items) { state_.addItems(name(c), items); }
 
     static std::string name(Ctl c) { return std::string(ObjectName(c)); }
 

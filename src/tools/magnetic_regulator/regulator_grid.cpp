@@ -19,8 +19,8 @@ const char* const kHeadings[kGridColumns] = {"Toroid",          "N",
 
 /// The values of a row in the units of its columns, from ΔB to ΔT.
 std::array<double, 7> RowValues(const RegulatorRow& r) {
-    return {r.DeltaB,       1000 * r.DcuMax,         1000 * r.Ireset, 1e6 * r.Td,
-            1e6 * r.Tb,     1e6 * (r.Td + r.Tb),     r.DeltaT};
+    return {r.DeltaB,   1000 * r.DcuMax,     1000 * r.Ireset, 1e6 * r.Td,
+            1e6 * r.Tb, 1e6 * (r.Td + r.Tb), r.DeltaT};
 }
 
 } // namespace
