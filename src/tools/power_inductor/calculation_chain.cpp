@@ -54,9 +54,13 @@ void PowerInductorState::clickGrade(int row) {
     runChain();
 }
 
-void PowerInductorState::notice(const QString& text) {
-    if (checking_)
-        throw codec::EntryFileError::corrupted();
+void PowerInductorState::notice(const QString& text, bool fileMayCarry) {
+    if (checking_) {
+        if (!warnings_ || !fileMayCarry)
+            throw codec::EntryFileError::corrupted();
+        warnings_->append(text);
+        return;
+    }
     platform::showMessage(text, platform::Buttons::Ok, platform::Icon::Exclamation);
 }
 
@@ -91,7 +95,9 @@ void PowerInductorState::chainSteps(bool keepGap) {
     // The gap is solved again for the new grade: the held value takes over.
     if (!keepGap && design_.input == Box::Lg)
         design_.input = heldBox();
-    followInput(true);
+    // A µe carried over a change of grade, size or temperature is held to the
+    // maximum itself; a file put back holds its µe as it was typed.
+    followInput(true, checking_ ? Maximum::Typed : Maximum::Exact);
     recalculate();
     design_.calculated = true;
 }
@@ -130,25 +136,24 @@ void PowerInductorState::SetPermeabilityLimits() {
     }
 }
 
-PowerInductorState::Asked PowerInductorState::askedPermeability() const {
+PowerInductorState::Asked PowerInductorState::askedPermeability(Maximum limit) const {
     const Design& d = design_;
     Asked a;
     switch (d.input) {
     case Box::Lg:
-        a.mue = gapPermeability(readBox(Box::Lg, boxText(Box::Lg)).value, d.initialPerm,
-                                d.effPermMax, d.dims);
+        a.mue = gapPermeability(d.gapLength, d.initialPerm, d.effPermMax, d.dims);
         a.within = true; // a typed gap passed its own limits
         break;
     case Box::Al:
-        a.mue = PermeabilityFromAL(static_cast<float>(readBox(Box::Al, boxText(Box::Al)).value),
-                                   d.dims);
+        a.mue = PermeabilityFromAL(d.indFactor, d.dims);
         a.within = a.mue > 0 && a.mue <= d.effPermMax;
         break;
     default:
         // µe as the design holds it: as typed, or the value the window set (the
         // load's half of the maximum, the maximum), which its box shows rounded.
         a.mue = d.effPerm;
-        a.within = a.mue > 0 && permeabilityWithin(a.mue, d.effPermMax);
+        a.within = a.mue > 0 && (limit == Maximum::Exact ? a.mue <= d.effPermMax
+                                                         : permeabilityWithin(a.mue, d.effPermMax));
     }
     // A µe no 32-bit real holds (a long length with AL held) is the numeric error.
     requireFinite(a.mue);
@@ -161,20 +166,19 @@ void PowerInductorState::takeMaximum() {
     setBox(Box::Mue, design_.effPerm);
 }
 
-void PowerInductorState::followInput(bool announce) {
+void PowerInductorState::followInput(bool announce, Maximum limit) {
     Design& d = design_;
-    Asked a = askedPermeability();
+    Asked a = askedPermeability(limit);
     if (!a.within) {
         if (announce)
             notice(permeabilityMaximumMessage());
         takeMaximum();
-        a = askedPermeability();
+        a = askedPermeability(limit);
     }
     d.effPerm = a.mue;
-    if (d.input == Box::Lg)
-        d.gapLength = readBox(Box::Lg, boxText(Box::Lg)).value;
-    d.indFactor = d.input == Box::Al ? static_cast<float>(readBox(Box::Al, boxText(Box::Al)).value)
-                                     : ALFromPermeability(d.effPerm, d.dims);
+    // A held AL stays as the design holds it; µe follows from it.
+    if (d.input != Box::Al)
+        d.indFactor = ALFromPermeability(d.effPerm, d.dims);
     requireFinite(d.indFactor);
     if (d.input != Box::Mue)
         setBox(Box::Mue, d.effPerm);
@@ -192,10 +196,10 @@ void PowerInductorState::CalcGapFromPermeability() {
     const float ideal = IdealGap(d.effPerm, d.initialPerm, d.dims);
     requireFinite(ideal);
     if (SolveFringedGap(d.gapLength, ideal, d.dims) == GapSolve::LimitedByLeg) {
-        // The gap cannot be longer than its leg: the gap, as its box shows it,
-        // becomes the input, and µe and AL what it gives.
-        notice(gapLimitedMessage());
-        setGapText(d.gapLength);
+        // The gap cannot be longer than its leg: the gap at the leg becomes the
+        // input, and µe and AL what it gives.
+        notice(gapLimitedMessage(), true);
+        setBox(Box::Lg, d.gapLength);
         d.input = Box::Lg;
         followInput(false);
         return;

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace kelmora::power_inductor {
@@ -29,13 +30,20 @@ const QString& savedText(const BHEntries& e, Box box) {
     return e.texts[static_cast<std::size_t>(box)];
 }
 
+/// Whether the saved gap text is the one the window writes for a gap at the
+/// leg length.
+bool showsLeg(const BHEntries& e, const CoreDimensions& dims) {
+    return savedText(e, Box::Lg) == boxText(Box::Lg, dims.legLength);
+}
+
 /// Whether the saved text of µe, AL or the gap is one typing takes without a
 /// question, for the µe max and the dimensions of the file's core.
 bool typingTakes(const BHEntries& e, Box box, float mueMax, const CoreDimensions& dims) {
     const double v = readBox(box, savedText(e, box)).value;
     switch (box) {
     case Box::Lg:
-        return gapPasses(v, dims.legLength);
+        // A gap at the leg, which its box may show rounded up beyond it.
+        return gapPasses(v, dims.legLength) || showsLeg(e, dims);
     case Box::Al:
         return inductancePasses(v, mueMax, dims);
     default:
@@ -230,19 +238,27 @@ PowerInductorState PowerInductorState::openedDesign(const BHEntries& e) const {
     add(held);
     add(Box::Lg);
 
-    // A design from `input` (µe as its text reads, or `mue`); none where typing
-    // it (or, for the held value, the chain) would ask or warn.
-    const auto designFrom =
-        [&](Box input, std::optional<float> mue = {}) -> std::optional<PowerInductorState> {
-        if (input != held && !typingTakes(e, input, mueMax, d.dims))
+    // A design from `input` as its text reads, or from `value` (a µe the window
+    // set, a gap at one of its limits); none where typing the text would ask
+    // or (unless `warned`, for the held value) the chain would warn.
+    const auto designFrom = [&](Box input, std::optional<double> value = {},
+                                bool warned = false) -> std::optional<PowerInductorState> {
+        if (!value && input != held && !typingTakes(e, input, mueMax, d.dims))
             return std::nullopt;
         PowerInductorState trial = next;
-        trial.design_.input = input;
+        Design& t = trial.design_;
+        t.input = input;
+        const double v = value ? *value : readBox(input, savedText(e, input)).value;
         if (input == Box::Mue)
-            trial.design_.effPerm =
-                mue ? *mue : static_cast<float>(readBox(Box::Mue, savedText(e, Box::Mue)).value);
-        trial.design_.calculated = true; // the file's design, not the first default
+            t.effPerm = static_cast<float>(v);
+        else if (input == Box::Al)
+            t.indFactor = static_cast<float>(v);
+        else if (input == Box::Lg)
+            // A gap text beyond the leg that shows the leg is the gap at the leg.
+            t.gapLength = !value && aboveLimit(v, d.dims.legLength) ? d.dims.legLength : v;
+        t.calculated = true; // the file's design, not the first default
         trial.checking_ = true;
+        trial.warnings_ = warned ? std::optional<QStringList>(QStringList()) : std::nullopt;
         try {
             trial.runChain(input == Box::Lg);
         } catch (const std::exception&) {
@@ -257,23 +273,36 @@ PowerInductorState PowerInductorState::openedDesign(const BHEntries& e) const {
                 return false;
         return true;
     };
-    for (const Box input : order)
-        if (std::optional<PowerInductorState> trial = designFrom(input);
+    // A gap text the window wrote for one of the gap's limits stands for that
+    // limit, as OK on its question took it (a 32-bit real), or for the value
+    // it reads, as typed.
+    std::vector<std::pair<Box, std::optional<double>>> inputs;
+    for (const Box input : order) {
+        inputs.emplace_back(input, std::nullopt);
+        if (input == Box::Lg)
+            for (const float limit : {minGap(), d.dims.legLength})
+                if (savedText(e, Box::Lg) == power_inductor::boxText(Box::Lg, limit))
+                    inputs.emplace_back(input, limit);
+    }
+    for (const auto& [input, value] : inputs)
+        if (std::optional<PowerInductorState> trial = designFrom(input, value);
             trial && givesSavedTexts(*trial))
             return std::move(*trial);
     // A µe the window set, which its box shows rounded (the load's half of the
     // maximum, held over later choices): one between the three texts' roundings.
     if (const std::optional<float> mue = permeabilityOfTexts(
             {savedText(e, Box::Mue), savedText(e, Box::Al), savedText(e, Box::Lg)}, mui, d.dims))
-        if (std::optional<PowerInductorState> trial = designFrom(Box::Mue, mue);
+        if (std::optional<PowerInductorState> trial = designFrom(Box::Mue, *mue);
             trial && givesSavedTexts(*trial))
             return std::move(*trial);
 
     // No input gives the saved texts back (another catalogue's dimensions, or
     // texts edited): the design follows the input, the other two are worked out
-    // again; a box open to typing that shows another value must hold one that
-    // typing would take.
-    std::optional<PowerInductorState> trial = designFrom(fallback);
+    // again, with the message of a gap beyond the leg where the chain gives it
+    // (a µe beyond its maximum is what typing the file's core would ask of);
+    // a box open to typing that shows another value must hold one that typing
+    // would take.
+    std::optional<PowerInductorState> trial = designFrom(fallback, std::nullopt, true);
     if (!trial)
         refuse();
     const Design& t = trial->design_;
@@ -286,6 +315,9 @@ PowerInductorState PowerInductorState::openedDesign(const BHEntries& e) const {
 
 void PowerInductorState::take(PowerInductorState&& opened) {
     *this = std::move(opened);
+    const std::optional<QStringList> warnings = std::exchange(warnings_, std::nullopt);
+    for (const QString& text : warnings.value_or(QStringList()))
+        platform::showMessage(text, platform::Buttons::Ok, platform::Icon::Exclamation);
     if (grades_.items.isEmpty())
         platform::showMessage(notAvailableMessage(), platform::Buttons::Ok,
                               platform::Icon::Exclamation);

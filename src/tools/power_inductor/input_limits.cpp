@@ -105,10 +105,11 @@ std::optional<float> settle(Box box, double estimate, double typed, double previ
 
 void PowerInductorState::leaveBox(Box box) {
     // The text the box showed before it was typed in: what a Cancel puts back.
-    const QString untyped = typed_ == box ? untyped_ : texts_[index(box)];
+    const bool typed = typed_ == box;
+    const QString untyped = typed ? untyped_ : texts_[index(box)];
     if (box == Box::Mui || !boxEnabled(box)) {
         // A box disabled before its typing was checked takes none of it.
-        if (typed_ == box) {
+        if (typed) {
             typed_.reset();
             texts_[index(box)] = untyped;
         }
@@ -118,36 +119,43 @@ void PowerInductorState::leaveBox(Box box) {
     Snapshot before{design_, texts_};
     before.texts[index(box)] = untyped;
     const bool done = platform::guardedCalculation([&] {
-        // A number beyond a double is the numeric error as the text is read.
-        const BoxReading reading = readBox(box, texts_[index(box)]);
-        if (reading.refused) {
-            platform::showMessage(reading.message, platform::Buttons::Ok,
-                                  platform::Icon::Exclamation);
-            texts_[index(box)] = untyped;
-            return;
+        // A typed text is read as typed. A box only left holds the value the
+        // design holds, which it may show rounded: leaving it does not round
+        // that value away.
+        double value = designValue(design_, box);
+        if (typed) {
+            // A number beyond a double is the numeric error as the text is read.
+            const BoxReading reading = readBox(box, texts_[index(box)]);
+            if (reading.refused) {
+                platform::showMessage(reading.message, platform::Buttons::Ok,
+                                      platform::Icon::Exclamation);
+                texts_[index(box)] = untyped;
+                return;
+            }
+            value = reading.value;
         }
         // A number too large for the value's 32-bit real overflows as it is
         // stored, unless a limit of its box takes it first: µe and AL above
         // their maxima, a minimum area above the effective area.
         if (box != Box::Mue && box != Box::Al && box != Box::Amin)
-            requireFinite(heldValue(box, reading.value));
+            requireFinite(heldValue(box, value));
         switch (box) {
         case Box::Leff:
         case Box::Aeff:
         case Box::Amin:
-            checkDimension(box, reading.value, before);
+            checkDimension(box, value, before);
             break;
         case Box::Lleg:
-            checkLegLength(reading.value, before);
+            checkLegLength(value, before);
             break;
         case Box::Mue:
-            checkPermeability(reading.value, before);
+            checkPermeability(value, before);
             break;
         case Box::Al:
-            checkInductanceFactor(reading.value, before);
+            checkInductanceFactor(value, before);
             break;
         case Box::Lg:
-            checkGap(reading.value, before);
+            checkGap(value, before);
             break;
         case Box::Mui:
             break;
@@ -193,18 +201,21 @@ void PowerInductorState::checkDimension(Box box, double typed, const Snapshot& b
 void PowerInductorState::heldValueCheck(Box box, const Snapshot& before) {
     Design& d = design_;
     updateMaxima();
-    // With other dimensions the held µe (or AL) stays, as its box shows it.
+    // With other dimensions the held µe (or AL) stays as the design holds it.
     holdOverNewDimensions(before.design.dims);
-    const Asked asked = askedPermeability();
-    if (!asked.within) {
+    // A held µe is held to its maximum through its AL, against the AL of µe
+    // max, as the dimension is limited below; a held AL through the µe it needs.
+    const Asked asked = askedPermeability(Maximum::Exact);
+    const bool exceeds = fixPermeability_ && d.input == Box::Mue
+                             ? ALFromPermeability(asked.mue, d.dims) > d.indFactorMax
+                             : !asked.within;
+    if (exceeds) {
         if (!ask(heldValueMessage(box, fixPermeability_))) {
             cancel(before);
             return;
         }
         if (fixPermeability_)
             d.effPerm = asked.mue;
-        else
-            d.indFactor = static_cast<float>(readBox(Box::Al, boxText(Box::Al)).value);
         if (!limitDimension(box, designValue(before.design, box))) {
             if (fixPermeability_) {
                 cancel(before);
@@ -349,7 +360,8 @@ void PowerInductorState::checkPermeability(double typed, const Snapshot& before)
 void PowerInductorState::checkInductanceFactor(double typed, const Snapshot& before) {
     Design& d = design_;
     // An AL beyond a 32-bit real needs a µe beyond every maximum.
-    const float mue = PermeabilityFromAL(static_cast<float>(typed), d.dims);
+    const auto al = static_cast<float>(typed);
+    const float mue = PermeabilityFromAL(al, d.dims);
     if (!aboveLimit(typed, 0.0f) || !(mue <= d.effPermMax)) {
         if (!ask(14)) {
             cancel(before);
@@ -358,40 +370,36 @@ void PowerInductorState::checkInductanceFactor(double typed, const Snapshot& bef
         takeMaximum();
     } else {
         d.input = Box::Al;
+        d.indFactor = al;
     }
     followInput(false);
 }
 
 void PowerInductorState::checkGap(double typed, const Snapshot& before) {
     Design& d = design_;
+    // A typed gap is used as typed (a typed 6.3 µm, whose 64-bit value lies
+    // just below the 32-bit minimum, passes and stays 6.3 µm); OK takes the
+    // limit itself, the 32-bit minimum gap or leg length.
     double v = typed;
     if (belowLimit(v, minGap())) {
         if (!ask(15)) {
             cancel(before);
             return;
         }
-        setGapText(minGap());
-        v = readBox(Box::Lg, boxText(Box::Lg)).value;
+        v = minGap();
+        setBox(Box::Lg, v);
     }
     if (aboveLimit(v, d.dims.legLength)) {
         if (!ask(16)) {
             cancel(before);
             return;
         }
-        setGapText(d.dims.legLength);
+        v = d.dims.legLength;
+        setBox(Box::Lg, v);
     }
-    // The gap is used as its box shows it: a typed 6.3 µm, whose 64-bit value
-    // lies just below the 32-bit minimum, passes and stays 6.3 µm.
     d.input = Box::Lg;
+    d.gapLength = v;
     followInput(false);
-}
-
-void PowerInductorState::setGapText(double gap) {
-    setBox(Box::Lg, gap);
-    // Rounded to 0.1 µm a gap at the leg length may read longer than the leg,
-    // which leaving the box again would refuse: it is shown rounded down.
-    if (aboveLimit(readBox(Box::Lg, boxText(Box::Lg)).value, design_.dims.legLength))
-        texts_[index(Box::Lg)] = roundedText(1e6 * gap - 0.05, 1);
 }
 
 } // namespace kelmora::power_inductor

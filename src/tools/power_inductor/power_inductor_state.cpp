@@ -96,6 +96,8 @@ double PowerInductorState::boxValue(Box box) const {
 void PowerInductorState::typeBoxText(Box box, const QString& text) {
     if (box == Box::Mui || !boxEnabled(box))
         return;
+    if (typed_ && typed_ != box)
+        commitTyping();
     if (typed_ != box)
         untyped_ = texts_[index(box)];
     texts_[index(box)] = text;

@@ -49,10 +49,11 @@ struct Design {
     bool hasCurve = false;   ///< the curves belong to the present choices
     bool calculated = false; ///< a calculation has given µe, AL and the gap
     QString tableKey;        ///< the BHmath key `table` was built from
-    /// The box µe, AL and the gap follow from: AL or the gap as its text reads,
-    /// µe as `effPerm` holds it (typed, or the load's half of the maximum, the
-    /// maximum, a µe held over a change of core, none of them read back from
-    /// its rounded text). The other two are worked out from it.
+    /// The box µe, AL and the gap follow from, as the design holds its value
+    /// (`effPerm`, `indFactor`, `gapLength`): as typed, or as the window set it
+    /// (the load's half of µe max, a limit OK took, a µe or AL held over a
+    /// change of core), never read back from the box that shows it rounded.
+    /// The other two are worked out from it.
     Box input = Box::Mue;
 };
 
@@ -96,7 +97,8 @@ public:
     void blankPoint(int tab);
 
     /// A box text as the user types it; nothing is recalculated. A disabled box
-    /// (and the µi box) takes no typing.
+    /// (and the µi box) takes no typing. Another box typed in and not left is
+    /// checked first, as leaving it would: no typed text stands unchecked.
     void typeBoxText(Box box, const QString& text);
     /// Runs the check of a box typed in and not left yet, as leaving it would:
     /// Save and Print use the texts the boxes show, and those must be the design's.
@@ -118,15 +120,17 @@ public:
     /// gap: the one whose text gives back all three saved texts, or a µe between
     /// the three texts' roundings (µe as the window set it), else (another
     /// catalogue's dimensions) a typed text or the value the fix boxes hold, the
-    /// other two worked out again. Throws codec::EntryFileError::corrupted() for
-    /// entries that typing would not give: a choice the catalogue's lists do not
-    /// hold, a user-defined dimension below its box's limit (other than the catalogue
-    /// size's, which the option takes over), a text that is not a number, an input
-    /// (or a box open to typing) beyond its box's limits, a chain that would ask,
-    /// warn or not be finite.
+    /// other two worked out again, with the message of a gap beyond the leg. Throws
+    /// codec::EntryFileError::corrupted() for entries that typing would not give:
+    /// a choice the catalogue's lists do not hold, a user-defined dimension below
+    /// its box's limit (other than the catalogue size's, which the option takes
+    /// over), a text that is not a number, an input (or a box open to typing)
+    /// beyond its box's limits, a chain that would set µe to its maximum or not be
+    /// finite.
     PowerInductorState opened(const BHEntries& entries) const;
-    /// Takes a state opened() gave, with the message the saved core calls for (a
-    /// core without calculable grades).
+    /// Takes a state opened() gave, with the messages the saved design calls for
+    /// (a core without calculable grades; a design worked out again that its
+    /// chain warns of).
     void take(PowerInductorState&& opened);
     /// take(opened(entries)): nothing changes when the entries are refused.
     void restore(const BHEntries& entries);
@@ -191,9 +195,11 @@ private:
     /// while an entry file is checked it reaches Open.
     void runChain(bool keepGap = false);
     void chainSteps(bool keepGap);
-    /// A message of the chain (exclamation icon); while an entry file is checked,
-    /// the refusal of the file, whose values would not give the chain without it.
-    void notice(const QString& text);
+    /// A message of the chain (exclamation icon). While an entry file is checked,
+    /// the refusal of the input tried, whose values would not give the chain
+    /// without it; a message `fileMayCarry` (a gap beyond the leg, which a
+    /// change of core also gives) is kept for the design worked out again.
+    void notice(const QString& text, bool fileMayCarry = false);
     /// The end of every calculation: the gap for µe (unless the gap is the input),
     /// the curves and the chart. No curve while no grade is chosen or the table is
     /// another grade's.
@@ -202,19 +208,22 @@ private:
     /// modfixper2 is ticked, else AL.
     Box heldBox() const { return fixPermeability_ ? Box::Mue : Box::Al; }
     /// Other dimensions than `before`: the design follows the held value from
-    /// here on (AL as its box shows it, µe as the design holds it).
+    /// here on, µe or AL as the design holds it.
     void holdOverNewDimensions(const CoreDimensions& before);
-    /// The µe the input asks for, and whether it lies within µe max (as typing
-    /// takes µe: at most µe max rounded, used as it stands).
+    /// The maximum a µe input is held to: µe max rounded to a whole number, as
+    /// typing takes µe (251 passes for 250.6 and is used as typed), or µe max
+    /// itself, as every table build holds the µe it carries over.
+    enum class Maximum { Typed, Exact };
+    /// The µe the input asks for, and whether it lies within µe max.
     struct Asked {
         float mue = 0;
         bool within = false;
     };
-    Asked askedPermeability() const;
+    Asked askedPermeability(Maximum limit = Maximum::Typed) const;
     /// µe and AL from the input, written into the other boxes; a µe
     /// beyond its maximum is set to it (with its message when `announce`), and µe
     /// becomes the input.
-    void followInput(bool announce);
+    void followInput(bool announce, Maximum limit = Maximum::Typed);
     /// µe at its maximum (its box shows it rounded), the input from here on.
     void takeMaximum();
     // The checks of the input boxes (input_limits.cpp). `before` is the state
@@ -247,8 +256,6 @@ private:
     /// The gap for µe, shown in the gap box; limited to the leg length.
     void CalcGapFromPermeability();
     void setBox(Box box, double value) { texts_[index(box)] = power_inductor::boxText(box, value); }
-    /// The gap box set to `gap`, shown so that it reads back no longer than the leg.
-    void setGapText(double gap);
     /// No curve for the present choices: the charts lose their current curve.
     void dropCurve(const QString& note);
     void ShowStoredParameters();
@@ -264,7 +271,11 @@ private:
     bool enableGap_ = false;
     bool corrected_ = true;
     bool loadDone_ = false;
-    bool checking_ = false;    ///< an entry file is being checked on this copy
+    bool checking_ = false; ///< an entry file is being checked on this copy
+    /// While an entry file is checked: the chain's messages a file may carry,
+    /// shown when the window takes the copy; none, while every message refuses
+    /// the input tried.
+    std::optional<QStringList> warnings_;
     std::optional<Box> typed_; ///< a box typed in and not left yet
     QString untyped_;          ///< the text that box showed before the typing
 

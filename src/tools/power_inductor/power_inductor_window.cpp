@@ -401,8 +401,15 @@ void PowerInductorWindow::connectControls() {
             [this](bool on) { act([&] { state_.clickCorrected(on); }); });
     for (int b = 0; b < kBoxCount; ++b) {
         QLineEdit* e = boxes_[static_cast<std::size_t>(b)];
-        connect(e, &QLineEdit::textEdited, this,
-                [this, b](const QString& text) { state_.typeBoxText(static_cast<Box>(b), text); });
+        connect(e, &QLineEdit::textEdited, this, [this, b](const QString& text) {
+            const auto box = static_cast<Box>(b);
+            // Typing here while another box's typing is unchecked checks that
+            // one first, and the window shows what the check gave.
+            if (state_.typingBox() && state_.typingBox() != box)
+                act([&] { state_.typeBoxText(box, text); });
+            else
+                state_.typeBoxText(box, text);
+        });
         if (static_cast<Box>(b) != Box::Mui)
             // Enter sends the focus on to Combo1, so that leaving the box runs its
             // check, as leaving it by Tab or a click does.

@@ -20,14 +20,15 @@ struct PermeabilityTexts {
 };
 
 /// The texts the boxes show for µe on a core of µi `initialPerm`: µe, its AL
-/// and the gap solved for it. None when the gap would be longer than the leg
-/// or a law has no finite value.
+/// and the gap solved for it. None when the gap would be longer than the leg;
+/// throws NumericError where a law has no finite value.
 std::optional<PermeabilityTexts> textsOfPermeability(float mue, float initialPerm,
                                                      const CoreDimensions& core);
 
-/// A µe (32-bit) whose texts are `saved`, found between the roundings of
-/// the three: the µe and AL texts bound it, the gap's (which falls as µe
-/// rises) narrows it down. None when no µe gives all three.
+/// A µe (32-bit) whose texts are `saved`, searched over every µe the µe text
+/// stands for: AL's text (which rises with µe) and the gap's (which falls as
+/// µe rises, and beyond the leg below it) narrow it down. None when no µe
+/// gives all three.
 std::optional<float> permeabilityOfTexts(const PermeabilityTexts& saved, float initialPerm,
                                          const CoreDimensions& core);
 

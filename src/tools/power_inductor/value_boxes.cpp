@@ -3,6 +3,7 @@
 #include "common/numbers/leading_number.h"
 #include "common/numbers/number_in_width.h"
 #include "common/numbers/number_text.h"
+#include "common/numbers/numeric_error.h"
 #include "tools/power_inductor/gap_laws.h"
 
 #include <cmath>
@@ -68,10 +69,20 @@ QStringList widestBoxTexts(Box box) {
 }
 
 QString shownBoxText(Box box, const QString& text) {
-    if (text.size() <= boxRoom(box))
+    const auto room = static_cast<std::size_t>(boxRoom(box));
+    if (static_cast<std::size_t>(text.size()) <= room)
         return text;
-    return QString::fromStdString(
-        NumberInWidth(text.toStdString(), static_cast<std::size_t>(boxRoom(box))));
+    const std::string shown = NumberInWidth(text.toStdString(), room);
+    if (shown.size() <= room)
+        return QString::fromStdString(shown);
+    // What leads the number it ends with leaves it no room ("473+dZ7 ... 00"):
+    // the box shows the value the text stands for, the number it begins with,
+    // or, for a number beyond a double (a typing not yet refused), the text.
+    try {
+        return QString::fromStdString(NumberInWidth(GeneralNumber(Val(text)), room));
+    } catch (const NumericError&) {
+        return text;
+    }
 }
 
 QString emptyLegLengthMessage() {

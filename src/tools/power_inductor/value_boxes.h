@@ -46,7 +46,9 @@ int boxRoom(Box box);
 QStringList widestBoxTexts(Box box);
 /// What a box shows of its text while no one types in it: the text, or, when
 /// it is longer than the box's room, the number it ends with in E notation in
-/// that room (NumberInWidth). The design and the entry file keep the text.
+/// that room (NumberInWidth), or, where what leads that number leaves it no
+/// room, the value the text reads as (its leading number) in that room. Never
+/// more than the room. The design and the entry file keep the text.
 QString shownBoxText(Box box, const QString& text);
 
 /// The message of an empty leg-length box.

@@ -78,13 +78,16 @@ bool shows(Box box, const QString& text, double value) {
 }
 
 // Every shown value belongs to one design: µe max is that of the dimensions,
-// µe lies at or below it as typing rounds it (251 passes for a maximum of
-// 250.6), AL is that of µe, the gap gives µe, and each box shows its value.
+// µe lies at or below it (a typed µe at or below it as typing rounds it: 251
+// passes for a maximum of 250.6), AL is that of µe, the gap gives µe, and each
+// box shows its value.
 void expectOneDesign(const PowerInductorState& s, const std::string& where) {
     const Design& d = s.design();
     EXPECT_EQ(d.effPermMax, static_cast<float>(PermeabilityOfGap(minGap(), d.initialPerm, d.dims)))
         << where;
-    EXPECT_LE(d.effPerm, std::max(d.effPermMax, static_cast<float>(RoundTo(d.effPermMax, 0))))
+    const bool typed = d.input == Box::Mue &&
+                       static_cast<float>(readBox(Box::Mue, s.boxText(Box::Mue)).value) == d.effPerm;
+    EXPECT_LE(d.effPerm, typed ? static_cast<float>(RoundTo(d.effPermMax, 0)) : d.effPermMax)
         << where;
     EXPECT_NEAR(d.indFactor, ALFromPermeability(d.effPerm, d.dims), 2e-6 * d.indFactor) << where;
     EXPECT_NEAR(PermeabilityOfGap(d.gapLength, d.initialPerm, d.dims), d.effPerm, 1e-4 * d.effPerm)
@@ -371,16 +374,35 @@ TEST_F(InputLimitsTest, ShortLengthTakesTheLengthOfTheHeldPermeability) {
 }
 
 // With AL held, the length where AL·le/(Ae·µ0) meets µe max:
-// le = µi·(Ae·µ0/AL − Ae·g/(F·Amin)) = 74.3234 mm for the AL of 2048.5 nH its box
-// shows, shown and used as 74.32 mm.
+// le = µi·(Ae·µ0/AL − Ae·g/(F·Amin)) = 74.3212 mm for the held AL of 2048.5452 nH
+// (its box shows 2048.5), shown and used as 74.32 mm.
 TEST_F(InputLimitsTest, LongLengthWithALHeldLimitsTheLength) {
     prepare(Start::UserAL);
-    const auto al = static_cast<float>(readBox(Box::Al, text(Box::Al)).value);
+    const float al = state.design().indFactor;
     leave(Box::Leff, "100");
     const Design& d = state.design();
     EXPECT_EQ(d.dims.effLength, static_cast<float>(74.32e-3));
-    EXPECT_EQ(d.indFactor, al) << "AL is held as its box shows it";
+    EXPECT_EQ(d.indFactor, al) << "AL is held as the design holds it, not as its box shows it";
     EXPECT_EQ(d.effPerm, PermeabilityFromAL(al, d.dims));
+}
+
+// Typing in a box while another box's typing is unchecked (its focus never
+// left it, as in a window that was not active) checks that one first: a
+// minimum area above the effective area asks M7 and takes the effective area,
+// instead of standing in its box, and in the saved file, beside a design made
+// without it.
+TEST_F(InputLimitsTest, TypingInAnotherBoxChecksTheFirstOne) {
+    prepare(Start::UserAL);
+    state.typeBoxText(Box::Amin, QStringLiteral("32767[x]"));
+    EXPECT_TRUE(services.messages.shown.empty());
+    state.typeBoxText(Box::Leff, QStringLiteral("30"));
+    EXPECT_EQ(services.messages.texts(), QStringList{limitMessage(7)});
+    EXPECT_EQ(text(Box::Amin), QStringLiteral("40"));
+    EXPECT_EQ(state.design().dims.minArea, state.design().dims.effArea);
+    EXPECT_EQ(state.typingBox(), Box::Leff);
+    EXPECT_EQ(text(Box::Leff), QStringLiteral("30"));
+    state.leaveBox(Box::Leff);
+    expectOneDesign(state, "both boxes left");
 }
 
 TEST_F(InputLimitsTest, ShorterLegLowersTheMaximumWithItsMessage) {

@@ -74,6 +74,12 @@ class PowerInductorShellTest : public QObject {
         auto* b = child<QAbstractButton>(name);
         QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(4, b->height() / 2));
     }
+    /// Clicks row `row` of a list as the user does.
+    void clickRow(const char* name, int row) const {
+        auto* list = child<QListWidget>(name);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(row)).center());
+    }
     /// Types into a box and presses Enter, which leaves it.
     void type(Box b, const char* text) const {
         QLineEdit* e = box(b);
@@ -429,6 +435,111 @@ private slots:
         QCOMPARE(services->messages.texts(),
                  setting == 6 ? QStringList{notAvailableMessage()} : QStringList());
         QCOMPARE(shell::appState().CurrentTool, 7);
+        QCOMPARE(record(), saved);
+        expectBoxesShowTheDesign("reopened");
+    }
+
+    // The values the window keeps itself, worked out by hand from the laws for
+    // E1 (le 24.02 mm, Ae 40 mm², Amin 39 mm², leg 10.02 mm; MK21 at 25 °C, µi
+    // 4100; µe max 1957.8468 at the 6.3 µm gap, shown 1958), through the window
+    // and then through File Save and File Open over another design:
+    // - on E2 (le 30 mm, Ae 50 mm², Amin 48 mm², leg 12 mm; µe max 2168.9282)
+    //   µe typed 2169 passes its box (µe max rounds to 2169); a click on E3, of
+    //   the same dimensions, builds the table again, which holds µe to the
+    //   maximum itself, with its message: µe 2168.9282, AL µe·µ0·Ae/le =
+    //   4542.59 nH, shown 4542.6 (2169 would give 4542.7), the gap 6.3 µm;
+    // - the same on E3 by a click on its grade MK21 after BAD (whose table has
+    //   no value);
+    // - AL held at the load's 2048.5452 nH (µe at the exact half of its maximum,
+    //   978.9234; the box shows 2048.5) over a length of 30 mm typed: µe =
+    //   AL·le/(Ae·µ0) = 1222.6354 (2048.5 would give 1222.6084), shown 1223;
+    // - a gap of 6.2 µm, OK on M15: the gap is the 32-bit minimum 6.3000002 µm;
+    // - a gap of 20000 µm, OK on M16: the 32-bit leg 10019.99999 µm, shown 10020;
+    // - the µe box left untouched after the load: µe stays the exact half.
+    void valuesTheWindowKeepsItself_data() {
+        QTest::addColumn<int>("setting");
+        QTest::addColumn<double>("mue");
+        QTest::addColumn<double>("gap");
+        QTest::addColumn<QStringList>("shown"); // µe, AL, gap
+        QTest::addColumn<QStringList>("messages");
+        const QStringList none;
+        const QStringList maximum{permeabilityMaximumMessage()};
+        QTest::newRow("held µe over the maximum, a size clicked")
+            << 0 << 2168.92822265625 << 0.0 << QStringList{"2169", "4542.6", "6.3"} << maximum;
+        QTest::newRow("held µe over the maximum, a grade clicked")
+            << 1 << 2168.92822265625 << 0.0 << QStringList{"2169", "4542.6", "6.3"}
+            << QStringList{platform::kCalculationError, permeabilityMaximumMessage()};
+        QTest::newRow("held AL over a new length")
+            << 2 << 1222.6353759765625 << 0.0 << QStringList{"1223", "2048.5", "17.1"} << none;
+        QTest::newRow("OK on M15") << 3 << 1957.8468017578125 << 6.300000222836388e-06
+                                   << QStringList{"1958", "4097.1", "6.3"}
+                                   << QStringList{limitMessage(15)};
+        QTest::newRow("OK on M16") << 4 << 4.898104667663574 << 0.01001999992877245
+                                   << QStringList{"5", "10.3", "10020"}
+                                   << QStringList{limitMessage(16)};
+        QTest::newRow("µe box left untouched")
+            << 5 << 978.9234008789062 << 0.0 << QStringList{"979", "2048.5", "18.6"} << none;
+    }
+
+    void valuesTheWindowKeepsItself() {
+        QFETCH(int, setting);
+        QFETCH(double, mue);
+        QFETCH(double, gap);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, messages);
+        services->messages.script = {platform::Answer::Ok};
+        switch (setting) {
+        case 0:
+        case 1:
+            clickRow("lstSizes", setting == 0 ? 1 : 2);
+            type(Box::Mue, "2169");
+            QVERIFY(window->state().design().effPerm == 2169.0f);
+            QCOMPARE(services->messages.texts(), QStringList());
+            if (setting == 0) {
+                clickRow("lstSizes", 2);
+            } else {
+                clickRow("lstMat", 1);
+                clickRow("lstMat", 0);
+            }
+            break;
+        case 2:
+            click("optUserdef");
+            click("modfixind2");
+            type(Box::Leff, "30");
+            QVERIFY(window->state().design().indFactor == 2.0485451841523172e-06f);
+            break;
+        case 3:
+        case 4:
+            click("modenbgap2");
+            type(Box::Lg, setting == 3 ? "6.2" : "20000");
+            break;
+        default:
+            box(Box::Mue)->setFocus();
+            QTest::keyClick(box(Box::Mue), Qt::Key_Tab);
+            QVERIFY(!box(Box::Mue)->hasFocus());
+            break;
+        }
+        QCOMPARE(services->messages.texts(), messages);
+        // Compared exactly: QCOMPARE would take two reals a few digits apart as equal.
+        const Design& d = window->state().design();
+        QVERIFY2(d.effPerm == static_cast<float>(mue),
+                 qPrintable(QStringLiteral("µe %1").arg(d.effPerm, 0, 'g', 9)));
+        QVERIFY2(gap == 0 || d.gapLength == gap,
+                 qPrintable(QStringLiteral("gap %1").arg(d.gapLength, 0, 'g', 17)));
+        QCOMPARE((QStringList{box(Box::Mue)->text(), box(Box::Al)->text(), box(Box::Lg)->text()}),
+                 shown);
+        expectBoxesShowTheDesign("calculated");
+
+        const QString file = path("design.log");
+        save(file);
+        const QByteArray saved = record();
+        click("optBrevandel");
+        clickRow("lstShapes", 1);
+        services->messages.clear();
+        open(file);
+        QCOMPARE(services->messages.texts(), QStringList());
+        QCOMPARE((QStringList{box(Box::Mue)->text(), box(Box::Al)->text(), box(Box::Lg)->text()}),
+                 shown);
         QCOMPARE(record(), saved);
         expectBoxesShowTheDesign("reopened");
     }

@@ -234,10 +234,10 @@ TEST_F(PowerInductorStateTest, WithALHeldPermeabilityFollowsTheDimensions) {
     const Design& d = state.design();
     // That µe needs a gap longer than the 30 mm leg: the gap stops at the leg.
     EXPECT_EQ(messages(), QStringList{gapLimitedMessage()});
-    // The gap is taken as its box shows it, so that the saved box gives it back.
+    // The gap is the leg length itself, a 32-bit real, which its box shows rounded.
     EXPECT_EQ(state.boxText(Box::Lg), QStringLiteral("30000"));
-    EXPECT_EQ(d.gapLength, 0.03);
-    EXPECT_EQ(d.effPerm, static_cast<float>(PermeabilityOfGap(0.03, d.initialPerm, d.dims)));
+    EXPECT_EQ(d.gapLength, static_cast<double>(0.03f));
+    EXPECT_EQ(d.effPerm, static_cast<float>(PermeabilityOfGap(0.03f, d.initialPerm, d.dims)));
     EXPECT_GT(d.indFactor, al);
     EXPECT_EQ(state.boxText(Box::Mue), roundedText(d.effPerm, 0));
     EXPECT_TRUE(d.hasCurve);

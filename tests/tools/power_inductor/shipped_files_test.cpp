@@ -576,6 +576,30 @@ private slots:
         QCOMPARE(services->messages.texts(), QStringList());
         QVERIFY(seen() == before);
     }
+
+    // A file the window wrote in a state it should never have reached (a
+    // minimum area typed without its check, "32767[x]" beside an effective
+    // area of 40 mm², and its µe of the area before) was refused as corrupted.
+    // It opens: no input gives all its texts back, so the design follows the
+    // held AL, whose gap would be longer than the leg, and says so; saved again
+    // it opens with the same texts and bytes and no message.
+    void fileSavedInAStateTypingNoLongerReachesOpens() {
+        const QString written = QStringLiteral(
+            KELMORA_SOURCE_DIR "/tests/fuzz/power_inductor/corpus/bh_log_record/"
+                               "saved_then_refused_on_open");
+        QVERIFY(QFile::exists(written));
+        clickRow("lstShapes", 1); // another design in the window
+        services->messages.clear();
+        open(written);
+        QCOMPARE(services->messages.texts(), QStringList{gapLimitedMessage()});
+        QVERIFY(child<QRadioButton>("optUserdef")->isChecked());
+        QCOMPARE(box(Box::Amin)->text(), QStringLiteral("32767[x]"));
+        QCOMPARE(box(Box::Al)->text(), QStringLiteral("4301.9"));
+        QCOMPARE(box(Box::Lg)->text(), QStringLiteral("10020"));
+        services->messages.clear();
+        roundTrip(QStringLiteral("reopened"), [this] { clickRow("lstShapes", 1); });
+        QVERIFY2(faults.isEmpty(), qPrintable(report()));
+    }
 };
 
 QTEST_MAIN(ShippedFilesTest)
