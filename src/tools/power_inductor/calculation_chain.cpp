@@ -58,7 +58,7 @@ void PowerInductorState::notice(const QString& text, bool fileMayCarry) {
     if (checking_) {
         if (!warnings_ || !fileMayCarry)
             throw codec::EntryFileError::corrupted();
-        warnings_->append(text);
+        warnings_->push_back({text, platform::Buttons::Ok, platform::Icon::Exclamation, {}});
         return;
     }
     platform::showMessage(text, platform::Buttons::Ok, platform::Icon::Exclamation);

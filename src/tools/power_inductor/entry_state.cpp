@@ -7,6 +7,7 @@
 #include "catalogue/catalogue.h"
 #include "common/codec/entry_file_error.h"
 #include "common/numbers/numeric_error.h"
+#include "common/platform/guard.h"
 #include "common/platform/services.h"
 #include "tools/power_inductor/box_limits.h"
 #include "tools/power_inductor/saved_permeability.h"
@@ -76,6 +77,16 @@ float initialPermeability(const QString& key) {
     return MakeBHTable(readBHRow(rows)).initialPerm;
 }
 
+/// Whether the grade's table has values throughout.
+bool tableBuilds(const QString& key) {
+    try {
+        initialPermeability(key);
+        return true;
+    } catch (const NumericError&) {
+        return false;
+    }
+}
+
 } // namespace
 
 BHEntries PowerInductorState::entries() const {
@@ -133,6 +144,7 @@ PowerInductorState PowerInductorState::openedDesign(const BHEntries& e) const {
     // area is no refusal: typing a smaller effective area leaves it so.
     Design& d = next.design_;
     d.dims = row->dims;
+    bool typedDimensions = false;
     if (own) {
         for (std::size_t k = 0; k < row->texts.size(); ++k) {
             const auto b = static_cast<Box>(k);
@@ -142,6 +154,7 @@ PowerInductorState PowerInductorState::openedDesign(const BHEntries& e) const {
                 (!size && belowLimit(r.value, lowLimit(b))))
                 refuse();
             setDesignValue(d, b, r.value);
+            typedDimensions = typedDimensions || !size;
         }
     } else {
         for (std::size_t k = 0; k < row->texts.size(); ++k)
@@ -185,25 +198,30 @@ PowerInductorState PowerInductorState::openedDesign(const BHEntries& e) const {
     next.currentTab_ = e.tab;
 
     if (grades.isEmpty()) {
-        // No grade, no design: the boxes hold what they held, numbers (or the
-        // texts before the first result) that the design takes as they stand.
-        for (const Box b : {Box::Mui, Box::Mue, Box::Al, Box::Lg}) {
-            const QString& text = savedText(e, b);
-            const double v = readBox(b, text).value;
-            if ((text != designText(b) && !readsNumber(text)) || !std::isfinite(heldValue(b, v)))
-                refuse();
-            setDesignValue(d, b, v);
-        }
-        d.calculated = savedText(e, Box::Mui) != designText(Box::Mui);
-        d.input = next.heldBox();
-        d.effPermMax = d.initialPerm > 0
-                           ? static_cast<float>(PermeabilityOfGap(minGap(), d.initialPerm, d.dims))
-                           : 0.0f;
-        d.indFactorMax = ALFromPermeability(d.effPermMax, d.dims);
-        next.dropCurve(noGradeNote());
+        next.takeSavedTexts(e, noGradeNote());
         return next;
     }
+    next.gradeName_ = grades[e.grade];
+    next.bhKey_ = next.tempPrefix() + next.gradeName_;
+    try {
+        return next.designOfTexts(e);
+    } catch (const NumericError&) {
+        // The window keeps a choice whose chain has no finite value without a
+        // curve (a catalogue size of no area, a grade whose loop has no value),
+        // and a file saved so opens so; dimensions typed with such a chain,
+        // typing refuses.
+        if (own && typedDimensions && tableBuilds(next.bhKey_))
+            refuse();
+        next.takeSavedTexts(e, noCurveNote());
+        next.warnings_ = std::vector<platform::Message>{
+            {platform::kCalculationError, platform::Buttons::Ok, platform::Icon::Critical,
+             platform::kCalculationErrorTitle}};
+        return next;
+    }
+}
 
+PowerInductorState PowerInductorState::designOfTexts(const BHEntries& e) const {
+    const Design& d = design_;
     // µe, AL and the gap: the saved design follows from one of the three, as
     // its text reads, and the chain gives the other two. The one that gives
     // back all three saved texts is the design that was saved: a text typed
@@ -211,15 +229,13 @@ PowerInductorState PowerInductorState::openedDesign(const BHEntries& e) const {
     // enabled, the box the "fix" boxes leave open to typing, the held one, a
     // gap the window limited to the leg, and then a µe that none of the texts
     // gives back as it reads (one the window set).
-    next.gradeName_ = grades[e.grade];
-    next.bhKey_ = next.tempPrefix() + next.gradeName_;
     for (const Box b : {Box::Mue, Box::Al, Box::Lg})
         if (!readsNumber(savedText(e, b)))
             refuse();
-    const float mui = initialPermeability(next.bhKey_);
+    const float mui = initialPermeability(bhKey_);
     const auto mueMax = static_cast<float>(PermeabilityOfGap(minGap(), mui, d.dims));
     if (!std::isfinite(mueMax))
-        refuse();
+        throw NumericError("Overflow");
     const Box held = e.fixPermeability ? Box::Mue : Box::Al;
     std::vector<Box> order;
     const auto add = [&order](Box b) {
@@ -245,7 +261,7 @@ PowerInductorState PowerInductorState::openedDesign(const BHEntries& e) const {
                                 bool warned = false) -> std::optional<PowerInductorState> {
         if (!value && input != held && !typingTakes(e, input, mueMax, d.dims))
             return std::nullopt;
-        PowerInductorState trial = next;
+        PowerInductorState trial = *this;
         Design& t = trial.design_;
         t.input = input;
         const double v = value ? *value : readBox(input, savedText(e, input)).value;
@@ -258,9 +274,13 @@ PowerInductorState PowerInductorState::openedDesign(const BHEntries& e) const {
             t.gapLength = !value && aboveLimit(v, d.dims.legLength) ? d.dims.legLength : v;
         t.calculated = true; // the file's design, not the first default
         trial.checking_ = true;
-        trial.warnings_ = warned ? std::optional<QStringList>(QStringList()) : std::nullopt;
+        trial.warnings_ = warned ? std::optional(std::vector<platform::Message>()) : std::nullopt;
         try {
             trial.runChain(input == Box::Lg);
+        } catch (const NumericError&) {
+            if (warned)
+                throw; // no input gives the design a value
+            return std::nullopt;
         } catch (const std::exception&) {
             return std::nullopt; // this input would ask, warn or fail
         }
@@ -313,11 +333,42 @@ PowerInductorState PowerInductorState::openedDesign(const BHEntries& e) const {
     return std::move(*trial);
 }
 
+void PowerInductorState::takeSavedTexts(const BHEntries& e, const QString& note) {
+    // The boxes hold what they held, numbers (or the texts before the first
+    // result) that the design takes as they stand.
+    Design& d = design_;
+    for (const Box b : {Box::Mui, Box::Mue, Box::Al, Box::Lg}) {
+        const QString& text = savedText(e, b);
+        const double v = readBox(b, text).value;
+        if ((text != designText(b) && !readsNumber(text)) || !std::isfinite(heldValue(b, v)))
+            refuse();
+        setDesignValue(d, b, v);
+    }
+    d.calculated = savedText(e, Box::Mui) != designText(Box::Mui);
+    d.input = heldBox();
+    // The maxima the boxes are held to, where the core has them.
+    d.effPermMax = 0;
+    d.indFactorMax = 0;
+    try {
+        if (d.initialPerm > 0) {
+            const auto mueMax =
+                static_cast<float>(PermeabilityOfGap(minGap(), d.initialPerm, d.dims));
+            const float alMax = ALFromPermeability(mueMax, d.dims);
+            if (std::isfinite(mueMax) && std::isfinite(alMax)) {
+                d.effPermMax = mueMax;
+                d.indFactorMax = alMax;
+            }
+        }
+    } catch (const NumericError&) {
+    }
+    dropCurve(note);
+}
+
 void PowerInductorState::take(PowerInductorState&& opened) {
     *this = std::move(opened);
-    const std::optional<QStringList> warnings = std::exchange(warnings_, std::nullopt);
-    for (const QString& text : warnings.value_or(QStringList()))
-        platform::showMessage(text, platform::Buttons::Ok, platform::Icon::Exclamation);
+    const auto warnings = std::exchange(warnings_, std::nullopt);
+    for (const platform::Message& m : warnings.value_or(std::vector<platform::Message>()))
+        platform::showMessage(m.text, m.buttons, m.icon, m.title);
     if (grades_.items.isEmpty())
         platform::showMessage(notAvailableMessage(), platform::Buttons::Ok,
                               platform::Icon::Exclamation);

@@ -9,6 +9,7 @@
 // chart is never filled from two calculations. Messages go through the
 // platform services.
 
+#include "common/platform/services.h"
 #include "tools/power_inductor/bh_entries.h"
 #include "tools/power_inductor/bh_model.h"
 #include "tools/power_inductor/chart_data.h"
@@ -21,6 +22,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace kelmora::power_inductor {
 
@@ -247,6 +249,14 @@ private:
     void cancel(const Snapshot& before);
     /// opened() without turning a numeric error into the refusal.
     PowerInductorState openedDesign(const BHEntries& entries) const;
+    /// Of opened(), on the state with the file's choices: µe, AL and the gap
+    /// from the one of the three whose text gives back all three saved texts,
+    /// or the design worked out again. Throws NumericError where the chain has
+    /// no finite value for the file's design.
+    PowerInductorState designOfTexts(const BHEntries& entries) const;
+    /// Of opened(), without a design to work out (no grade, or a chain without
+    /// finite values): the saved texts as the values they read, no curve.
+    void takeSavedTexts(const BHEntries& entries, const QString& note);
     /// µe max (and AL max) for the present dimensions.
     void updateMaxima();
 
@@ -275,7 +285,7 @@ private:
     /// While an entry file is checked: the chain's messages a file may carry,
     /// shown when the window takes the copy; none, while every message refuses
     /// the input tried.
-    std::optional<QStringList> warnings_;
+    std::optional<std::vector<platform::Message>> warnings_;
     std::optional<Box> typed_; ///< a box typed in and not left yet
     QString untyped_;          ///< the text that box showed before the typing
 

@@ -5,7 +5,9 @@
 // action each box holds the value the design holds: the text the window
 // writes for it, or a typed text that reads back to exactly that value (a box
 // typed in and not left yet, whose check has not run, aside), and shows that
-// text, in E notation where it is too long for the box.
+// text, in E notation where it is too long for the box; and saved, the design
+// opens again with the same texts, which save the same bytes.
+#include "common/codec/entry_file_error.h"
 #include "fixture_catalogue.h"
 #include "recording_services.h"
 #include "shell/shell_host.h"
@@ -24,6 +26,8 @@ using namespace kelmora;
 using namespace kelmora::power_inductor;
 
 namespace {
+
+const QString kHeader = QStringLiteral("Power inductor properties").leftJustified(40);
 
 struct Environment {
     Environment() { catalogue::installShared(power_inductor::test::OpenFixtureCatalogue(dir)); }
@@ -58,6 +62,35 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     fuzz::fail(qPrintable(boxName(box) + QStringLiteral(" shows ") + text +
                                           QStringLiteral(" for ") +
                                           QString::number(value, 'g', 17)));
+            }
+            // The design saved and opened again gives the same texts, and saved
+            // once more the same bytes; a file the window wrote is never refused
+            // (a box typed in and not left is checked by Save first).
+            if (!s.typingBox()) {
+                const QByteArray saved = EncodeBHLogRecord(s.entries(), kHeader);
+                // The texts as the file keeps them, without the blanks that fill a field.
+                const BHEntries entries = DecodeBHLogRecord(saved);
+                QString texts;
+                for (const QString& t : entries.texts)
+                    texts += QLatin1Char('|') + t;
+                try {
+                    const PowerInductorState reopened = s.opened(entries);
+                    for (int b = 0; b < kBoxCount; ++b) {
+                        const auto box = static_cast<Box>(b);
+                        if (reopened.boxText(box) != entries.texts[static_cast<std::size_t>(b)])
+                            fuzz::fail(qPrintable(boxName(box) + QStringLiteral(" opens as ") +
+                                                  reopened.boxText(box) + QStringLiteral(": ") +
+                                                  texts));
+                    }
+                    fuzz::check(EncodeBHLogRecord(reopened.entries(), kHeader) == saved,
+                                "a saved design opened again saves other bytes");
+                } catch (const codec::EntryFileError&) {
+                    fuzz::fail(qPrintable(QStringLiteral("a file the window wrote is refused: ") +
+                                          texts +
+                                          QStringLiteral(" fix µe %1, gap %2")
+                                              .arg(s.fixPermeability())
+                                              .arg(s.enableGap())));
+                }
             }
             // The stored graph's titles are texts of the entry file.
             for (int tab = 0; tab < kTabCount; ++tab)

@@ -7,6 +7,7 @@
 // that does not fit the catalogue's lists changes nothing.
 #include "catalogue/layout.h"
 #include "common/codec/entry_file_error.h"
+#include "common/platform/guard.h"
 #include "fixture.h"
 #include "fixture_catalogue.h"
 #include "recording_services.h"
@@ -146,6 +147,51 @@ TEST_F(EntryStateTest, SizeWithoutGradesReopensWithItsMessage) {
     EXPECT_EQ(services.messages.texts(), QStringList{notAvailableMessage()});
     EXPECT_FALSE(reopened.design().hasCurve);
     EXPECT_EQ(record(reopened), bytes);
+}
+
+// A choice whose chain has no finite value stays chosen without a curve (E4's
+// effective area of 0, the grade BAD whose loop has no value, E4 with no grade
+// at 140 °C); the file saved so was refused as corrupted. It opens as it was:
+// the choice, the texts, no curve, and the message choosing it gave.
+TEST_F(EntryStateTest, ChoiceWithoutFiniteValuesReopensAsItWas) {
+    const struct {
+        const char* name;
+        const char* size;
+        const char* grade;
+        Temperature temperature;
+        QStringList messages;
+    } cases[] = {
+        {"a size of no area", "E4", nullptr, Temperature::C25, {platform::kCalculationError}},
+        {"a grade whose loop has no value",
+         "E3",
+         "BAD",
+         Temperature::C25,
+         {platform::kCalculationError}},
+        {"a size of no area without a grade",
+         "E4",
+         nullptr,
+         Temperature::C140,
+         {notAvailableMessage()}},
+    };
+    for (const auto& c : cases) {
+        saved = PowerInductorState();
+        saved.load();
+        saved.chooseTemperature(c.temperature);
+        saved.clickSize(static_cast<int>(saved.sizes().items.indexOf(c.size)));
+        if (c.grade)
+            saved.clickGrade(static_cast<int>(saved.grades().items.indexOf(c.grade)));
+        ASSERT_FALSE(saved.design().hasCurve) << c.name;
+        const QByteArray bytes = record(saved);
+        services.messages.clear();
+        reopened.restore(DecodeBHLogRecord(bytes));
+        EXPECT_EQ(services.messages.texts(), c.messages) << c.name;
+        EXPECT_FALSE(reopened.design().hasCurve) << c.name;
+        EXPECT_EQ(reopened.sizes().currentText(), QString::fromLatin1(c.size)) << c.name;
+        for (int b = 0; b < kBoxCount; ++b)
+            EXPECT_EQ(reopened.boxText(static_cast<Box>(b)), saved.boxText(static_cast<Box>(b)))
+                << c.name << ": " << boxName(static_cast<Box>(b)).toStdString();
+        EXPECT_EQ(record(reopened), bytes) << c.name;
+    }
 }
 
 // A catalogue whose first size lists no calculable grade: the load gives no
