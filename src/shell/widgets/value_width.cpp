@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
+#include <QValidator>
 
 #include <algorithm>
 
@@ -74,6 +75,36 @@ void setWidth(QWidget* control, int width) {
         control->setMinimumWidth(width);
 }
 
+/// Holds a box to the characters of its field. A maximum length would cut an
+/// insertion to the room left ("300.12345678" pasted into ten characters gives
+/// "300.123456", another number); an edit its validator calls Invalid is
+/// undone by QLineEdit instead, whatever made it (a key, Paste, a drop, the
+/// selection's middle-click paste): the box keeps the text it had, and for a
+/// key or Paste its selection and cursor too.
+class FieldWidth : public QValidator {
+public:
+    FieldWidth(QLineEdit* edit, int characters)
+        : QValidator(edit), edit_(edit), characters_(characters) {}
+
+    State validate(QString& text, int& position) const override {
+        if (text.size() <= characters_)
+            return Acceptable;
+        // An edit is what the user can undo: setText() clears the undo history
+        // before its text is validated, every edit adds to it first. A text
+        // the program sets is cut to the field, as a maximum length cut it,
+        // so that the box holds nothing it would not accept.
+        if (edit_->isUndoAvailable())
+            return Invalid;
+        text.truncate(characters_);
+        position = std::min(position, characters_);
+        return Acceptable;
+    }
+
+private:
+    const QLineEdit* edit_;
+    int characters_;
+};
+
 } // namespace
 
 int widthForTexts(const QWidget* control, const QStringList& texts) {
@@ -125,7 +156,7 @@ void keepFieldWidth(QWidget* control, int characters) {
     if (auto* list = qobject_cast<QComboBox*>(control))
         edit = list->lineEdit();
     if (edit)
-        edit->setMaxLength(characters);
+        edit->setValidator(new FieldWidth(edit, characters));
 }
 
 } // namespace kelmora::widgets

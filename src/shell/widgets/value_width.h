@@ -40,10 +40,15 @@ void fitValueColumn(const QList<QWidget*>& column, const QStringList& texts);
 /// in E notation in that room (WidestENotation).
 QStringList captionLines(const QStringList& around, std::size_t room, std::size_t decimals);
 
-/// Lets `control` (a QLineEdit or an editable QComboBox) take no more than
-/// `characters` characters, typed or pasted: the width of the entry-file
-/// field its text is saved in, so that a file opens with the text the box
-/// showed and the design made from it, never one cut silently.
+/// Lets `control` (a QLineEdit or an editable QComboBox) hold no more than
+/// `characters` characters: the width of the entry-file field its text is
+/// saved in, so that a file opens with the text the box showed and the design
+/// made from it. A key, paste or drop that would make the text longer is
+/// refused whole (the box keeps the text it had), never cut to the room left;
+/// a paste that fits is taken as it is. A longer text the program sets
+/// is cut to the field. Every text the box holds is acceptable input, so that
+/// Enter and leaving the box signal as without the limit. Sets the box's
+/// validator.
 void keepFieldWidth(QWidget* control, int characters);
 
 } // namespace kelmora::widgets

@@ -204,8 +204,9 @@ void PowerInductorWindow::buildControls() {
         e->setAlignment(Qt::AlignRight);
         e->setFixedWidth(widgets::widthForTexts(e, widestBoxTexts(b)));
         // No more than the entry file keeps, so that a saved file opens with
-        // the text the box showed and the design made from it.
-        e->setMaxLength(kBoxTextWidth);
+        // the text the box showed and the design made from it; a longer
+        // paste is refused whole, not cut.
+        widgets::keepFieldWidth(e, kBoxTextWidth);
         boxes_[static_cast<std::size_t>(b)] = e;
         return e;
     };

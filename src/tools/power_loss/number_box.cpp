@@ -7,7 +7,7 @@
 namespace kelmora::power_loss {
 
 void holdAnyNumber(QLineEdit* box) {
-    box->setMaxLength(kNumberBoxCharacters);
+    widgets::keepFieldWidth(box, kNumberBoxCharacters);
     const auto digits = [](int n) { return QString(n, QLatin1Char('8')); };
     // A sign is wider than a digit in most fonts, the point and the exponent's
     // letter may be too.

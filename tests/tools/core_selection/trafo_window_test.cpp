@@ -1,8 +1,10 @@
 // Guards the core selection window: defaults and lists, each entry rule's
 // message through Go (focus stays), the converter-type switch, the Enter chain,
-// the graph button's refusals, the data-sheet button and the entry file round trip.
+// the graph button's refusals, the data-sheet button, the entry file round trip
+// and a paste beyond a box's field refused whole, not cut.
 #include "open_entry_file.h"
 #include "fixture_catalogue.h"
+#include "paste_text.h"
 #include "recording_services.h"
 #include "shell/app_state.h"
 #include "shell/shell_host.h"
@@ -422,6 +424,41 @@ private slots:
                  (platform::Message{
                      "File not found", platform::Buttons::Ok, platform::Icon::Critical, {}}));
         QVERIFY(other.currentEntries() == before);
+    }
+
+    // A box holds the 25 characters of its entry-file field: a paste that
+    // would make its text longer leaves the text as it was, one that fits is
+    // taken whole.
+    void pasteBeyondTheFieldIsRefusedWhole_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("shown");
+        const auto row = [](const char* title, const char* name, const char* typed,
+                            const char* pasted, const char* shown) {
+            QTest::newRow(title) << name << typed << pasted << shown;
+        };
+        row("too long for the empty box", "Power_text", "", "300.1234567890123456789012", "");
+        row("no room left after the text", "maxpower_text", "1000000", ".000000000000000001",
+            "1000000");
+        row("the widest text fits the empty box", "frequency_text", "", "-88888888888888888888888.",
+            "-88888888888888888888888.");
+        row("fills the room left", "maxpower_text", "1000000", ".00000000000000001",
+            "1000000.00000000000000001");
+    }
+
+    void pasteBeyondTheFieldIsRefusedWhole() {
+        QFETCH(QString, name);
+        QFETCH(QString, typed);
+        QFETCH(QString, pasted);
+        QFETCH(QString, shown);
+        QLineEdit* b = box(qPrintable(name));
+        b->setFocus();
+        b->selectAll();
+        QTest::keyClick(b, Qt::Key_Delete);
+        QTest::keyClicks(b, typed);
+        QVERIFY(kelmora::test::pasteText(b, pasted));
+        QCOMPARE(b->text(), shown);
     }
 };
 

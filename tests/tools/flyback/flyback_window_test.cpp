@@ -2,11 +2,13 @@
 // the real controls reach the wizard, File > Print is off while the wizard is
 // active and on for its result sheet, the sheet is filled again from the
 // current design by every step 7 and Open (not left with the old numbers),
-// File Print prints it, and File Save and Open write and read the entry file
-// (a short file changes nothing).
+// File Print prints it, File Save and Open write and read the entry file
+// (a short file changes nothing), and a paste beyond a box's field is refused
+// whole, not cut.
 #include "flyback_fixture.h"
 #include "layout_checks.h"
 #include "open_entry_file.h"
+#include "paste_text.h"
 #include "recording_services.h"
 #include "shell/app_state.h"
 #include "shell/main_window.h"
@@ -247,6 +249,40 @@ private slots:
         QCOMPARE(services->messages.shown.size(), std::size_t(1));
         QVERIFY(window->wizard().form().values() == before);
         QVERIFY(!window->resultSheet());
+    }
+
+    // A box holds the ten characters of its entry-file field: a paste that
+    // would make its text longer leaves the text, and the wizard's, as they
+    // were ("3.1234567E+2" is not the 3.12 V of "3.1234567E"); one that fits
+    // is taken whole.
+    void pasteBeyondTheFieldIsRefusedWhole_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("shown");
+        const auto row = [](const char* title, const char* name, const char* typed,
+                            const char* pasted, const char* shown) {
+            QTest::newRow(title) << name << typed << pasted << shown;
+        };
+        row("too long for the empty box", "input_text_1", "", "3.1234567E+2", "");
+        row("no room left after the text", "input_text_1", "300", ".12345678", "300");
+        row("the widest text fits the empty box", "input_text_0", "", "8888888888", "8888888888");
+        row("fills the room left", "input_text_1", "300", ".123456", "300.123456");
+    }
+
+    void pasteBeyondTheFieldIsRefusedWhole() {
+        QFETCH(QString, name);
+        QFETCH(QString, typed);
+        QFETCH(QString, pasted);
+        QFETCH(QString, shown);
+        QLineEdit* box = child<QLineEdit>(qPrintable(name));
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, typed);
+        QVERIFY(kelmora::test::pasteText(box, pasted));
+        QCOMPARE(box->text(), shown);
+        QCOMPARE(window->wizard().form().text(name.toStdString()), shown.toStdString());
     }
 };
 

@@ -2,8 +2,10 @@
 // their object names in their frames, a design typed and clicked through the
 // widgets to its result sheet, Enter moving the focus along the chain, the
 // sheet's fields, panel and blinking warnings, File Print with and without an
-// open sheet, and no caption wider than the control that shows it.
+// open sheet, no caption wider than the control that shows it, and a paste
+// beyond a box's field refused whole, so that no step designs with a cut value.
 #include "forward_fixture.h"
+#include "paste_text.h"
 #include "recording_services.h"
 #include "tools/forward/forward_window.h"
 #include "tools/forward/fwd_result_window.h"
@@ -229,6 +231,50 @@ private slots:
         child<QListWidget>("Coretype_list")->setCurrentRow(1);
         QTest::mouseClick(child<QPushButton>("Datasheet_button"), Qt::LeftButton);
         QCOMPARE(host->datasheets, QStringList{"e2.pdf"});
+    }
+
+    // V in holds the ten characters of its entry-file field. A paste that
+    // would make its text longer leaves the box as it was, and step 1 designs
+    // with what the box shows: "3.1234567E+2" cut to "3.1234567E" would be
+    // 3.12 V, not 312 V. A paste that fits is taken whole. vi 0: step 1
+    // refuses the empty box and designs nothing.
+    void pasteIntoVinBeyondTheFieldIsRefusedWhole_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("over"); ///< pasted over the typed text, else after it
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<double>("vi");
+        const auto row = [](const char* title, const char* typed, bool over, const char* pasted,
+                            const char* shown, double vi) {
+            QTest::newRow(title) << typed << over << pasted << shown << vi;
+        };
+        row("too long for the empty box", "", false, "3.1234567E+2", "", 0);
+        row("too long for the text it replaces", "48", true, "3.1234567E+2", "48", 48);
+        row("no room left after the text", "312", false, ".3456789", "312", 312);
+        row("fits where the text was", "48", true, "3.123457E2", "3.123457E2", 312.3457);
+        row("fills the room left", "312", false, ".345678", "312.345678", 312.345678);
+    }
+
+    void pasteIntoVinBeyondTheFieldIsRefusedWhole() {
+        QFETCH(QString, typed);
+        QFETCH(bool, over);
+        QFETCH(QString, pasted);
+        QFETCH(QString, shown);
+        QFETCH(double, vi);
+        forward::test::TypeWorkedDesign(window->wizard(), 1);
+        QLineEdit* vin = child<QLineEdit>("input_text_1");
+        vin->setFocus();
+        vin->selectAll();
+        QTest::keyClick(vin, Qt::Key_Delete);
+        QTest::keyClicks(vin, typed);
+        if (over)
+            QTest::keySequence(vin, QKeySequence::SelectAll);
+        QVERIFY(kelmora::test::pasteText(vin, pasted));
+        QCOMPARE(vin->text(), shown);
+        clickContinue();
+        QCOMPARE(window->wizard().designStep(), vi == 0 ? 1 : 2);
+        QCOMPARE(services->messages.shown.empty(), vi != 0);
+        QCOMPARE(window->wizard().design().Vi, vi);
     }
 };
 

@@ -5,6 +5,7 @@
 // a click on a curve, the data-sheet button, captions that fit, and the input
 // boxes' checks on Enter (focus to Combo1) and on leaving by a click or Tab.
 #include "open_entry_file.h"
+#include "paste_text.h"
 #include "shell/app_state.h"
 #include "tools/power_inductor/limit_messages.h"
 #include "window_fixture.h"
@@ -361,6 +362,49 @@ private slots:
         f->clickRow("lstSizes", 4);
         QTest::mouseClick(f->child<QPushButton>("cmdShowpdf"), Qt::LeftButton);
         QCOMPARE(f->host.datasheets, QStringList{"E5.pdf"});
+    }
+
+    // A box holds the 25 characters of its entry-file field: a paste that
+    // would make its text longer leaves the text, and the design's, as they
+    // were; one that fits is taken whole.
+    void pasteBeyondTheFieldIsRefusedWhole_data() {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("shown");
+        const auto row = [](const char* title, Box box, const char* typed, const char* pasted,
+                            const char* shown) {
+            QTest::newRow(title) << static_cast<int>(box) << typed << pasted << shown;
+        };
+        row("AL too long for the emptied box", Box::Al, "", "2048.567890123456789012345", "");
+        row("AL with no room left after its widest text", Box::Al, "88888.8", "0123456789012345678",
+            "88888.8");
+        row("AL filling the room left", Box::Al, "88888.8", "012345678901234567",
+            "88888.8012345678901234567");
+        row("Mue too long for the emptied box", Box::Mue, "", "979.0000000000000000000001", "");
+        row("Mue with no room left after its widest text", Box::Mue, "88888888",
+            ".00000000000000001", "88888888");
+        row("Mue fitting the emptied box exactly", Box::Mue, "", "979.000000000000000000001",
+            "979.000000000000000000001");
+    }
+
+    void pasteBeyondTheFieldIsRefusedWhole() {
+        QFETCH(int, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, pasted);
+        QFETCH(QString, shown);
+        const auto b = static_cast<Box>(box);
+        if (b == Box::Mue)
+            f->click("modfixind2"); // µe is typed in while the inductance is fixed
+        auto* e = f->window->findChild<QLineEdit*>(boxName(b));
+        QVERIFY(e && e->isEnabled());
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Delete);
+        QTest::keyClicks(e, typed);
+        QVERIFY(kelmora::test::pasteText(e, pasted));
+        QCOMPARE(e->text(), shown);
+        QCOMPARE(state().boxText(b), shown);
     }
 };
 

@@ -5,10 +5,12 @@
 // boxes, the preview showing the last point while the complete-cycle message
 // is open, the file commands refused while it is open, Open then Save giving
 // the same bytes, a bad file changing nothing, a typed wave whose losses are
-// not finite giving the program's "Calculation error" and no graph, and the
-// printed graph as a PDF.
+// not finite giving the program's "Calculation error" and no graph, the
+// printed graph as a PDF, and a paste beyond a box's 24 characters refused
+// whole, not cut.
 #include "fixture_catalogue.h"
 #include "open_entry_file.h"
+#include "paste_text.h"
 #include "recording_services.h"
 #include "shell/tool_registry.h"
 #include "tools/power_loss/power_loss_window.h"
@@ -27,6 +29,7 @@
 #include <QStandardPaths>
 #include <QtTest>
 
+#include <map>
 #include <vector>
 
 using namespace kelmora;
@@ -416,6 +419,43 @@ private slots:
              {"Curve of power loss density (kW/m³ or mW/cm³)", "Temperature (°C)", "140",
               "sin. wave 400 kHz", "100/ 0 mT", "P1", "50"})
             QVERIFY2(out.contains(QString::fromUtf8(expected)), expected);
+    }
+
+    // A number box holds 24 characters, enough for any double: a paste that
+    // would make its text longer leaves the text, and the model's, as they
+    // were; one that fits is taken whole.
+    void pasteBeyondTheBoxIsRefusedWhole_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("shown");
+        const auto row = [](const char* title, const char* name, const char* typed,
+                            const char* pasted, const char* shown) {
+            QTest::newRow(title) << name << typed << pasted << shown;
+        };
+        row("too long for the empty box", "frequency_text", "", "300.123456789012345678901", "");
+        row("no room left after the text", "ACFlux_text", "100", ".000000000000000000001", "100");
+        row("the widest number fits the empty box", "DCFlux_text", "", "-2.2250738585072014e-308",
+            "-2.2250738585072014e-308");
+        row("fills the room left", "frequency_text", "100", ".00000000000000000001",
+            "100.00000000000000000001");
+    }
+
+    void pasteBeyondTheBoxIsRefusedWhole() {
+        QFETCH(QString, name);
+        QFETCH(QString, typed);
+        QFETCH(QString, pasted);
+        QFETCH(QString, shown);
+        QLineEdit* b = box(qPrintable(name));
+        b->setFocus();
+        QTest::keyClicks(b, typed);
+        QVERIFY(kelmora::test::pasteText(b, pasted));
+        QCOMPARE(b->text(), shown);
+        const PowerLossModel& m = window->model();
+        const std::map<QString, QString> modelTexts{{"frequency_text", m.frequencyText},
+                                                    {"ACFlux_text", m.acFluxText},
+                                                    {"DCFlux_text", m.dcFluxText}};
+        QCOMPARE(modelTexts.at(name), shown);
     }
 };
 
