@@ -8,6 +8,9 @@
 # - In every other build each target is linked with a small driver that runs
 #   the seed files once, registered with CTest as fuzz_replay_<name>, so a seed
 #   that stops passing fails the ordinary test run.
+# - In both, CTest's fuzz_leaves_no_files_<name> runs the target over its seeds
+#   (libFuzzer with -runs=0, or the driver) in an empty temporary folder of
+#   its own, and fails when the process leaves anything there.
 #
 # Every build writes ${CMAKE_BINARY_DIR}/fuzz_targets.txt, one line per target:
 # "<name> <program> <seed folder>".
@@ -55,11 +58,18 @@ function(kelmora_add_fuzz_target name)
     if(KELMORA_FUZZ)
         target_link_options(${exe} PRIVATE -fsanitize=fuzzer)
         add_dependencies(kelmora_fuzz ${exe})
+        set(ending libfuzzer)
     else()
         target_link_libraries(${exe} PRIVATE kelmora_fuzz_replay_main)
         add_test(NAME fuzz_replay_${name} COMMAND ${exe} ${corpus})
         set_tests_properties(fuzz_replay_${name} PROPERTIES
                              ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+        set(ending replay)
     endif()
+    add_test(NAME fuzz_leaves_no_files_${name}
+             COMMAND sh ${PROJECT_SOURCE_DIR}/tests/fuzz/support/leaves_no_files.sh ${ending}
+                     $<TARGET_FILE:${exe}> ${corpus})
+    set_tests_properties(fuzz_leaves_no_files_${name} PROPERTIES
+                         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
     file(APPEND ${KELMORA_FUZZ_MANIFEST} "${name} ${CMAKE_BINARY_DIR}/fuzz/${exe} ${corpus}\n")
 endfunction()

@@ -3,7 +3,8 @@
 # UndefinedBehaviorSanitizer), replays every seed folder, then fuzzes each
 # target for a fixed time. Any finding (a crash, a sanitizer report, a broken
 # property, a time-out) fails the script and leaves the input in
-# build/fuzz/findings/<target>/.
+# build/fuzz/findings/<target>/; so does a target that leaves anything in its
+# temporary folder (TMPDIR, a new empty one for each target).
 #
 #   scripts/fuzz.sh [-t SECONDS] [-j JOBS] [-b BUILD_DIR] [TARGET...]
 #
@@ -33,6 +34,14 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 if [ -d /dev/shm ] && [ -w /dev/shm ]; then
   export TMPDIR=/dev/shm
 fi
+# Qt's runtime folder, as a desktop session provides it: without one Qt makes
+# its own in the temporary folder, where the check of each target's
+# temporary folder would find it.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  XDG_RUNTIME_DIR="$(mktemp -d)"
+  export XDG_RUNTIME_DIR
+  trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+fi
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DKELMORA_FUZZ=ON -DKELMORA_WERROR=ON >/dev/null
@@ -59,20 +68,29 @@ logs="$build/logs"
 mkdir -p "$logs"
 
 # One target: replay its seeds, then fuzz in a work folder (new inputs go
-# there, never into the repository's seed folder).
+# there, never into the repository's seed folder), both in a temporary folder
+# of the target's own that they must leave empty.
 run_target() {
   local name="$1" program="$2" seeds="$3"
   local work="$build/work/$name" findings="$build/findings/$name"
   mkdir -p "$work" "$findings"
-  local log="$logs/$name.log"
-  if ! "$program" -runs=0 "$seeds"/* >"$log" 2>&1; then
+  local log="$logs/$name.log" tmp
+  tmp="$(mktemp -d)"
+  if ! TMPDIR="$tmp" "$program" -runs=0 "$seeds"/* >"$log" 2>&1; then
     echo "FAIL $name: a seed input fails (see $log)"
+    rm -rf "$tmp"
     return 1
   fi
   if [ "$seconds" -gt 0 ] &&
-     ! "$program" -max_total_time="$seconds" -timeout=60 -print_final_stats=1 \
+     ! TMPDIR="$tmp" "$program" -max_total_time="$seconds" -timeout=60 -print_final_stats=1 \
          -artifact_prefix="$findings/" "$work" "$seeds" >>"$log" 2>&1; then
     echo "FAIL $name: finding in $findings (see $log)"
+    rm -rf "$tmp"
+    return 1
+  fi
+  if ! rmdir "$tmp" 2>/dev/null; then
+    echo "FAIL $name: left in its temporary folder: $(ls -A "$tmp" | tr '\n' ' ')"
+    rm -rf "$tmp"
     return 1
   fi
   local execs

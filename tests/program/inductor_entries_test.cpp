@@ -3,8 +3,9 @@
 // their accelerators give their first rule's message or open the data sheet;
 // absurd texts typed into every input box (1e300, 1e-320, 1.5e308, the
 // largest double, the smallest subnormal, beyond a double) are taken above
-// the box's lower bound, Go designs with them or gives its own message or
-// the calculation error, and the file the window then writes opens again to
+// the box's lower bound and saved bit for bit as typed, whatever the box
+// shows of them, Go designs with them or gives its own message or the
+// calculation error, and the file the window then writes opens again to
 // the same boxes, messages and bytes; the same values stored in a file are
 // refused by Open exactly when typing refuses them; and every core type, size and
 // grade, designed fresh and clicked through in one window, saved and opened
@@ -29,9 +30,12 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <QtTest>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <map>
@@ -133,6 +137,27 @@ QStringList inputs(const QStringList& shown) {
             kept << line;
     }
     return kept;
+}
+
+/// A double as its bit pattern, then to 17 digits.
+QString exactly(double v) {
+    return QStringLiteral("%1 (%2)")
+        .arg(std::bit_cast<std::uint64_t>(v), 16, 16, QLatin1Char('0'))
+        .arg(v, 0, 'g', 17);
+}
+
+/// The real a saved record holds for an input box, read from the box's eight
+/// bytes (little-endian, at the record's offset of its field) and written
+/// exactly, so that a check compares bit patterns: no decoder stands between,
+/// and QCOMPARE of doubles would take a 0 for a subnormal.
+QString storedReal(const QByteArray& record, const QByteArray& box) {
+    const std::map<QByteArray, int> offsets = {
+        {"txtCurrent", 106}, {"txtL", 114},          {"txtTempAmb", 122},    {"txtTmax", 130},
+        {"txtRdcMax", 138},  {"txtWindFactor", 146}, {"txtInsSpacing", 162}, {"txtMui", 178}};
+    if (record.size() != inductor::kChokeRecordLength || !offsets.count(box))
+        return QStringLiteral("no field");
+    return exactly(std::bit_cast<double>(
+        qFromLittleEndian<std::uint64_t>(record.constData() + offsets.at(box))));
 }
 
 QStringList shownMessages(test::ProgramFixture& f) {
@@ -244,72 +269,77 @@ private slots:
         const QString mui = "Value should be greater than  1 [, critical]";
         const QString largest = "1.7976931348623157e308";
         const QString smallest = "4.9406564584124654e-324";
+        const double most = std::numeric_limits<double>::max();
+        const double least = std::numeric_limits<double>::denorm_min();
         struct Case {
             const char* box;
             QString text;
             QString refused;             ///< the box's message; empty: the box takes the text
             const char* shows = nullptr; ///< what a box that takes the text shows
+            double saved = 0;            ///< what the file then holds for it, in its unit
             QStringList designs = {};    ///< the messages of Go, and of Open of the file
             bool enterAgain = true;      ///< Enter in the box then takes what it shows
         };
         const QList<Case> cases = {
             // √(L/AL) gives 32767 turns, for which no wire is thin enough.
-            {"txtL", "1e300", {}, "1.0E+300", {noSolution}},
+            {"txtL", "1e300", {}, "1.0E+300", 1e300 / 1e3, {noSolution}},
             // µ0·(k·I)²·L is 0 under the largest µe's division. 1e-323 H
             // holds three digits of a subnormal.
-            {"txtL", "1e-320", {}, "9.9E-321", {calculation}},
+            {"txtL", "1e-320", {}, "9.9E-321", 1e-320 / 1e3, {calculation}},
             // L/AL overflows.
-            {"txtL", "1.5e308", {}, "1.5E+308", {calculation}},
-            {"txtL", largest, {}, "1.7E+308", {calculation}},
+            {"txtL", "1.5e308", {}, "1.5E+308", 1.5e308 / 1e3, {calculation}},
+            {"txtL", largest, {}, "1.7E+308", most / 1e3, {calculation}},
             // Less than a double holds in henries: 0, which Go refuses, and
             // Enter in the box showing it.
             {"txtL",
              smallest,
              {},
              "0",
+             least / 1e3,
              {"Induction should be greater than  0 [, critical]"},
              false},
             // (k·I)² overflows, or is 0.
-            {"txtCurrent", "1e300", {}, "1.0E+300", {calculation}},
-            {"txtCurrent", "1e-320", {}, "1.0E-320", {calculation}},
-            {"txtCurrent", "1.5e308", {}, "1.5E+308", {calculation}},
-            {"txtCurrent", largest, {}, "1.7E+308", {calculation}},
-            {"txtCurrent", smallest, {}, "4.9E-324", {calculation}},
+            {"txtCurrent", "1e300", {}, "1.0E+300", 1e300, {calculation}},
+            {"txtCurrent", "1e-320", {}, "1.0E-320", 1e-320, {calculation}},
+            {"txtCurrent", "1.5e308", {}, "1.5E+308", 1.5e308, {calculation}},
+            {"txtCurrent", largest, {}, "1.7E+308", most, {calculation}},
+            {"txtCurrent", smallest, {}, "4.9E-324", least, {calculation}},
             {"txtTempAmb", "1e300", tamb},
-            {"txtTempAmb", "1e-320", {}, "0"},
+            // Shown as "0", used and saved as typed.
+            {"txtTempAmb", "1e-320", {}, "0", 1e-320},
             {"txtTempAmb", "1.5e308", tamb},
             {"txtTempAmb", largest, tamb},
-            {"txtTempAmb", smallest, {}, "0"},
+            {"txtTempAmb", smallest, {}, "0", least},
             {"txtTmax", "1e300", tmax},
             {"txtTmax", "1e-320", tmax},
             {"txtTmax", "1.5e308", tmax},
             {"txtTmax", largest, tmax},
             {"txtTmax", smallest, tmax},
             // A fixed size applies no limit: the box keeps what was typed.
-            {"txtRdcMax", "1e300", {}, "1e300"},
-            {"txtRdcMax", "1e-320", {}, "1e-320"},
-            {"txtRdcMax", "1.5e308", {}, "1.5e308"},
-            {"txtRdcMax", largest, {}, "1.7976931348623157e308"},
-            {"txtRdcMax", smallest, {}, "4.9406564584124654e-324"},
-            {"txtWindFactor", "1e300", {}, "1.0E+300"},
+            {"txtRdcMax", "1e300", {}, "1e300", 1e300},
+            {"txtRdcMax", "1e-320", {}, "1e-320", 1e-320},
+            {"txtRdcMax", "1.5e308", {}, "1.5e308", 1.5e308},
+            {"txtRdcMax", largest, {}, "1.7976931348623157e308", most},
+            {"txtRdcMax", smallest, {}, "4.9406564584124654e-324", least},
+            {"txtWindFactor", "1e300", {}, "1.0E+300", 1e300 / 100},
             {"txtWindFactor", "1e-320", fill},
-            {"txtWindFactor", "1.5e308", {}, "1.5E+308"},
-            {"txtWindFactor", largest, {}, "1.7E+308"},
+            {"txtWindFactor", "1.5e308", {}, "1.5E+308", 1.5e308 / 100},
+            {"txtWindFactor", largest, {}, "1.7E+308", most / 100},
             {"txtWindFactor", smallest, fill},
-            {"txtWindFactor", "150", {}, "150"},
+            {"txtWindFactor", "150", {}, "150", 150.0 / 100},
             // No room for a wire beside the spacing.
-            {"txtInsSpacing", "1e300", {}, "1.0E+300", {noSolution}},
+            {"txtInsSpacing", "1e300", {}, "1.0E+300", 1e300 / 1e3, {noSolution}},
             {"txtInsSpacing", "1e-320", spacing},
-            {"txtInsSpacing", "1.5e308", {}, "1.5E+308", {noSolution}},
-            {"txtInsSpacing", largest, {}, "1.7E+308", {noSolution}},
+            {"txtInsSpacing", "1.5e308", {}, "1.5E+308", 1.5e308 / 1e3, {noSolution}},
+            {"txtInsSpacing", largest, {}, "1.7E+308", most / 1e3, {noSolution}},
             {"txtInsSpacing", smallest, spacing},
-            {"txtInsSpacing", "1000", {}, "1000.0", {noSolution}},
-            {"txtMui", "1e300", {}, "1.0E+300"},
+            {"txtInsSpacing", "1000", {}, "1000.0", 1000 / 1e3, {noSolution}},
+            {"txtMui", "1e300", {}, "1.0E+300", 1e300},
             {"txtMui", "1e-320", mui},
-            {"txtMui", "1.5e308", {}, "1.5E+308"},
-            {"txtMui", largest, {}, "1.7E+308"},
+            {"txtMui", "1.5e308", {}, "1.5E+308", 1.5e308},
+            {"txtMui", largest, {}, "1.7E+308", most},
             {"txtMui", smallest, mui},
-            {"txtMui", "1e6", {}, "1000000"},
+            {"txtMui", "1e6", {}, "1000000", 1e6},
         };
         QList<Case> all;
         for (const char* box : kInputBoxes)
@@ -329,6 +359,10 @@ private slots:
             const int grade = w->model().state().gradeIndex;
             if (c.refused.isEmpty()) {
                 QCOMPARE(child<QLineEdit>(w, boxName.constData())->text(), QString(c.shows));
+                // The value taken is saved as typed, whatever the box shows
+                // of it (a T ambient of 1e-320 shows "0").
+                const QByteArray taken = saveAs(f, files.filePath("taken.log"));
+                QCOMPARE(storedReal(taken, boxName), exactly(c.saved));
                 // What the box shows reads back: Enter takes it again.
                 if (c.enterAgain) {
                     auto* b = child<QLineEdit>(w, boxName.constData());

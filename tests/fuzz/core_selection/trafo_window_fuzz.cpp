@@ -19,6 +19,7 @@
 #include "recording_services.h"
 #include "shell/app_state.h"
 #include "support/fuzz_support.h"
+#include "support/lasting_environment.h"
 #include "support/window_driver.h"
 #include "tools/core_selection/trafo_log_record.h"
 #include "tools/core_selection/trafo_window.h"
@@ -62,7 +63,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static Environment* env = new Environment;
+    Environment* env = fuzz::lastingEnvironment<Environment>();
     env->services.messages.clear();
     env->services.printer.clear();
     const QString file = env->dir.filePath(QStringLiteral("fuzz.log"));

@@ -7,6 +7,7 @@
 #include "flyback_fixture.h"
 #include "recording_services.h"
 #include "support/fuzz_support.h"
+#include "support/lasting_environment.h"
 #include "support/tool_window_session.h"
 #include "support/window_driver.h"
 #include "tools/flyback/flyback_log_record.h"
@@ -56,7 +57,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static Environment* env = new Environment;
+    Environment* env = fuzz::lastingEnvironment<Environment>();
     return fuzz::runToolWindowSession<FlybackWindow>(
         env->services, data, size, kFBLogRecordLength, [](FlybackWindow& w) {
             checkBoxesShowTheWizardsTexts(w);

@@ -7,6 +7,7 @@
 #include "forward_fixture.h"
 #include "recording_services.h"
 #include "support/fuzz_support.h"
+#include "support/lasting_environment.h"
 #include "support/tool_window_session.h"
 #include "support/window_driver.h"
 #include "tools/forward/forward_window.h"
@@ -63,7 +64,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static Environment* env = new Environment;
+    Environment* env = fuzz::lastingEnvironment<Environment>();
     return fuzz::runToolWindowSession<ForwardWindow>(
         env->services, data, size, kFwdLogRecordLength, [](ForwardWindow& w) {
             checkBoxesShowTheState(w);

@@ -19,6 +19,7 @@
 #include "open_entry_file.h"
 #include "recording_services.h"
 #include "support/fuzz_support.h"
+#include "support/lasting_environment.h"
 #include "support/window_driver.h"
 #include "window_fixture.h"
 
@@ -49,7 +50,7 @@ int FuzzAlWindow(const std::uint8_t* data, std::size_t size, int recordLength,
         test::ScopedRecordingServices services;
         test::InductanceFactorFixture fixture;
     };
-    static Environment* env = new Environment;
+    Environment* env = lastingEnvironment<Environment>();
     env->services.messages.clear();
     env->services.printer.clear();
     const QString file = env->fixture.path(QStringLiteral("fuzz.log"));

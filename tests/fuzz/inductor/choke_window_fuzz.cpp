@@ -10,6 +10,7 @@
 #include "recording_services.h"
 #include "shell/widgets/value_box.h"
 #include "support/fuzz_support.h"
+#include "support/lasting_environment.h"
 #include "support/tool_window_session.h"
 #include "support/window_driver.h"
 #include "tools/inductor/choke_box_rules.h"
@@ -67,7 +68,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static Environment* env = new Environment;
+    Environment* env = fuzz::lastingEnvironment<Environment>();
     return fuzz::runToolWindowSession<ChokeWindow>(env->services, data, size, kChokeRecordLength,
                                                    checkBoxesReadBack);
 }

@@ -20,6 +20,7 @@
 #include "recording_services.h"
 #include "regulator_rings_sql.h"
 #include "support/fuzz_support.h"
+#include "support/lasting_environment.h"
 #include "support/tool_window_session.h"
 #include "support/window_driver.h"
 #include "tools/magnetic_regulator/regulator_record.h"
@@ -163,7 +164,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static Environment* env = new Environment;
+    Environment* env = fuzz::lastingEnvironment<Environment>();
     return fuzz::runToolWindowSession<BudgetedRegulatorWindow>(
         env->services, data, size, kRegulatorRecordLength, [](BudgetedRegulatorWindow& w) {
             checkBoxesShowTheState(w);

@@ -12,6 +12,7 @@
 #include "recording_services.h"
 #include "shell/shell_host.h"
 #include "support/fuzz_support.h"
+#include "support/lasting_environment.h"
 #include "support/tool_window_session.h"
 #include "support/window_driver.h"
 #include "tools/power_inductor/bh_log_record.h"
@@ -43,7 +44,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static Environment* env = new Environment;
+    Environment* env = fuzz::lastingEnvironment<Environment>();
     return fuzz::runToolWindowSession<PowerInductorWindow>(
         env->services, data, size, kBHLogRecordLength, [](PowerInductorWindow& w) {
             const PowerInductorState& s = w.state();

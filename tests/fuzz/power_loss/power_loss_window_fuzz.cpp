@@ -12,6 +12,7 @@
 #include "open_entry_file.h"
 #include "recording_services.h"
 #include "support/fuzz_support.h"
+#include "support/lasting_environment.h"
 #include "support/window_driver.h"
 #include "tools/power_loss/loss_graph_drawing.h"
 #include "tools/power_loss/power_loss_window.h"
@@ -128,7 +129,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static Environment* env = new Environment;
+    Environment* env = fuzz::lastingEnvironment<Environment>();
     env->services.messages.clear();
     env->services.printer.clear();
     {
