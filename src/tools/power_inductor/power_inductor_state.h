@@ -107,7 +107,8 @@ public:
     void commitTyping();
     /// The box typed in and not left yet, whose text is not the design's yet.
     std::optional<Box> typingBox() const { return typed_; }
-    /// The user leaves an input box (Enter or the focus moved on): its text is read and
+    /// The user leaves an input box (Enter or the focus moved on): its typed text is read
+    /// (a box only left holds the value the design holds, which it may show rounded) and
     /// held against the box's limits, a question for each limit passed (OK takes the
     /// limit, Cancel the value the box had), then the values that follow from the box,
     /// the gap, the curves and the chart are calculated again. Every value shown
