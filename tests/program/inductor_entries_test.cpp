@@ -4,9 +4,10 @@
 // absurd texts typed into every input box (1e300, 1e-320, 1.5e308, the
 // largest double, the smallest subnormal, beyond a double) are taken above
 // the box's lower bound and saved bit for bit as typed, whatever the box
-// shows of them, Go designs with them or gives its own message or the
-// calculation error, and the file the window then writes opens again to
-// the same boxes, messages and bytes; the same values stored in a file are
+// shows of them, and kept so by Enter in the box once more, unchanged; Go
+// designs with them or gives its own message or the calculation error, and
+// the file the window then writes opens again to the same boxes, messages
+// and bytes; the same values stored in a file are
 // refused by Open exactly when typing refuses them; and every core type, size and
 // grade, designed fresh and clicked through in one window, saved and opened
 // again through the File menu, opens without a message, shows the same boxes
@@ -278,7 +279,9 @@ private slots:
             const char* shows = nullptr; ///< what a box that takes the text shows
             double saved = 0;            ///< what the file then holds for it, in its unit
             QStringList designs = {};    ///< the messages of Go, and of Open of the file
-            bool enterAgain = true;      ///< Enter in the box then takes what it shows
+            /// The messages of Enter in the box once more, unchanged: the
+            /// check of the value held, which stays as typed.
+            QStringList enterSays = {};
         };
         const QList<Case> cases = {
             // √(L/AL) gives 32767 turns, for which no wire is thin enough.
@@ -297,7 +300,7 @@ private slots:
              "0",
              least / 1e3,
              {"Induction should be greater than  0 [, critical]"},
-             false},
+             {"Inductance should be greater than  0 [, critical]"}},
             // (k·I)² overflows, or is 0.
             {"txtCurrent", "1e300", {}, "1.0E+300", 1e300, {calculation}},
             {"txtCurrent", "1e-320", {}, "1.0E-320", 1e-320, {calculation}},
@@ -363,13 +366,18 @@ private slots:
                 // of it (a T ambient of 1e-320 shows "0").
                 const QByteArray taken = saveAs(f, files.filePath("taken.log"));
                 QCOMPARE(storedReal(taken, boxName), exactly(c.saved));
-                // What the box shows reads back: Enter takes it again.
-                if (c.enterAgain) {
-                    auto* b = child<QLineEdit>(w, boxName.constData());
-                    b->setFocus();
-                    QTest::keyClick(b, Qt::Key_Return);
-                    QCOMPARE(shownMessages(f), QStringList());
-                }
+                // Enter in the box once more, unchanged, checks the value
+                // held and keeps it as typed: not the number the box shows
+                // ("0" for 1e-320, "1.7E+308" for the largest double). The
+                // box shows the same, and the file is the same to the byte.
+                auto* b = child<QLineEdit>(w, boxName.constData());
+                b->setFocus();
+                QTest::keyClick(b, Qt::Key_Return);
+                QCOMPARE(shownMessages(f), c.enterSays);
+                QCOMPARE(b->text(), QString(c.shows));
+                const QByteArray again = saveAs(f, files.filePath("again.log"));
+                QCOMPARE(storedReal(again, boxName), exactly(c.saved));
+                QVERIFY2(again == taken, qPrintable(what));
             } else {
                 // Refused: the window as it was. Typing in µi makes the
                 // grade user defined.

@@ -106,8 +106,11 @@ public:
     // of a single-layer ring winding) takes no typing and checks nothing.
     /// The user changed the text of a box.
     void typed(Box box, const std::string& text);
-    /// Enter in an input box: its check, whether or not the text changed.
-    /// Returns false when the check refused the value.
+    /// Enter in an input box: its check, whether or not the text changed. A
+    /// box the user changed is checked on its text, which then becomes the
+    /// value; an unchanged one on the value the design holds, which stays
+    /// bit for bit, whatever the box shows of it. Returns false when the
+    /// check refused the value.
     bool enterPressed(Box box);
     /// Leaving an input box: its check when the user changed the text.
     bool leftBox(Box box);

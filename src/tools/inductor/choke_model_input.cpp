@@ -63,15 +63,23 @@ bool ChokeWindowModel::leftBox(Box box) {
 
 bool ChokeWindowModel::runCheck(Box box) {
     ChokeDesign& d = s_.design;
+    // A box the user has not changed since the window wrote it shows the
+    // value the design holds, rounded or in E notation (a T ambient of 1e-320
+    // shows "0", the largest double "1.7E+308"): its check is that of the
+    // value held, which stays as it is, not of the number the text reads.
+    const bool edited = this->box(box).edited;
     const std::string text = this->box(box).text;
     boxState(box).edited = false;
-    // An empty resistance box takes away the limit without a check.
-    if (box == Box::RdcMax && isBlank(text)) {
+    // An empty resistance box takes away the limit without a check; an
+    // unchanged one shows no limit only while there is none.
+    if (box == Box::RdcMax && (edited ? isBlank(text) : d.rdcMax == kNoResistanceLimit)) {
         d.rdcMax = kNoResistanceLimit;
         return true;
     }
     const BoxRule rule = RuleOf(box, d);
-    const double value = Val(text);
+    // The held value in the box's unit is the number Open checks of a stored
+    // value too; only a typed value is read from the text.
+    const double value = edited ? Val(text) : DesignValue(box, d) * rule.perUnit;
     if (Refuses(rule, value)) {
         // The old value stays, and the box shows it again: the display does
         // for every box but the resistance limit, which shows only its own.
@@ -83,7 +91,8 @@ bool ChokeWindowModel::runCheck(Box box) {
             ShowChokeResults();
         return false;
     }
-    DesignValue(box, d) = value / rule.perUnit;
+    if (edited)
+        DesignValue(box, d) = value / rule.perUnit;
     if (box == Box::InsSpacing)
         d.insulSpacingStored = d.insulSpacing;
     // A limit taken keeps the text as typed.
