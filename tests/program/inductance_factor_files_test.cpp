@@ -5,7 +5,8 @@
 // its type, as chosen first and clicked through with typed values of many
 // digits, and every shape and the direct input of the user-defined-core
 // window; turns solved from L and typed fractional turns, which the file keeps
-// as they are (worked by hand for E13/7/4 in HK42 and a rod); and numbers at
+// as they are, as does Enter in the N box unchanged (worked by hand for
+// E13/7/4 in HK42 and a rod); and numbers at
 // the top and the bottom of a double typed into the boxes that take them.
 #include "program_fixture.h"
 #include "program_helpers.h"
@@ -318,15 +319,26 @@ private slots:
         QCOMPARE(saved.N, solved);
         QCOMPARE(design->core().N, solved);
         QCOMPARE(shown(w, "txtL"), QString("100"));
-        // Leaving the N box untouched and Go keep the turns held; Enter in
-        // the N box takes the 12 it shows.
+        // Leaving the N box untouched, Go, and Enter in the untouched N box
+        // keep the turns held bit for bit, not the 12 it shows; 12 typed
+        // turns give 104.7 µH and 151.3 mT.
         child<QLineEdit>(w, "txtN")->setFocus();
         clickButton(w, "cmdGo");
-        QCOMPARE(design->core().N, solved);
+        QVERIFY(design->core().N == solved);
         QCOMPARE(shown(w, "txtL"), QString("100"));
         child<QLineEdit>(w, "txtN")->setFocus();
         QTest::keyClick(child<QLineEdit>(w, "txtN"), Qt::Key_Return);
-        QCOMPARE(design->core().N, 12.0);
+        QCOMPARE(f.services().messages.texts(), QStringList());
+        QVERIFY(design->core().N == solved);
+        QCOMPARE(shown(w, "txtN"), QString("12"));
+        QCOMPARE(shown(w, "txtL"), QString("100"));
+        QCOMPARE(shown(w, "txtBpeak"), QString("155"));
+        fault = saveOpenSave(f, w, QStringLiteral("Enter in N of 11.73"));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QVERIFY(inductance_factor::decodeALStandard(test::bytesOf(f.path("first.log"))).N ==
+                solved);
+        enter(w, "txtN", "12");
+        QVERIFY(design->core().N == 12.0);
         QCOMPARE(shown(w, "txtL"), QString("105"));
         QCOMPARE(shown(w, "txtBpeak"), QString("151"));
         // Typed turns are used as typed: 2.5²·AL = 4.54 µH (2 turns give 2.91).

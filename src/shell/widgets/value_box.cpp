@@ -21,6 +21,7 @@ bool focusLossIgnored(Qt::FocusReason reason) {
 ValueBox::ValueBox(const QString& objectName, bool result, QWidget* parent) : QLineEdit(parent) {
     setObjectName(objectName);
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    connect(this, &QLineEdit::textEdited, this, [this] { typed_ = true; });
     if (result)
         setLockedGrey(true);
     else
@@ -30,6 +31,7 @@ ValueBox::ValueBox(const QString& objectName, bool result, QWidget* parent) : QL
 void ValueBox::setProgramText(const QString& text) {
     programText_ = text;
     setText(text);
+    typed_ = false;
 }
 
 void ValueBox::setLockedGrey(bool locked) {

@@ -18,6 +18,11 @@ public:
     void setProgramText(const QString& text);
     /// True when the text differs from what the program wrote last.
     bool userEdited() const { return text() != programText_; }
+    /// True when the user typed, pasted or deleted in the box since the
+    /// program last wrote it, even back to the same text ("12" typed over
+    /// the "12" shown is typed), or when the text differs from what the
+    /// program wrote.
+    bool changedByUser() const { return typed_ || userEdited(); }
 
     /// Locked, grey and out of the tab order, or unlocked, white and in it.
     void setLockedGrey(bool locked);
@@ -38,6 +43,7 @@ protected:
 
 private:
     QString programText_;
+    bool typed_ = false;
 };
 
 /// The width a box needs to show a value of `characters` digits whole in its

@@ -3,6 +3,7 @@
 #include "common/numbers/check_range.h"
 
 #include <cmath>
+#include <limits>
 
 namespace kelmora::inductance_factor {
 namespace {
@@ -79,6 +80,52 @@ double TypedTurns(double typed) {
 bool TurnsFitTheirBox(double N) {
     const double shown = std::nearbyint(N);
     return shown >= kFewestTurns && shown <= kMostTurns;
+}
+
+BoxEntry TypedEntry(BoxUnit unit, double typed) {
+    return {true, typed, ToDesign(unit, typed)};
+}
+
+BoxEntry HeldEntry(BoxUnit unit, double held) {
+    double number = ToBox(unit, held);
+    // A held value that the scaling takes past the largest double (a Bbias
+    // beyond 1.8e305 T, which shows "Satur.") is checked as the largest
+    // double of its sign, which the boxes' finite bounds judge as they would
+    // the number itself: the check is of the value held, not of an overflow
+    // of its unit. An L of a few subnormal nH is 0 µH to a double, as its
+    // box shows, and refused as 0.
+    if (std::isinf(number) && std::isfinite(held))
+        number = std::copysign(std::numeric_limits<double>::max(), held);
+    return {false, number, held};
+}
+
+double HeldValue(const ALCoreData& d, ALBox box) {
+    switch (box) {
+    case ALBox::Mui:
+        return d.mui;
+    case ALBox::AL:
+        return d.AL;
+    case ALBox::GapTot:
+        return d.lg;
+    case ALBox::L:
+        return d.L;
+    case ALBox::N:
+        return d.N;
+    case ALBox::Vrms:
+        return d.Vrms;
+    case ALBox::Freq:
+        return d.freq;
+    case ALBox::Bpeak:
+        return d.Bpeak;
+    case ALBox::Idc:
+        return d.Idc;
+    case ALBox::Hbias:
+        return d.Hbias;
+    case ALBox::Bbias:
+        return d.Bbias;
+    default:
+        return 0;
+    }
 }
 
 bool StoredTaken(ALBox box, double stored, double rodLength) {

@@ -4,6 +4,7 @@
 // value is taken as it stands when typing the same number into its box, or
 // one of the solves that write it, would give it, and refused otherwise.
 
+#include "tools/inductance_factor/al_core_data.h"
 #include "tools/inductance_factor/al_units.h"
 
 namespace kelmora::inductance_factor {
@@ -67,6 +68,26 @@ double TypedTurns(double typed);
 /// True when the count a turns box shows for N (rounded, halves to even)
 /// lies within its 16 bits.
 bool TurnsFitTheirBox(double N);
+
+/// The number a box gives its handler on Enter or on leaving it.
+struct BoxEntry {
+    bool typed = false; ///< read from a text the user changed
+    double number = 0;  ///< in the box's unit: the number the check reads
+    double value = 0;   ///< in the design's unit: the value the handler keeps
+};
+
+/// A number read from a text the user typed into a box of `unit`: checked
+/// as it reads, kept in the design's unit (ToDesign).
+BoxEntry TypedEntry(BoxUnit unit, double typed);
+
+/// The value the design holds for a box that still shows what the window
+/// wrote, rounded or in E notation: kept bit for bit, and checked in the
+/// box's unit (ToBox), the number Open checks of a stored value too.
+BoxEntry HeldEntry(BoxUnit unit, double held);
+
+/// The quantity of `d` that a box of the calculation frame or the µi box
+/// shows, in the design's unit; 0 for the boxes of other quantities.
+double HeldValue(const ALCoreData& d, ALBox box);
 
 /// Whether Open takes a value stored in the design's unit: what its box
 /// takes typed, or what a solve writes into it (turns solved from an

@@ -1,7 +1,6 @@
 // The input handlers of the standard-core window.
 #include "tools/inductance_factor/standard_core_window.h"
 
-#include "common/numbers/leading_number.h"
 #include "common/numbers/numeric_error.h"
 #include "common/platform/guard.h"
 #include "common/platform/services.h"
@@ -141,18 +140,22 @@ void StandardCoreWindow::onBox(ValueBox* box, bool enter) {
     busy_ = true;
     bool show = true;
     guarded([&] {
-        const double typed = Val(box->text());
+        // The typed number, or in a box the user has not changed the value
+        // held, not the rounded number the box shows of it.
+        auto entry = [&](ALBox which) {
+            return EntryOf(*box, RuleOf(which).unit, HeldValue(d_, which));
+        };
         // A failed check shows its message; the focus goes back into the box.
         auto refused = [&](ALBox which, bool refocus = true) {
-            if (!Refuses(RuleOf(which), typed))
+            if (!Refuses(RuleOf(which), entry(which).number))
                 return false;
             if (refocus)
                 box->setFocus();
             return true;
         };
-        // The number in the design's unit; this window takes typed turns
-        // as they stand.
-        auto value = [&](ALBox which) { return ToDesign(RuleOf(which).unit, typed); };
+        // The value in the design's unit; this window takes typed turns as
+        // they stand.
+        auto value = [&](ALBox which) { return entry(which).value; };
         if (box == calc_.txtvrms || box == calc_.txtFreq) {
             const ALBox which = box == calc_.txtvrms ? ALBox::Vrms : ALBox::Freq;
             if (refused(which))

@@ -3,7 +3,6 @@
 #include "tools/inductance_factor/user_core_window.h"
 
 #include "common/numbers/format_mask.h"
-#include "common/numbers/leading_number.h"
 #include "common/numbers/numeric_error.h"
 #include "common/platform/guard.h"
 #include "shell/app_state.h"
@@ -209,16 +208,20 @@ void UserCoreWindow::onBox(ValueBox* box, bool enter) {
         [&] {
             if (CheckUdInputs())
                 return;
-            const double typed = Val(box->text());
+            // The typed number, or in a box the user has not changed the
+            // value held, not the rounded number the box shows of it.
+            auto entry = [&](ALBox which) {
+                return EntryOf(*box, RuleOf(which).unit, HeldValue(d_, which));
+            };
             // A failed check shows its message; the focus goes back into the box.
             auto refused = [&](ALBox which) {
-                if (!Refuses(RuleOf(which), typed))
+                if (!Refuses(RuleOf(which), entry(which).number))
                     return false;
                 box->setFocus();
                 return true;
             };
-            // The number in the design's unit.
-            auto value = [&](ALBox which) { return ToDesign(RuleOf(which).unit, typed); };
+            // The value in the design's unit.
+            auto value = [&](ALBox which) { return entry(which).value; };
             int s = 0;
             if (box == calc_.txtAL) {
                 if (refused(ALBox::AL))
@@ -247,8 +250,10 @@ void UserCoreWindow::onBox(ValueBox* box, bool enter) {
             } else if (box == calc_.txtN) {
                 if (refused(ALBox::N))
                     return;
-                // This window keeps typed turns whole.
-                d_.N = TypedTurns(typed);
+                // This window keeps typed turns whole; turns it holds (the
+                // root solved from L) stay as they are.
+                const BoxEntry turns = entry(ALBox::N);
+                d_.N = turns.typed ? TypedTurns(turns.number) : turns.value;
                 s = CalcLFromN(d_);
                 if (s == 0)
                     s = CalcBpeak(d_);
@@ -294,12 +299,14 @@ void UserCoreWindow::onRodBox(ValueBox* box) {
         [&] {
             if (CheckUdInputs())
                 return;
-            const double typed = Val(box->text());
+            // The typed number, or in a box the user has not changed the
+            // value held.
             if (box == txtLRod_) {
                 const BoxRule rule = RuleOf(ALBox::LRod);
-                if (Refuses(rule, typed))
+                const BoxEntry e = EntryOf(*box, rule.unit, rod_.L);
+                if (Refuses(rule, e.number))
                     return;
-                rod_.L = typed;
+                rod_.L = e.value;
                 CalcRodPermeability(rod_, d_.mui);
                 if (chkNFixRod_->isChecked())
                     CalcCoilLengthFromL(rod_);
@@ -307,16 +314,18 @@ void UserCoreWindow::onRodBox(ValueBox* box) {
                     CalcRodNFromL(rod_);
             } else if (box == txtNRod_) {
                 const BoxRule rule = RuleOf(ALBox::NRod);
-                if (Refuses(rule, typed))
+                const BoxEntry e = EntryOf(*box, rule.unit, rod_.N);
+                if (Refuses(rule, e.number))
                     return;
-                rod_.N = TypedTurns(typed);
+                rod_.N = e.typed ? TypedTurns(e.number) : e.value;
                 CalcRodPermeability(rod_, d_.mui);
                 CalcRodLFromN(rod_);
             } else {
                 const BoxRule rule = RuleOf(ALBox::CoilLength, rod_.lrod);
-                if (Refuses(rule, typed))
+                const BoxEntry e = EntryOf(*box, rule.unit, rod_.lcoil);
+                if (Refuses(rule, e.number))
                     return;
-                rod_.lcoil = typed;
+                rod_.lcoil = e.value;
                 CalcRodPermeability(rod_, d_.mui);
                 if (chkNFixRod_->isChecked())
                     CalcRodLFromN(rod_);
@@ -336,16 +345,19 @@ void UserCoreWindow::onDirectBox(ValueBox* box, bool enter) {
     busy_ = true;
     guarded(
         [&] {
-            const double typed = Val(box->text());
             const ALBox which = box == txtWinHeightIn_ ? ALBox::WindowHeight
                                 : box == txtleIn_      ? ALBox::LeIn
                                                        : ALBox::AeIn;
             const BoxRule rule = RuleOf(which);
-            if (Refuses(rule, typed)) {
+            const double held = which == ALBox::WindowHeight ? windowHeightIn_
+                                : which == ALBox::LeIn       ? leIn_
+                                                             : AeIn_;
+            const BoxEntry e = EntryOf(*box, rule.unit, held);
+            if (Refuses(rule, e.number)) {
                 box->setFocus();
                 return;
             }
-            const double value = typed;
+            const double value = e.value;
             if (which == ALBox::WindowHeight) {
                 windowHeightIn_ = value;
                 d_.G = value;
@@ -370,14 +382,14 @@ void UserCoreWindow::onMui(bool enter) {
         return;
     busy_ = true;
     guarded([&] {
-        const double typed = Val(txtMui_->text());
         const BoxRule rule = RuleOf(ALBox::Mui);
-        if (Refuses(rule, typed)) {
+        const BoxEntry e = EntryOf(*txtMui_, rule.unit, d_.mui);
+        if (Refuses(rule, e.number)) {
             if (!enter)
                 txtMui_->setFocus();
             return;
         }
-        d_.mui = typed;
+        d_.mui = e.value;
         if (!enter) {
             requireFiniteDesign();
             return;
