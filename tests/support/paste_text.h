@@ -36,4 +36,20 @@ namespace kelmora::test {
     return true;
 }
 
+/// The columns of a table of pastes into named boxes: the box's name, the
+/// text typed in it first, the text pasted after that, and what it then shows.
+inline void addPasteColumns() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("shown");
+}
+
+/// A row of the table `addPasteColumns` sets up.
+inline void addPasteRow(const char* title, const char* name, const char* typed, const char* pasted,
+                        const char* shown) {
+    QTest::newRow(title) << QString::fromUtf8(name) << QString::fromUtf8(typed)
+                         << QString::fromUtf8(pasted) << QString::fromUtf8(shown);
+}
+
 } // namespace kelmora::test

@@ -430,14 +430,8 @@ private slots:
     // would make its text longer leaves the text as it was, one that fits is
     // taken whole.
     void pasteBeyondTheFieldIsRefusedWhole_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("pasted");
-        QTest::addColumn<QString>("shown");
-        const auto row = [](const char* title, const char* name, const char* typed,
-                            const char* pasted, const char* shown) {
-            QTest::newRow(title) << name << typed << pasted << shown;
-        };
+        kelmora::test::addPasteColumns();
+        const auto row = kelmora::test::addPasteRow;
         row("too long for the empty box", "Power_text", "", "300.1234567890123456789012", "");
         row("no room left after the text", "maxpower_text", "1000000", ".000000000000000001",
             "1000000");

@@ -256,14 +256,8 @@ private slots:
     // were ("3.1234567E+2" is not the 3.12 V of "3.1234567E"); one that fits
     // is taken whole.
     void pasteBeyondTheFieldIsRefusedWhole_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("pasted");
-        QTest::addColumn<QString>("shown");
-        const auto row = [](const char* title, const char* name, const char* typed,
-                            const char* pasted, const char* shown) {
-            QTest::newRow(title) << name << typed << pasted << shown;
-        };
+        kelmora::test::addPasteColumns();
+        const auto row = kelmora::test::addPasteRow;
         row("too long for the empty box", "input_text_1", "", "3.1234567E+2", "");
         row("no room left after the text", "input_text_1", "300", ".12345678", "300");
         row("the widest text fits the empty box", "input_text_0", "", "8888888888", "8888888888");

@@ -85,6 +85,16 @@ enum class Core {
     Rod,    ///< a rod of 10 x 100 mm, wound over 50 mm
 };
 
+/// Direct input of two core halves, before any of its values is typed.
+void chooseDirectInput(UserCoreWindow& w) {
+    auto* direct = w.findChild<QRadioButton*>(QStringLiteral("optInputtype_1"));
+    // On its round mark: the button takes clicks on its mark and caption only.
+    QTest::mouseClick(direct, Qt::LeftButton, {}, QPoint(8, direct->height() / 2));
+    auto* build = w.findChild<QComboBox*>(QStringLiteral("cboShapeType"));
+    build->setCurrentIndex(1);
+    emit build->activated(1);
+}
+
 void prepare(UserCoreWindow& w, Core core) {
     auto* shapes = w.findChild<QListWidget*>(QStringLiteral("lstShape"));
     switch (core) {
@@ -96,12 +106,7 @@ void prepare(UserCoreWindow& w, Core core) {
         break;
     }
     case Core::Direct: {
-        auto* direct = w.findChild<QRadioButton*>(QStringLiteral("optInputtype_1"));
-        // On its round mark: the button takes clicks on its mark and caption only.
-        QTest::mouseClick(direct, Qt::LeftButton, {}, QPoint(8, direct->height() / 2));
-        auto* build = w.findChild<QComboBox*>(QStringLiteral("cboShapeType"));
-        build->setCurrentIndex(1);
-        emit build->activated(1);
+        chooseDirectInput(w);
         enter(w, "txtWinHeightIn", "20");
         enter(w, "txtleIn", "100");
         enter(w, "txtAeIn", "100");
@@ -115,6 +120,19 @@ void prepare(UserCoreWindow& w, Core core) {
         break;
     }
 }
+
+/// Both windows shown, the user-defined one on the E core pair.
+struct BothWindows {
+    StandardCoreWindow standard;
+    UserCoreWindow user;
+    BothWindows() {
+        standard.load();
+        show(standard);
+        user.load();
+        show(user);
+        prepare(user, Core::EPair);
+    }
+};
 
 /// Where a window keeps the value of a row's box.
 template <class Window, class Record> struct Kept {
@@ -361,13 +379,8 @@ private slots:
         const QString largest = QStringLiteral("1.7976931348623157e308");
         test::InductanceFactorFixture fixture;
         test::ScopedRecordingServices services;
-        StandardCoreWindow standard;
-        standard.load();
-        show(standard);
-        UserCoreWindow user;
-        user.load();
-        show(user);
-        prepare(user, Core::EPair);
+        BothWindows windows;
+        auto& [standard, user] = windows;
         const auto check = [&](auto& w) {
             show(w);
             enter(w, "txtBbias", "12.3456");
@@ -396,13 +409,8 @@ private slots:
     void turnsSolvedFromLAreKeptOnEnterInTheirBox() {
         test::InductanceFactorFixture fixture;
         test::ScopedRecordingServices services;
-        StandardCoreWindow standard;
-        standard.load();
-        show(standard);
-        UserCoreWindow user;
-        user.load();
-        show(user);
-        prepare(user, Core::EPair);
+        BothWindows windows;
+        auto& [standard, user] = windows;
         const auto check = [&](auto& w) {
             show(w);
             enter(w, "txtL", "1.23456");
@@ -503,13 +511,8 @@ private slots:
             QCOMPARE(box(w, name)->text(), shows);
             QCOMPARE(exactly(held(w)), exactly(before));
         };
-        StandardCoreWindow standard;
-        standard.load();
-        show(standard);
-        UserCoreWindow user;
-        user.load();
-        show(user);
-        prepare(user, Core::EPair);
+        BothWindows windows;
+        auto& [standard, user] = windows;
         const auto negative = [&](auto& w) {
             using W = std::remove_reference_t<decltype(w)>;
             show(w);
@@ -540,11 +543,7 @@ private slots:
         UserCoreWindow direct;
         direct.load();
         show(direct);
-        auto* input = direct.findChild<QRadioButton*>(QStringLiteral("optInputtype_1"));
-        QTest::mouseClick(input, Qt::LeftButton, {}, QPoint(8, input->height() / 2));
-        auto* build = direct.findChild<QComboBox*>(QStringLiteral("cboShapeType"));
-        build->setCurrentIndex(1);
-        emit build->activated(1);
+        chooseDirectInput(direct);
         QCOMPARE(box(direct, "txtWinHeightIn")->text(), QString("0"));
         refused(
             direct, "txtWinHeightIn",
@@ -557,13 +556,8 @@ private slots:
     void theShownTextTypedOrPastedAgainIsTaken() {
         test::InductanceFactorFixture fixture;
         test::ScopedRecordingServices services;
-        StandardCoreWindow standard;
-        standard.load();
-        show(standard);
-        UserCoreWindow user;
-        user.load();
-        show(user);
-        prepare(user, Core::EPair);
+        BothWindows windows;
+        auto& [standard, user] = windows;
         const auto check = [&](auto& w) {
             show(w);
             services.messages.clear();

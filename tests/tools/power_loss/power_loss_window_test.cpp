@@ -425,14 +425,8 @@ private slots:
     // would make its text longer leaves the text, and the model's, as they
     // were; one that fits is taken whole.
     void pasteBeyondTheBoxIsRefusedWhole_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("pasted");
-        QTest::addColumn<QString>("shown");
-        const auto row = [](const char* title, const char* name, const char* typed,
-                            const char* pasted, const char* shown) {
-            QTest::newRow(title) << name << typed << pasted << shown;
-        };
+        kelmora::test::addPasteColumns();
+        const auto row = kelmora::test::addPasteRow;
         row("too long for the empty box", "frequency_text", "", "300.123456789012345678901", "");
         row("no room left after the text", "ACFlux_text", "100", ".000000000000000000001", "100");
         row("the widest number fits the empty box", "DCFlux_text", "", "-2.2250738585072014e-308",
