@@ -12,6 +12,7 @@
 // grade, designed fresh and clicked through in one window, saved and opened
 // again through the File menu, opens without a message, shows the same boxes
 // and saves the same bytes again.
+#include "exact_double.h"
 #include "program_fixture.h"
 #include "program_helpers.h"
 
@@ -44,6 +45,7 @@
 using namespace kelmora;
 using test::child;
 using test::enter;
+using test::exactly;
 using test::type;
 
 namespace {
@@ -138,13 +140,6 @@ QStringList inputs(const QStringList& shown) {
             kept << line;
     }
     return kept;
-}
-
-/// A double as its bit pattern, then to 17 digits.
-QString exactly(double v) {
-    return QStringLiteral("%1 (%2)")
-        .arg(std::bit_cast<std::uint64_t>(v), 16, 16, QLatin1Char('0'))
-        .arg(v, 0, 'g', 17);
 }
 
 /// The real a saved record holds for an input box, read from the box's eight

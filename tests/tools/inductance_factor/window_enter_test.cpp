@@ -10,6 +10,7 @@
 // focus; and the text a box shows, typed or pasted over itself, is a number
 // typed, which Enter takes.
 #include "common/numbers/leading_number.h"
+#include "exact_double.h"
 #include "open_entry_file.h"
 #include "paste_text.h"
 #include "recording_services.h"
@@ -37,14 +38,7 @@ namespace window_enter_test {
 
 using namespace kelmora;
 using namespace kelmora::inductance_factor;
-
-/// A double as its bit pattern, then to 17 digits: QCOMPARE of doubles is
-/// fuzzy and would take 1234.56 for 1234.5600000000002.
-QString exactly(double v) {
-    return QStringLiteral("%1 (%2)")
-        .arg(std::bit_cast<std::uint64_t>(v), 16, 16, QLatin1Char('0'))
-        .arg(v, 0, 'g', 17);
-}
+using kelmora::test::exactly;
 
 QLineEdit* box(QWidget& w, const char* name) {
     auto* b = w.findChild<QLineEdit*>(QString::fromLatin1(name));

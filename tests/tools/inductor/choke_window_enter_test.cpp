@@ -7,6 +7,7 @@
 // value typed; the resistance limit keeps its limit, or none, when its box
 // shows the typed text, an empty text or Go's three digits; and the check of
 // that Enter still runs, on the value held, with its message and focus.
+#include "exact_double.h"
 #include "open_entry_file.h"
 #include "tools/inductor/choke_window.h"
 
@@ -30,16 +31,9 @@
 
 using namespace kelmora;
 using namespace kelmora::inductor;
+using kelmora::test::exactly;
 
 namespace {
-
-/// A double as its bit pattern, then to 17 digits: QCOMPARE of doubles is
-/// fuzzy and would take 0 for 1e-320.
-QString exactly(double v) {
-    return QStringLiteral("%1 (%2)")
-        .arg(std::bit_cast<std::uint64_t>(v), 16, 16, QLatin1Char('0'))
-        .arg(v, 0, 'g', 17);
-}
 
 /// The value of an input box in a record, in the design's unit.
 double recorded(const ChokeRecord& r, Box box) {
