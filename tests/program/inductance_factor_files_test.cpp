@@ -5,8 +5,11 @@
 // its type, as chosen first and clicked through with typed values of many
 // digits, and every shape and the direct input of the user-defined-core
 // window; turns solved from L and typed fractional turns, which the file keeps
-// as they are, as does Enter in the N box unchanged (worked by hand for
-// E13/7/4 in HK42 and a rod); and numbers at
+// as they are, as does Enter in the standard window's N box unchanged, while
+// the rod's N box makes them whole, and "12" typed over the "12" shown and
+// left by Tab is taken (worked by hand for E13/7/4 in HK42 and a rod); a
+// value typed and not left, saved and printed through the File menu as the
+// box shows it; and numbers at
 // the top and the bottom of a double typed into the boxes that take them.
 #include "program_fixture.h"
 #include "program_helpers.h"
@@ -21,6 +24,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
@@ -337,8 +342,16 @@ private slots:
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QVERIFY(inductance_factor::decodeALStandard(test::bytesOf(f.path("first.log"))).N ==
                 solved);
-        enter(w, "txtN", "12");
+        // "12" typed over the "12" shown is typed turns, taken on leaving the
+        // box by Tab as on Enter: 144·AL = 104659.17 nH and 151.3 mT.
+        type(w, "txtN", "12");
+        QTest::keyClick(child<QLineEdit>(w, "txtN"), Qt::Key_Tab);
+        QCOMPARE(f.services().messages.texts(), QStringList());
         QVERIFY(design->core().N == 12.0);
+        QVERIFY2(std::abs(design->core().L - 104659.17) < 0.01,
+                 qPrintable(QString::number(design->core().L, 'g', 17)));
+        QVERIFY2(std::abs(design->core().Bpeak - 151.27) < 0.01,
+                 qPrintable(QString::number(design->core().Bpeak, 'g', 17)));
         QCOMPARE(shown(w, "txtL"), QString("105"));
         QCOMPARE(shown(w, "txtBpeak"), QString("151"));
         // Typed turns are used as typed: 2.5²·AL = 4.54 µH (2 turns give 2.91).
@@ -371,6 +384,8 @@ private slots:
     // A rod of 10 x 100 mm in SK61 (µi 2000) wound over 50 mm: Nd = 0.020286,
     // µrod = 2000/(1999·Nd + 1) = 48.133, Arod = 78.540 mm², k(0.5) =
     // 1.6472; 1000 µH needs √(1000·1000·100/(k·µrod·Arod)) = 126.7235 turns.
+    // Enter in the N box, untouched, makes them whole as typed turns are:
+    // 127 turns give k·µrod·127²·Arod/(1000·100) = 1004.3685 µH ("1004").
     void rodTurnsSolvedFromLAreTheRootAndTheFileKeepsThem() {
         test::ProgramFixture f;
         clickButton(f.main().toolWindow(0), "cmdGoUserdef");
@@ -392,10 +407,95 @@ private slots:
         QCOMPARE(shown(w, "txtNRod"), QString("127"));
         QCOMPARE(shown(w, "txtLRod"), QString("1000"));
         const double solved = design->rod().N;
-        const QString fault = saveOpenSave(f, w, QStringLiteral("rod L 1000 µH"));
+        QString fault = saveOpenSave(f, w, QStringLiteral("rod L 1000 µH"));
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QCOMPARE(design->rod().N, solved);
         QCOMPARE(shown(w, "txtLRod"), QString("1000"));
+
+        child<QLineEdit>(w, "txtNRod")->setFocus();
+        QTest::keyClick(child<QLineEdit>(w, "txtNRod"), Qt::Key_Return);
+        QCOMPARE(f.services().messages.texts(), QStringList());
+        QVERIFY(design->rod().N == 127.0);
+        QVERIFY2(std::abs(design->rod().L - 1004.3685) < 1e-4,
+                 qPrintable(QString::number(design->rod().L, 'g', 17)));
+        QCOMPARE(shown(w, "txtNRod"), QString("127"));
+        QCOMPARE(shown(w, "txtLRod"), QString("1004"));
+        fault = saveOpenSave(f, w, QStringLiteral("rod N 127"));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QVERIFY(inductance_factor::decodeALUserDef(test::bytesOf(f.path("first.log"))).NRod ==
+                127.0);
+        QVERIFY(std::abs(design->rod().L - 1004.3685) < 1e-4);
+    }
+
+    // A value typed into a box and not left (File Save and File Print from
+    // the keyboard or the menu leave the focus in the box) is checked as
+    // leaving the box would check it before the file is written or the
+    // report printed: both hold what the box shows, in both windows. A
+    // typing the check refuses gives its message, and the file keeps the
+    // design's value, which the box shows again.
+    void aValueTypedAndNotLeftIsSavedAndPrintedAsShown() {
+        test::ProgramFixture f;
+        QWidget* standard = f.main().toolWindow(0);
+        const platform::Message refusal{"Value should be greater than  0", platform::Buttons::Ok,
+                                        platform::Icon::Critical, ""};
+        for (const bool isUser : {false, true}) {
+            QWidget* w = standard;
+            if (isUser) {
+                clickButton(standard, "cmdGoUserdef");
+                w = f.main().userDefinedCoreWindow();
+                directTwoHalves(w);
+            }
+            QCOMPARE(shown(w, "txtFreq"), QString("10.0"));
+            const double freq = [&] {
+                f.services().messages.clear();
+                type(w, "txtFreq", "123");
+                const QString path = f.path(QStringLiteral("typed.log"));
+                if (!throughFileMenu(f, Qt::Key_S, path))
+                    return -1.0;
+                const QByteArray bytes = test::bytesOf(path);
+                return isUser ? inductance_factor::decodeALUserDef(bytes).freq
+                              : inductance_factor::decodeALStandard(bytes).freq;
+            }();
+            QCOMPARE(f.services().messages.texts(), QStringList());
+            QCOMPARE(freq, 123.0);
+            QCOMPARE(shown(w, "txtFreq"), QString("123"));
+            QString fault = saveOpenSave(f, w, QStringLiteral("f typed 123"));
+            QVERIFY2(fault.isEmpty(), qPrintable(fault));
+            QCOMPARE(shown(w, "txtFreq"), QString("123"));
+
+            // Print through the menu bar's File menu, the focus left in the box.
+            type(w, "txtvrms", "45.6");
+            f.services().messages.clear();
+            f.services().messages.script.push_back(platform::Answer::Ok);
+            f.services().printer.clear();
+            QMenuBar* bar = f.main().menuBar();
+            auto* file = f.main().findChild<QMenu*>("mnuFile");
+            QTest::mouseClick(bar, Qt::LeftButton, {},
+                              bar->actionGeometry(file->menuAction()).center());
+            QTRY_VERIFY(file->isVisible());
+            QAction* print = f.main().findChild<QAction*>("mnuFilePrint");
+            QTest::mouseClick(file, Qt::LeftButton, {}, file->actionGeometry(print).center());
+            QTRY_COMPARE(f.services().printer.reports.size(), std::size_t(1));
+            QCOMPARE(f.services().messages.texts(),
+                     QStringList{"Do you want to print this calculation, selection or design?"});
+            const QString printed =
+                QString::fromStdString(f.services().printer.reports.back().toText());
+            QVERIFY2(printed.contains("45.6 V") && printed.contains("123 kHz"),
+                     qPrintable(printed));
+            QCOMPARE(shown(w, "txtvrms"), QString("45.6"));
+
+            // A typing the check refuses: its message, and the file keeps 123.
+            type(w, "txtFreq", "0");
+            f.services().messages.clear();
+            const QString refused = f.path(QStringLiteral("refused.log"));
+            QVERIFY(throughFileMenu(f, Qt::Key_S, refused));
+            QCOMPARE(f.services().messages.shown, std::vector<platform::Message>{refusal});
+            const QByteArray bytes = test::bytesOf(refused);
+            QCOMPARE(isUser ? inductance_factor::decodeALUserDef(bytes).freq
+                            : inductance_factor::decodeALStandard(bytes).freq,
+                     123.0);
+            QCOMPARE(shown(w, "txtFreq"), QString("123"));
+        }
     }
 
     // The top and the bottom of a double, typed into each box that takes

@@ -1,5 +1,6 @@
 #include "shell/widgets/value_box.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QStyle>
 
@@ -56,8 +57,24 @@ void ValueBox::keyPressEvent(QKeyEvent* event) {
 
 void ValueBox::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
-    if (!focusLossIgnored(event->reason()) && userEdited())
+    if (!focusLossIgnored(event->reason()) && changedByUser())
         emit leftEdited();
+}
+
+void ValueBox::leaveIfChanged() {
+    if (changedByUser() && isEnabled() && !isReadOnly())
+        emit leftEdited();
+}
+
+void leaveChangedBoxes(QWidget* window) {
+    QList<ValueBox*> boxes = window->findChildren<ValueBox*>();
+    if (auto* focused = qobject_cast<ValueBox*>(QApplication::focusWidget());
+        focused && boxes.removeOne(focused))
+        boxes.prepend(focused);
+    // Each handler rewrites the boxes it shows again, so a box is asked as
+    // it stands when its turn comes.
+    for (ValueBox* box : boxes)
+        box->leaveIfChanged();
 }
 
 } // namespace kelmora::widgets

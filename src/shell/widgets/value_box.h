@@ -16,13 +16,14 @@ public:
 
     /// Writes a text as the program: the box counts as unchanged until the user edits it.
     void setProgramText(const QString& text);
-    /// True when the text differs from what the program wrote last.
-    bool userEdited() const { return text() != programText_; }
     /// True when the user typed, pasted or deleted in the box since the
     /// program last wrote it, even back to the same text ("12" typed over
     /// the "12" shown is typed), or when the text differs from what the
-    /// program wrote.
-    bool changedByUser() const { return typed_ || userEdited(); }
+    /// program wrote. Enter, leaving the box, Save and Print all go by it.
+    bool changedByUser() const { return typed_ || text() != programText_; }
+    /// Emits leftEdited() when the box was changed by the user and is open
+    /// to typing: what leaving it does, for a box whose focus-out never came.
+    void leaveIfChanged();
 
     /// Locked, grey and out of the tab order, or unlocked, white and in it.
     void setLockedGrey(bool locked);
@@ -33,8 +34,8 @@ signals:
     /// Enter (key code 13) was pressed in the box.
     void enterPressed();
     /// The box lost the focus to another control of the window after the user
-    /// changed its text. Leaving a box that still shows what the program wrote
-    /// does nothing, so tabbing through boxes never re-reads a rounded display.
+    /// changed it (changedByUser()). Leaving a box that still shows what the
+    /// program wrote does nothing, so tabbing through boxes changes nothing.
     void leftEdited();
 
 protected:
@@ -45,6 +46,13 @@ private:
     QString programText_;
     bool typed_ = false;
 };
+
+/// Runs what leaving does for every value box of `window` that the user
+/// changed and did not leave (leaveIfChanged()), the box with the focus
+/// first: a typing that never saw its focus-out (File Save from the menu or
+/// Ctrl+S leave the focus in the box) is checked before a command uses the
+/// design, so that a file or print-out holds what the boxes show.
+void leaveChangedBoxes(QWidget* window);
 
 /// The width a box needs to show a value of `characters` digits whole in its
 /// own font (the calculation boxes: L at N = 100000 has ten).

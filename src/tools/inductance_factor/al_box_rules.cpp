@@ -73,8 +73,8 @@ bool Refuses(const BoxRule& rule, double typed) {
            CheckRange("", rule.mode, checked(rule, typed), rule.low, rule.high);
 }
 
-double TypedTurns(double typed) {
-    return std::nearbyint(typed);
+double WholeTurns(double turns) {
+    return std::nearbyint(turns);
 }
 
 bool TurnsFitTheirBox(double N) {

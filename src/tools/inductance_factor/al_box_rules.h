@@ -61,9 +61,11 @@ bool Passes(const BoxRule& rule, double typed);
 /// the box refuses it.
 bool Refuses(const BoxRule& rule, double typed);
 
-/// A typed count of turns where the window keeps whole turns: rounded to the
-/// nearest whole number, halves to even.
-double TypedTurns(double typed);
+/// The turns stored by a turns box whose handler keeps whole turns (the
+/// user-defined window's N and the rod's): the number rounded to the nearest
+/// whole one, halves to even, whether typed or the turns the design held
+/// (a root solved from L).
+double WholeTurns(double turns);
 
 /// True when the count a turns box shows for N (rounded, halves to even)
 /// lies within its 16 bits.

@@ -13,6 +13,7 @@
 #include "tools/inductance_factor/al_chain.h"
 #include "tools/inductance_factor/al_reports.h"
 #include "tools/inductance_factor/list_helpers.h"
+#include "tools/inductance_factor/value_box.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -37,6 +38,9 @@ ALStandardRecord StandardCoreWindow::record() const {
 }
 
 void StandardCoreWindow::save(const QString& path) {
+    // A box typed in and not left yet is checked as leaving it would be:
+    // the file holds what the boxes show.
+    widgets::leaveChangedBoxes(this);
     codec::writeEntryFile(path, encodeALStandard(record()));
 }
 
@@ -169,6 +173,7 @@ void StandardCoreWindow::applyRecord(const ALStandardRecord& r) {
 }
 
 void StandardCoreWindow::print() {
+    widgets::leaveChangedBoxes(this);
     StandardReportInput in;
     in.when = Now();
     in.shapeName = shapeName_;

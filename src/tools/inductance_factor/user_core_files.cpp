@@ -68,6 +68,9 @@ ALUserDefRecord UserCoreWindow::record() const {
 }
 
 void UserCoreWindow::save(const QString& path) {
+    // A box typed in and not left yet is checked as leaving it would be:
+    // the file holds what the boxes show.
+    widgets::leaveChangedBoxes(this);
     codec::writeEntryFile(path, encodeALUserDef(record()));
 }
 
@@ -257,6 +260,7 @@ void UserCoreWindow::applyRecord(const ALUserDefRecord& r) {
 }
 
 void UserCoreWindow::print() {
+    widgets::leaveChangedBoxes(this);
     UserDefinedReportInput in;
     in.when = Now();
     in.directInput = directInput_;

@@ -250,10 +250,9 @@ void UserCoreWindow::onBox(ValueBox* box, bool enter) {
             } else if (box == calc_.txtN) {
                 if (refused(ALBox::N))
                     return;
-                // This window keeps typed turns whole; turns it holds (the
-                // root solved from L) stay as they are.
-                const BoxEntry turns = entry(ALBox::N);
-                d_.N = turns.typed ? TypedTurns(turns.number) : turns.value;
+                // This window keeps whole turns: a root solved from L that
+                // the box shows whole becomes the turns it shows.
+                d_.N = WholeTurns(entry(ALBox::N).number);
                 s = CalcLFromN(d_);
                 if (s == 0)
                     s = CalcBpeak(d_);
@@ -317,7 +316,7 @@ void UserCoreWindow::onRodBox(ValueBox* box) {
                 const BoxEntry e = EntryOf(*box, rule.unit, rod_.N);
                 if (Refuses(rule, e.number))
                     return;
-                rod_.N = e.typed ? TypedTurns(e.number) : e.value;
+                rod_.N = WholeTurns(e.number);
                 CalcRodPermeability(rod_, d_.mui);
                 CalcRodLFromN(rod_);
             } else {

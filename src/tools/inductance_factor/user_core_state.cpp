@@ -256,7 +256,7 @@ bool UserCoreWindow::CheckUdInputs() {
 
 int UserCoreWindow::ReadDimensions(bool onlyEdited) {
     for (int i = 0; i < dimCount_; ++i) {
-        if (!onlyEdited || txtDimensions_[i]->userEdited())
+        if (!onlyEdited || txtDimensions_[i]->changedByUser())
             dims_[i] = Val(txtDimensions_[i]->text());
     }
     return 0;

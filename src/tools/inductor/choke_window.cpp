@@ -145,7 +145,7 @@ bool ChokeWindow::settleTyping() {
     std::optional<Box> pending = std::exchange(leftForGo_, std::nullopt);
     for (int i = 0; !pending && i <= static_cast<int>(Box::Mui); ++i) {
         const Box b = static_cast<Box>(i);
-        if (boxes_[static_cast<std::size_t>(i)]->userEdited() && model_.box(b).edited)
+        if (boxes_[static_cast<std::size_t>(i)]->changedByUser() && model_.box(b).edited)
             pending = b;
     }
     if (!pending)

@@ -54,7 +54,7 @@ void checkBoxesReadBack(ChokeWindow& w) {
             fuzz::fail(qPrintable(QStringLiteral("%1 shows '%2' while the window holds '%3'")
                                       .arg(QString::fromLatin1(boxName(b)), box->text(),
                                            QString::fromStdString(w.model().box(b).text))));
-        if (i <= static_cast<int>(Box::Mui) && !box->userEdited() && !readsBack(b, shown, s))
+        if (i <= static_cast<int>(Box::Mui) && !box->changedByUser() && !readsBack(b, shown, s))
             fuzz::fail(qPrintable(QStringLiteral("%1 shows '%2', which is not the design's value")
                                       .arg(QString::fromLatin1(boxName(b)), box->text())));
     }

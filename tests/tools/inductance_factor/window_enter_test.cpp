@@ -7,8 +7,10 @@
 // with the value typed; so too for a value worked out (Idc shown again after
 // a calculation error, turns solved from L, a flux shown as "Satur."); the
 // check of that Enter still runs, on the value held, with its message and
-// focus; and the text a box shows, typed or pasted over itself, is a number
-// typed, which Enter takes.
+// focus; Enter in an untouched turns box makes the turns held whole where
+// the handler makes turns whole (the user-defined window, the rod), and keeps
+// the root in the standard window; and the text a box shows, typed or pasted
+// over itself, is a number typed, which Enter, Tab and a click away take.
 #include "common/numbers/leading_number.h"
 #include "exact_double.h"
 #include "open_entry_file.h"
@@ -60,6 +62,37 @@ void enterUnchanged(QWidget& w, const char* name) {
     QLineEdit* b = box(w, name);
     b->setFocus();
     QTest::keyClick(b, Qt::Key_Return);
+}
+
+/// How a box typed in is left.
+enum class Leave { Enter, Tab, Click };
+
+/// Enter in the box, Tab out of it, or a click into the Idc box (the Vrms
+/// box when it is that one).
+void leaveBox(QWidget& w, QLineEdit* b, Leave how) {
+    switch (how) {
+    case Leave::Enter:
+        QTest::keyClick(b, Qt::Key_Return);
+        return;
+    case Leave::Tab:
+        QTest::keyClick(b, Qt::Key_Tab);
+        break;
+    case Leave::Click: {
+        QLineEdit* other = box(w, b->objectName() == "txtIdc" ? "txtvrms" : "txtIdc");
+        QTest::mouseClick(other, Qt::LeftButton);
+        break;
+    }
+    }
+    QVERIFY(QApplication::focusWidget() != b);
+}
+
+/// Types `typed` over the box's text and leaves the box `how`.
+void typeAndLeave(QWidget& w, const char* name, const QString& typed, Leave how) {
+    QLineEdit* b = box(w, name);
+    b->setFocus();
+    b->selectAll();
+    QTest::keyClicks(b, typed);
+    leaveBox(w, b, how);
 }
 
 void clickGo(QWidget& w) {
@@ -397,52 +430,84 @@ private slots:
         check(user);
     }
 
-    // Turns solved from L are the root, which the N box shows whole: Enter in
-    // the box keeps the root, in both windows and in the rod frame (the
-    // user-defined window rounds only typed turns to whole ones).
-    void turnsSolvedFromLAreKeptOnEnterInTheirBox() {
+    // Turns solved from L are the root, which the N box shows whole. Enter in
+    // the box runs its handler on the turns held: the standard window stores
+    // N as it reads it and keeps the root; the user-defined window and the
+    // rod frame make turns whole, the root too, and L follows the whole
+    // turns. Worked by hand for a closed core typed directly (le = Ae =
+    // 100 mm, µi 2000): AL = 1e6·µ0·µi·Ae/le = 2513.274 nH, so 100 µH needs
+    // √(100000/AL) = 6.3078 turns, shown "6"; 6 whole turns give 36·AL =
+    // 90.477864 µH ("90.5") and Bpeak = 1e6·1 V/(6·4.44288·10 kHz·100 mm²)
+    // = 37.51 mT ("37.5").
+    void enterInAnUntouchedTurnsBoxRunsItsOwnRule() {
         test::InductanceFactorFixture fixture;
         test::ScopedRecordingServices services;
-        BothWindows windows;
-        auto& [standard, user] = windows;
-        const auto check = [&](auto& w) {
-            show(w);
-            enter(w, "txtL", "1.23456");
-            const double root = w.core().N;
-            const QString shows = box(w, "txtN")->text();
-            QVERIFY2(root != std::nearbyint(root), qPrintable(exactly(root)));
-            const QString L = box(w, "txtL")->text();
-            services.messages.clear();
-            enterUnchanged(w, "txtN");
-            QCOMPARE(services.messages.texts(), QStringList());
-            QCOMPARE(box(w, "txtN")->text(), shows);
-            QCOMPARE(box(w, "txtL")->text(), L);
-            QCOMPARE(exactly(w.core().N), exactly(root));
-            QCOMPARE(exactly(savedRecord(w, fixture.path("turns.log")).N), exactly(root));
-        };
-        check(standard);
-        check(user);
-        // Typed turns the user-defined window still makes whole, and keeps.
-        enter(user, "txtN", "10.4");
-        QCOMPARE(box(user, "txtN")->text(), QString("10"));
-        QCOMPARE(exactly(user.core().N), exactly(10));
-        enterUnchanged(user, "txtN");
-        QCOMPARE(exactly(user.core().N), exactly(10));
+        StandardCoreWindow standard;
+        standard.load();
+        show(standard);
+        enter(standard, "txtL", "1.23456");
+        const double root = standard.core().N;
+        const QString shows = box(standard, "txtN")->text();
+        QVERIFY2(root != std::nearbyint(root), qPrintable(exactly(root)));
+        const QString L = box(standard, "txtL")->text();
+        services.messages.clear();
+        enterUnchanged(standard, "txtN");
+        QCOMPARE(services.messages.texts(), QStringList());
+        QCOMPARE(box(standard, "txtN")->text(), shows);
+        QCOMPARE(box(standard, "txtL")->text(), L);
+        QCOMPARE(exactly(standard.core().N), exactly(root));
+        QCOMPARE(exactly(savedRecord(standard, fixture.path("turns.log")).N), exactly(root));
 
+        UserCoreWindow user;
+        user.load();
+        show(user);
+        chooseDirectInput(user);
+        auto* build = user.findChild<QComboBox*>(QStringLiteral("cboShapeType"));
+        build->setCurrentIndex(0);
+        emit build->activated(0);
+        enter(user, "txtleIn", "100");
+        enter(user, "txtAeIn", "100");
+        enter(user, "txtMui", "2000");
+        enter(user, "txtL", "100");
+        QVERIFY2(std::abs(user.core().AL - 2513.274) < 1e-9, qPrintable(exactly(user.core().AL)));
+        QVERIFY2(std::abs(user.core().N - 6.3078) < 1e-4, qPrintable(exactly(user.core().N)));
+        QCOMPARE(box(user, "txtN")->text(), QString("6"));
+        services.messages.clear();
+        enterUnchanged(user, "txtN");
+        QCOMPARE(services.messages.texts(), QStringList());
+        QCOMPARE(exactly(user.core().N), exactly(6));
+        QVERIFY2(std::abs(user.core().L - 90477.864) < 1e-6, qPrintable(exactly(user.core().L)));
+        QCOMPARE(box(user, "txtL")->text(), QString("90.5"));
+        QCOMPARE(box(user, "txtBpeak")->text(), QString("37.5"));
+        QCOMPARE(exactly(savedRecord(user, fixture.path("user.log")).N), exactly(6));
+        // Typed turns are made whole too.
+        enter(user, "txtN", "10.5");
+        QCOMPARE(exactly(user.core().N), exactly(10));
+        enter(user, "txtN", "11.5");
+        QCOMPARE(exactly(user.core().N), exactly(12));
+
+        // The rod: the turns its L needs become whole, and L follows them by
+        // L = k·µrod·N²·Arod/(1000·lrod).
         UserCoreWindow rod;
         rod.load();
         show(rod);
         prepare(rod, Core::Rod);
         enter(rod, "txtLRod", "1234.56");
-        const double root = rod.rod().N;
-        const QString shows = box(rod, "txtNRod")->text();
-        QVERIFY2(root != std::nearbyint(root), qPrintable(exactly(root)));
+        const double rodRoot = rod.rod().N;
+        QVERIFY2(rodRoot != std::nearbyint(rodRoot), qPrintable(exactly(rodRoot)));
+        const RodCoilData before = rod.rod();
         services.messages.clear();
         enterUnchanged(rod, "txtNRod");
         QCOMPARE(services.messages.texts(), QStringList());
-        QCOMPARE(box(rod, "txtNRod")->text(), shows);
-        QCOMPARE(exactly(rod.rod().N), exactly(root));
-        QCOMPARE(exactly(savedRecord(rod, fixture.path("rod.log")).NRod), exactly(root));
+        const double whole = std::nearbyint(rodRoot);
+        QCOMPARE(exactly(rod.rod().N), exactly(whole));
+        const double k = CalcRodCoilFactor(before.lcoil / before.lrod);
+        const double expected =
+            k * before.murod * whole * whole * before.Arod / (1000 * before.lrod);
+        QVERIFY2(std::abs(rod.rod().L - expected) <= 1e-12 * expected,
+                 qPrintable(exactly(rod.rod().L)));
+        QVERIFY(std::abs(rod.rod().L - 1234.56) > 1);
+        QCOMPARE(exactly(savedRecord(rod, fixture.path("rod.log")).NRod), exactly(whole));
     }
 
     // A bias field of 1.5e308 A/m gives a Bbias past 1.8e305 T, whose mT the
@@ -546,8 +611,18 @@ private slots:
     }
 
     // The text the box shows, typed or pasted over itself, is a value the
-    // user gives: Enter takes the number typed, as any typed number.
+    // user gives: Enter takes the number typed, as any typed number, and so
+    // does leaving the box by Tab or by a click into another box.
+    void theShownTextTypedOrPastedAgainIsTaken_data() {
+        QTest::addColumn<int>("leave");
+        QTest::newRow("Enter") << int(Leave::Enter);
+        QTest::newRow("Tab") << int(Leave::Tab);
+        QTest::newRow("click") << int(Leave::Click);
+    }
+
     void theShownTextTypedOrPastedAgainIsTaken() {
+        QFETCH(int, leave);
+        const auto how = static_cast<Leave>(leave);
         test::InductanceFactorFixture fixture;
         test::ScopedRecordingServices services;
         BothWindows windows;
@@ -557,19 +632,19 @@ private slots:
             services.messages.clear();
             enter(w, "txtvrms", "1.23456");
             QCOMPARE(box(w, "txtvrms")->text(), QString("1.23"));
-            enter(w, "txtvrms", "1.23");
+            typeAndLeave(w, "txtvrms", "1.23", how);
             QCOMPARE(exactly(w.core().Vrms), exactly(1.23));
             enter(w, "txtL", "1.23456");
             const QString turns = box(w, "txtN")->text();
             QVERIFY(w.core().N != Val(turns));
-            enter(w, "txtN", turns);
+            typeAndLeave(w, "txtN", turns, how);
             QCOMPARE(exactly(w.core().N), exactly(Val(turns)));
             enter(w, "txtFreq", "12.3456");
             QLineEdit* b = box(w, "txtFreq");
             b->selectAll();
             QVERIFY(test::pasteText(b, QStringLiteral("12.3")));
             QCOMPARE(b->text(), QString("12.3"));
-            QTest::keyClick(b, Qt::Key_Return);
+            leaveBox(w, b, how);
             QCOMPARE(exactly(w.core().freq), exactly(12.3));
             QCOMPARE(services.messages.texts(), QStringList());
         };

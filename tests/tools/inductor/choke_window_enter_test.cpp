@@ -259,6 +259,43 @@ private slots:
         QCOMPARE(held(w, "txtTempAmb"), exactly(120));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(find(w, "txtTempAmb")));
     }
+
+    // The text a box shows, typed over itself, is a value the user gives, on
+    // leaving the box as on Enter: a T ambient of 1e-320 shows "0", and "0"
+    // typed over it and left by Tab, by a click into another box, or not
+    // left before File Save, makes it 0; the file then holds 0.
+    void aTextTypedOverItselfIsTakenOnLeaving_data() {
+        QTest::addColumn<QString>("leave");
+        for (const char* how : {"Tab", "click", "Save"})
+            QTest::newRow(how) << QString(how);
+    }
+
+    void aTextTypedOverItselfIsTakenOnLeaving() {
+        QFETCH(QString, leave);
+        inductor::test::ChokeCatalogueFixture fixture;
+        kelmora::test::ScopedRecordingServices services;
+        ChokeWindow w;
+        designed(w);
+        enter(w, "txtTempAmb", "1e-320");
+        QCOMPARE(find(w, "txtTempAmb")->text(), QString("0"));
+        QCOMPARE(held(w, "txtTempAmb"), exactly(1e-320));
+        QLineEdit* b = find(w, "txtTempAmb");
+        b->setFocus();
+        b->selectAll();
+        QTest::keyClicks(b, "0");
+        services.messages.clear();
+        if (leave == "Tab")
+            QTest::keyClick(b, Qt::Key_Tab);
+        else if (leave == "click")
+            QTest::mouseClick(find(w, "txtTmax"), Qt::LeftButton);
+        if (leave != "Save") {
+            QVERIFY(QApplication::focusWidget() != b);
+            QCOMPARE(held(w, "txtTempAmb"), exactly(0));
+        }
+        QCOMPARE(saved(w, "txtTempAmb", fixture.path("typed.log")), exactly(0));
+        QCOMPARE(held(w, "txtTempAmb"), exactly(0));
+        QCOMPARE(services.messages.texts(), QStringList());
+    }
 };
 
 QTEST_MAIN(ChokeWindowEnterTest)
