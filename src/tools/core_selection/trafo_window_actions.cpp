@@ -16,6 +16,7 @@
 #include "shell/shell_host.h"
 #include "shell/tool_captions.h"
 #include "tools/core_selection/catalogue_search_source.h"
+#include "tools/core_selection/entry_upper_case.h"
 #include "tools/core_selection/input_check.h"
 #include "tools/core_selection/result_table.h"
 #include "tools/core_selection/trafo_entries.h"
@@ -97,7 +98,7 @@ std::optional<CoreSelectionInputs> searchableInputs(const TrafoEntries& entries,
 
 void TrafoWindow::go() {
     platform::Hourglass hourglass;
-    airgap_->setText(airgap_->text().toUpper());
+    airgap_->setText(EntryUpperCase(airgap_->text()));
     // The search fills the spare grid; the window takes it only when the whole
     // search went through, so a failed one leaves the last results listed.
     // The two grids change places, so each keeps the room of its rows.
@@ -249,7 +250,7 @@ shell::OpenedFile TrafoWindow::open(const QString& path) {
         // copy of the grades, so that the HK41 rewrite never reaches the
         // catalogue.
         TrafoEntries searched = entries;
-        searched.airgap = QString::fromStdString(entries.airgap).toUpper().toStdString();
+        searched.airgap = EntryUpperCase(QString::fromStdString(entries.airgap)).toStdString();
         if (const std::optional<CoreSelectionInputs> in = searchableInputs(
                 searched, ferites_->item(entries.feriteIndex)->text().toStdString())) {
             CatalogueSearchSource source(catalogue::shared(), CatalogueSearchSource::DryRun{});

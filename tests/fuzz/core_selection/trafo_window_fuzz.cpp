@@ -21,6 +21,7 @@
 #include "support/fuzz_support.h"
 #include "support/lasting_environment.h"
 #include "support/window_driver.h"
+#include "tools/core_selection/entry_upper_case.h"
 #include "tools/core_selection/trafo_log_record.h"
 #include "tools/core_selection/trafo_window.h"
 #include "top_level_windows.h"
@@ -116,7 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                         // upper-cases it.
                         TrafoEntries opened = DecodeTrafoLogRecord(bytes, grades->count());
                         opened.airgap =
-                            QString::fromStdString(opened.airgap).toUpper().toStdString();
+                            EntryUpperCase(QString::fromStdString(opened.airgap)).toStdString();
                         fuzz::check(w.currentEntries() == opened,
                                     "an opened file shows other entries than it holds");
                         // Its Go searched, or lists nothing: no other design's cores.
@@ -144,7 +145,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                         // their field, blanks at both ends removed), the air
                         // gap as Go upper-cases it.
                         TrafoEntries kept = DecodeTrafoLogRecord(savedBytes, grades->count());
-                        kept.airgap = QString::fromStdString(kept.airgap).toUpper().toStdString();
+                        kept.airgap =
+                            EntryUpperCase(QString::fromStdString(kept.airgap)).toStdString();
                         fuzz::check(w.currentEntries() == kept,
                                     "a saved file opened with other entries");
                     }

@@ -1,7 +1,8 @@
 // Guards the core selection window: defaults and lists, each entry rule's
 // message through Go (focus stays), the converter-type switch, the Enter chain,
-// the graph button's refusals, the data-sheet button, the entry file round trip
-// and a paste beyond a box's field refused whole, not cut.
+// the graph button's refusals, the data-sheet button, the entry file round trip,
+// Go's capitals of the air gap kept within its field, and a paste beyond a
+// box's field refused whole, not cut.
 #include "open_entry_file.h"
 #include "fixture_catalogue.h"
 #include "paste_text.h"
@@ -235,6 +236,36 @@ private slots:
         QCOMPARE(box("Airgap_text")->text(), QStringLiteral("MAX"));
         QCOMPARE(messages(), (QStringList{"The airgap has to be greater than 0.",
                                           "Please select a core family."}));
+    }
+
+    // Go's capitals of a full air-gap field: "ß" has no capital in the file's
+    // code page and "µ" a Greek one outside it, so both stay; the text keeps
+    // its 25 characters and the file opens with the box text Go showed.
+    void goCapitalsOfAFullAirGapOpenAsShown() {
+        fillPassing();
+        child<QComboBox>("type_combo")->setCurrentIndex(0);
+        QLineEdit* gap = box("Airgap_text");
+        gap->setFocus();
+        gap->selectAll();
+        QTest::keyClick(gap, Qt::Key_Delete);
+        const QString typed = QStringLiteral("250 \u00B5m Luftspalt nach Ma\u00DF");
+        QCOMPARE(typed.size(), 25);
+        QTest::keyClicks(gap, typed);
+        QCOMPARE(gap->text(), typed);
+        QTest::mouseClick(child<QPushButton>("Go_Command"), Qt::LeftButton);
+        const QString shown = QStringLiteral("250 \u00B5M LUFTSPALT NACH MA\u00DF");
+        QCOMPARE(gap->text(), shown);
+        QVERIFY(messages().isEmpty());
+        QVERIFY(!window->inputsChanged());
+
+        const QString path = dir->filePath(QStringLiteral("gap.log"));
+        window->save(path);
+        TrafoWindow other;
+        other.load();
+        QVERIFY(kelmora::test::openEntryFile(other, path));
+        QCOMPARE(other.findChild<QLineEdit*>(QStringLiteral("Airgap_text"))->text(), shown);
+        QVERIFY(messages().isEmpty());
+        QVERIFY(!other.inputsChanged());
     }
 
     void goListsRowsAndClearsInputsChanged() {
