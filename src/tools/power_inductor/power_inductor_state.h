@@ -74,6 +74,10 @@ public:
     void load();
 
     // User actions, one per event of the window.
+    /// A shape or a size clicked. A size whose dimensions no box holds (a
+    /// damaged catalogue's) gives "Calculation error" and nothing of it is
+    /// taken: the lists stay on the shape and size the boxes show, so that the
+    /// file the window writes names the size its design was made of.
     void clickShape(int row);
     void clickSize(int row);
     /// The calculation chain for the grade in that row.
@@ -187,8 +191,12 @@ private:
     void ListShapes();
     void ListSizes();
     void ReadCoreDimensions();
-    /// ReadCoreDimensions; a dimension that no box can show leaves no curve.
+    /// ReadCoreDimensions; false, with "Calculation error" and nothing changed,
+    /// for a size whose dimensions no box holds.
     bool readDimensionsGuarded();
+    /// The size in that row chosen, its grades listed and calculated; false,
+    /// with the size chosen before kept, where no box holds its dimensions.
+    bool chooseSize(int row);
     void ReadBHMaterials();
     void ListGrades();
     /// The chain after the grade is chosen: table, limits, µe and AL from the
