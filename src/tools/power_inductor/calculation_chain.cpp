@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace kelmora::power_inductor {
 
@@ -155,8 +156,11 @@ PowerInductorState::Asked PowerInductorState::askedPermeability(Maximum limit) c
         a.within = a.mue > 0 && (limit == Maximum::Exact ? a.mue <= d.effPermMax
                                                          : permeabilityWithin(a.mue, d.effPermMax));
     }
-    // A µe no 32-bit real holds (a long length with AL held) is the numeric error.
-    requireFinite(a.mue);
+    // A held AL that asks for a µe no 32-bit real holds asks for one beyond
+    // every maximum, as the AL box's own check takes it; any other µe that is
+    // not a number is the numeric error.
+    if (!(d.input == Box::Al && a.mue == std::numeric_limits<float>::infinity()))
+        requireFinite(a.mue);
     return a;
 }
 

@@ -206,6 +206,9 @@ void PowerInductorState::heldValueCheck(Box box, const Snapshot& before) {
     // A held µe is held to its maximum through its AL, against the AL of µe
     // max, as the dimension is limited below; a held AL through the µe it needs.
     const Asked asked = askedPermeability(Maximum::Exact);
+    // A typed dimension for which the held AL needs a µe no 32-bit real holds
+    // (a long length) is the numeric error.
+    requireFinite(asked.mue);
     const bool exceeds = fixPermeability_ && d.input == Box::Mue
                              ? ALFromPermeability(asked.mue, d.dims) > d.indFactorMax
                              : !asked.within;

@@ -263,6 +263,10 @@ private:
     /// or the design worked out again. Throws NumericError where the chain has
     /// no finite value for the file's design.
     PowerInductorState designOfTexts(const BHEntries& entries) const;
+    /// Of opened(), on the state with the file's choices: whether the chain of
+    /// the choice has finite values from µe at half its maximum, as the first
+    /// calculation of a choice starts.
+    bool startHasValues() const;
     /// Of opened(), without a design to work out (no grade, or a chain without
     /// finite values): the saved texts as the values they read, no curve.
     void takeSavedTexts(const BHEntries& entries, const QString& note);

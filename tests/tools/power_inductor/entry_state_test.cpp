@@ -116,6 +116,31 @@ TEST_F(EntryStateTest, TypedGapReopensAsTyped) {
     EXPECT_EQ(reopened.design().effPerm, saved.design().effPerm);
 }
 
+// A held AL carried over to a core on which it asks for a µe beyond every
+// 32-bit real is beyond the maximum, as the AL box's own check counts it: the
+// chain sets µe to its maximum with its message, as for any held AL beyond
+// it, instead of "Calculation error" and no curve, and the file saved so opens
+// again. AL 1.25e34 H comes of a user-defined core of 1e44 mm² (µe 2.4 at the
+// 10.02 mm leg); on E1 it would need µe = AL·le/(Ae·µ0) = 6e42.
+TEST_F(EntryStateTest, HeldALBeyondEveryRealIsSetToTheMaximum) {
+    saved.chooseCoreSource(CoreSource::UserDefined);
+    saved.clickFixInductance(true);
+    leave(saved, Box::Aeff, "1e44");
+    saved.clickFixPermeability(true);
+    leave(saved, Box::Amin, "1e44");
+    leave(saved, Box::Al, "1e39");
+    saved.clickFixInductance(true);
+    services.messages.clear();
+    EXPECT_GT(saved.design().indFactor, 1e34f);
+    saved.chooseCoreSource(CoreSource::Catalogue);
+    EXPECT_EQ(services.messages.texts().join(" | ").toStdString(),
+              permeabilityMaximumMessage().toStdString());
+    EXPECT_TRUE(saved.design().hasCurve);
+    EXPECT_EQ(saved.design().effPerm, saved.design().effPermMax);
+    EXPECT_NO_THROW(reopen());
+    EXPECT_TRUE(services.messages.shown.empty());
+}
+
 TEST_F(EntryStateTest, StoredCurveReopensWithItsTitlesAndEmptyValues) {
     saved.clickStore();
     saved.clickGrade(1);
