@@ -104,6 +104,12 @@ std::optional<float> settle(Box box, double estimate, double typed, double previ
 } // namespace
 
 void PowerInductorState::leaveBox(Box box) {
+    // Another box typed in whose focus-out never came (a key sent to a window
+    // that was not active, a message box that took the focus) is checked
+    // first, as leaving it would: no typing is dropped unchecked, and Save
+    // never writes a text that no check saw.
+    if (typed_ && typed_ != box)
+        commitTyping();
     // The text the box showed before it was typed in: what a Cancel puts back.
     const bool typed = typed_ == box;
     const QString untyped = typed ? untyped_ : texts_[index(box)];

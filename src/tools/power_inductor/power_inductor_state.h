@@ -111,7 +111,8 @@ public:
     void commitTyping();
     /// The box typed in and not left yet, whose text is not the design's yet.
     std::optional<Box> typingBox() const { return typed_; }
-    /// The user leaves an input box (Enter or the focus moved on): its typed text is read
+    /// The user leaves an input box (Enter or the focus moved on). Another box typed in
+    /// and not left is checked first, as leaving it would. The box's typed text is read
     /// (a box only left holds the value the design holds, which it may show rounded) and
     /// held against the box's limits, a question for each limit passed (OK takes the
     /// limit, Cancel the value the box had), then the values that follow from the box,

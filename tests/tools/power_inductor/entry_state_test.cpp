@@ -12,6 +12,7 @@
 #include "fixture_catalogue.h"
 #include "recording_services.h"
 #include "tools/power_inductor/bh_log_record.h"
+#include "tools/power_inductor/limit_messages.h"
 #include "tools/power_inductor/power_inductor_state.h"
 
 #include <gtest/gtest.h>
@@ -114,6 +115,45 @@ TEST_F(EntryStateTest, TypedGapReopensAsTyped) {
     EXPECT_EQ(reopened.boxText(Box::Lg), QStringLiteral("25.04"));
     EXPECT_EQ(reopened.design().gapLength, saved.design().gapLength);
     EXPECT_EQ(reopened.design().effPerm, saved.design().effPerm);
+}
+
+// A box typed in and not left, whose focus-out never came (a key sent to a
+// window that was not active, a message box that took the focus), is checked
+// when another box is left. "x0.1" typed into the effective area stood
+// unchecked once the minimum area was left, and the file then saved held it
+// and was refused on Open. It reads 0 and asks M4: Cancel keeps 40 mm²; OK
+// takes 1 mm², and the minimum area of 39 mm², left, then asks M7 and becomes
+// 1 mm². Saved, the design opens again as it was.
+TEST_F(EntryStateTest, TypingNotLeftIsCheckedWhenAnotherBoxIsLeft) {
+    const struct {
+        platform::Answer answer;
+        QStringList messages;
+        const char* areas; ///< the effective and the minimum area afterwards
+    } cases[] = {
+        {platform::Answer::Cancel, {limitMessage(4)}, "40 39"},
+        {platform::Answer::Ok, {limitMessage(4), limitMessage(7)}, "1 1"},
+    };
+    for (const auto& c : cases) {
+        saved = PowerInductorState();
+        saved.load();
+        saved.chooseCoreSource(CoreSource::UserDefined);
+        services.messages.clear();
+        services.messages.script = {c.answer};
+        saved.typeBoxText(Box::Aeff, QStringLiteral("x0.1"));
+        saved.leaveBox(Box::Amin);
+        EXPECT_EQ(services.messages.texts().join(" | ").toStdString(),
+                  c.messages.join(" | ").toStdString());
+        EXPECT_FALSE(saved.typingBox()) << c.areas;
+        EXPECT_EQ(
+            (saved.boxText(Box::Aeff) + QLatin1Char(' ') + saved.boxText(Box::Amin)).toStdString(),
+            c.areas);
+        EXPECT_NO_THROW(reopen()) << c.areas;
+        EXPECT_TRUE(services.messages.shown.empty()) << c.areas;
+        for (int b = 0; b < kBoxCount; ++b)
+            EXPECT_EQ(reopened.boxText(static_cast<Box>(b)).toStdString(),
+                      saved.boxText(static_cast<Box>(b)).toStdString())
+                << c.areas << ": " << boxName(static_cast<Box>(b)).toStdString();
+    }
 }
 
 // A held AL carried over to a core on which it asks for a µe beyond every
