@@ -69,10 +69,15 @@ int heldValueMessage(Box box, bool permeabilityHeld) {
     return permeabilityHeld ? 2 : 3;
 }
 
-/// The value nearest `estimate` for which `fits` holds, as its box shows it (to
-/// 0.01 mm or mm²), so that leaving the box again reads the same value and raises
-/// no question. Without such a value near the estimate, a bisection between the
-/// typed value (which does not fit) and the previous one (which does) finds it.
+/// The value nearest `estimate` for which `fits` holds, on the step its box
+/// shows (0.01 mm or mm²). The entry file keeps only the box's text, and Open
+/// takes a typed dimension as its text reads, so the value the window limits
+/// to is one its text reads back to exactly and that fits as read: the design
+/// saved opens again as it was, without a question, and so does the design of
+/// the shown text typed again. Without such a value near the estimate, a
+/// bisection between the typed value (which does not fit) and the previous one
+/// (which does) finds one, on the step where one fits beside it, else as the
+/// bisection leaves it.
 std::optional<float> settle(Box box, double estimate, double typed, double previous,
                             const std::function<bool(float)>& fits) {
     const double step = 0.01 * boxScale(box);
