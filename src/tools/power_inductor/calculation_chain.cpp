@@ -87,12 +87,33 @@ void PowerInductorState::runChain(bool keepGap) {
 }
 
 void PowerInductorState::chainSteps(bool keepGap) {
+    buildTable();
+    followTable(keepGap);
+}
+
+void PowerInductorState::buildTable() {
     catalogue::RecordSet rows = catalogue::shared().openTable(catalogue::kBHmath);
     if (!rows.findFirst("Material", bhKey_.toStdString()))
         throw NumericError("no BH row " + bhKey_.toStdString());
     design_.table = MakeBHTable(readBHRow(rows));
     design_.tableKey = bhKey_;
     SetPermeabilityLimits();
+}
+
+bool PowerInductorState::buildTableWhereItHasValues() {
+    const Design design = design_;
+    const std::array<QString, kBoxCount> texts = texts_;
+    try {
+        buildTable();
+        return true;
+    } catch (const NumericError&) {
+        design_ = design;
+        texts_ = texts;
+        return false;
+    }
+}
+
+void PowerInductorState::followTable(bool keepGap) {
     // The gap is solved again for the new grade: the held value takes over.
     if (!keepGap && design_.input == Box::Lg)
         design_.input = heldBox();

@@ -171,9 +171,18 @@ void PowerInductorState::leaveBox(Box box) {
         case Box::Mui:
             break;
         }
-        // The gap is solved for µe, unless it is the input: a typed gap is not
-        // solved again.
-        recalculate();
+        // The chosen grade's chain found no value before (a core of no area),
+        // so the design still holds the table of the grade before: the chosen
+        // grade's table takes its place as soon as it has values for these
+        // dimensions, and the chain goes on from the box's value, as a new
+        // choice would. Otherwise the gap is solved for µe, unless it is the
+        // input: a typed gap is not solved again.
+        if (grades_.current >= 0 && design_.tableKey != bhKey_ && buildTableWhereItHasValues()) {
+            ++calculations_;
+            followTable(box == Box::Lg);
+        } else {
+            recalculate();
+        }
     });
     if (!done) {
         design_ = before.design;

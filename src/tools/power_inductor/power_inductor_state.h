@@ -206,7 +206,15 @@ private:
     /// numeric error gives "Calculation error" and leaves the design as it was;
     /// while an entry file is checked it reaches Open.
     void runChain(bool keepGap = false);
+    /// The chain's steps: buildTable, then followTable.
     void chainSteps(bool keepGap);
+    /// The chosen grade's table and the limits of µe for it.
+    void buildTable();
+    /// buildTable where the table and the limits have values for the present
+    /// dimensions; false, with nothing changed, where they have none.
+    bool buildTableWhereItHasValues();
+    /// µe and AL from the input held to the table's limits, the gap, the curves.
+    void followTable(bool keepGap);
     /// A message of the chain (exclamation icon). While an entry file is checked,
     /// the refusal of the input tried, whose values would not give the chain
     /// without it; a message `fileMayCarry` (a gap beyond the leg, which a

@@ -181,6 +181,33 @@ TEST_F(EntryStateTest, HeldALBeyondEveryRealIsSetToTheMaximum) {
     EXPECT_TRUE(services.messages.shown.empty());
 }
 
+// A grade whose chain finds no value (MK21 at 100 °C on E4, whose area is 0)
+// leaves the table of the grade before in the design. A box left afterwards
+// worked the design out with that table's µi (4100, MK21's at 25 °C; it has
+// 5125 at 100 °C) and drew no curve, and the file saved so opened with
+// another µi. Once a typed area gives the chosen grade values, its chain runs.
+TEST_F(EntryStateTest, TypedAreaGivesTheChosenGradeItsChain) {
+    saved.clickSize(static_cast<int>(saved.sizes().items.indexOf("E4")));
+    saved.chooseTemperature(Temperature::C100);
+    saved.chooseCoreSource(CoreSource::UserDefined);
+    ASSERT_FALSE(saved.design().hasCurve);
+    ASSERT_EQ(saved.bhKey(), QStringLiteral("100_MK21"));
+    EXPECT_EQ(saved.boxText(Box::Mui), QStringLiteral("4100"));
+    services.messages.clear();
+    const int calculations = saved.calculations();
+    leave(saved, Box::Aeff, "40");
+    EXPECT_TRUE(services.messages.shown.empty())
+        << services.messages.texts().join(" | ").toStdString();
+    EXPECT_EQ(saved.boxText(Box::Mui).toStdString(), "5125");
+    EXPECT_TRUE(saved.design().hasCurve);
+    EXPECT_EQ(saved.calculations(), calculations + 1);
+    EXPECT_NO_THROW(reopen());
+    for (int b = 0; b < kBoxCount; ++b)
+        EXPECT_EQ(reopened.boxText(static_cast<Box>(b)).toStdString(),
+                  saved.boxText(static_cast<Box>(b)).toStdString())
+            << boxName(static_cast<Box>(b)).toStdString();
+}
+
 TEST_F(EntryStateTest, StoredCurveReopensWithItsTitlesAndEmptyValues) {
     saved.clickStore();
     saved.clickGrade(1);
