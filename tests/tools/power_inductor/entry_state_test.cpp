@@ -3,8 +3,10 @@
 // dimensions (not the catalogue size's), a typed gap and a stored curve come
 // back as saved, the stored values stand empty rather than stale, a file
 // saved before the window's first result opens as it was, a box that follows
-// from the saved input is worked out again rather than refused, and a file
-// that does not fit the catalogue's lists changes nothing.
+// from the saved input is worked out again rather than refused, a file
+// that does not fit the catalogue's lists changes nothing, and what the
+// window writes after a typing left unchecked, a held AL beyond every real or
+// a chain without values opens again.
 #include "catalogue/layout.h"
 #include "common/codec/entry_file_error.h"
 #include "common/platform/guard.h"

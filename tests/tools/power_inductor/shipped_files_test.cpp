@@ -7,7 +7,8 @@
 // at each temperature, in each state of the "fix" boxes, with values typed
 // with many digits, clicked through in one window and as fresh choices: no
 // message, the same boxes, the same bytes on the next save. A file saved on
-// this catalogue also opens on one that gives its size other dimensions.
+// this catalogue also opens on one that gives its size other dimensions, and
+// a size whose dimensions no box holds leaves the window on the size it had.
 #include "catalogue/catalogue.h"
 #include "common/platform/guard.h"
 #include "recording_services.h"
