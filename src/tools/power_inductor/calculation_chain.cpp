@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace kelmora::power_inductor {
 
@@ -86,12 +87,33 @@ void PowerInductorState::runChain(bool keepGap) {
 }
 
 void PowerInductorState::chainSteps(bool keepGap) {
+    buildTable();
+    followTable(keepGap);
+}
+
+void PowerInductorState::buildTable() {
     catalogue::RecordSet rows = catalogue::shared().openTable(catalogue::kBHmath);
     if (!rows.findFirst("Material", bhKey_.toStdString()))
         throw NumericError("no BH row " + bhKey_.toStdString());
     design_.table = MakeBHTable(readBHRow(rows));
     design_.tableKey = bhKey_;
     SetPermeabilityLimits();
+}
+
+bool PowerInductorState::buildTableWhereItHasValues() {
+    const Design design = design_;
+    const std::array<QString, kBoxCount> texts = texts_;
+    try {
+        buildTable();
+        return true;
+    } catch (const NumericError&) {
+        design_ = design;
+        texts_ = texts;
+        return false;
+    }
+}
+
+void PowerInductorState::followTable(bool keepGap) {
     // The gap is solved again for the new grade: the held value takes over.
     if (!keepGap && design_.input == Box::Lg)
         design_.input = heldBox();
@@ -155,8 +177,11 @@ PowerInductorState::Asked PowerInductorState::askedPermeability(Maximum limit) c
         a.within = a.mue > 0 && (limit == Maximum::Exact ? a.mue <= d.effPermMax
                                                          : permeabilityWithin(a.mue, d.effPermMax));
     }
-    // A µe no 32-bit real holds (a long length with AL held) is the numeric error.
-    requireFinite(a.mue);
+    // A held AL that asks for a µe no 32-bit real holds asks for one beyond
+    // every maximum, as the AL box's own check takes it; any other µe that is
+    // not a number is the numeric error.
+    if (!(d.input == Box::Al && a.mue == std::numeric_limits<float>::infinity()))
+        requireFinite(a.mue);
     return a;
 }
 

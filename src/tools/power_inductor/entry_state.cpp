@@ -209,8 +209,11 @@ PowerInductorState PowerInductorState::openedDesign(const BHEntries& e) const {
         // The window keeps a choice whose chain has no finite value without a
         // curve (a catalogue size of no area, a grade whose loop has no value),
         // and a file saved so opens so; dimensions typed with such a chain,
-        // typing refuses.
-        if (own && typedDimensions && tableBuilds(next.bhKey_))
+        // typing refuses. Where the choice has a design from µe at half its
+        // maximum, as a choice starts, it is the file's µe, AL or gap that
+        // has none: typing asks first (µe below 5, an AL beyond the maximum),
+        // and the chain sets a held AL beyond every maximum to the maximum.
+        if (next.startHasValues() || (own && typedDimensions && tableBuilds(next.bhKey_)))
             refuse();
         next.takeSavedTexts(e, noCurveNote());
         next.warnings_ = std::vector<platform::Message>{
@@ -331,6 +334,21 @@ PowerInductorState PowerInductorState::designOfTexts(const BHEntries& e) const {
             !typingTakes(e, b, t.effPermMax, t.dims))
             refuse();
     return std::move(*trial);
+}
+
+bool PowerInductorState::startHasValues() const {
+    PowerInductorState trial = *this;
+    trial.design_.calculated = false; // µe at half its maximum
+    trial.checking_ = true;
+    trial.warnings_ = std::vector<platform::Message>();
+    try {
+        trial.runChain();
+    } catch (const NumericError&) {
+        return false;
+    } catch (const std::exception&) {
+        // A message the start would give: its values went that far.
+    }
+    return true;
 }
 
 void PowerInductorState::takeSavedTexts(const BHEntries& e, const QString& note) {

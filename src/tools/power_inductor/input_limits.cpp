@@ -69,10 +69,15 @@ int heldValueMessage(Box box, bool permeabilityHeld) {
     return permeabilityHeld ? 2 : 3;
 }
 
-/// The value nearest `estimate` for which `fits` holds, as its box shows it (to
-/// 0.01 mm or mm²), so that leaving the box again reads the same value and raises
-/// no question. Without such a value near the estimate, a bisection between the
-/// typed value (which does not fit) and the previous one (which does) finds it.
+/// The value nearest `estimate` for which `fits` holds, on the step its box
+/// shows (0.01 mm or mm²). The entry file keeps only the box's text, and Open
+/// takes a typed dimension as its text reads, so the value the window limits
+/// to is one its text reads back to exactly and that fits as read: the design
+/// saved opens again as it was, without a question, and so does the design of
+/// the shown text typed again. Without such a value near the estimate, a
+/// bisection between the typed value (which does not fit) and the previous one
+/// (which does) finds one, on the step where one fits beside it, else as the
+/// bisection leaves it.
 std::optional<float> settle(Box box, double estimate, double typed, double previous,
                             const std::function<bool(float)>& fits) {
     const double step = 0.01 * boxScale(box);
@@ -104,6 +109,12 @@ std::optional<float> settle(Box box, double estimate, double typed, double previ
 } // namespace
 
 void PowerInductorState::leaveBox(Box box) {
+    // Another box typed in whose focus-out never came (a key sent to a window
+    // that was not active, a message box that took the focus) is checked
+    // first, as leaving it would: no typing is dropped unchecked, and Save
+    // never writes a text that no check saw.
+    if (typed_ && typed_ != box)
+        commitTyping();
     // The text the box showed before it was typed in: what a Cancel puts back.
     const bool typed = typed_ == box;
     const QString untyped = typed ? untyped_ : texts_[index(box)];
@@ -160,9 +171,18 @@ void PowerInductorState::leaveBox(Box box) {
         case Box::Mui:
             break;
         }
-        // The gap is solved for µe, unless it is the input: a typed gap is not
-        // solved again.
-        recalculate();
+        // The chosen grade's chain found no value before (a core of no area),
+        // so the design still holds the table of the grade before: the chosen
+        // grade's table takes its place as soon as it has values for these
+        // dimensions, and the chain goes on from the box's value, as a new
+        // choice would. Otherwise the gap is solved for µe, unless it is the
+        // input: a typed gap is not solved again.
+        if (grades_.current >= 0 && design_.tableKey != bhKey_ && buildTableWhereItHasValues()) {
+            ++calculations_;
+            followTable(box == Box::Lg);
+        } else {
+            recalculate();
+        }
     });
     if (!done) {
         design_ = before.design;
@@ -206,6 +226,9 @@ void PowerInductorState::heldValueCheck(Box box, const Snapshot& before) {
     // A held µe is held to its maximum through its AL, against the AL of µe
     // max, as the dimension is limited below; a held AL through the µe it needs.
     const Asked asked = askedPermeability(Maximum::Exact);
+    // A typed dimension for which the held AL needs a µe no 32-bit real holds
+    // (a long length) is the numeric error.
+    requireFinite(asked.mue);
     const bool exceeds = fixPermeability_ && d.input == Box::Mue
                              ? ALFromPermeability(asked.mue, d.dims) > d.indFactorMax
                              : !asked.within;

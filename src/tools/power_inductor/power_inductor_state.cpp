@@ -132,10 +132,10 @@ void PowerInductorState::load() {
         dbFolder_.chop(1);
     corrected_ = true;
     ListShapes();
-    if (shapes_.items.isEmpty())
+    clickShape(0);
+    // No shape, or a first size whose dimensions no box holds: nothing chosen.
+    if (shapes_.current < 0)
         dropCurve(noCoreNote());
-    else
-        clickShape(0);
     loadDone_ = true;
     // The window opens with no stored curve and an empty parameter frame.
     clickClear();
@@ -157,6 +157,9 @@ void PowerInductorState::ListShapes() {
 void PowerInductorState::clickShape(int row) {
     if (row < 0 || row >= shapes_.items.size())
         return;
+    const ListState shapes = shapes_;
+    const ListState sizes = sizes_;
+    const QString table = shapeTable_;
     shapes_.current = row;
     shapeTable_ = shapes_.currentText() + QStringLiteral(" cores");
     ListSizes();
@@ -165,7 +168,12 @@ void PowerInductorState::clickShape(int row) {
         dropCurve(noCoreNote());
         return;
     }
-    clickSize(0);
+    // A first size whose dimensions no box holds: the shape and size chosen before stay.
+    if (!chooseSize(0)) {
+        shapes_ = shapes;
+        sizes_ = sizes;
+        shapeTable_ = table;
+    }
 }
 
 void PowerInductorState::ListSizes() {
@@ -174,19 +182,28 @@ void PowerInductorState::ListSizes() {
 }
 
 void PowerInductorState::clickSize(int row) {
-    if (row < 0 || row >= sizes_.items.size())
-        return;
+    if (row >= 0 && row < sizes_.items.size())
+        chooseSize(row);
+}
+
+bool PowerInductorState::chooseSize(int row) {
+    const int before = sizes_.current;
+    const QString name = sizeName_;
     sizes_.current = row;
     sizeName_ = sizes_.currentText();
-    if (!readDimensionsGuarded())
-        return;
+    if (!readDimensionsGuarded()) {
+        sizes_.current = before;
+        sizeName_ = name;
+        return false;
+    }
     ReadBHMaterials();
     ListGrades();
+    return true;
 }
 
 void PowerInductorState::ReadCoreDimensions() {
     // The calculation takes the dimensions as the boxes show them, to 0.01 mm
-    // or mm²; nothing changes unless all four can be shown.
+    // or mm²; nothing changes unless all four boxes can hold theirs.
     const std::optional<SizeRow> row = readSizeRow(shapeTable_, sizeName_);
     if (!row)
         return; // the name came from this table
@@ -200,12 +217,7 @@ void PowerInductorState::ReadCoreDimensions() {
 }
 
 bool PowerInductorState::readDimensionsGuarded() {
-    if (platform::guardedCalculation([this] { ReadCoreDimensions(); }))
-        return true;
-    grades_.items.clear();
-    grades_.current = -1;
-    dropCurve(noCurveNote());
-    return false;
+    return platform::guardedCalculation([this] { ReadCoreDimensions(); });
 }
 
 void PowerInductorState::ReadBHMaterials() {
@@ -251,14 +263,16 @@ void PowerInductorState::chooseTemperature(Temperature t) {
 }
 
 void PowerInductorState::chooseCoreSource(CoreSource source) {
-    source_ = source;
     const bool own = source == CoreSource::UserDefined;
+    // The catalogue size's dimensions come back into the boxes; where no box
+    // holds them, the user's dimensions stay in use.
+    if (!own && sizes_.current >= 0 && !readDimensionsGuarded())
+        return;
+    source_ = source;
     for (Box b : {Box::Leff, Box::Aeff, Box::Amin, Box::Lleg})
         enabled_[index(b)] = own;
     shapes_.visible = !own;
     sizes_.visible = !own;
-    if (!own && sizes_.current >= 0 && !readDimensionsGuarded())
-        return;
     ListGrades();
 }
 

@@ -74,6 +74,10 @@ public:
     void load();
 
     // User actions, one per event of the window.
+    /// A shape or a size clicked. A size whose dimensions no box holds (a
+    /// damaged catalogue's) gives "Calculation error" and nothing of it is
+    /// taken: the lists stay on the shape and size the boxes show, so that the
+    /// file the window writes names the size its design was made of.
     void clickShape(int row);
     void clickSize(int row);
     /// The calculation chain for the grade in that row.
@@ -107,7 +111,8 @@ public:
     void commitTyping();
     /// The box typed in and not left yet, whose text is not the design's yet.
     std::optional<Box> typingBox() const { return typed_; }
-    /// The user leaves an input box (Enter or the focus moved on): its typed text is read
+    /// The user leaves an input box (Enter or the focus moved on). Another box typed in
+    /// and not left is checked first, as leaving it would. The box's typed text is read
     /// (a box only left holds the value the design holds, which it may show rounded) and
     /// held against the box's limits, a question for each limit passed (OK takes the
     /// limit, Cancel the value the box had), then the values that follow from the box,
@@ -187,8 +192,12 @@ private:
     void ListShapes();
     void ListSizes();
     void ReadCoreDimensions();
-    /// ReadCoreDimensions; a dimension that no box can show leaves no curve.
+    /// ReadCoreDimensions; false, with "Calculation error" and nothing changed,
+    /// for a size whose dimensions no box holds.
     bool readDimensionsGuarded();
+    /// The size in that row chosen, its grades listed and calculated; false,
+    /// with the size chosen before kept, where no box holds its dimensions.
+    bool chooseSize(int row);
     void ReadBHMaterials();
     void ListGrades();
     /// The chain after the grade is chosen: table, limits, µe and AL from the
@@ -197,7 +206,15 @@ private:
     /// numeric error gives "Calculation error" and leaves the design as it was;
     /// while an entry file is checked it reaches Open.
     void runChain(bool keepGap = false);
+    /// The chain's steps: buildTable, then followTable.
     void chainSteps(bool keepGap);
+    /// The chosen grade's table and the limits of µe for it.
+    void buildTable();
+    /// buildTable where the table and the limits have values for the present
+    /// dimensions; false, with nothing changed, where they have none.
+    bool buildTableWhereItHasValues();
+    /// µe and AL from the input held to the table's limits, the gap, the curves.
+    void followTable(bool keepGap);
     /// A message of the chain (exclamation icon). While an entry file is checked,
     /// the refusal of the input tried, whose values would not give the chain
     /// without it; a message `fileMayCarry` (a gap beyond the leg, which a
@@ -255,6 +272,10 @@ private:
     /// or the design worked out again. Throws NumericError where the chain has
     /// no finite value for the file's design.
     PowerInductorState designOfTexts(const BHEntries& entries) const;
+    /// Of opened(), on the state with the file's choices: whether the chain of
+    /// the choice has finite values from µe at half its maximum, as the first
+    /// calculation of a choice starts.
+    bool startHasValues() const;
     /// Of opened(), without a design to work out (no grade, or a chain without
     /// finite values): the saved texts as the values they read, no curve.
     void takeSavedTexts(const BHEntries& entries, const QString& note);

@@ -2,6 +2,7 @@
 
 #include "catalogue/catalogue.h"
 #include "catalogue/records.h"
+#include "tools/power_inductor/finite_values.h"
 #include "tools/power_inductor/value_boxes.h"
 
 namespace kelmora::power_inductor {
@@ -25,7 +26,9 @@ std::optional<SizeRow> readSizeRow(const QString& table, const QString& size) {
                         &row.dims.legLength};
     for (std::size_t k = 0; k < 4; ++k) {
         row.texts[k] = roundedText(rows.field(fields[k]).toReal(), 2);
+        // A box holds its value as a 32-bit real, as a typed dimension is held.
         *values[k] = static_cast<float>(readBox(boxes[k], row.texts[k]).value);
+        requireFinite(*values[k]);
     }
     row.grades = rows.field(13).toQString();
     row.datasheet = rows.field(14).toQString();

@@ -26,7 +26,8 @@ struct SizeRow {
 QStringList readSizeNames(const QString& table);
 
 /// The first row of `table` whose size is `size`; none when there is no such row.
-/// Throws NumericError for a dimension that no box can show.
+/// Throws NumericError for a dimension that no box can hold: one whose step of
+/// 0.01 no double reaches, or one beyond a 32-bit real.
 std::optional<SizeRow> readSizeRow(const QString& table, const QString& size);
 
 /// The `Material` of every `BHmath` row, in stored order.

@@ -77,7 +77,8 @@ QString shownBoxText(Box box, const QString& text) {
         return QString::fromStdString(shown);
     // What leads the number it ends with leaves it no room ("473+dZ7 ... 00"):
     // the box shows the value the text stands for, the number it begins with,
-    // or, for a number beyond a double (a typing not yet refused), the text.
+    // or, for a number beyond a double (a typing not yet refused), the whole
+    // text, which no room can show as a value.
     try {
         return QString::fromStdString(NumberInWidth(GeneralNumber(Val(text)), room));
     } catch (const NumericError&) {

@@ -47,8 +47,11 @@ QStringList widestBoxTexts(Box box);
 /// What a box shows of its text while no one types in it: the text, or, when
 /// it is longer than the box's room, the number it ends with in E notation in
 /// that room (NumberInWidth), or, where what leads that number leaves it no
-/// room, the value the text reads as (its leading number) in that room. Never
-/// more than the room. The design and the entry file keep the text.
+/// room, the value the text reads as (its leading number) in that room. A text
+/// that reads as a number beyond a double (a typing not checked yet, which its
+/// check refuses) has no value to show in the room and shows whole, longer than
+/// the room, since any cut of it would read as another number. The design and
+/// the entry file keep the text.
 QString shownBoxText(Box box, const QString& text);
 
 /// The message of an empty leg-length box.

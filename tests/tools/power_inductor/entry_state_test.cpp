@@ -3,8 +3,10 @@
 // dimensions (not the catalogue size's), a typed gap and a stored curve come
 // back as saved, the stored values stand empty rather than stale, a file
 // saved before the window's first result opens as it was, a box that follows
-// from the saved input is worked out again rather than refused, and a file
-// that does not fit the catalogue's lists changes nothing.
+// from the saved input is worked out again rather than refused, a file
+// that does not fit the catalogue's lists changes nothing, and what the
+// window writes after a typing left unchecked, a held AL beyond every real or
+// a chain without values opens again.
 #include "catalogue/layout.h"
 #include "common/codec/entry_file_error.h"
 #include "common/platform/guard.h"
@@ -12,6 +14,7 @@
 #include "fixture_catalogue.h"
 #include "recording_services.h"
 #include "tools/power_inductor/bh_log_record.h"
+#include "tools/power_inductor/limit_messages.h"
 #include "tools/power_inductor/power_inductor_state.h"
 
 #include <gtest/gtest.h>
@@ -114,6 +117,97 @@ TEST_F(EntryStateTest, TypedGapReopensAsTyped) {
     EXPECT_EQ(reopened.boxText(Box::Lg), QStringLiteral("25.04"));
     EXPECT_EQ(reopened.design().gapLength, saved.design().gapLength);
     EXPECT_EQ(reopened.design().effPerm, saved.design().effPerm);
+}
+
+// A box typed in and not left, whose focus-out never came (a key sent to a
+// window that was not active, a message box that took the focus), is checked
+// when another box is left. "x0.1" typed into the effective area stood
+// unchecked once the minimum area was left, and the file then saved held it
+// and was refused on Open. It reads 0 and asks M4: Cancel keeps 40 mm²; OK
+// takes 1 mm², and the minimum area of 39 mm², left, then asks M7 and becomes
+// 1 mm². Saved, the design opens again as it was.
+TEST_F(EntryStateTest, TypingNotLeftIsCheckedWhenAnotherBoxIsLeft) {
+    const struct {
+        platform::Answer answer;
+        QStringList messages;
+        const char* areas; ///< the effective and the minimum area afterwards
+    } cases[] = {
+        {platform::Answer::Cancel, {limitMessage(4)}, "40 39"},
+        {platform::Answer::Ok, {limitMessage(4), limitMessage(7)}, "1 1"},
+    };
+    for (const auto& c : cases) {
+        saved = PowerInductorState();
+        saved.load();
+        saved.chooseCoreSource(CoreSource::UserDefined);
+        services.messages.clear();
+        services.messages.script = {c.answer};
+        saved.typeBoxText(Box::Aeff, QStringLiteral("x0.1"));
+        saved.leaveBox(Box::Amin);
+        EXPECT_EQ(services.messages.texts().join(" | ").toStdString(),
+                  c.messages.join(" | ").toStdString());
+        EXPECT_FALSE(saved.typingBox()) << c.areas;
+        EXPECT_EQ(
+            (saved.boxText(Box::Aeff) + QLatin1Char(' ') + saved.boxText(Box::Amin)).toStdString(),
+            c.areas);
+        EXPECT_NO_THROW(reopen()) << c.areas;
+        EXPECT_TRUE(services.messages.shown.empty()) << c.areas;
+        for (int b = 0; b < kBoxCount; ++b)
+            EXPECT_EQ(reopened.boxText(static_cast<Box>(b)).toStdString(),
+                      saved.boxText(static_cast<Box>(b)).toStdString())
+                << c.areas << ": " << boxName(static_cast<Box>(b)).toStdString();
+    }
+}
+
+// A held AL carried over to a core on which it asks for a µe beyond every
+// 32-bit real is beyond the maximum, as the AL box's own check counts it: the
+// chain sets µe to its maximum with its message, as for any held AL beyond
+// it, instead of "Calculation error" and no curve, and the file saved so opens
+// again. AL 1.25e34 H comes of a user-defined core of 1e44 mm² (µe 2.4 at the
+// 10.02 mm leg); on E1 it would need µe = AL·le/(Ae·µ0) = 6e42.
+TEST_F(EntryStateTest, HeldALBeyondEveryRealIsSetToTheMaximum) {
+    saved.chooseCoreSource(CoreSource::UserDefined);
+    saved.clickFixInductance(true);
+    leave(saved, Box::Aeff, "1e44");
+    saved.clickFixPermeability(true);
+    leave(saved, Box::Amin, "1e44");
+    leave(saved, Box::Al, "1e39");
+    saved.clickFixInductance(true);
+    services.messages.clear();
+    EXPECT_GT(saved.design().indFactor, 1e34f);
+    saved.chooseCoreSource(CoreSource::Catalogue);
+    EXPECT_EQ(services.messages.texts().join(" | ").toStdString(),
+              permeabilityMaximumMessage().toStdString());
+    EXPECT_TRUE(saved.design().hasCurve);
+    EXPECT_EQ(saved.design().effPerm, saved.design().effPermMax);
+    EXPECT_NO_THROW(reopen());
+    EXPECT_TRUE(services.messages.shown.empty());
+}
+
+// A grade whose chain finds no value (MK21 at 100 °C on E4, whose area is 0)
+// leaves the table of the grade before in the design. A box left afterwards
+// worked the design out with that table's µi (4100, MK21's at 25 °C; it has
+// 5125 at 100 °C) and drew no curve, and the file saved so opened with
+// another µi. Once a typed area gives the chosen grade values, its chain runs.
+TEST_F(EntryStateTest, TypedAreaGivesTheChosenGradeItsChain) {
+    saved.clickSize(static_cast<int>(saved.sizes().items.indexOf("E4")));
+    saved.chooseTemperature(Temperature::C100);
+    saved.chooseCoreSource(CoreSource::UserDefined);
+    ASSERT_FALSE(saved.design().hasCurve);
+    ASSERT_EQ(saved.bhKey(), QStringLiteral("100_MK21"));
+    EXPECT_EQ(saved.boxText(Box::Mui), QStringLiteral("4100"));
+    services.messages.clear();
+    const int calculations = saved.calculations();
+    leave(saved, Box::Aeff, "40");
+    EXPECT_TRUE(services.messages.shown.empty())
+        << services.messages.texts().join(" | ").toStdString();
+    EXPECT_EQ(saved.boxText(Box::Mui).toStdString(), "5125");
+    EXPECT_TRUE(saved.design().hasCurve);
+    EXPECT_EQ(saved.calculations(), calculations + 1);
+    EXPECT_NO_THROW(reopen());
+    for (int b = 0; b < kBoxCount; ++b)
+        EXPECT_EQ(reopened.boxText(static_cast<Box>(b)).toStdString(),
+                  saved.boxText(static_cast<Box>(b)).toStdString())
+            << boxName(static_cast<Box>(b)).toStdString();
 }
 
 TEST_F(EntryStateTest, StoredCurveReopensWithItsTitlesAndEmptyValues) {

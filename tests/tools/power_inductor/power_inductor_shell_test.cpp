@@ -43,6 +43,7 @@ const platform::Message kRefused{"Wrong log file or file corrupted", platform::B
 enum class Base {
     TypedAL,  ///< user-defined E1, µe held (AL typed), gap box enabled
     TypedMue, ///< user-defined E1, AL held (µe typed)
+    HeldAL,   ///< catalogue E1, AL held (µe typed)
 };
 
 /// What a refused Open must leave as it was.
@@ -124,8 +125,9 @@ class PowerInductorShellTest : public QObject {
         }
     }
     void makeBase(Base base) {
-        click("optUserdef");
-        if (base == Base::TypedMue) {
+        if (base != Base::HeldAL)
+            click("optUserdef");
+        if (base != Base::TypedAL) {
             click("modfixind2");
         } else {
             click("modfixper2"); // unticked and ticked again: the AL box alone takes input
@@ -195,6 +197,13 @@ private slots:
         row("gap above the leg (M16)", Base::TypedAL, Box::Lg, "20000");
         row("gap not a number", Base::TypedAL, Box::Lg, "lg");
         row("a 32-bit overflow", Base::TypedAL, Box::Leff, "1e40");
+        // A held value that gives the design no finite value: AL 1e39 nH needs a
+        // µe of 4.8e38, beyond every 32-bit real (the AL box's check asks M14
+        // first); µe 1e-44 needs a gap beyond every 32-bit real (the µe box asks
+        // M12 first). The choice itself has a design.
+        row("held AL whose µe no 32-bit real holds", Base::HeldAL, Box::Al, "1e39");
+        row("held AL whose µe no 32-bit real holds, user-defined", Base::TypedMue, Box::Al, "1e39");
+        row("held µe whose gap no 32-bit real holds", Base::TypedAL, Box::Mue, "1e-44");
     }
 
     void openRefusesWhatTypingRefuses() {

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
 // The file's own namespace, to which its using-directives keep: the test
@@ -269,15 +270,25 @@ TEST_F(PowerInductorStateTest, NonFiniteValuesClearTheChartsWithAMessage) {
     }
 }
 
+// A size whose dimensions no box can show is refused whole: the sizes list
+// stays on the size before, with its boxes, grades and curve, and the chain
+// does not run.
 TEST_F(PowerInductorStateTest, DimensionNoBoxCanShowIsRefused) {
     state.clickShape(1);
     services.messages.clear();
-    const QString le = state.boxText(Box::Leff);
+    std::array<QString, kBoxCount> texts;
+    for (int b = 0; b < kBoxCount; ++b)
+        texts[static_cast<std::size_t>(b)] = state.boxText(static_cast<Box>(b));
+    const QStringList grades = state.grades().items;
+    const int calculations = state.calculations();
     state.clickSize(1); // PE2: an infinite le
     EXPECT_EQ(messages(), QStringList{platform::kCalculationError});
-    EXPECT_EQ(state.boxText(Box::Leff), le);
-    EXPECT_TRUE(state.grades().items.isEmpty());
-    EXPECT_FALSE(state.design().hasCurve);
+    EXPECT_EQ(state.sizes().currentText(), QStringLiteral("PE1"));
+    for (int b = 0; b < kBoxCount; ++b)
+        EXPECT_EQ(state.boxText(static_cast<Box>(b)), texts[static_cast<std::size_t>(b)]) << b;
+    EXPECT_EQ(state.grades().items, grades);
+    EXPECT_TRUE(state.design().hasCurve);
+    EXPECT_EQ(state.calculations(), calculations);
     state.clickSize(0);
     EXPECT_TRUE(state.design().hasCurve);
 }

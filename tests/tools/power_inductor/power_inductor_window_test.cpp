@@ -3,7 +3,9 @@
 // list at a temperature without grades (message, charts without a curve), the
 // "fix" boxes, Store and Clear with the twelve labels, the point read-out from
 // a click on a curve, the data-sheet button, captions that fit, and the input
-// boxes' checks on Enter (focus to Combo1) and on leaving by a click or Tab.
+// boxes' checks on Enter (focus to Combo1) and on leaving by a click or Tab,
+// which read a text the user edited as typed, also one that came out as it
+// was, and keep the design's value in a box only left.
 #include "open_entry_file.h"
 #include "paste_text.h"
 #include "shell/app_state.h"
@@ -252,6 +254,59 @@ private slots:
         QTest::keyClick(f->child<QLineEdit>("cboAeff"), Qt::Key_Tab);
         QVERIFY(f->services.messages.shown.empty());
         QCOMPARE(state().chartFills(0), fills + 1);
+    }
+
+    // A box the user typed, pasted or deleted in is read as typed, also where
+    // the text came out as it was: "979" typed or pasted over the "979" that
+    // shows the load's µe, the exact half of its maximum (978.9234), or its
+    // last digit deleted and typed again, gives µe 979 whether Enter, Tab or
+    // a click leaves the box; a box only left keeps the value the design holds.
+    void textEditedIntoItselfIsReadAsTyped_data() {
+        QTest::addColumn<int>("edit");
+        QTest::addColumn<int>("leave");
+        const char* const edits[] = {"only left", "typed over itself", "pasted over itself",
+                                     "a digit deleted and typed again"};
+        const char* const ways[] = {"Enter", "Tab", "a click"};
+        for (int edit = 0; edit < 4; ++edit)
+            for (int leave = 0; leave < 3; ++leave)
+                QTest::addRow("%s, %s", edits[edit], ways[leave]) << edit << leave;
+    }
+    void textEditedIntoItselfIsReadAsTyped() {
+        QFETCH(int, edit);
+        QFETCH(int, leave);
+        auto* mue = f->child<QLineEdit>("cboMue");
+        const float half = state().design().effPerm;
+        QCOMPARE(half, 0.5f * state().design().effPermMax);
+        QCOMPARE(mue->text(), QStringLiteral("979"));
+        QTest::mouseClick(mue, Qt::LeftButton);
+        QVERIFY(mue->hasFocus());
+        if (edit == 1 || edit == 2)
+            QTest::keyClick(mue, Qt::Key_A, Qt::ControlModifier);
+        if (edit == 1)
+            QTest::keyClicks(mue, "979");
+        if (edit == 2)
+            QVERIFY(kelmora::test::pasteText(mue, QStringLiteral("979")));
+        if (edit == 3) {
+            QTest::keyClick(mue, Qt::Key_End);
+            QTest::keyClick(mue, Qt::Key_Backspace);
+            QTest::keyClick(mue, Qt::Key_9);
+        }
+        QCOMPARE(mue->text(), QStringLiteral("979"));
+        const int fills = state().chartFills(0);
+        if (leave == 0)
+            QTest::keyClick(mue, Qt::Key_Return);
+        else if (leave == 1)
+            QTest::keyClick(mue, Qt::Key_Tab);
+        else
+            QTest::mouseClick(f->child<QLineEdit>("cboAl"), Qt::LeftButton);
+        QVERIFY(!mue->hasFocus());
+        QCOMPARE(f->services.messages.texts(), QStringList());
+        QCOMPARE(state().chartFills(0), fills + 1);
+        const Design& d = state().design();
+        QVERIFY2(d.effPerm == (edit > 0 ? 979.0f : half),
+                 qPrintable(QString::number(d.effPerm, 'g', 9)));
+        QCOMPARE(d.indFactor, ALFromPermeability(d.effPerm, d.dims));
+        QCOMPARE(mue->text(), QStringLiteral("979"));
     }
 
     void typedGapMovesTheOtherBoxes() {

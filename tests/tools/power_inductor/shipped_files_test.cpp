@@ -7,7 +7,8 @@
 // at each temperature, in each state of the "fix" boxes, with values typed
 // with many digits, clicked through in one window and as fresh choices: no
 // message, the same boxes, the same bytes on the next save. A file saved on
-// this catalogue also opens on one that gives its size other dimensions.
+// this catalogue also opens on one that gives its size other dimensions, and
+// a size whose dimensions no box holds leaves the window on the size it had.
 #include "catalogue/catalogue.h"
 #include "common/platform/guard.h"
 #include "recording_services.h"
@@ -15,6 +16,7 @@
 #include "shell/main_window.h"
 #include "shell/shell_host.h"
 #include "shell/tool_registry.h"
+#include "tools/power_inductor/bh_log_record.h"
 #include "tools/power_inductor/box_limits.h"
 #include "tools/power_inductor/chart_tabs.h"
 #include "tools/power_inductor/limit_messages.h"
@@ -575,6 +577,72 @@ private slots:
         open(file("design.log"));
         QCOMPARE(services->messages.texts(), QStringList());
         QVERIFY(seen() == before);
+    }
+
+    // A size whose length and area no box holds, as a damaged or hand-edited
+    // catalogue may give (1e308 mm and mm², which no 0.01 step reaches; a
+    // length of 1e42 mm, beyond a 32-bit real in metres), and a family whose
+    // only size is such a one. A click on it gave "Calculation error" and moved
+    // the sizes list to it while the boxes kept the size before, and the file
+    // then saved was refused. The window keeps the choice it had, its lists
+    // back on it: each size of the family chosen in turn, and a size no box
+    // holds after it, saved and opened again to the same lists and boxes.
+    void sizeNoBoxHoldsKeepsTheSizeBefore() {
+        const QString db = file("damaged.db");
+        QVERIFY(QFile::copy(file("Zuzaruza.db"), db));
+        QVERIFY(QFile::setPermissions(db, QFile::ReadOwner | QFile::WriteOwner));
+        {
+            QSqlDatabase c = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "damaged");
+            c.setDatabaseName(db);
+            QVERIFY(c.open());
+            QSqlQuery q(c);
+            const char* const damage[] = {
+                "INSERT INTO \"EC cores\" SELECT * FROM \"EC cores\" WHERE rowid = 1",
+                "UPDATE \"EC cores\" SET Size = 'EC-huge', le = 1e308, Ae = 1e308 WHERE rowid = "
+                "(SELECT max(rowid) FROM \"EC cores\")",
+                "INSERT INTO \"EC cores\" SELECT * FROM \"EC cores\" WHERE rowid = 1",
+                "UPDATE \"EC cores\" SET Size = 'EC-long', le = 1e42 WHERE rowid = "
+                "(SELECT max(rowid) FROM \"EC cores\")",
+                "CREATE TABLE \"Broken cores\" AS SELECT * FROM \"EC cores\" WHERE Size = "
+                "'EC-huge'",
+            };
+            for (const char* sql : damage)
+                QVERIFY2(q.exec(QString::fromLatin1(sql)), sql);
+            c.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("damaged"));
+        start(db);
+        const QStringList shapes = window->state().shapes().items;
+        QVERIFY(shapes.contains(QStringLiteral("Broken")));
+        clickRow("lstShapes", static_cast<int>(shapes.indexOf(QStringLiteral("EC"))));
+        const QStringList sizes = window->state().sizes().items;
+        const int huge = static_cast<int>(sizes.indexOf(QStringLiteral("EC-huge")));
+        const int longer = static_cast<int>(sizes.indexOf(QStringLiteral("EC-long")));
+        QVERIFY(huge > 0 && longer > 0);
+        // A choice no box holds: the message, and nothing changes.
+        const auto refused = [&](const std::function<void()>& choose, const QString& what) {
+            const Seen before = seen();
+            const QByteArray record = EncodeBHLogRecord(window->state().entries(), {});
+            services->messages.clear();
+            choose();
+            if (services->messages.texts() != QStringList{platform::kCalculationError})
+                faults << what + QStringLiteral(": shows ") + services->messages.texts().join('|');
+            else if (seen() != before || EncodeBHLogRecord(window->state().entries(), {}) != record)
+                faults << what + QStringLiteral(": the window changed");
+            roundTrip(what, [this] { clickRow("lstShapes", 0); });
+        };
+        for (int size = 0; size < sizes.size(); ++size) {
+            if (size == huge || size == longer)
+                continue;
+            clickRow("lstSizes", size);
+            roundTrip(sizes[size], [this] { clickRow("lstShapes", 0); });
+            const int bad = size % 2 == 0 ? huge : longer;
+            refused([&] { clickRow("lstSizes", bad); },
+                    sizes[bad] + QStringLiteral(" after ") + sizes[size]);
+        }
+        refused([&] { clickRow("lstShapes", static_cast<int>(shapes.indexOf("Broken"))); },
+                QStringLiteral("the family Broken"));
+        QVERIFY2(faults.isEmpty(), qPrintable(report()));
     }
 
     // A file the window wrote in a state it should never have reached (a
