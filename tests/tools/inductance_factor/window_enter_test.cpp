@@ -462,9 +462,11 @@ private slots:
         user.load();
         show(user);
         chooseDirectInput(user);
+        // Back to a closed core, by the arrow key in the list.
         auto* build = user.findChild<QComboBox*>(QStringLiteral("cboShapeType"));
-        build->setCurrentIndex(0);
-        emit build->activated(0);
+        build->setFocus();
+        QTest::keyClick(build, Qt::Key_Up);
+        QCOMPARE(build->currentText(), QString("Closed core"));
         enter(user, "txtleIn", "100");
         enter(user, "txtAeIn", "100");
         enter(user, "txtMui", "2000");
