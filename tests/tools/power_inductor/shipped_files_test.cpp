@@ -57,6 +57,33 @@ QString manyDigits(double x) {
     return QString::number(x, 'f', 9);
 }
 
+/// A writable copy of a catalogue file, open for SQL edits while it lives:
+/// the tests make a later or a damaged catalogue from the shipped one. The
+/// edits are in the file once the copy is gone.
+class CatalogueCopy {
+public:
+    CatalogueCopy(const QString& from, const QString& to) : name_(to) {
+        opened_ = QFile::copy(from, to) &&
+                  QFile::setPermissions(to, QFile::ReadOwner | QFile::WriteOwner);
+        QSqlDatabase c = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
+        c.setDatabaseName(to);
+        opened_ = opened_ && c.open();
+    }
+    ~CatalogueCopy() {
+        QSqlDatabase::database(name_, false).close();
+        QSqlDatabase::removeDatabase(name_);
+    }
+    CatalogueCopy(const CatalogueCopy&) = delete;
+    CatalogueCopy& operator=(const CatalogueCopy&) = delete;
+    bool opened() const { return opened_; }
+    /// A query on the copy; it must end before the copy does.
+    QSqlQuery query() const { return QSqlQuery(QSqlDatabase::database(name_, false)); }
+
+private:
+    QString name_;
+    bool opened_ = false;
+};
+
 } // namespace
 
 class ShippedFilesTest : public QObject {
@@ -324,13 +351,10 @@ private slots:
         QFETCH(double, maximum);
         QFETCH(QStringList, texts);
         const QString db = file("first.db");
-        QVERIFY(QFile::copy(file("Zuzaruza.db"), db));
-        QVERIFY(QFile::setPermissions(db, QFile::ReadOwner | QFile::WriteOwner));
         {
-            QSqlDatabase c = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "first");
-            c.setDatabaseName(db);
-            QVERIFY(c.open());
-            QSqlQuery q(c);
+            const CatalogueCopy copy(file("Zuzaruza.db"), db);
+            QVERIFY(copy.opened());
+            QSqlQuery q = copy.query();
             QStringList before;
             QVERIFY(q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
                                           "ORDER BY rowid")));
@@ -354,9 +378,7 @@ private slots:
             q.addBindValue(grade);
             q.addBindValue(size);
             QVERIFY(q.exec());
-            c.close();
         }
-        QSqlDatabase::removeDatabase(QStringLiteral("first"));
         services->messages.clear();
         // The program folder's settings, so that the start shows nothing of its own.
         QVERIFY(
@@ -523,19 +545,14 @@ private slots:
         save(file("design.log"));
 
         const QString later = file("later.db");
-        QVERIFY(QFile::copy(file("Zuzaruza.db"), later));
-        QVERIFY(QFile::setPermissions(later, QFile::ReadOwner | QFile::WriteOwner));
         {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "later");
-            db.setDatabaseName(later);
-            QVERIFY(db.open());
-            QSqlQuery q(db);
+            const CatalogueCopy copy(file("Zuzaruza.db"), later);
+            QVERIFY(copy.opened());
+            QSqlQuery q = copy.query();
             QVERIFY(q.exec(QStringLiteral("UPDATE \"E/I cores\" SET le = le * 1.003, Ae = Ae * "
                                           "1.002, Amin = Amin * 1.002, bl = bl * 1.002 WHERE "
                                           "Size = 'E42/21/15/I'")));
-            db.close();
         }
-        QSqlDatabase::removeDatabase(QStringLiteral("later"));
         catalogue::installShared(catalogue::Catalogue::open(later));
         clickRow("lstShapes", 0); // another design in the window
         services->messages.clear();
@@ -589,13 +606,10 @@ private slots:
     // holds after it, saved and opened again to the same lists and boxes.
     void sizeNoBoxHoldsKeepsTheSizeBefore() {
         const QString db = file("damaged.db");
-        QVERIFY(QFile::copy(file("Zuzaruza.db"), db));
-        QVERIFY(QFile::setPermissions(db, QFile::ReadOwner | QFile::WriteOwner));
         {
-            QSqlDatabase c = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "damaged");
-            c.setDatabaseName(db);
-            QVERIFY(c.open());
-            QSqlQuery q(c);
+            const CatalogueCopy copy(file("Zuzaruza.db"), db);
+            QVERIFY(copy.opened());
+            QSqlQuery q = copy.query();
             const char* const damage[] = {
                 "INSERT INTO \"EC cores\" SELECT * FROM \"EC cores\" WHERE rowid = 1",
                 "UPDATE \"EC cores\" SET Size = 'EC-huge', le = 1e308, Ae = 1e308 WHERE rowid = "
@@ -608,9 +622,7 @@ private slots:
             };
             for (const char* sql : damage)
                 QVERIFY2(q.exec(QString::fromLatin1(sql)), sql);
-            c.close();
         }
-        QSqlDatabase::removeDatabase(QStringLiteral("damaged"));
         start(db);
         const QStringList shapes = window->state().shapes().items;
         QVERIFY(shapes.contains(QStringLiteral("Broken")));
@@ -652,9 +664,9 @@ private slots:
     // held AL, whose gap would be longer than the leg, and says so; saved again
     // it opens with the same texts and bytes and no message.
     void fileSavedInAStateTypingNoLongerReachesOpens() {
-        const QString written = QStringLiteral(
-            KELMORA_SOURCE_DIR "/tests/fuzz/power_inductor/corpus/bh_log_record/"
-                               "saved_then_refused_on_open");
+        const QString written =
+            QStringLiteral(KELMORA_SOURCE_DIR "/tests/fuzz/power_inductor/corpus/bh_log_record/"
+                                              "saved_then_refused_on_open");
         QVERIFY(QFile::exists(written));
         clickRow("lstShapes", 1); // another design in the window
         services->messages.clear();
