@@ -3,13 +3,19 @@
 // nothing (Qt's commit renamed the temporary file after its flush failed), a
 // save of a new file wrote nothing and said nothing. Now "Error saving file
 // ..." shows, the old bytes stay, and no temporary file is left; the same save
-// without the fault writes a file that opens again.
+// without the fault writes a file that opens again. Names of 249 to 255 bytes,
+// which leave no room for a temporary name made from them, used to be refused
+// by every tool: they are saved new and over a file, and a save under such a
+// name that fails or is killed part-way keeps the old file and leaves nothing
+// beside it.
+#include "long_names.h"
 #include "program_fixture.h"
 #include "write_faults.h"
 
 #include "shell/app_state.h"
 #include "shell/main_window.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMdiArea>
@@ -35,6 +41,38 @@ void put(const QString& path, const QByteArray& bytes) {
 /// A record the tool wrote itself, from the fuzz seeds beside the tests.
 QString seed(const char* relative) {
     return QStringLiteral(KELMORA_FUZZ_CORPUS_DIR "/") + QString::fromLatin1(relative);
+}
+
+/// File Save (Ctrl+S) or File Open (Ctrl+O) as the user gives it, the dialog
+/// answered with `path`.
+void throughFileMenu(test::ProgramFixture& program, Qt::Key key, const QString& path) {
+    program.services().fileDialogs.answers = {path};
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &program.main();
+    QTest::keyClick(target, key, Qt::ControlModifier);
+}
+
+/// The longest names, of one-byte and of multi-byte characters.
+QStringList longNames() {
+    const QString umlauts = QString::fromUtf8("Übertrager µ€ ");
+    return {test::nameOfBytes(249, QStringLiteral("entry"), QStringLiteral(".log")),
+            test::nameOfBytes(250, QStringLiteral("entry"), QStringLiteral(".log")),
+            test::nameOfBytes(255, QStringLiteral("entry"), QStringLiteral(".log")),
+            test::nameOfBytes(250, umlauts, QStringLiteral(".log")),
+            test::nameOfBytes(255, umlauts, QStringLiteral(".log"))};
+}
+
+QStringList filesIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+}
+
+/// Shows tool `tool` as the user starts it, or through File Open of `opened`.
+void startTool(test::ProgramFixture& program, int tool, const QString& opened) {
+    if (opened.isEmpty())
+        program.main().showTool(tool);
+    else
+        throughFileMenu(program, Qt::Key_O, opened);
+    QCOMPARE(shell::appState().CurrentTool, tool);
+    program.services().messages.clear();
 }
 
 } // namespace
@@ -116,6 +154,94 @@ private slots:
         dialogs.answers = {fresh};
         main.fileCommands().fileSave();
         QCOMPARE(contents(fresh), saved);
+    }
+
+    void everyToolSavesTheLongestNames_data() { everyToolsSaveKeepsTheOldFile_data(); }
+
+    void everyToolSavesTheLongestNames() {
+        QFETCH(int, tool);
+        QFETCH(QString, opened);
+        QFETCH(int, length);
+        QFETCH(QString, reopened);
+        test::ProgramFixture program;
+        auto& messages = program.services().messages;
+        startTool(program, tool, opened);
+        QDir(program.path(QString())).mkdir(QStringLiteral("out"));
+        const QString out = program.path(QStringLiteral("out"));
+        throughFileMenu(program, Qt::Key_S, out + "/short.log");
+        const QByteArray saved = contents(out + "/short.log");
+        QCOMPARE(saved.size(), length);
+
+        const QStringList names = longNames();
+        for (const QString& name : names) {
+            throughFileMenu(program, Qt::Key_S, out + "/" + name); // a new file
+            QCOMPARE(contents(out + "/" + name), saved);
+            put(out + "/" + name, kOld);
+            throughFileMenu(program, Qt::Key_S, out + "/" + name); // over a file
+            QCOMPARE(contents(out + "/" + name), saved);
+        }
+        QVERIFY2(messages.shown.empty(), qPrintable(messages.texts().join("|")));
+        QStringList all = names + QStringList{"short.log"};
+        all.sort();
+        QCOMPARE(filesIn(out), all);
+
+        // A save under such a name that fails part-way: the old bytes stay,
+        // a new name stays absent, and nothing is left beside them.
+        const QString over = out + "/" + names[2];
+        const QString fresh = test::nameOfBytes(254, QStringLiteral("fresh"), ".log");
+        put(over, kOld);
+        {
+            test::FileSizeLimit limit(32);
+            throughFileMenu(program, Qt::Key_S, over);
+            throughFileMenu(program, Qt::Key_S, out + "/" + fresh);
+        }
+        QCOMPARE(messages.texts(), QStringList({"Error saving file ...", "Error saving file ..."}));
+        QCOMPARE(contents(over), kOld);
+        QCOMPARE(filesIn(out), all);
+
+        // What the tool wrote under the longest name opens again and saves the same bytes.
+        messages.clear();
+        throughFileMenu(program, Qt::Key_O, out + "/" + names[4]);
+        QCOMPARE(messages.texts(), reopened.isEmpty() ? QStringList() : QStringList{reopened});
+        throughFileMenu(program, Qt::Key_S, out + "/" + fresh);
+        QCOMPARE(contents(out + "/" + fresh), saved);
+    }
+
+    // The program killed (SIGKILL, or the power gone) while it writes or
+    // syncs a file of the longest name: the old file stays whole, and no
+    // part of the record nor a temporary file is left. A new name keeps the
+    // empty file that File Save's write test made, as for any name.
+    void aKillDuringASaveOfTheLongestNameLeavesTheOldFile_data() {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<bool>("existed");
+        for (const bool existed : {true, false}) {
+            const char* where = existed ? "over a file" : "new";
+            QTest::addRow("killed in the write, %s", where)
+                << static_cast<int>(test::SaveStep::Write) << existed;
+            QTest::addRow("killed in the sync, %s", where)
+                << static_cast<int>(test::SaveStep::Sync) << existed;
+        }
+    }
+
+    void aKillDuringASaveOfTheLongestNameLeavesTheOldFile() {
+        QFETCH(int, step);
+        QFETCH(bool, existed);
+        test::ProgramFixture program;
+        startTool(program, 7, QString()); // the largest record: 26764 bytes
+        QDir(program.path(QString())).mkdir(QStringLiteral("out"));
+        const QString out = program.path(QStringLiteral("out"));
+        const QString name = longNames().constLast();
+        const QString path = out + "/" + name;
+        if (existed)
+            put(path, kOld);
+        QVERIFY(test::killDuringSave(out, static_cast<test::SaveStep>(step),
+                                     [&] { throughFileMenu(program, Qt::Key_S, path); }));
+        QCOMPARE(contents(path), existed ? kOld : QByteArray());
+        QCOMPARE(filesIn(out), QStringList{name});
+        // Without the kill the same save goes through.
+        throughFileMenu(program, Qt::Key_S, path);
+        QCOMPARE(contents(path).size(), 26764);
+        QCOMPARE(filesIn(out), QStringList{name});
     }
 };
 

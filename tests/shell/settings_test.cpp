@@ -2,7 +2,9 @@
 // regard to case, the 255-character cut, blanks and NULs) and an update that
 // rewrites one key in place and keeps every other byte of the file. An update
 // on a full disk used to report success and leave the file empty, losing
-// both keys: it now says "Error saving file ..." and keeps the old bytes.
+// both keys: it now says "Error saving file ..." and keeps the old bytes. A
+// settings file of a name of 249 to 255 bytes could not be written at all.
+#include "long_names.h"
 #include "recording_services.h"
 #include "shell/app_state.h"
 #include "shell/ini_settings.h"
@@ -199,6 +201,39 @@ TEST_F(SettingsTest, AnUpdateOnAFullFileSystemKeepsTheOldBytes) {
             return !shell::writePdfDir("/found/here/") && read() == kFile &&
                    services.messages.texts() == QStringList{"Error saving file ..."};
         }));
+    }
+}
+
+// Names that leave no room for a temporary name made from them, of one-byte
+// and multi-byte characters: written new and over the file, and a write that
+// fails keeps the old bytes with nothing beside them.
+TEST_F(SettingsTest, AFileOfTheLongestNamesIsWrittenAndAFailedWriteKeepsIt) {
+    const QString umlauts = QString::fromUtf8("Einstellungen µ€ ");
+    const QString names[] = {
+        test::nameOfBytes(249, "settings", ".ini"), test::nameOfBytes(250, "settings", ".ini"),
+        test::nameOfBytes(255, "settings", ".ini"), test::nameOfBytes(255, umlauts, ".ini")};
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        QTemporaryDir folder;
+        const ProfileFile ini(folder.filePath(name));
+        ASSERT_TRUE(ini.setValue("AdobeReader", "PDFDIR", "/s/")); // a new file
+        ASSERT_TRUE(ini.setValue("AdobeReader", "Exe", "/r"));     // over it
+        EXPECT_EQ(ini.value("ADOBEREADER", "pdfdir"), QString("/s/"));
+        EXPECT_EQ(ini.value("ADOBEREADER", "exe"), QString("/r"));
+        QFile file(ini.path());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray old = file.readAll();
+        EXPECT_EQ(old, QByteArray("[AdobeReader]\nPDFDIR=/s/\nExe=/r\n"));
+        file.close();
+        {
+            test::FileSizeLimit limit(16);
+            EXPECT_FALSE(ini.setValue("AdobeReader", "PDFDIR", "/found/here/"));
+            EXPECT_FALSE(ProfileFile(folder.filePath("new " + name.mid(4)))
+                             .setValue("AdobeReader", "PDFDIR", "/found/here/"));
+        }
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), old);
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
     }
 }
 

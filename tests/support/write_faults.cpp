@@ -13,6 +13,7 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <poll.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -30,19 +31,46 @@ std::atomic<bool> fsyncFails{false};
 std::string emulatedFolder;
 std::atomic<bool> emulatedFull{false};
 
+/// The folder ("/" at its end) where a save stops for its kill, the step it
+/// stops at and the pipe that tells the parent it has stopped; set in the
+/// child process of killDuringSave.
+std::string stallFolder;
+std::atomic<int> stallStep{-1};
+int stallPipe = -1;
+
+/// Whether `fd` is a regular file in `folder` (one that has no name yet
+/// counts too: its link reads "folder/#inode (deleted)").
+bool regularFileIn(int fd, const std::string& folder) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    char link[64];
+    std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+    char target[PATH_MAX];
+    const ssize_t length = ::readlink(link, target, sizeof target - 1);
+    return length > 0 &&
+           std::string(target, static_cast<std::size_t>(length)).rfind(folder, 0) == 0;
+}
+
+/// Tells the parent that the save has reached its step, and waits there
+/// for the kill.
+[[noreturn]] void stallForTheKill() {
+    const char reached = 1;
+    ::syscall(SYS_write, stallPipe, &reached, 1);
+    for (;;)
+        ::pause();
+}
+
+bool stallsAt(kelmora::test::SaveStep step, int fd) {
+    return stallStep == static_cast<int>(step) && regularFileIn(fd, stallFolder);
+}
+
 /// The bytes of `n` that the emulated full file system lets a write to `fd`
 /// put down: those over room the file already holds (its size in whole
 /// blocks of 4 KiB, or what its blocks hold), at its offset.
 std::size_t roomOnFullFileSystem(int fd, std::size_t n) {
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
-        return n;
-    char link[64];
-    std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
-    char target[PATH_MAX];
-    const ssize_t length = ::readlink(link, target, sizeof target - 1);
-    if (length <= 0 ||
-        std::string(target, static_cast<std::size_t>(length)).rfind(emulatedFolder, 0) != 0)
+    if (!regularFileIn(fd, emulatedFolder) || ::fstat(fd, &st) != 0)
         return n;
     constexpr off_t kBlock = 4096;
     const off_t held =
@@ -60,12 +88,19 @@ extern "C" int fsync(int fd) {
         errno = ENOSPC;
         return -1;
     }
+    if (stallsAt(kelmora::test::SaveStep::Sync, fd))
+        stallForTheKill();
     return static_cast<int>(::syscall(SYS_fsync, fd));
 }
 
 // The same for write(), which Qt's file writes reach too: outside a filled
 // emulated file system it is the system call itself.
 extern "C" ssize_t write(int fd, const void* bytes, size_t n) {
+    if (n > 0 && stallsAt(kelmora::test::SaveStep::Write, fd)) {
+        // Half the bytes reach the file before the kill.
+        ::syscall(SYS_write, fd, bytes, n / 2);
+        stallForTheKill();
+    }
     if (emulatedFull && n > 0) {
         n = roomOnFullFileSystem(fd, n);
         if (n == 0) {
@@ -213,6 +248,42 @@ void fillFileSystem(const QString& folder) {
     // The last partial block: byte by byte until nothing more fits.
     while (filler.write("f", 1) == 1) {
     }
+}
+
+bool killDuringSave(const QString& folder, SaveStep step, const std::function<void()>& save) {
+    int reached[2];
+    if (::pipe(reached) != 0)
+        return false;
+    const pid_t child = fork();
+    if (child < 0) {
+        ::close(reached[0]);
+        ::close(reached[1]);
+        return false;
+    }
+    if (child == 0) {
+        ::close(reached[0]);
+        char real[PATH_MAX];
+        if (!::realpath(QFile::encodeName(folder).constData(), real))
+            _exit(2);
+        stallFolder = std::string(real) + "/";
+        stallPipe = reached[1];
+        stallStep = static_cast<int>(step);
+        try {
+            save();
+        } catch (...) {
+        }
+        _exit(3); // the save ended without reaching the step
+    }
+    ::close(reached[1]);
+    // A save that neither stops nor ends fails the check instead of hanging it.
+    pollfd ready{reached[0], POLLIN, 0};
+    char byte = 0;
+    const bool stopped = ::poll(&ready, 1, 60000) == 1 && ::read(reached[0], &byte, 1) == 1;
+    ::close(reached[0]);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    return waitpid(child, &status, 0) == child && stopped && WIFSIGNALED(status) &&
+           WTERMSIG(status) == SIGKILL;
 }
 
 } // namespace kelmora::test

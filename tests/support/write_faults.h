@@ -4,7 +4,8 @@
 // write that passes it, as a full disk fails it), a small file system really
 // filled up, mounted in a child process of its own, or its emulation where
 // no file system can be mounted (this file's own write(), which the
-// program's and Qt's writes reach), and a sync that fails.
+// program's and Qt's writes reach), a sync that fails, and a save killed
+// part-way.
 #include <QString>
 
 #include <functional>
@@ -68,5 +69,17 @@ public:
 /// as it is. Returns whether all `check` checks held. The files `check`
 /// touches must be open to that user.
 bool runWithoutPrivilege(const std::function<bool()>& check);
+
+/// Where killDuringSave stops a save: in its first write to a file of the
+/// folder (half the bytes written), or in the sync of such a file (every
+/// byte written, nothing renamed yet).
+enum class SaveStep { Write, Sync };
+
+/// Runs `save` in a child process and kills it (SIGKILL) once it has reached
+/// `step` in a file of `folder`, as a program ends that is killed or loses
+/// its power part-way through a save. Returns whether the save reached the
+/// step and was killed there (false for a save that ended without reaching
+/// it, or did not get there within a minute).
+bool killDuringSave(const QString& folder, SaveStep step, const std::function<void()>& save);
 
 } // namespace kelmora::test

@@ -1,6 +1,7 @@
 #include "common/codec/entry_file.h"
 
 #include "common/codec/entry_file_error.h"
+#include "common/codec/short_name_replace.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -108,6 +109,18 @@ FileWrite replaceFile(const QString& path, const QByteArray& bytes) {
     const QFileInfo existing(path);
     if (existing.exists() && (!existing.isFile() || !existing.isWritable()))
         return {QFileDevice::PermissionsError, QStringLiteral("Permission denied")};
+    // QSaveFile names its temporary file after the target (the name and
+    // ".XXXXXX"), so that a name within seven bytes of the longest the folder
+    // takes (249 to 255 bytes on most file systems) could never be saved.
+    // Only such a name gets a temporary file of a short name of its own;
+    // every other save stays with QSaveFile.
+    if (leavesNoRoomForATemporaryName(path)) {
+        if (std::optional<FileWrite> outcome = replaceThroughShortName(path, bytes))
+            return *outcome;
+        return existing.exists() ? replaceInPlace(path, bytes)
+                                 : FileWrite{QFileDevice::OpenError,
+                                             QString::fromLocal8Bit(std::strerror(errno))};
+    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         // A writable file in a folder the user cannot write to has no room

@@ -60,7 +60,10 @@ struct FileWrite {
 /// step failed - open, write, the flush of the buffered bytes, the sync,
 /// close, the rename - or when an existing file is write-protected or not a
 /// regular file; the file at `path` then keeps every byte it had (or stays
-/// absent).
+/// absent). Any name the file system takes can be saved: where the name
+/// leaves no room for the temporary name made from it, the temporary file in
+/// the same folder has a short name of its own, and the rename that puts it
+/// in place stays atomic.
 ///
 /// A writable file in a folder the user cannot write to has no room for the
 /// temporary file: it is written in place instead, after its old bytes have

@@ -1,9 +1,37 @@
 #include "shell/platform/qt_file_dialogs.h"
 
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileInfo>
+#include <QMimeDatabase>
 
 namespace kelmora::platform {
+
+namespace {
+
+/// Icons and types told by the kind of entry and the name alone. Qt's own
+/// provider reads a file's first bytes to guess its type, and a file whose
+/// read never ends (/proc/kmsg, read as root) stopped the dialog for good:
+/// the listing, the completer and the destruction of the dialog all wait for
+/// that read. Here no folder the user looks into is read.
+class KindIconProvider : public QFileIconProvider {
+public:
+    KindIconProvider() { setOptions(DontUseCustomDirectoryIcons); }
+
+    using QFileIconProvider::icon;
+    QIcon icon(const QFileInfo& info) const override {
+        return QFileIconProvider::icon(info.isDir() ? Folder : File);
+    }
+
+    QString type(const QFileInfo& info) const override {
+        if (!info.isFile())
+            return QFileIconProvider::type(info); // "Folder", without a look inside
+        const QMimeType mime = QMimeDatabase().mimeTypeForFile(info, QMimeDatabase::MatchExtension);
+        return mime.comment().isEmpty() ? mime.name() : mime.comment();
+    }
+};
+
+} // namespace
 
 QStringList qtNameFilters(const QString& filter) {
     const QStringList parts = filter.split('|');
@@ -31,8 +59,10 @@ QString withDefaultExtension(const QString& path, const QString& extension) {
 }
 
 QString QtFileDialogs::run(const FileDialogRequest& request, bool save) {
+    KindIconProvider icons; // outlives the dialog and its listing thread
     QFileDialog dialog(parent_, request.title, request.initialDir);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setIconProvider(&icons);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (save)

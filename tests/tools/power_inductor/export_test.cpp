@@ -9,9 +9,11 @@
 // read back. With LibreOffice installed, its headless conversion reads the
 // same numbers.
 #include "fixture_catalogue.h"
+#include "long_names.h"
 #include "recording_services.h"
 #include "tools/power_inductor/graph_export.h"
 #include "tools/power_inductor/graph_workbook.h"
+#include "write_faults.h"
 
 #include <gtest/gtest.h>
 
@@ -334,8 +336,9 @@ TEST_F(ExportTest, DialogNameAndMessages) {
 }
 
 TEST_F(ExportTest, FailedExportLeavesTheEarlierFileAsItWas) {
-    // A name of 250 bytes: the temporary file beside it would need a longer one,
-    // which the file system refuses (also to root, who may write anywhere).
+    // A name of 250 bytes, whose temporary file has a short name of its own,
+    // on a file system that reports a full disk when the bytes are synced
+    // (a fault that root, who may write anywhere, meets too).
     const QString path = dir.filePath(QString(245, 'x') + ".xlsx");
     {
         QFile earlier(path);
@@ -343,7 +346,10 @@ TEST_F(ExportTest, FailedExportLeavesTheEarlierFileAsItWas) {
         earlier.write("an earlier export");
     }
     services.fileDialogs.answers = {path};
-    exportGraphs(state);
+    {
+        kelmora::test::FsyncFailure full;
+        exportGraphs(state);
+    }
     QFile earlier(path);
     ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
     EXPECT_EQ(earlier.readAll(), QByteArray("an earlier export"));
@@ -355,6 +361,33 @@ TEST_F(ExportTest, FailedExportLeavesTheEarlierFileAsItWas) {
     EXPECT_EQ(m.icon, platform::Icon::Critical);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2)
         << "no temporary file is left (the catalogue and the earlier export)";
+}
+
+// Names of 249 to 255 bytes leave no room for a temporary name made from
+// them; the export used to refuse them all with "Error saving file ...".
+TEST_F(ExportTest, TheLongestNamesAreExportedNewAndOverAFile) {
+    const QString names[] = {
+        kelmora::test::nameOfBytes(249, "result", ".xlsx"),
+        kelmora::test::nameOfBytes(250, "result", ".xlsx"),
+        kelmora::test::nameOfBytes(255, "result", ".xlsx"),
+        kelmora::test::nameOfBytes(255, QString::fromUtf8("Ergebnis µ€ "), ".xlsx")};
+    QDir(dir.path()).mkdir("out");
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        const QString path = dir.filePath("out/" + name);
+        for (const bool existed : {false, true}) {
+            services.messages.clear();
+            services.fileDialogs.answers = {path};
+            exportGraphs(state);
+            ASSERT_EQ(services.messages.texts(), QStringList{"Data export complete"})
+                << (existed ? "over a file" : "new");
+        }
+        const Workbook w(path);
+        EXPECT_EQ(w.text(w.cells(1), "B4"), QStringLiteral("MK21"));
+    }
+    QStringList all(std::begin(names), std::end(names));
+    all.sort();
+    EXPECT_EQ(QDir(dir.filePath("out")).entryList(QDir::Files | QDir::Hidden), all);
 }
 
 TEST_F(ExportTest, WorkbookNotReadBackLeavesTheEarlierFileAsItWas) {
