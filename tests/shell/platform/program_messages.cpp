@@ -130,6 +130,7 @@ std::vector<Message> programMessages() {
     addShell(all);
     addCatalogue(all);
     addPowerInductor(all);
+    addWizardChecks(all);
     addToolChecks(all);
     return all;
 }

@@ -11,7 +11,9 @@ namespace kelmora::test {
 /// Every message the program shows, with its buttons, icon and title.
 std::vector<platform::Message> programMessages();
 
-/// The input checks and refusals of the tools, appended to `all`.
+/// The input checks and refusals of the tools, appended to `all`: the
+/// wizards' and the other tools'.
+void addWizardChecks(std::vector<platform::Message>& all);
 void addToolChecks(std::vector<platform::Message>& all);
 
 /// A long path, as a file chosen deep in a folder tree gives it.

@@ -1,5 +1,5 @@
-// The tools' input checks and refusals: critical, with the program title
-// unless a title is named.
+// The input checks and refusals of tools 0, 1 and 4 to 7: critical, with the
+// program title unless a title is named.
 
 #include "program_messages.h"
 
@@ -11,7 +11,7 @@ using platform::Message;
 
 namespace {
 
-const char* const kChecks[] = {
+const char* const kToolChecks[] = {
     // The range checks of tools 0, 4 and 5.
     "Value should be greater than  0",
     "Inductance should be greater than  0",
@@ -26,6 +26,7 @@ const char* const kChecks[] = {
     "No size selected yet, click Go button",
     "condition: Vout/Vin < duty factor < 1 does not apply (Vout/Vin=0.96)",
     "fill in all dimensions",
+    "a law of the core search is not finite",
     // Tool 1.
     "Allowed temperature rise has to be greater than 0.",
     "Ambient temperature has to be greater than 0.",
@@ -45,45 +46,6 @@ const char* const kChecks[] = {
     "The core or the ferrite of this row is no longer in the catalogue. Please click on 'Go' "
     "again.",
     "The frequency range of ferrite HK41 is too small to draw a graph.",
-    // The flyback and forward wizards.
-    "Please select 'existing core' or 'custom core'!",
-    "Please select a winding type 'Full wound' or 'IEC 2 complient'.",
-    "Please select secondary winding 'Wire' or 'Foil type'.",
-    "Please select a winding comfiguration 'Simple' or 'Split winding'.",
-    "Please make sure that all custom core parameters are greater than zero!",
-    "Please make sure that all transformer parameters are entered!",
-    "The frequency has to be greater than  25000 Hz, and less than  1000000 Hz.",
-    "The resistive voltage drop has to be less than 12.5",
-    "The dutyfactor has to be less than 0.5, and greater than 0.",
-    "The creepage distance has to be greater than zero, and less than  12.35",
-    "The peak flux has to be greater than zero and less than  0.3125.",
-    "The maximum flux has to be greater than zero and less than 312.5.",
-    "The primary winding turns are too low to create a transformation ratio. ",
-    "The value you have entered for the secondary number of strands is not valid.",
-    "Please enter a value greater than zero for the secondary number of layers.",
-    "Please enter a value greater than zero for the supply voltage number of layers.",
-    "Please enter a value greater than zero for the auxilliary outputs number of layers.",
-    "Please make sure that all auxilliary outputs are greater than zero.",
-    "Please choose a number of outputs of 1, 2 or 3.",
-    "Please enter a value greater than zero for the interleaving distance.",
-    "Please enter a valid value for the secondary number of strands.",
-    "Primary wire diameter should be >0 but <1.250.",
-    "The auxilliary output wire diameter should be >0 but <  0.8125.",
-    "Please enter a value >0 but <  0.625 for the demagnetization wire diameter.",
-    "The airgap length should be >0 but <2.500.",
-    "The optimum wire diameter for the complete primary winding occupies    87 % of the "
-    "available breadth.",
-    "The optimum wire diameter for the complete auxiliary output winding occupies   123 % of the "
-    "available breadth.",
-    "The secondary winding gets 0 turns at this flux density. Please enter a lower maximum flux.",
-    "The primary winding has 0 turns. Please enter more winding turns.",
-    "The primary wire leaves no room for the demagnetization winding on the primary layers. "
-    "Please choose a thinner primary wire.",
-    "Required height > Available height, please try another!!",
-    "Core powerloss > Allowed powerloss, there is no throughput power!!",
-    "Allowable loss < than total core loss, there is no throughput power!!",
-    "Please enter all data before saving.",
-    "Please enter all data before printing.",
     // The power loss tool.
     "Please enter a frequency greater than 25 kHz, and less than 1000 kHz.",
     "DCFlux cannot be greater than the saturation 390, or less than - saturation.",
@@ -97,12 +59,17 @@ const char* const kChecks[] = {
     "The ferrite HK41 is not in the catalogue.",
     "Please draw a graph before bolprinting.",
     "Please finish or cancel the custom waveform first.",
+    "Please enter a value for the AC flux.",
+    "Please enter a value for the DC flux.",
+    "ACFlux cannot be less than zero.",
+    "Please enter a value for the periodtime.",
+    "The period time has to be greater than 0.001",
 };
 
 } // namespace
 
 void addToolChecks(std::vector<Message>& all) {
-    for (const char* text : kChecks)
+    for (const char* text : kToolChecks)
         all.push_back({QString::fromUtf8(text), Buttons::Ok, Icon::Critical, {}});
     const QString error = QStringLiteral("Error");
     for (const char* text :
@@ -110,12 +77,10 @@ void addToolChecks(std::vector<Message>& all) {
           "Picture UI_core_shape_of_a_very_long_name.bmp not found",
           "Database Error, data not found", "Database Error"})
         all.push_back({QString::fromUtf8(text), Buttons::Ok, Icon::Critical, error});
-    all.push_back({"Fill in effective length le", Buttons::OkCancel, Icon::Critical, {}});
-    all.push_back({"The total height 12.345 mm occupied by the secondary winding is too high.\r"
-                   "Available is  10.5 mm.\r\rDou you wish to reenter the foilthickness?",
-                   Buttons::YesNo,
-                   Icon::Critical,
-                   {}});
+    for (const char* text :
+         {"Fill in effective length le", "Fill in effective area Ae", "Fill in Core Window Height"})
+        all.push_back({QString::fromUtf8(text), Buttons::OkCancel, Icon::Critical, {}});
+    all.push_back({"Database error", Buttons::Ok, Icon::Critical, "error"});
     all.push_back({"Maximum number of graphs reached.\rIf you wish to continue, click 'OK'.\rAll "
                    "previously drawn graphs will be deleted.",
                    Buttons::OkCancel,
