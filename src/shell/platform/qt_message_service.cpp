@@ -1,11 +1,14 @@
 #include "shell/platform/qt_message_service.h"
 
+#include "shell/platform/message_lines.h"
+
 #include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QSpacerItem>
 
 #include <algorithm>
+#include <cmath>
 
 namespace kelmora::platform {
 
@@ -105,26 +108,43 @@ int titleBarWidth(const QString& title, const QFont& font) {
 
 std::unique_ptr<QMessageBox> messageBox(const Message& message, QWidget* parent) {
     auto box = std::make_unique<QMessageBox>(messageIcon(message.icon), message.shownTitle(),
-                                             displayedText(message.text),
-                                             standardButtons(message.buttons), parent);
+                                             QString(), standardButtons(message.buttons), parent);
     box->setDefaultButton(defaultButton(message.buttons));
     box->setTextFormat(Qt::PlainText); // texts keep their blanks and line breaks
+    box->ensurePolished();
+    const int widest = messageBoxWidthLimit(box->screen());
     // A box as narrow as a short text would cut its title ("Excel E…ample"):
     // it is as wide as its title needs. The box sizes itself from its layout
     // whenever it is shown, so the room is an item of that layout.
-    if (auto* grid = qobject_cast<QGridLayout*>(box->layout()))
-        grid->addItem(new QSpacerItem(titleBarWidth(message.shownTitle(), box->font()), 0,
-                                      QSizePolicy::Minimum, QSizePolicy::Minimum),
-                      grid->rowCount(), 0, 1, grid->columnCount());
+    auto* grid = qobject_cast<QGridLayout*>(box->layout());
+    if (grid)
+        grid->addItem(
+            new QSpacerItem(std::min(titleBarWidth(message.shownTitle(), box->font()), widest), 0,
+                            QSizePolicy::Minimum, QSizePolicy::Minimum),
+            grid->rowCount(), 0, 1, grid->columnCount());
+    auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (!label || !grid) {
+        box->setText(displayedText(message.text));
+        return box;
+    }
     // The box breaks a line longer than half the screen (at most 500 px) on
     // its own; the messages are broken where their words want it, so every
-    // line of the text keeps its room.
-    if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
-        int widest = 0;
-        for (const QString& line : displayedText(message.text).split(QLatin1Char('\n')))
-            widest = std::max(widest, label->fontMetrics().horizontalAdvance(line));
-        label->setMinimumWidth(widest + 1);
-    }
+    // line of the text keeps its room. Only a line wider than the label can
+    // be on this screen is broken, at its blanks, so that its end is not cut.
+    constexpr int kProbe = 10000; // wider than anything else in the box
+    label->setMinimumWidth(kProbe);
+    const int besideLabel = grid->totalMinimumSize().width() - kProbe;
+    // Measured as the label lays the text out, in fractions of a pixel: the
+    // rounded widths of a long line add up to less than it takes. The label
+    // is a pixel wider than its widest line, rounded up.
+    const QFontMetricsF metrics(label->font());
+    const QString shown =
+        brokenToWidth(displayedText(message.text), metrics, widest - besideLabel - 2);
+    box->setText(shown);
+    qreal widestLine = 0;
+    for (const QString& line : shown.split(QLatin1Char('\n')))
+        widestLine = std::max(widestLine, metrics.horizontalAdvance(line));
+    label->setMinimumWidth(static_cast<int>(std::ceil(widestLine)) + 1);
     return box;
 }
 

@@ -32,7 +32,9 @@ QString displayedText(const QString& text);
 int titleBarWidth(const QString& title, const QFont& font);
 
 /// The box that shows `message`, as show() runs it (tests look at it unshown);
-/// at least as wide as titleBarWidth() of its title.
+/// at least as wide as titleBarWidth() of its title, and no wider than it can
+/// be on its screen: a line of the text wider than that is broken at its
+/// blanks (see brokenToWidth()), the others stay whole.
 std::unique_ptr<QMessageBox> messageBox(const Message& message, QWidget* parent);
 
 class QtMessageService : public MessageService {

@@ -198,12 +198,14 @@ TEST(QtMessageService, ABoxIsAsWideAsItsTitle) {
 }
 
 // Qt breaks a line longer than about half the screen by itself; the
-// program's messages carry their own line breaks, and each line stays whole.
+// program's messages carry their own line breaks, and each line that fits on
+// the screen stays whole.
 TEST(QtMessageService, EveryLineOfAMessageStaysWhole) {
     app();
     const QString line = QStringLiteral(
         "please enter a value less than one and greater than zero for the copperfill factor.");
-    for (const QString& text : {line, QStringLiteral("Short first line\r") + line + line}) {
+    for (const QString& text :
+         {line, QStringLiteral("Short first line\r") + line + QStringLiteral("\r") + line}) {
         const Message message{text, Buttons::Ok, Icon::Critical, ""};
         const std::unique_ptr<QMessageBox> box = messageBox(message, nullptr);
         box->setWindowModality(Qt::NonModal);
