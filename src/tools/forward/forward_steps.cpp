@@ -62,8 +62,9 @@ void ForwardWizard::focusShownStep() {
         return;
     form::FormState& f = form_.state();
     const std::string first = f.firstInput(ForwardForm::name(frames[s_.step - 1]));
-    if (!first.empty())
-        f.setFocus(first);
+    // Open leaves every frame disabled: what the keyboard can do next is
+    // going back to step 1.
+    f.setFocus(first.empty() ? ForwardForm::name(Ctl::ReenterButton) : first);
 }
 
 void ForwardWizard::step1() {
