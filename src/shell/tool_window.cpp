@@ -5,6 +5,9 @@
 #include "common/codec/entry_file_error.h"
 #include "common/platform/services.h"
 
+#include <QAbstractItemView>
+#include <QEvent>
+
 #include <exception>
 
 namespace kelmora::shell {
@@ -14,6 +17,15 @@ ToolWindow::ToolWindow(QWidget* parent) : QWidget(parent) {
 }
 
 ToolWindow::~ToolWindow() = default;
+
+bool ToolWindow::event(QEvent* event) {
+    // Each time the window shows, so that a grid a tool builds after its
+    // constructor is covered too.
+    if (event->type() == QEvent::Show)
+        for (QAbstractItemView* view : findChildren<QAbstractItemView*>())
+            view->setTabKeyNavigation(false);
+    return QWidget::event(event);
+}
 
 OpenedFile checkedOpen(const std::function<OpenedFile()>& check) {
     try {

@@ -94,6 +94,13 @@ public:
     /// holds those windows too. Empty (the default): they are measured when
     /// they are placed, and the main window grows then if it must.
     virtual QSize secondaryWindowSize() const { return {}; }
+
+protected:
+    /// Tab leaves every result grid of the window for the next control, as
+    /// Tab does everywhere else in it; the arrow keys move between the
+    /// grid's cells. A table view keeps Tab for its cells otherwise, and the
+    /// keyboard alone could never leave it.
+    bool event(QEvent* event) override;
 };
 
 /// Whether File > Print is enabled while the child window holding `window`

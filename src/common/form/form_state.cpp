@@ -164,6 +164,24 @@ void FormState::setFocus(const std::string& name) {
         focusObserver_(name);
 }
 
+std::string FormState::firstInput(const std::string& frame) const {
+    const auto inFrame = [this, &frame](const Control& c) {
+        for (const Control* p = &c; !p->parent.empty(); p = &control(p->parent))
+            if (p->parent == frame)
+                return true;
+        return false;
+    };
+    for (const std::string& name : order_) {
+        const Control& c = control(name);
+        const bool input = c.kind == Kind::TextBox || c.kind == Kind::ComboBox ||
+                           c.kind == Kind::ListBox || c.kind == Kind::CheckBox ||
+                           c.kind == Kind::Option;
+        if (input && inFrame(c) && isEnabled(name) && isVisible(name))
+            return name;
+    }
+    return {};
+}
+
 void FormState::click(const std::string& name) {
     const Control& c = control(name);
     switch (c.kind) {

@@ -100,6 +100,10 @@ public:
     /// The control with the keyboard focus ("" for none).
     const std::string& focus() const { return focus_; }
     void setFocus(const std::string& name);
+    /// The first control of `frame` or of a frame inside it, in the order
+    /// added, that the user can type in or choose with: an enabled, visible
+    /// box, list, check box or option button; "" when it holds none.
+    std::string firstInput(const std::string& frame) const;
 
     /// The user's actions, as the view forwards them and tests perform them.
     /// A click on a button runs its handler; on an option button chooses it;

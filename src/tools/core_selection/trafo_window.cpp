@@ -186,6 +186,14 @@ void TrafoWindow::buildControls() {
     buttons->addWidget(graphButton_);
     buttons->addWidget(datasheetButton_);
     buttons->addStretch(1);
+    // Tab runs through the inputs, then the three commands, then the grid,
+    // as the Enter chain ends on Go: the keyboard alone reaches every one.
+    QWidget* previous = families_[kFamilyCount - 1];
+    for (QWidget* next : {static_cast<QWidget*>(goButton_), static_cast<QWidget*>(graphButton_),
+                          static_cast<QWidget*>(datasheetButton_), static_cast<QWidget*>(table_)}) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
 
     auto* top = new QGridLayout(this);
     top->setContentsMargins(6, 4, 6, 6);

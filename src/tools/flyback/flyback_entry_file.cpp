@@ -236,6 +236,8 @@ bool FlybackWizard::FBLoad(const FBEntries& e) {
         replayLosses();
         opened = true;
     });
+    if (opened)
+        focusShownStep();
     if (opened && hooks_.showResultSheet)
         hooks_.showResultSheet();
     return opened;

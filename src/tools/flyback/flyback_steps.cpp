@@ -50,6 +50,7 @@ void FlybackWizard::onContinue() {
     if (!CheckCurrentDataSet())
         return;
     refreshGrade();
+    const int before = step_;
     switch (step_) {
     case 1:
         step1();
@@ -75,6 +76,19 @@ void FlybackWizard::onContinue() {
     default:
         break;
     }
+    if (step_ != before)
+        focusShownStep();
+}
+
+void FlybackWizard::focusShownStep() {
+    static const char* const frames[] = {
+        "Transformerdata_frame", "Flux_frame",     "PrimWindingdata_frame", "SecWindingdata_frame",
+        "Option_frame",          "Wiredata_frame", "Airgap_frame"};
+    if (step_ < 1 || step_ > 7)
+        return;
+    const std::string first = form_.firstInput(frames[step_ - 1]);
+    if (!first.empty())
+        form_.setFocus(first);
 }
 
 void FlybackWizard::step1() {

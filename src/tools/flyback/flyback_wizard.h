@@ -189,6 +189,10 @@ private:
 
     // Steps.
     void onContinue();
+    /// The keyboard to the first input of the frame of the current step, so
+    /// that typing goes on there after a step that disabled the frame
+    /// holding the focus.
+    void focusShownStep();
     void onReenter();
     void step1();
     void step2();

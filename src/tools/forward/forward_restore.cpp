@@ -88,6 +88,7 @@ bool ForwardWizard::restore(const FwdEntries& entries) {
         return false;
     }
     --depth_;
+    focusShownStep();
     commit();
     return true;
 }

@@ -54,6 +54,19 @@ void ForwardWizard::continueStep() {
     }
 }
 
+void ForwardWizard::focusShownStep() {
+    static const Ctl frames[] = {Ctl::TransformerFrame, Ctl::FluxFrame,    Ctl::Winding1Frame,
+                                 Ctl::Winding2Frame,    Ctl::OptionsFrame, Ctl::WiredataFrame,
+                                 Ctl::DemagFrame};
+    if (s_.step < 1 || s_.step > 7)
+        return;
+    form::FormState& f = form_.state();
+    const std::string first = f.firstInput(ForwardForm::name(frames[s_.step - 1]));
+    // Open leaves every frame disabled: what the keyboard can do next is
+    // going back to step 1.
+    f.setFocus(first.empty() ? ForwardForm::name(Ctl::ReenterButton) : first);
+}
+
 void ForwardWizard::step1() {
     if (!CheckDataSet1())
         return;

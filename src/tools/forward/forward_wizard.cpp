@@ -78,7 +78,13 @@ void ForwardWizard::connectHandlers() {
     onClick(Ctl::RequiredSupplyCheck, &ForwardWizard::supplyTicked);
     onClick(Ctl::RequiredOutputsCheck, &ForwardWizard::outputsTicked);
     onClick(Ctl::NrOfOutputsCombo, &ForwardWizard::outputsCountChosen);
-    onClick(Ctl::ContinueButton, &ForwardWizard::continueStep);
+    // The focus moves only once the step has stood: a step taken back
+    // leaves it where it was.
+    f.onClick(ForwardForm::name(Ctl::ContinueButton), [this] {
+        const int before = s_.step;
+        if (act([this] { continueStep(); }) && s_.step != before)
+            focusShownStep();
+    });
     onClick(Ctl::ReenterButton, &ForwardWizard::reenter);
     onClick(Ctl::DatasheetButton, &ForwardWizard::datasheet);
     onChange(Ctl::Winding1Text, &ForwardWizard::turnsChanged);

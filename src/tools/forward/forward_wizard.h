@@ -188,6 +188,10 @@ private:
 
     // Steps (forward_steps.cpp)
     void continueStep();
+    /// The keyboard to the first input of the frame of the current step, so
+    /// that typing goes on there after a step that disabled the frame
+    /// holding the focus; to "&Re-enter data" where that frame takes none.
+    void focusShownStep();
     void reenter();
     void step1();
     void step2();

@@ -1,7 +1,9 @@
 // Guards the event rules of the widget-free window state: change handlers on
 // programmatic changes (and not on an unchanged text), one chosen option per
 // frame, list clicks on programmatic selection, sorted lists, frames that
-// disable their controls, Enter on buttons, snapshots that run no handler, and
+// disable their controls, Enter on buttons, snapshots that run no handler,
+// the first input of a frame that a wizard step gives the focus (never a
+// label, button, hidden or disabled control, or one outside the frame), and
 // the blink timer's ticks.
 #include "common/form/blink_timer.h"
 #include "common/form/form_state.h"
@@ -118,6 +120,41 @@ TEST(FormState, RestoreRunsNoHandlerButTellsTheView) {
     EXPECT_EQ(x.f.text("box"), "");
     EXPECT_TRUE(x.f.checked("a"));
     EXPECT_EQ(told, (std::vector<std::string>{"a", "b", "box"}));
+}
+
+TEST(FormState, FirstInputOfAFrameIsTheFirstThatTakesTheKeyboard) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> hidden, disabled;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"the first box", {}, {}, "first"},
+        {"a hidden box skipped", {"first"}, {}, "second"},
+        {"a disabled box skipped", {}, {"first"}, "second"},
+        {"into a frame inside", {"first", "second"}, {}, "option"},
+        {"not into a disabled frame inside", {"first", "second"}, {"inner"}, "list"},
+        {"none in a disabled frame", {}, {"outer"}, ""},
+        {"none in a hidden frame", {"outer"}, {}, ""},
+    };
+    for (const Case& c : cases) {
+        FormState f;
+        f.add("before", Kind::TextBox);
+        f.add("outer", Kind::Frame);
+        f.add("caption", Kind::Label, "outer");
+        f.add("go", Kind::Button, "outer");
+        f.add("first", Kind::TextBox, "outer");
+        f.add("second", Kind::ComboBox, "outer");
+        f.add("inner", Kind::Frame, "outer");
+        f.add("option", Kind::Option, "inner");
+        f.add("list", Kind::ListBox, "outer");
+        f.add("after", Kind::TextBox);
+        for (const std::string& name : c.hidden)
+            f.setVisible(name, false);
+        for (const std::string& name : c.disabled)
+            f.setEnabled(name, false);
+        EXPECT_EQ(f.firstInput("outer"), c.expected) << c.what;
+    }
 }
 
 TEST(BlinkTimer, TicksToggleAllNamedControlsTogether) {
