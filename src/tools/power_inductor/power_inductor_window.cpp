@@ -9,6 +9,7 @@
 #include "shell/tool_registry.h"
 #include "shell/widgets/event_filters.h"
 #include "shell/widgets/value_width.h"
+#include "shell/widgets/window_going.h"
 #include "tools/power_inductor/bh_log_record.h"
 #include "tools/power_inductor/chart_tabs.h"
 #include "tools/power_inductor/graph_export.h"
@@ -329,7 +330,8 @@ void PowerInductorWindow::buildControls() {
 }
 
 bool PowerInductorWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == dims_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+    if (watched == dims_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
+        !widgets::isGoing(this))
         combo1_->move(dims_->geometry().center() - combo1_->rect().center());
     return shell::ToolWindow::eventFilter(watched, event);
 }
