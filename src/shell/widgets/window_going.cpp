@@ -1,36 +1,41 @@
 #include "shell/widgets/window_going.h"
 
+#include <QList>
 #include <QObject>
-#include <QVariant>
+#include <QPointer>
 
 namespace kelmora::widgets {
 
 namespace {
 
-// The mark is a property of the window itself, so it goes with the window
-// and no later object at the same address inherits it. (QWidget's destructor
-// sends destroyed() before it deletes the children, so a list of marked
-// windows kept by that signal would forget a window too soon.)
-const char* const kGoing = "kelmoraWindowGoing";
-
-// No window marked yet in this run: the common case costs no walk.
-bool anyMarked = false;
+// The windows being destroyed now: a handful at most, and only while their
+// destructors run. A guarded pointer lets go of its window in QObject's own
+// destructor, once the children are gone, so no later object at the same
+// address is taken for it. (QWidget's destructor sends destroyed() before
+// it deletes the children: a list kept by that signal would forget the
+// window too soon.) Only the GUI thread, where windows live and go, uses it.
+QList<QPointer<QObject>>& going() {
+    static QList<QPointer<QObject>> windows;
+    return windows;
+}
 
 } // namespace
 
 void markGoing(QObject* window) {
     if (!window)
         return;
-    anyMarked = true;
-    window->setProperty(kGoing, true);
+    QList<QPointer<QObject>>& windows = going();
+    windows.removeIf([](const QPointer<QObject>& w) { return w.isNull(); });
+    windows.append(window);
 }
 
 bool isGoing(const QObject* object) {
-    if (!anyMarked)
-        return false;
-    for (const QObject* o = object; o; o = o->parent())
-        if (o->property(kGoing).isValid())
-            return true;
+    QList<QPointer<QObject>>& windows = going();
+    windows.removeIf([](const QPointer<QObject>& w) { return w.isNull(); });
+    for (const QObject* o = object; o && !windows.isEmpty(); o = o->parent())
+        for (const QPointer<QObject>& w : windows)
+            if (w.data() == o)
+                return true;
     return false;
 }
 

@@ -11,7 +11,7 @@ class QObject;
 namespace kelmora::widgets {
 
 /// Marks `window`, and with it everything inside it, as being destroyed.
-/// The mark lives as long as the object does.
+/// The mark lasts until the object is gone.
 void markGoing(QObject* window);
 
 /// True when `object` or any of its parents is marked as being destroyed.
