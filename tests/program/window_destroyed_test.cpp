@@ -1,9 +1,10 @@
-// Guards the program against handlers that run on a window being destroyed:
-// the main window destroyed while shown, a drop-down list of the tool in
-// front open and the keyboard in a control with a leave or focus handler (a
-// typed box, a list, a button, any control of a wizard), must run none of
-// them on the half-destroyed windows. The sanitizers of the test build stop
-// the program at the first member call on a window whose own part is gone.
+// Guards against handlers that run on a window being destroyed: with the
+// main window destroyed while shown, a drop-down list of the tool in front
+// open and the keyboard in a control with a leave or focus handler (a typed
+// box, a list, a button, any control of a wizard or of the waveform entry),
+// none of them may act on the half-destroyed windows. The sanitizers of the
+// test build stop the program at the first member call on a window whose own
+// part is gone.
 #include "press_button.h"
 #include "program_fixture.h"
 #include "program_helpers.h"
@@ -23,8 +24,7 @@ using namespace kelmora;
 
 namespace {
 
-// The tools whose windows stand in the MDI area, by slot, and the window a
-// slot's tool window is.
+// The tool window of a slot: tools 0 to 7 and tool 0's user-defined-core window.
 shell::ToolWindow* slotWindow(shell::MainWindow& main, int slot) {
     if (slot == static_cast<int>(shell::ToolSlot::UserDefinedCores))
         return main.userDefinedCoreWindow();
