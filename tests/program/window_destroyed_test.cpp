@@ -20,6 +20,17 @@
 #include <QPushButton>
 #include <QtTest>
 
+// The sanitizers are this test's oracle: without them a handler that runs on
+// a half-destroyed window may well go unnoticed. The project builds Address-
+// and UndefinedBehaviorSanitizer together, so the one shows the other.
+#if defined(__SANITIZE_ADDRESS__)
+#define KELMORA_TEST_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KELMORA_TEST_SANITIZED 1
+#endif
+#endif
+
 using namespace kelmora;
 
 namespace {
@@ -147,6 +158,13 @@ QWidget* bringUp(shell::MainWindow& main, int slot, const QString& state) {
 class WindowDestroyedTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() {
+#ifndef KELMORA_TEST_SANITIZED
+        QFAIL("this test catches its faults only in the sanitized build (-DKELMORA_SANITIZE=ON, "
+              "as scripts/test.sh builds it)");
+#endif
+    }
+
     void destroyedWithFocusIn_data() {
         QTest::addColumn<int>("slot");
         QTest::addColumn<QString>("state");
