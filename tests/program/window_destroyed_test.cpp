@@ -2,9 +2,9 @@
 // main window destroyed while shown, a drop-down list of the tool in front
 // open and the keyboard in a control with a leave or focus handler (a typed
 // box, a list, a button, any control of a wizard or of the waveform entry),
-// none of them may act on the half-destroyed windows. The sanitizers of the
-// test build stop the program at the first member call on a window whose own
-// part is gone.
+// none of them may act on the half-destroyed windows; nor when a tool window
+// is destroyed on its own. The sanitizers of the test build stop the program
+// at the first member call on a window whose own part is gone.
 #include "press_button.h"
 #include "program_fixture.h"
 #include "program_helpers.h"
@@ -190,11 +190,41 @@ private slots:
     // clicked into and typed into where it is a box, and the main window
     // destroyed with all of it as it stands.
     void destroyedWithFocusIn() {
+        test::ProgramFixture f;
+        focusInControl(f);
+    }
+
+    // A tool window destroyed on its own, outside the main window's
+    // destruction: one control of each kind of handler.
+    void toolWindowDestroyedAlone_data() {
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("nth");
+        QTest::newRow("mating face list, leave filter") << 0 << QString() << "cboMatFaceIn" << 0;
+        QTest::newRow("value box") << 0 << QString() << "txtL" << 0;
+        QTest::newRow("Go, leave filter") << 4 << QString() << "cmdGo" << 0;
+        QTest::newRow("wizard box, bound") << 2 << QString() << "input_text_0" << 0;
+        QTest::newRow("dimension box, leave filter")
+            << 7 << QStringLiteral("optUserdef") << "cboLeff" << 0;
+    }
+
+    void toolWindowDestroyedAlone() {
+        test::ProgramFixture f;
+        QFETCH(int, slot);
+        focusInControl(f);
+        if (!QTest::currentTestFailed())
+            delete slotWindow(f.main(), slot);
+    }
+
+private:
+    // Brings the row's control into sight, opens a list of the tool in front
+    // and gives the control the focus, typed into where it is a box.
+    static void focusInControl(test::ProgramFixture& f) {
         QFETCH(int, slot);
         QFETCH(QString, state);
         QFETCH(QString, control);
         QFETCH(int, nth);
-        test::ProgramFixture f;
         QWidget* window = bringUp(f.main(), slot, state);
         QVERIFY2(window, qPrintable(state));
         const QList<QWidget*> named = window->findChildren<QWidget*>(control);
