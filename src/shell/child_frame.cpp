@@ -1,5 +1,7 @@
 #include "shell/child_frame.h"
 
+#include "shell/widgets/window_going.h"
+
 #include <QChildEvent>
 #include <QCloseEvent>
 #include <QMdiArea>
@@ -20,7 +22,16 @@ ChildFrame::ChildFrame(QMdiArea* area, QWidget* widget, Kind kind) : kind_(kind)
     widget->installEventFilter(this);
 }
 
+ChildFrame::~ChildFrame() {
+    // Before the frame and the window it holds lose their own parts: a
+    // closed secondary window goes with its frame, and nothing inside may
+    // act on either meanwhile.
+    widgets::markGoing(this);
+}
+
 bool ChildFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (widgets::isGoing(this))
+        return QMdiSubWindow::eventFilter(watched, event);
     // HideToParent: the widget was hidden on its own (hide(), close()), not
     // with its frame; an empty frame must not stay on screen.
     if (watched == held_ && event->type() == QEvent::HideToParent && !isHidden())
@@ -49,6 +60,8 @@ void ChildFrame::closeEvent(QCloseEvent* event) {
 
 void ChildFrame::hideEvent(QHideEvent* event) {
     QMdiSubWindow::hideEvent(event);
+    if (widgets::isGoing(this))
+        return;
     // Only a frame hidden on its own: one going out of sight with the main
     // window leaves the activation where it is.
     if (isHidden())

@@ -23,6 +23,7 @@ public:
 
     /// Puts `widget` into a new frame of `kind` inside `area`.
     ChildFrame(QMdiArea* area, QWidget* widget, Kind kind);
+    ~ChildFrame() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,5 +1,7 @@
 #include "shell/command_button_enter.h"
 
+#include "shell/widgets/window_going.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -20,7 +22,7 @@ void CommandButtonEnter::install(QWidget* window) {
 bool CommandButtonEnter::eventFilter(QObject* watched, QEvent* event) {
     // A key that the focused widget leaves unhandled travels up to its
     // parents, so the window sees Enter only after the button ignored it.
-    if (event->type() != QEvent::KeyPress)
+    if (event->type() != QEvent::KeyPress || widgets::isGoing(watched))
         return false;
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)

@@ -1,5 +1,7 @@
 #include "shell/form_binding.h"
 
+#include "shell/widgets/window_going.h"
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
@@ -226,6 +228,8 @@ void FormBinding::refresh(const std::string& name) {
 }
 
 bool FormBinding::eventFilter(QObject* watched, QEvent* event) {
+    if (widgets::isGoing(watched))
+        return QObject::eventFilter(watched, event);
     const auto it = names_.find(watched);
     if (it != names_.end()) {
         const std::string name = it->second;

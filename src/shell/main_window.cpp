@@ -10,6 +10,7 @@
 #include "shell/ini_settings.h"
 #include "shell/tool_captions.h"
 #include "shell/tool_window.h"
+#include "shell/widgets/window_going.h"
 #include "shell/window_room.h"
 
 #include <QApplication>
@@ -86,6 +87,11 @@ MainWindow::MainWindow(const Volumes* volumes, QWidget* parent)
 }
 
 MainWindow::~MainWindow() {
+    // First of all: QWidget's destructor hides the window and deletes every
+    // tool window in it, moving the focus and closing a list left open as it
+    // goes, after this destructor has run. No handler of any window inside
+    // may act then.
+    widgets::markGoing(this);
     if (startUpPending_)
         QCoreApplication::instance()->removeEventFilter(this);
     restorePool();
@@ -173,7 +179,7 @@ void MainWindow::finishStartUp() {
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     // Installed on the application only while start-up is pending.
-    if (!startUpPending_)
+    if (!startUpPending_ || widgets::isGoing(this))
         return QMainWindow::eventFilter(watched, event);
     if (actsOnTheProgram(event->type())) {
         finishStartUp();

@@ -1,6 +1,7 @@
 #include "shell/tool_window.h"
 
 #include "shell/command_button_enter.h"
+#include "shell/widgets/window_going.h"
 
 #include "common/codec/entry_file_error.h"
 #include "common/platform/services.h"
@@ -16,7 +17,12 @@ ToolWindow::ToolWindow(QWidget* parent) : QWidget(parent) {
     CommandButtonEnter::install(this);
 }
 
-ToolWindow::~ToolWindow() = default;
+ToolWindow::~ToolWindow() {
+    // The last moment before QWidget's destructor hides the window and
+    // deletes its controls, moving the focus among them: a window destroyed
+    // on its own, outside a frame or main window that marked it first.
+    widgets::markGoing(this);
+}
 
 bool ToolWindow::event(QEvent* event) {
     // Each time the window shows, so that a grid a tool builds after its

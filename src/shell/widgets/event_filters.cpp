@@ -1,6 +1,7 @@
 #include "shell/widgets/event_filters.h"
 
 #include "shell/widgets/value_box.h"
+#include "shell/widgets/window_going.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -18,6 +19,8 @@ KeyFocusFilter::KeyFocusFilter(QObject* target, std::function<void()> onEnter,
 }
 
 bool KeyFocusFilter::eventFilter(QObject* watched, QEvent* event) {
+    if (isGoing(watched))
+        return QObject::eventFilter(watched, event);
     if (event->type() == QEvent::KeyPress && onEnter_) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -37,7 +40,7 @@ FocusInFilter::FocusInFilter(QObject* target, std::function<void()> onFocus)
 }
 
 bool FocusInFilter::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusIn)
+    if (event->type() == QEvent::FocusIn && !isGoing(watched))
         onFocus_();
     return QObject::eventFilter(watched, event);
 }

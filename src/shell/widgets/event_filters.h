@@ -12,7 +12,8 @@ class QListWidget;
 namespace kelmora::widgets {
 
 /// Calls `onEnter` for Enter in `target` and `onLeave` when it loses the focus
-/// (not to a popup or a message box). Either may be empty.
+/// (not to a popup or a message box). Either may be empty. Neither runs on
+/// a window being destroyed (window_going.h).
 class KeyFocusFilter : public QObject {
 public:
     KeyFocusFilter(QObject* target, std::function<void()> onEnter, std::function<void()> onLeave);
@@ -25,7 +26,8 @@ private:
     std::function<void()> onLeave_;
 };
 
-/// Calls `onFocus` when `target` receives the focus.
+/// Calls `onFocus` when `target` receives the focus, but not on a window
+/// being destroyed.
 class FocusInFilter : public QObject {
 public:
     FocusInFilter(QObject* target, std::function<void()> onFocus);

@@ -1,5 +1,7 @@
 #include "shell/widgets/value_box.h"
 
+#include "shell/widgets/window_going.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QStyle>
@@ -57,6 +59,8 @@ void ValueBox::keyPressEvent(QKeyEvent* event) {
 
 void ValueBox::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
+    if (isGoing(this))
+        return;
     if (!focusLossIgnored(event->reason()) && changedByUser())
         emit leftEdited();
 }

@@ -36,6 +36,7 @@ signals:
     /// The box lost the focus to another control of the window after the user
     /// changed it (changedByUser()). Leaving a box that still shows what the
     /// program wrote does nothing, so tabbing through boxes changes nothing.
+    /// Never sent from a window being destroyed (window_going.h).
     void leftEdited();
 
 protected:

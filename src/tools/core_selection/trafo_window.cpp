@@ -6,6 +6,7 @@
 #include "common/numbers/number_in_width.h"
 #include "shell/tool_registry.h"
 #include "shell/widgets/value_width.h"
+#include "shell/widgets/window_going.h"
 #include "tools/core_selection/grade_row.h"
 #include "tools/core_selection/result_table.h"
 #include "tools/core_selection/trafo_graph_window.h"
@@ -267,7 +268,7 @@ void TrafoWindow::typeChanged() {
 }
 
 bool TrafoWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
+    if (event->type() == QEvent::KeyPress && !widgets::isGoing(this)) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) && watched->isWidgetType()) {
             focusNextInChain(static_cast<QWidget*>(watched));

@@ -14,6 +14,7 @@
 #include "shell/tool_captions.h"
 #include "shell/tool_registry.h"
 #include "shell/widgets/value_width.h"
+#include "shell/widgets/window_going.h"
 #include "tools/magnetic_regulator/regulator_record.h"
 #include "tools/magnetic_regulator/regulator_report.h"
 #include "tools/magnetic_regulator/regulator_rings.h"
@@ -458,7 +459,7 @@ void RegulatorWindow::fitGrid() {
 }
 
 bool RegulatorWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == input_ && event->type() == QEvent::LayoutRequest)
+    if (watched == input_ && event->type() == QEvent::LayoutRequest && !widgets::isGoing(this))
         lblDutyWarning_->adjustSize();
     return shell::ToolWindow::eventFilter(watched, event);
 }

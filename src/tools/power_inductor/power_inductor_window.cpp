@@ -9,6 +9,7 @@
 #include "shell/tool_registry.h"
 #include "shell/widgets/event_filters.h"
 #include "shell/widgets/value_width.h"
+#include "shell/widgets/window_going.h"
 #include "tools/power_inductor/bh_log_record.h"
 #include "tools/power_inductor/chart_tabs.h"
 #include "tools/power_inductor/graph_export.h"
@@ -78,12 +79,7 @@ PowerInductorWindow::PowerInductorWindow(QWidget* parent) : shell::ToolWindow(pa
     connectControls();
 }
 
-PowerInductorWindow::~PowerInductorWindow() {
-    // A box that has the focus loses it while the widgets are destroyed; by
-    // then the state is gone, so its check must not run.
-    for (QObject* filter : leaveFilters_)
-        delete filter;
-}
+PowerInductorWindow::~PowerInductorWindow() = default;
 
 // The controls stand in layouts in the program's font, in the designed
 // arrangement: the shape and size lists over the core options, the stored
@@ -329,7 +325,8 @@ void PowerInductorWindow::buildControls() {
 }
 
 bool PowerInductorWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == dims_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+    if (watched == dims_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
+        !widgets::isGoing(this))
         combo1_->move(dims_->geometry().center() - combo1_->rect().center());
     return shell::ToolWindow::eventFilter(watched, event);
 }
@@ -414,15 +411,15 @@ void PowerInductorWindow::connectControls() {
         if (static_cast<Box>(b) != Box::Mui)
             // Enter sends the focus on to Combo1, so that leaving the box runs its
             // check, as leaving it by Tab or a click does.
-            leaveFilters_.push_back(new widgets::KeyFocusFilter(
+            new widgets::KeyFocusFilter(
                 e, [this] { combo1_->setFocus(Qt::OtherFocusReason); },
-                [this, b] { act([&] { state_.leaveBox(static_cast<Box>(b)); }); }));
+                [this, b] { act([&] { state_.leaveBox(static_cast<Box>(b)); }); });
         // A box shown in E notation gives the user its whole text to edit.
-        leaveFilters_.push_back(new widgets::FocusInFilter(e, [this, e, b] {
+        new widgets::FocusInFilter(e, [this, e, b] {
             const QString text = state_.boxText(static_cast<Box>(b));
             if (e->text() != text)
                 e->setText(text);
-        }));
+        });
     }
     connect(cmdShowpdf_, &QPushButton::clicked, this,
             [this] { shell::OpenDatasheet(state_.datasheetName()); });

@@ -8,7 +8,6 @@
 #include "tools/power_inductor/power_inductor_state.h"
 
 #include <array>
-#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -71,7 +70,6 @@ private:
     QCheckBox* check1_ = nullptr;
     QComboBox* combo1_ = nullptr;
     QGroupBox* dims_ = nullptr;
-    std::vector<QObject*> leaveFilters_; ///< the boxes' focus filters, which reach the state
     QPushButton *cmdShowpdf_ = nullptr, *cmdstore_ = nullptr, *cmdexport_ = nullptr,
                 *cmdclear_ = nullptr;
     std::array<QLabel*, 12> label1_{};

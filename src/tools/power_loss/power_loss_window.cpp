@@ -5,6 +5,7 @@
 #include "common/platform/guard.h"
 #include "shell/tool_captions.h"
 #include "shell/tool_registry.h"
+#include "shell/widgets/window_going.h"
 #include "tools/power_loss/loss_graph_picture.h"
 #include "tools/power_loss/number_box.h"
 #include "tools/power_loss/pv_log_record.h"
@@ -176,7 +177,7 @@ QWidget* PowerLossWindow::controlWidget(Control control) const {
 }
 
 bool PowerLossWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && watched != drawButton_) {
+    if (event->type() == QEvent::KeyPress && watched != drawButton_ && !widgets::isGoing(this)) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             for (Control c : {Control::Frequency, Control::Grade, Control::AcFlux, Control::DcFlux,

@@ -3,6 +3,7 @@
 #include "common/platform/guard.h"
 #include "common/report/painter_canvas.h"
 #include "shell/command_button_enter.h"
+#include "shell/widgets/window_going.h"
 #include "tools/power_loss/number_box.h"
 #include "tools/power_loss/screen_twips.h"
 
@@ -239,6 +240,9 @@ void WaveWindow::showState() {
 }
 
 bool WaveWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The model is the tool window's, which may be gone already.
+    if (widgets::isGoing(this))
+        return QWidget::eventFilter(watched, event);
     const auto which = boxOf(watched);
     if (which && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
