@@ -93,7 +93,7 @@ private:
     }
 
     /// The worked design typed into the window up to the frame of `step`
-    /// (1 to 6), each step before it continued.
+    /// (1 to 7), each step before it continued.
     void designUpTo(int step) {
         choose("Ferite_combo", "MK25");
         choose("Corefamily_combo", "ETD");
@@ -108,6 +108,9 @@ private:
                 typeInto("Screen_text", "0.1");
             } else if (at == 3) {
                 typeInto("PrimLayers_text", "2");
+            } else if (at == 6) {
+                typeCombo("PrimaryWireDiameter_combo", "0.3");
+                typeCombo("WireDiameter_combo_1", "0.5");
             }
             click("Continue_button");
         }
@@ -358,6 +361,31 @@ private slots:
             message = message.arg(window->wizard().design().state().PrimMaxdiam, 0, 'f', 3);
         QCOMPARE(services->messages.texts(), QStringList{message});
         QCOMPARE(window->wizard().DesignStep(), at);
+    }
+
+    // A number beyond a double kept in a box of a later step after "Re-enter
+    // data" (the air gap's frame hidden again) stops no step before it: the
+    // steps go on to the air gap, whose own check gives the calculation error.
+    void aNumberBeyondADoubleInAHiddenLaterBoxStopsNoStepBeforeIt() {
+        designUpTo(7);
+        typeInto("Airgap_text", "1e309");
+        click("Continue_button");
+        QCOMPARE(services->messages.texts(), QStringList{"Calculation error"});
+        click("Reenter_button");
+        QVERIFY(!child<QLineEdit>("Airgap_text")->isVisible());
+        for (int step = 1; step < 7; ++step) {
+            click("Continue_button");
+            QCOMPARE(services->messages.texts(), QStringList{"Calculation error"});
+            QCOMPARE(window->wizard().DesignStep(), step + 1);
+        }
+        QCOMPARE(child<QLineEdit>("Airgap_text")->text(), QStringLiteral("1e309"));
+        click("Continue_button");
+        QCOMPARE(services->messages.texts(),
+                 (QStringList{"Calculation error", "Calculation error"}));
+        QCOMPARE(window->wizard().DesignStep(), 7);
+        typeInto("Airgap_text", "0.1");
+        click("Continue_button");
+        QVERIFY(window->resultSheet());
     }
 
     void pasteBeyondTheFieldIsRefusedWhole_data() {
