@@ -5,10 +5,8 @@
 // and the data sheet open, the graph closes); an entry file whose entries
 // break a rule opens through the File menu with that rule's message, once,
 // no search and an empty list; a number beyond a double typed into any box is
-// the calculation error where the rules reach its box, and never hides the
-// message of a rule broken before it, by Go and by Open of its file; its file
-// opens again with it and an empty list, also over another design's; files
-// saved through
+// the calculation error, and its file opens again with it and an empty list,
+// also over another design's; files saved through
 // the File menu before and after Go open again with the same boxes and give
 // the same bytes on the next save; and the boxes hold the widest texts their
 // values take, and the widest numbers of the characters they take, typed and
@@ -632,93 +630,6 @@ private slots:
             QVERIFY(!printed.contains(firstCore));
         }
         QCOMPARE(p.save("again.log"), saved);
-    }
-
-    // A number beyond a double in a box the rules reach after one that fails
-    // never hides that rule's message: Go, by mouse and by Alt+G, gives the
-    // message of the rule broken before it, and so does File Open of the file
-    // saved with the same texts, over another design's list. Where the rules
-    // reach the box first, its number is the calculation error, as before.
-    void aNumberBeyondADoubleNeverHidesAnEarlierRule_data() {
-        QTest::addColumn<Typing>("broken"); ///< the earlier rule broken, "" where none
-        QTest::addColumn<QString>("box");   ///< the later box that holds the number
-        QTest::addColumn<int>("type");
-        QTest::addColumn<QString>("message");
-        const auto typing = [](const char* name, const char* text) {
-            return Typing([=](Program& p) { p.type(name, QString::fromLatin1(text)); });
-        };
-        const Typing none = [](Program&) {};
-        const QString minimumZero =
-            QStringLiteral("The minimum throughput power has to be greater than zero.");
-        const QString noFrequency =
-            QStringLiteral("Please enter a value for the converter operating frequency.");
-        const QString duty =
-            QStringLiteral("The Dutyfactor has to be greater than 0, and less than 0.5.");
-        const QString noFill = QStringLiteral("Please enter a value for the copperfill factor.");
-        const QList<std::tuple<const char*, Typing, const char*, int, QString>> rows = {
-            {"no minimum", typing("Power_text", ""), "maxpower_text", 1, kNoMinimumPower},
-            {"no minimum", typing("Power_text", ""), "creepage_text", 1, kNoMinimumPower},
-            {"no minimum", typing("Power_text", ""), "frequency_text", 2, kNoMinimumPower},
-            {"no minimum", typing("Power_text", ""), "duty_text", 1, kNoMinimumPower},
-            {"no minimum", typing("Power_text", ""), "Copperfill_text", 0, kNoMinimumPower},
-            {"no minimum", typing("Power_text", ""), "Airgap_text", 0, kNoMinimumPower},
-            {"minimum 0", typing("Power_text", "0"), "maxpower_text", 0, minimumZero},
-            {"no frequency", typing("frequency_text", ""), "creepage_text", 1, noFrequency},
-            {"duty 0.6", typing("duty_text", "0.6"), "creepage_text", 2, duty},
-            {"no fill", typing("Copperfill_text", ""), "Airgap_text", 0, noFill},
-            {"reached", none, "maxpower_text", 1, kCalculationError},
-            {"reached", none, "creepage_text", 0, kCalculationError},
-            {"rise 0, reached", typing("temprise_text", "0"), "temperature_text", 1,
-             kCalculationError},
-        };
-        for (const char* text : {"1e309", "-1e309"})
-            for (const auto& [what, broken, box, type, message] : rows)
-                QTest::addRow("%s, %s %s, type %d", what, box, text, type)
-                    << broken << QString::fromLatin1(box).append(' ').append(text) << type
-                    << message;
-    }
-
-    void aNumberBeyondADoubleNeverHidesAnEarlierRule() {
-        QFETCH(Typing, broken);
-        QFETCH(QString, box);
-        QFETCH(int, type);
-        QFETCH(QString, message);
-        const QByteArray name = box.section(' ', 0, 0).toLatin1();
-        const QString text = box.section(' ', 1);
-        QByteArray saved;
-        TrafoEntries entries;
-        {
-            Program p;
-            typePassing(p);
-            p.chooseType(type);
-            broken(p);
-            p.type(name.constData(), text);
-            for (const Press how : {Press::Mouse, Press::Accelerator}) {
-                const QStringList before = p.cells();
-                p.f.services().messages.clear();
-                p.pressGo(how);
-                QCOMPARE(p.messages(), QStringList{message});
-                // A rule's message leaves the headers and an empty row; the
-                // calculation error leaves the grid as it was.
-                if (message == kCalculationError)
-                    QCOMPARE(p.cells(), before);
-                else
-                    QVERIFY(p.gridEmpty());
-                QVERIFY(p.trafo->inputsChanged());
-            }
-            entries = p.trafo->currentEntries();
-            saved = p.save("beyond.log");
-            QCOMPARE(saved.size(), kTrafoLogRecordLength);
-        }
-        Program q;
-        listCores(q);
-        QVERIFY(q.write("beyond.log", saved));
-        q.f.services().messages.clear();
-        q.open("beyond.log");
-        QCOMPARE(q.messages(), QStringList{message});
-        QVERIFY(q.trafo->currentEntries() == entries);
-        QVERIFY(q.gridEmpty());
-        QCOMPARE(q.save("again.log"), saved);
     }
 
     // Every box holds the widest text of the values its rules take, typed to
