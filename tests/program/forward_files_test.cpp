@@ -2,7 +2,8 @@
 // the shipped catalogue: every command button, pressed by mouse, by Enter and
 // by its accelerator, shows its step's first rule or does what it is for; a
 // number beyond a double, typed or stored, in any box gives the calculation
-// error or the box's own message and changes nothing, and what a box takes
+// error or the box's own message and changes nothing, and never hides the
+// message of a rule broken before its box; and what a box takes
 // the file takes back; every box takes no more characters than its field
 // keeps; a print that overflows is the calculation error; the wire lists
 // read with "." in any locale and a picked 1.12 mm wire is designed as
@@ -227,6 +228,69 @@ private slots:
         user.type(Ctl::Input1, QStringLiteral("325.55"));
         user.press(Ctl::ContinueButton);
         QCOMPARE(window->wizard().designStep(), 2);
+    }
+
+    // A step's rules read each box when they reach it: with a number beyond a
+    // double in a box a rule reaches later, Continue, by mouse and by Alt+C,
+    // shows the message of the rule broken before it; where the rules reach
+    // the box, its number is the calculation error. The step stays.
+    void aNumberBeyondADoubleNeverHidesAnEarlierRule_data() {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<int>("box"); ///< the later box, a Ctl
+        QTest::addColumn<QString>("beyond");
+        QTest::addColumn<int>("broken"); ///< the box of the earlier rule, a Ctl; -1 for none
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        const auto ctl = [](Ctl c) { return static_cast<int>(c); };
+        for (const char* beyond : {"1e309", "-1e309"}) {
+            QTest::addRow("rise 0, ambient %s", beyond)
+                << 1 << ctl(Ctl::Input6) << QString::fromLatin1(beyond) << ctl(Ctl::Input7) << "0"
+                << "Allowed temperature rise has to be greater than 0.";
+            QTest::addRow("duty 0, ambient %s", beyond)
+                << 1 << ctl(Ctl::Input6) << QString::fromLatin1(beyond) << ctl(Ctl::Input5) << "0"
+                << "The dutyfactor has to be less than 0.5, and greater than 0.";
+            QTest::addRow("ambient %s reached", beyond)
+                << 1 << ctl(Ctl::Input6) << QString::fromLatin1(beyond) << -1 << ""
+                << platform::kCalculationError;
+            QTest::addRow("primary layers 0, strands %s", beyond)
+                << 4 << ctl(Ctl::PrimStrandsText) << QString::fromLatin1(beyond)
+                << ctl(Ctl::PrimLayersText) << "0"
+                << "Please enter a value greater than zero for the primary number of layers.";
+            QTest::addRow("primary strands %s reached", beyond)
+                << 4 << ctl(Ctl::PrimStrandsText) << QString::fromLatin1(beyond) << -1 << ""
+                << platform::kCalculationError;
+        }
+    }
+
+    void aNumberBeyondADoubleNeverHidesAnEarlierRule() {
+        QFETCH(int, step);
+        QFETCH(int, box);
+        QFETCH(QString, beyond);
+        QFETCH(int, broken);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        test::ProgramFixture f;
+        forward::ForwardWindow* window = forwardWindow(f);
+        QVERIFY(window);
+        ForwardUser user(*window);
+        const UserDesign d;
+        for (int s = 1; s < step; ++s) {
+            user.enterStep(s, d);
+            user.press(Ctl::ContinueButton);
+        }
+        user.enterStep(step, d);
+        QCOMPARE(window->wizard().designStep(), step);
+        QCOMPARE(f.services().messages.texts(), QStringList());
+        user.type(static_cast<Ctl>(box), beyond);
+        if (broken >= 0)
+            user.type(static_cast<Ctl>(broken), text);
+        for (const Press how : {Press::Mouse, Press::Accelerator}) {
+            // Typing may already have run a box's own handler; what counts is Continue's.
+            f.services().messages.clear();
+            user.press(Ctl::ContinueButton, how);
+            QCOMPARE(f.services().messages.texts(), QStringList{message});
+            QCOMPARE(window->wizard().designStep(), step);
+        }
     }
 
     void theWireListsReadAsTheCatalogueWritesThem() {

@@ -13,21 +13,27 @@ CoreSelectionInputs InputsOf(const TrafoEntries& e, const std::string& ferite) {
     in.dTK = Val(e.tempRise);
     in.creepageMm = Val(e.creepage);
     in.copperFill = Val(e.copperFill);
-    in.type = e.typeIndex == 1 || e.typeIndex == 2 ? static_cast<ConverterType>(e.typeIndex)
-                                                   : ConverterType::Flyback;
+    in.type = ConverterTypeOf(e.typeIndex);
     // Only the box of the type is read: the other one is disabled and keeps
     // whatever text it held, which no rule and no law of this type looks at.
     if (in.type != ConverterType::Flyback)
         in.duty = Val(e.duty);
-    else if (e.airgap != "MAX")
-        in.preferredGapUm = Val(e.airgap);
+    else
+        in.preferredGapUm = PreferredGapOf(e.airgap);
     in.ferrite = ferite;
     in.families = e.families;
     return in;
 }
 
-FilledBoxes FilledOf(const TrafoEntries& e) {
-    return {!e.minPower.empty(), !e.frequency.empty(), !e.copperFill.empty()};
+ConverterType ConverterTypeOf(int typeIndex) {
+    return typeIndex == 1 || typeIndex == 2 ? static_cast<ConverterType>(typeIndex)
+                                            : ConverterType::Flyback;
+}
+
+std::optional<double> PreferredGapOf(const std::string& airgap) {
+    if (airgap == "MAX")
+        return std::nullopt;
+    return Val(airgap);
 }
 
 } // namespace kelmora::coresel

@@ -3,9 +3,9 @@
 // the boxes (typed, or restored from an entry file) turned into numbers.
 
 #include "tools/core_selection/core_selection_inputs.h"
-#include "tools/core_selection/input_check.h"
 #include "tools/core_selection/trafo_log_record.h"
 
+#include <optional>
 #include <string>
 
 namespace kelmora::coresel {
@@ -17,7 +17,11 @@ namespace kelmora::coresel {
 /// NumericError for a number beyond a double.
 CoreSelectionInputs InputsOf(const TrafoEntries& entries, const std::string& ferite);
 
-/// Which of the boxes that must not be empty hold any text.
-FilledBoxes FilledOf(const TrafoEntries& entries);
+/// The converter type of a type-list index: 1 Forward, 2 Push-Pull, anything else Flyback.
+ConverterType ConverterTypeOf(int typeIndex);
+
+/// The preferred air gap in µm of the gap text; nothing for "MAX" (no
+/// preference). Throws NumericError for a number beyond a double.
+std::optional<double> PreferredGapOf(const std::string& airgap);
 
 } // namespace kelmora::coresel

@@ -85,10 +85,9 @@ namespace {
 std::optional<CoreSelectionInputs> searchableInputs(const TrafoEntries& entries,
                                                     const std::string& ferite) {
     try {
-        CoreSelectionInputs in = InputsOf(entries, ferite);
-        if (CheckTrafoInput(in, FilledOf(entries)))
+        if (CheckTrafoInput(entries))
             return std::nullopt;
-        return in;
+        return InputsOf(entries, ferite);
     } catch (const NumericError&) {
         return std::nullopt;
     }
@@ -105,10 +104,12 @@ void TrafoWindow::go() {
     ResultGrid& grid = spareGrid_;
     bool refused = false;
     const bool done = guardedCalculation([&] {
+        // The rules read each box when they reach it: a number beyond a
+        // double is the calculation error only where every rule before its
+        // box has passed, and never hides the message of one that failed.
         const TrafoEntries entries = currentEntries();
-        const CoreSelectionInputs in = currentInputs();
-        grid.reset(in.type);
-        if (const auto message = CheckTrafoInput(in, FilledOf(entries))) {
+        grid.reset(ConverterTypeOf(entries.typeIndex));
+        if (const auto message = CheckTrafoInput(entries)) {
             refused = true;
             std::swap(grid_, grid);
             currentRow_ = 1;
@@ -116,6 +117,7 @@ void TrafoWindow::go() {
             platform::showCritical(QString::fromStdString(*message));
             return;
         }
+        const CoreSelectionInputs in = currentInputs();
         table_->hide();
         catalogue::Catalogue& cat = catalogue::shared();
         // Every family rewrites the same pair: keep it in memory and store it once.

@@ -1,6 +1,8 @@
 // The step checks CheckDataSet1..7: each tests the rules of its frame in
 // order and shows the message of the first that fails (texts as the window
-// has always shown them, spelling included).
+// has always shown them, spelling included). Each box is read when its rule
+// is reached, so that a number beyond a double in a box further on (which
+// is the calculation error) never hides the message of a rule before it.
 #include "tools/flyback/flyback_texts.h"
 #include "tools/flyback/flyback_wizard.h"
 
@@ -19,6 +21,11 @@ namespace {
 /// Whole as the checks test it: Int(x)/x = 1.
 bool whole(double x) {
     return std::floor(x) / x == 1;
+}
+
+/// The number of a box, read now.
+double number(const form::FormState& f, const std::string& box) {
+    return Val(f.text(box));
 }
 
 } // namespace
@@ -58,30 +65,34 @@ bool FlybackWizard::CheckDataSet1() {
         if (f.isEmpty(indexed("input_text", i)))
             return fail("Please make sure that all transformer parameters are entered!");
     const catalogue::MaterialRecord grade = catalogue::readMaterial(*materials_);
-    const FlybackInputs in = inputs();
-    const double fHz = 1000 * in.fKHz;
+    const double fHz = 1000 * number(f, "input_text_0");
     if (fHz < grade.freqMin() || fHz > grade.freqMax)
         return fail("The frequency has to be greater than " + BlankLed(grade.freqMin()) +
                     " Hz, and less than " + BlankLed(grade.freqMax) + " Hz.");
-    if (in.vi <= 0)
+    const double vi = number(f, "input_text_1");
+    if (vi <= 0)
         return fail("The AC input has to be greater than zero");
-    if (in.vo <= 0)
+    if (number(f, "input_text_2") <= 0)
         return fail("The DC output has to be greater than zero.");
-    if (in.vi <= in.vodrop)
+    if (vi <= number(f, "input_text_3"))
         return fail("The voltage drop has to be less than " + f.text("input_text_1"));
-    if (in.vi <= in.vidrop)
+    if (vi <= number(f, "input_text_4"))
         return fail("The resistive voltage drop has to be less than " + f.text("input_text_1"));
-    if (in.duty > 0.5 || in.duty <= 0)
+    const double duty = number(f, "input_text_5");
+    if (duty > 0.5 || duty <= 0)
         return fail("The dutyfactor has to be less than 0.5, and greater than 0.");
-    if (in.dTMax <= 0)
+    const double rise = number(f, "input_text_7");
+    if (rise <= 0)
         return fail("Allowed temperature rise has to be greater than 0.");
-    if (in.tAmb <= 0)
+    const double ambient = number(f, "input_text_6");
+    if (ambient <= 0)
         return fail("Ambient temperature has to be greater than 0.");
-    if (in.dTMax + in.tAmb > 140)
+    if (rise + ambient > 140)
         return fail("'Temperature rise' + 'Ambient temperature' cannot exceed 140\u00B0!");
     // A creepage path as wide as the coil former leaves no breadth to wind on.
+    const double creepage = number(f, "input_text_8");
     const double bcf = breadthLimit();
-    if (in.creepage < 0 || in.creepage >= bcf)
+    if (creepage < 0 || creepage >= bcf)
         return fail("The creepage distance has to be greater than zero, and less than " +
                     BlankLed(bcf));
     return true;
@@ -115,21 +126,25 @@ bool FlybackWizard::CheckDataSet3() {
         return fail("Please enter a value for the primary number of layers.");
     if (f.isEmpty("PrimStrands_text"))
         return fail("Please enter a value for the primary number of strands.");
-    const FlybackInputs in = inputs();
-    if (in.n1 < 1)
+    const double n1 = number(f, "PrimWindings_text");
+    if (n1 < 1)
         return fail("The number of primary windings has to be greater than 1!");
-    if (in.primLayers < 1)
+    const double layers = number(f, "PrimLayers_text");
+    if (layers < 1)
         return fail("The number of primary layers has to be greater than 1!");
-    if (in.primStrands < 1)
+    const double strands = number(f, "PrimStrands_text");
+    if (strands < 1)
         return fail("The number of primary strands has to be greater than 1!");
-    if (!whole(in.sections == 1 ? in.primLayers : 2 * in.primLayers))
+    if (!whole(f.checked("Simple_option") ? layers : 2 * layers))
         return fail("The entered value for primary layers is not valid.");
-    if (!whole(in.primStrands))
+    if (!whole(strands))
         return fail("The entered value for primary strands is not valid.");
-    if (!whole(in.n1))
+    if (!whole(n1))
         return fail("The entered value for primary windings is not valid.");
-    const double r = (in.vi - in.vidrop) * in.duty / ((in.vo + in.vodrop) * (1 - in.duty));
-    if (Int(in.n1 / r + 0.5) < 1)
+    const double duty = number(f, "input_text_5");
+    const double r = (number(f, "input_text_1") - number(f, "input_text_4")) * duty /
+                     ((number(f, "input_text_2") + number(f, "input_text_3")) * (1 - duty));
+    if (Int(n1 / r + 0.5) < 1)
         return fail("The primary winding turns are too low to create a transformation ratio. ");
     return true;
 }
@@ -139,44 +154,44 @@ bool FlybackWizard::CheckDataSet4() {
     const bool wire = !f.checked("foil_option");
     if (f.isEmpty("SecLayer_text"))
         return fail("Please enter a value for the secondary number of layers.");
-    const FlybackInputs in = inputs();
     if (wire) {
         if (f.isEmpty("SecStrands_text"))
             return fail("Please enter a value for the secondary number of strands.");
-        if (in.secStrands <= 0)
+        const double strands = number(f, "SecStrands_text");
+        if (strands <= 0)
             return fail("Please enter a value greater than zero for the secondary number of "
                         "strands.");
-        if (!whole(in.secStrands))
+        if (!whole(strands))
             return fail("The value you have entered for the secondary number of strands is not "
                         "valid.");
     }
-    if (in.secLayers <= 0)
+    const double layers = number(f, "SecLayer_text");
+    if (layers <= 0)
         return fail("Please enter a value greater than zero for the secondary number of layers.");
-    if (!whole(in.sections == 1 ? in.secLayers : 2 * in.secLayers))
+    if (!whole(f.checked("Simple_option") ? layers : 2 * layers))
         return fail("The value you have entered for the secondary number of layers is not valid.");
     return true;
 }
 
 bool FlybackWizard::CheckDataSet5() {
     const form::FormState& f = form_;
-    const FlybackInputs in = inputs();
-    if (in.supply) {
+    if (f.checked("RequiredSupply_check")) {
         if (f.isEmpty("Supply_text"))
             return fail("Please enter a value for the supply voltage.");
-        if (in.supplyV == 0)
+        if (number(f, "Supply_text") == 0)
             return fail("Please enter a value other than zero for the supply voltage.");
         if (f.isEmpty("SupplyNrOfLayers_text"))
             return fail("Please enter a value for the supply voltage number of layers.");
-        if (in.supplyLayers <= 0)
+        if (number(f, "SupplyNrOfLayers_text") <= 0)
             return fail("Please enter a value greater than zero for the supply voltage number "
                         "of layers.");
     }
-    if (in.outputs) {
+    if (f.checked("RequiredOutputs_check")) {
         // The outputs are counted by the list's choice, which a typed count
         // sets; a count box showing anything else (0, 2.5, 4, a letter) would
         // leave the design counting other outputs than the box shows.
         const int k = f.index("NrOfOutputs_combo") + 1;
-        const double shown = Val(f.text("NrOfOutputs_combo"));
+        const double shown = number(f, "NrOfOutputs_combo");
         if (k < 1 || shown != k)
             return fail(shown > 3 ? "Number of outputs cannot exceed 3."
                                   : "Please choose a number of outputs of 1, 2 or 3.");
@@ -184,12 +199,12 @@ bool FlybackWizard::CheckDataSet5() {
             const std::string box = indexed("Output_text", i);
             if (f.isEmpty(box))
                 return fail("Please make sure that all auxilliary outputs are entered.");
-            if (Val(f.text(box)) <= 0)
+            if (number(f, box) <= 0)
                 return fail("Please make sure that all auxilliary outputs are greater than zero.");
         }
         if (f.isEmpty("OutputNrOfLayers_text"))
             return fail("Please enter a value for the auxilliary outputs number of layers.");
-        if (in.outputLayers <= 0)
+        if (number(f, "OutputNrOfLayers_text") <= 0)
             return fail("Please enter a value greater than zero for the auxilliary outputs "
                         "number of layers.");
     }
@@ -199,20 +214,23 @@ bool FlybackWizard::CheckDataSet5() {
 bool FlybackWizard::CheckDataSet6() {
     const form::FormState& f = form_;
     const FlybackDesignState& s = design_.state();
-    const FlybackInputs in = inputs();
     if (f.isEmpty("PrimaryWireDiameter_combo"))
         return fail("Please enter a value for the primary wire diameter.");
-    if (in.primWire <= 0 || in.primWire > s.PrimMaxdiam)
+    const double primWire = number(f, "PrimaryWireDiameter_combo");
+    if (primWire <= 0 || primWire > s.PrimMaxdiam)
         return fail("Primary wire diameter should be >0 but <" + Format(s.PrimMaxdiam, "0.000") +
                     ".");
-    if (in.foil) {
+    if (f.checked("foil_option")) {
         if (f.isEmpty("foil_text"))
             return fail("Please enter a value for the foil thickness.");
-        if (in.foilT <= 0)
+        const double foilT = number(f, "foil_text");
+        if (foilT <= 0)
             return fail("Please enter a value >0 for the foil thickness.");
-        const double hp =
-            (models::WireLayerHeight(in.primWire) + in.interleave) * in.primLayers * in.sections;
-        const double hf = in.n2 * (in.interleave + in.foilT);
+        const double interleave = number(f, "Interleaving_text");
+        const int sections = f.checked("Simple_option") ? 1 : 2;
+        const double hp = (models::WireLayerHeight(primWire) + interleave) *
+                          number(f, "PrimLayers_text") * sections;
+        const double hf = number(f, "secondaryWinding_label") * (interleave + foilT);
         const double available = Int(s.hw - hp);
         if (available < hf) {
             const std::string question = "The total height " +
@@ -229,29 +247,36 @@ bool FlybackWizard::CheckDataSet6() {
     } else {
         if (f.isEmpty("WireDiameter_combo_1"))
             return fail("Please enter a value for the secondary wire diameter.");
-        if (in.secWire <= 0)
+        const double secWire = number(f, "WireDiameter_combo_1");
+        if (secWire <= 0)
             return fail("The secondary wire diameter should be >0.");
-        if (in.secWire > s.SecMaxdiam)
+        if (secWire > s.SecMaxdiam)
             return fail("Secondary wire diameter should be >0 but <" +
                         Format(s.SecMaxdiam, "0.000") + ".");
     }
-    if (in.supply && f.isEmpty("WireDiameter_combo_2"))
-        return fail("Please enter a value for the internal supply wire diameter.");
-    if (in.supply && (in.supplyWire <= 0 || in.supplyWire > s.SupplyMaxdiam))
-        return fail("Internal supply wire diameter should be >0 but <" + BlankLed(s.SupplyMaxdiam) +
-                    ".");
-    if (in.outputs && f.isEmpty("WireDiameter_combo_3"))
-        return fail("Please enter a value for the auxilliary output wire diameter.");
-    if (in.outputs && (in.auxWire <= 0 || in.auxWire > s.AuxMaxdiam))
-        return fail("The auxilliary output wire diameter should be >0 but <" +
-                    BlankLed(s.AuxMaxdiam) + ".");
+    if (f.checked("RequiredSupply_check")) {
+        if (f.isEmpty("WireDiameter_combo_2"))
+            return fail("Please enter a value for the internal supply wire diameter.");
+        const double supplyWire = number(f, "WireDiameter_combo_2");
+        if (supplyWire <= 0 || supplyWire > s.SupplyMaxdiam)
+            return fail("Internal supply wire diameter should be >0 but <" +
+                        BlankLed(s.SupplyMaxdiam) + ".");
+    }
+    if (f.checked("RequiredOutputs_check")) {
+        if (f.isEmpty("WireDiameter_combo_3"))
+            return fail("Please enter a value for the auxilliary output wire diameter.");
+        const double auxWire = number(f, "WireDiameter_combo_3");
+        if (auxWire <= 0 || auxWire > s.AuxMaxdiam)
+            return fail("The auxilliary output wire diameter should be >0 but <" +
+                        BlankLed(s.AuxMaxdiam) + ".");
+    }
     return true;
 }
 
 bool FlybackWizard::CheckDataSet7() {
     if (form_.isEmpty("Airgap_text"))
         return fail("Please enter a value for the airgap width.");
-    const double gap = Val(form_.text("Airgap_text"));
+    const double gap = number(form_, "Airgap_text");
     if (gap <= 0 || gap > design_.state().AirgapMax)
         return fail("The airgap length should be >0 but <" +
                     Format(design_.state().AirgapMax, "0.000") + ".");

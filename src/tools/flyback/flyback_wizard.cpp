@@ -281,43 +281,59 @@ double FlybackWizard::breadthLimit() const {
 }
 
 FlybackInputs FlybackWizard::inputs() const {
-    const auto v = [this](const std::string& name) { return Val(form_.text(name)); };
+    // A box the steps reach later can still hold the text of a design before
+    // "Re-enter data", a number beyond a double too, in a frame that is
+    // hidden now. No work of the steps before reads it (each box is given the
+    // first step whose work reads it; a step that needs a box of the next one
+    // writes it first), and the check of its own step reads its text again
+    // and stops there with the calculation error; here it reads 0, so that
+    // it never stops the steps before it.
+    const auto v = [this](const std::string& name, int step) {
+        try {
+            return Val(form_.text(name));
+        } catch (const NumericError&) {
+            if (step <= step_)
+                throw;
+            return 0.0;
+        }
+    };
     FlybackInputs in;
-    in.fKHz = v("input_text_0");
-    in.vi = v("input_text_1");
-    in.vo = v("input_text_2");
-    in.vodrop = v("input_text_3");
-    in.vidrop = v("input_text_4");
-    in.duty = v("input_text_5");
-    in.tAmb = v("input_text_6");
-    in.dTMax = v("input_text_7");
-    in.creepage = v("input_text_8");
+    in.fKHz = v("input_text_0", 1);
+    in.vi = v("input_text_1", 1);
+    in.vo = v("input_text_2", 1);
+    in.vodrop = v("input_text_3", 1);
+    in.vidrop = v("input_text_4", 1);
+    in.duty = v("input_text_5", 1);
+    in.tAmb = v("input_text_6", 1);
+    in.dTMax = v("input_text_7", 1);
+    in.creepage = v("input_text_8", 1);
     in.fullyWound = form_.checked("Full_option");
     in.foil = form_.checked("foil_option");
     in.sections = form_.checked("Simple_option") ? 1 : 2;
-    in.flux = v("Flux_text");
-    in.interleave = v("Interleaving_text");
-    in.screen = v("Screen_text");
-    in.n1 = v("PrimWindings_text");
-    in.primLayers = v("PrimLayers_text");
-    in.primStrands = v("PrimStrands_text");
-    in.n2 = v("secondaryWinding_label");
-    in.secLayers = v("SecLayer_text");
-    in.secStrands = v("SecStrands_text");
+    in.flux = v("Flux_text", 2);
+    in.interleave = v("Interleaving_text", 2);
+    in.screen = v("Screen_text", 2);
+    in.n1 = v("PrimWindings_text", 3);
+    // Step 2 shows the primary's occupation with the layers and strands.
+    in.primLayers = v("PrimLayers_text", 2);
+    in.primStrands = v("PrimStrands_text", 2);
+    in.n2 = v("secondaryWinding_label", 3);
+    in.secLayers = v("SecLayer_text", 4);
+    in.secStrands = v("SecStrands_text", 4);
     in.supply = form_.checked("RequiredSupply_check");
-    in.supplyV = v("Supply_text");
-    in.supplyLayers = v("SupplyNrOfLayers_text");
+    in.supplyV = v("Supply_text", 5);
+    in.supplyLayers = v("SupplyNrOfLayers_text", 5);
     in.outputs = form_.checked("RequiredOutputs_check");
     in.outputCount = form_.index("NrOfOutputs_combo") + 1;
     for (int i = 0; i < 3; ++i)
-        in.outputV[static_cast<std::size_t>(i)] = v(indexed("Output_text", i));
-    in.outputLayers = v("OutputNrOfLayers_text");
-    in.primWire = v("PrimaryWireDiameter_combo");
-    in.secWire = v("WireDiameter_combo_1");
-    in.foilT = v("foil_text");
-    in.supplyWire = v("WireDiameter_combo_2");
-    in.auxWire = v("WireDiameter_combo_3");
-    in.airgap = v("Airgap_text");
+        in.outputV[static_cast<std::size_t>(i)] = v(indexed("Output_text", i), 5);
+    in.outputLayers = v("OutputNrOfLayers_text", 5);
+    in.primWire = v("PrimaryWireDiameter_combo", 6);
+    in.secWire = v("WireDiameter_combo_1", 6);
+    in.foilT = v("foil_text", 6);
+    in.supplyWire = v("WireDiameter_combo_2", 6);
+    in.auxWire = v("WireDiameter_combo_3", 6);
+    in.airgap = v("Airgap_text", 7);
     return in;
 }
 

@@ -1,5 +1,8 @@
 // The step checks. Each stops at its first failing rule with that rule's
 // message (critical icon, the program title) and leaves the focus alone.
+// Each box is read when its rule is reached, so that a number beyond a
+// double in a box further on (which is the calculation error) never hides
+// the message of a rule before it.
 #include "tools/forward/forward_wizard.h"
 
 #include "catalogue/catalogue.h"
@@ -102,9 +105,9 @@ bool ForwardWizard::CheckDataSet1() {
     if (!(duty > 0) || duty > 0.5)
         return fail("The dutyfactor has to be less than 0.5, and greater than 0.");
     const double rise = num(Ctl::Input7);
-    const double ambient = num(Ctl::Input6);
     if (!(rise > 0))
         return fail("Allowed temperature rise has to be greater than 0.");
+    const double ambient = num(Ctl::Input6);
     if (!(ambient > 0))
         return fail("Ambient temperature has to be greater than 0.");
     if (rise + ambient > 140)
@@ -182,9 +185,9 @@ bool ForwardWizard::CheckDataSet4() {
     if (f.empty(Ctl::PrimStrandsText))
         return fail("Please enter a value for the primary number of strands.");
     const double layers = num(Ctl::PrimLayersText);
-    const double strands = num(Ctl::PrimStrandsText);
     if (!(layers > 0))
         return fail("Please enter a value greater than zero for the primary number of layers.");
+    const double strands = num(Ctl::PrimStrandsText);
     if (!(strands > 0))
         return fail("Please enter a value greater than zero for the primary number of strands.");
     if (!whole(layers))

@@ -3,8 +3,9 @@
 // active and on for its result sheet, the sheet is filled again from the
 // current design by every step 7 and Open (not left with the old numbers),
 // File Print prints it, File Save and Open write and read the entry file
-// (a short file changes nothing), and a paste beyond a box's field is refused
-// whole, not cut.
+// (a short file changes nothing), a paste beyond a box's field is refused
+// whole, not cut, and a number beyond a double in a box that a step's rules
+// reach later never hides the message of a rule broken before it.
 #include "flyback_fixture.h"
 #include "layout_checks.h"
 #include "open_entry_file.h"
@@ -16,6 +17,7 @@
 #include "tools/flyback/flyback_window.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -31,6 +33,15 @@
 
 using namespace kelmora;
 using namespace kelmora::flyback;
+
+namespace {
+
+/// A box typed with a text, in the order given.
+using Typed = QList<std::pair<const char*, const char*>>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Typed)
 
 class FlybackWindowTest : public QObject {
     Q_OBJECT
@@ -67,11 +78,42 @@ private:
         QTest::keyClicks(combo->lineEdit(), text);
     }
     void click(const char* name) { QTest::mouseClick(child<QPushButton>(name), Qt::LeftButton); }
+    /// Types into a box or the box of an editable list.
+    void typeAny(const char* name, const char* text) {
+        if (window->findChild<QComboBox*>(QString::fromLatin1(name)))
+            typeCombo(name, text);
+        else
+            typeInto(name, text);
+    }
     QAction* printAction() { return main->findChild<QAction*>(QStringLiteral("mnuFilePrint")); }
     QString sheetText(const char* name) {
         if (!window->resultSheet())
             qFatal("no result sheet");
         return window->resultSheet()->findChild<QLabel*>(QString::fromLatin1(name))->text();
+    }
+
+    /// The worked design typed into the window up to the frame of `step`
+    /// (1 to 7), each step before it continued.
+    void designUpTo(int step) {
+        choose("Ferite_combo", "MK25");
+        choose("Corefamily_combo", "ETD");
+        child<QListWidget>("Coretype_list")->setCurrentRow(0);
+        const char* const values[9] = {"100", "300", "12", "0.7", "1", "0.4", "60", "40", "2"};
+        for (int i = 0; i < 9; ++i)
+            typeInto(qPrintable(QStringLiteral("input_text_%1").arg(i)), values[i]);
+        for (int at = 1; at < step; ++at) {
+            if (at == 2) {
+                typeInto("Flux_text", "200");
+                typeInto("Interleaving_text", "0.05");
+                typeInto("Screen_text", "0.1");
+            } else if (at == 3) {
+                typeInto("PrimLayers_text", "2");
+            } else if (at == 6) {
+                typeCombo("PrimaryWireDiameter_combo", "0.3");
+                typeCombo("WireDiameter_combo_1", "0.5");
+            }
+            click("Continue_button");
+        }
     }
 
     /// The worked design, typed into the window, up to its result sheet.
@@ -255,6 +297,97 @@ private slots:
     // would make its text longer leaves the text, and the wizard's, as they
     // were ("3.1234567E+2" is not the 3.12 V of "3.1234567E"); one that fits
     // is taken whole.
+    // A step's rules read each box when they reach it: a number beyond a
+    // double in a box further on (of this step, or of a later one still
+    // holding it after "Re-enter data") leaves Continue with the message of
+    // the rule broken before it; where the rules reach the box, its number is
+    // the calculation error. The step stays.
+    void aNumberBeyondADoubleNeverHidesAnEarlierRule_data() {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<Typed>("typed"); ///< the later box first, then the rule broken
+        QTest::addColumn<QString>("message");
+        const QString calculationError = QStringLiteral("Calculation error");
+        for (const char* beyond : {"1e309", "-1e309"}) {
+            const auto row = [beyond](const char* what) -> QTestData& {
+                return QTest::addRow("%s %s", what, beyond);
+            };
+            row("V in 0, creepage") << 1 << Typed{{"input_text_8", beyond}, {"input_text_1", "0"}}
+                                    << "The AC input has to be greater than zero";
+            row("V out 0, duty") << 1 << Typed{{"input_text_5", beyond}, {"input_text_2", "0"}}
+                                 << "The DC output has to be greater than zero.";
+            row("duty 0.6, ambient")
+                << 1 << Typed{{"input_text_6", beyond}, {"input_text_5", "0.6"}}
+                << "The dutyfactor has to be less than 0.5, and greater than 0.";
+            row("rise 0, ambient") << 1 << Typed{{"input_text_6", beyond}, {"input_text_7", "0"}}
+                                   << "Allowed temperature rise has to be greater than 0.";
+            row("V in 0, a flux kept from before")
+                << 2 << Typed{{"Flux_text", beyond}, {"Reenter_button", ""}, {"input_text_1", "0"}}
+                << "The AC input has to be greater than zero";
+            row("creepage reached") << 1 << Typed{{"input_text_8", beyond}} << calculationError;
+            row("no primary turn, strands")
+                << 3 << Typed{{"PrimStrands_text", beyond}, {"PrimWindings_text", "0"}}
+                << "The number of primary windings has to be greater than 1!";
+            row("supply 0, its layers")
+                << 5
+                << Typed{{"RequiredSupply_check", ""},
+                         {"SupplyNrOfLayers_text", beyond},
+                         {"Supply_text", "0"}}
+                << "Please enter a value other than zero for the supply voltage.";
+            row("primary wire 0, secondary wire")
+                << 6 << Typed{{"WireDiameter_combo_1", beyond}, {"PrimaryWireDiameter_combo", "0"}}
+                << "Primary wire diameter should be >0 but <%1."; // the step's maximum
+        }
+    }
+
+    void aNumberBeyondADoubleNeverHidesAnEarlierRule() {
+        QFETCH(int, step);
+        QFETCH(Typed, typed);
+        QFETCH(QString, message);
+        designUpTo(step);
+        QCOMPARE(services->messages.texts().join("|"), QString());
+        for (const auto& [name, text] : typed) {
+            if (auto* button = window->findChild<QPushButton*>(QString::fromLatin1(name)))
+                QTest::mouseClick(button, Qt::LeftButton);
+            else if (auto* box = window->findChild<QCheckBox*>(QString::fromLatin1(name)))
+                QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+            else
+                typeAny(name, text);
+        }
+        // Typing may already have run a box's own handler; what counts is Continue's.
+        services->messages.clear();
+        const int at = window->wizard().DesignStep();
+        click("Continue_button");
+        if (message.contains("%1"))
+            message = message.arg(window->wizard().design().state().PrimMaxdiam, 0, 'f', 3);
+        QCOMPARE(services->messages.texts(), QStringList{message});
+        QCOMPARE(window->wizard().DesignStep(), at);
+    }
+
+    // A number beyond a double kept in a box of a later step after "Re-enter
+    // data" (the air gap's frame hidden again) stops no step before it: the
+    // steps go on to the air gap, whose own check gives the calculation error.
+    void aNumberBeyondADoubleInAHiddenLaterBoxStopsNoStepBeforeIt() {
+        designUpTo(7);
+        typeInto("Airgap_text", "1e309");
+        click("Continue_button");
+        QCOMPARE(services->messages.texts(), QStringList{"Calculation error"});
+        click("Reenter_button");
+        QVERIFY(!child<QLineEdit>("Airgap_text")->isVisible());
+        for (int step = 1; step < 7; ++step) {
+            click("Continue_button");
+            QCOMPARE(services->messages.texts(), QStringList{"Calculation error"});
+            QCOMPARE(window->wizard().DesignStep(), step + 1);
+        }
+        QCOMPARE(child<QLineEdit>("Airgap_text")->text(), QStringLiteral("1e309"));
+        click("Continue_button");
+        QCOMPARE(services->messages.texts(),
+                 (QStringList{"Calculation error", "Calculation error"}));
+        QCOMPARE(window->wizard().DesignStep(), 7);
+        typeInto("Airgap_text", "0.1");
+        click("Continue_button");
+        QVERIFY(window->resultSheet());
+    }
+
     void pasteBeyondTheFieldIsRefusedWhole_data() {
         kelmora::test::addPasteColumns();
         const auto row = kelmora::test::addPasteRow;

@@ -6,11 +6,13 @@
 // is open, the file commands refused while it is open, Open then Save giving
 // the same bytes, a bad file changing nothing, a typed wave whose losses are
 // not finite giving the program's "Calculation error" and no graph, the
-// printed graph as a PDF, and a paste beyond a box's 24 characters refused
-// whole, not cut.
+// printed graph as a PDF, a paste beyond a box's 24 characters refused
+// whole, not cut, and a number beyond a double in a box the checks reach
+// after one that fails never hiding that check's message.
 #include "fixture_catalogue.h"
 #include "open_entry_file.h"
 #include "paste_text.h"
+#include "press_button.h"
 #include "recording_services.h"
 #include "shell/tool_registry.h"
 #include "tools/power_loss/power_loss_window.h"
@@ -419,6 +421,57 @@ private slots:
              {"Curve of power loss density (kW/m³ or mW/cm³)", "Temperature (°C)", "140",
               "sin. wave 400 kHz", "100/ 0 mT", "P1", "50"})
             QVERIFY2(out.contains(QString::fromUtf8(expected)), expected);
+    }
+
+    // Draw's checks read each box when they reach it: with a number beyond a
+    // double in a box checked later, Draw, by mouse and by Alt+D, shows the
+    // message of the check that fails before it and draws nothing; where the
+    // checks reach the box, its number is the calculation error.
+    void aNumberBeyondADoubleNeverHidesAnEarlierCheck_data() {
+        QTest::addColumn<QString>("frequency");
+        QTest::addColumn<QString>("ac");
+        QTest::addColumn<QString>("dc");
+        QTest::addColumn<QString>("message");
+        const QString dc = QStringLiteral(
+            "DCFlux cannot be greater than the saturation 400, or less than - saturation.");
+        for (const char* beyond : {"1e309", "-1e309"}) {
+            const QString b = QString::fromLatin1(beyond);
+            QTest::addRow("DC above the saturation, AC %s", beyond) << "100" << b << "401" << dc;
+            QTest::addRow("DC below minus the saturation, AC %s", beyond)
+                << "100" << b << "-401" << dc;
+            QTest::addRow("no DC, AC %s", beyond) << "100" << b << ""
+                                                  << "Please enter a value for the DC flux.";
+            QTest::addRow("frequency outside, DC %s", beyond)
+                << "10"
+                << "100" << b
+                << "Please enter a frequency greater than 25 kHz, and less than 500 kHz.";
+            QTest::addRow("AC %s reached", beyond)
+                << "100" << b << "0" << QStringLiteral("Calculation error");
+        }
+    }
+
+    void aNumberBeyondADoubleNeverHidesAnEarlierCheck() {
+        QFETCH(QString, frequency);
+        QFETCH(QString, ac);
+        QFETCH(QString, dc);
+        QFETCH(QString, message);
+        child<QComboBox>("Waveform_Combo")->setCurrentIndex(0);
+        child<QComboBox>("Ferite_combo")->setCurrentIndex(0);
+        for (const auto& [name, text] :
+             {std::pair{"frequency_text", frequency}, std::pair{"ACFlux_text", ac},
+              std::pair{"DCFlux_text", dc}}) {
+            QLineEdit* b = box(name);
+            b->setFocus();
+            b->selectAll();
+            QTest::keyClick(b, Qt::Key_Delete);
+            QTest::keyClicks(b, text);
+        }
+        for (const auto how : {kelmora::test::Press::Mouse, kelmora::test::Press::Accelerator}) {
+            services->messages.clear();
+            kelmora::test::pressButton(child<QPushButton>("Draw_button"), how, Qt::Key_D);
+            QCOMPARE(messages(), QStringList{message});
+            QCOMPARE(window->model().graphs().graphCount, 0);
+        }
     }
 
     // A number box holds 24 characters, enough for any double: a paste that

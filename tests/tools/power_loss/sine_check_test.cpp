@@ -1,9 +1,12 @@
 // Guards the checks of a sine graph: their order, their exact messages with
-// the grade's limits, the bounds that pass, and a frequency less than half a
+// the grade's limits, the bounds that pass, a frequency less than half a
 // hertz outside the range, which must be refused so that every accepted
-// frequency has a loss band.
+// frequency has a loss band, and a number beyond a double read only where
+// the checks reach its box, so that it never hides a message before it.
 #include "qstring_printer.h"
 #include "tools/power_loss/sine_check.h"
+
+#include "common/numbers/numeric_error.h"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +60,48 @@ TEST(CheckSineEntries, MessagesInOrder) {
         EXPECT_EQ(message.value_or(QString()), c.message)
             << c.entries.frequencyKHz.toStdString() << " " << c.entries.acFluxMT.toStdString()
             << " " << c.entries.dcFluxMT.toStdString();
+    }
+}
+
+// A rule broken before the box that holds a number beyond a double gives its
+// message; where the checks reach that box first, the numeric error, which
+// the window shows as the calculation error.
+TEST(CheckSineEntries, ANumberBeyondADoubleIsReadWhereItsCheckIsReached) {
+    const QString range =
+        QStringLiteral("Please enter a frequency greater than 25 kHz, and less than 500 kHz.");
+    const QString dc = QStringLiteral(
+        "DCFlux cannot be greater than the saturation 400, or less than - saturation.");
+    for (const QString& beyond : {QStringLiteral("1e309"), QStringLiteral("-1e309")}) {
+        struct Case {
+            SineEntries entries;
+            QString message; // empty: the numeric error
+        };
+        const Case cases[] = {
+            {{"24", beyond, "0"}, range},
+            {{"24", "100", beyond}, range},
+            {{"100", "", beyond}, "Please enter a value for the AC flux."},
+            {{"100", beyond, ""}, "Please enter a value for the DC flux."},
+            {{"100", beyond, "401"}, dc},
+            {{"100", beyond, "-401"}, dc},
+            {{beyond, "100", "0"}, ""},
+            {{"100", "100", beyond}, ""},
+            {{"100", beyond, "0"}, ""},
+        };
+        for (const Case& c : cases) {
+            const std::string what = c.entries.frequencyKHz.toStdString() + " " +
+                                     c.entries.acFluxMT.toStdString() + " " +
+                                     c.entries.dcFluxMT.toStdString();
+            if (c.message.isEmpty()) {
+                EXPECT_THROW(CheckSineEntries(c.entries, grade()), NumericError) << what;
+                continue;
+            }
+            try {
+                EXPECT_EQ(CheckSineEntries(c.entries, grade()).value_or(QString()), c.message)
+                    << what;
+            } catch (const NumericError&) {
+                ADD_FAILURE() << what << ": the numeric error";
+            }
+        }
     }
 }
 
