@@ -1,5 +1,6 @@
 #include "shell/child_frame.h"
 
+#include <QApplication>
 #include <QChildEvent>
 #include <QCloseEvent>
 #include <QMdiArea>
@@ -53,6 +54,33 @@ void ChildFrame::hideEvent(QHideEvent* event) {
     // window leaves the activation where it is.
     if (isHidden())
         activateFront();
+}
+
+bool ChildFrame::focusNextPrevChild(bool next) {
+    if (tabOut_ && focusAtEdge(next)) {
+        tabOut_(next);
+        return true;
+    }
+    return QMdiSubWindow::focusNextPrevChild(next);
+}
+
+bool ChildFrame::focusAtEdge(bool next) const {
+    QWidget* focused = QApplication::focusWidget();
+    if (!focused || !isAncestorOf(focused))
+        return false;
+    // The controls Tab stops at, in the order it takes them from the frame
+    // on. A control standing in for another (an editable list's edit for
+    // its list) is passed over: the focus is on the one it stands for.
+    QWidget* edge = nullptr;
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        if (!isAncestorOf(w) || w->focusProxy() || !w->isEnabled() || !w->isVisibleTo(this) ||
+            (w->focusPolicy() & Qt::TabFocus) != Qt::TabFocus)
+            continue;
+        if (!next && !edge)
+            return w == focused;
+        edge = w;
+    }
+    return edge == focused;
 }
 
 void ChildFrame::activateFront() {

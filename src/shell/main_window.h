@@ -75,6 +75,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     /// Gives the global thread pool its size back after the first paint (once).
@@ -83,6 +84,10 @@ private:
     void buildMenus();
     /// Places the strip's buttons for their captions in the program's font.
     void layOutStrip();
+    /// The strip's first button in its keyboard order (`first`) or its last.
+    QPushButton* stripEnd(bool first) const;
+    /// Gives a child frame the way back to the strip by Tab and Shift+Tab.
+    void tabBackToStrip(QMdiSubWindow* frame);
     /// Makes the tool area at least `needed` and the main window as large
     /// as its default size for it.
     void growToolArea(QSize needed);
