@@ -68,19 +68,19 @@ bool ChildFrame::focusAtEdge(bool next) const {
     QWidget* focused = QApplication::focusWidget();
     if (!focused || !isAncestorOf(focused))
         return false;
-    // The controls Tab stops at, in the order it takes them from the frame
-    // on. A control standing in for another (an editable list's edit for
-    // its list) is passed over: the focus is on the one it stands for.
-    QWidget* edge = nullptr;
-    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
-        if (!isAncestorOf(w) || w->focusProxy() || !w->isEnabled() || !w->isVisibleTo(this) ||
-            (w->focusPolicy() & Qt::TabFocus) != Qt::TabFocus)
-            continue;
-        if (!next && !edge)
-            return w == focused;
-        edge = w;
-    }
-    return edge == focused;
+    // No control Tab stops at between the focus and the frame, in the
+    // order Tab takes the frame's controls from the frame on: a control the
+    // focus reached by a click (a locked box) counts where it stands. A
+    // control standing in for another (an editable list's edit for its
+    // list) is passed over: the focus is on the one it stands for.
+    const auto step = [next](QWidget* w) {
+        return next ? w->nextInFocusChain() : w->previousInFocusChain();
+    };
+    for (QWidget* w = step(focused); w && w != this; w = step(w))
+        if (isAncestorOf(w) && !w->focusProxy() && w->isEnabled() && w->isVisibleTo(this) &&
+            (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus)
+            return false;
+    return true;
 }
 
 void ChildFrame::activateFront() {

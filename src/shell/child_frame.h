@@ -40,8 +40,8 @@ protected:
 
 private:
     void activateFront();
-    /// True when the focus is on the window's last control that Tab reaches
-    /// (`next`) or on its first.
+    /// True when the focus is in the window past its last control that Tab
+    /// reaches (`next`), or before its first.
     bool focusAtEdge(bool next) const;
 
     Kind kind_;

@@ -24,11 +24,12 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include <algorithm>
 #include <functional>
 
 using namespace kelmora;
 using test::child;
+
+Q_DECLARE_METATYPE(kelmora::shell::ToolSlot)
 
 namespace {
 
@@ -71,6 +72,17 @@ QPushButton* stripButton(const shell::MainWindow& m, int tool) {
     return child<QPushButton>(&m, qPrintable(QStringLiteral("cmdMain%1").arg(tool)));
 }
 
+/// Tab, or Shift+Tab, along the strip from the button with the focus to `to`.
+void alongStrip(shell::MainWindow& m, const QWidget* to, bool next) {
+    for (int n = 0; n < 9 && QApplication::focusWidget() != to; ++n) {
+        const QWidget* on = QApplication::focusWidget();
+        QVERIFY2(on && on->parentWidget()->objectName() == QStringLiteral("panMainMenu"),
+                 qPrintable(nameOf(on)));
+        key(m, next ? Qt::Key_Tab : Qt::Key_Backtab);
+    }
+    QCOMPARE(nameOf(QApplication::focusWidget()), nameOf(to));
+}
+
 } // namespace
 
 class MainWindowKeysTest : public QObject {
@@ -79,18 +91,32 @@ class MainWindowKeysTest : public QObject {
 private slots:
     void tabFromTheButtonsGoesIntoTheToolInFrontAndBack_data() {
         QTest::addColumn<int>("tool");
+        QTest::addColumn<QString>("then"); ///< a button of the tool pressed next, "" none
+        QTest::addColumn<shell::ToolSlot>("inFront");
+        QTest::addColumn<QString>("refusal"); ///< what Save says before a design, "" it saves
+        const QString notEntered = QStringLiteral("Please enter all data before saving.");
         for (int tool = 0; tool < shell::kToolCount; ++tool)
-            QTest::newRow(qPrintable(shell::toolCaption(tool))) << tool;
+            QTest::newRow(qPrintable(shell::toolCaption(tool)))
+                << tool << QString() << shell::toolSlot(tool)
+                << (tool == 2 || tool == 3 ? notEntered : QString());
+        QTest::newRow("user-defined cores")
+            << 0 << "cmdGoUserdef" << shell::ToolSlot::UserDefinedCores << QString();
     }
 
     // The program as it starts itself: tool 0's window first and beneath
     // every other tool's.
     void tabFromTheButtonsGoesIntoTheToolInFrontAndBack() {
         QFETCH(int, tool);
+        QFETCH(QString, then);
+        QFETCH(shell::ToolSlot, inFront);
+        QFETCH(QString, refusal);
         test::ProgramFixture f(shell::StartUpLoads::AfterFirstPaint);
         shell::MainWindow& m = f.main();
-        QMdiSubWindow* frame = m.subWindow(shell::toolSlot(tool));
         test::pressButton(stripButton(m, tool), test::Press::Space);
+        if (!then.isEmpty())
+            test::pressButton(child<QPushButton>(m.toolWindow(tool), qPrintable(then)),
+                              test::Press::Space);
+        QMdiSubWindow* frame = m.subWindow(inFront);
         QCOMPARE(front(m), frame);
         QCOMPARE(shell::appState().CurrentTool, tool);
         // Back on the strip by its Help button.
@@ -109,12 +135,11 @@ private slots:
         QCOMPARE(m.mdiArea()->activeSubWindow(), frame);
 
         QWidget* first = QApplication::focusWidget();
-        // Shift+Tab from there is back on the strip's last button.
+        // Shift+Tab from there is back on the strip's last button, and
+        // Shift+Tab from the strip's first button the tool's last control.
         key(m, Qt::Key_Backtab);
         QCOMPARE(nameOf(QApplication::focusWidget()), nameOf(stripButton(m, 7)));
-        // Shift+Tab from the strip's first button: the tool's last control,
-        // and Tab from there the strip's first button again.
-        stripButton(m, 0)->setFocus(Qt::TabFocusReason);
+        alongStrip(m, stripButton(m, 0), false);
         key(m, Qt::Key_Backtab);
         QWidget* last = QApplication::focusWidget();
         QVERIFY2(frame->isAncestorOf(last), qPrintable(nameOf(last)));
@@ -125,46 +150,63 @@ private slots:
             return grid && grid->tabKeyNavigation();
         };
         if (!keepsTab(last)) {
+            // Tab from there: the strip's first button, and along the strip
+            // into the tool again.
             key(m, Qt::Key_Tab);
             QCOMPARE(nameOf(QApplication::focusWidget()), nameOf(stripButton(m, 0)));
-        }
-
-        // From the first control Tab takes every control of the tool in turn
-        // up to the last, nothing outside it, and Shift+Tab the same way back.
-        first->setFocus(Qt::TabFocusReason);
-        QWidgetList forward{first};
-        while (forward.back() != last && !keepsTab(forward.back()) && forward.size() < 400) {
+            alongStrip(m, stripButton(m, 7), true);
             key(m, Qt::Key_Tab);
-            QCOMPARE(front(m), frame);
-            QVERIFY2(frame->isAncestorOf(QApplication::focusWidget()),
-                     qPrintable(nameOf(QApplication::focusWidget())));
-            forward << QApplication::focusWidget();
-        }
-        if (!keepsTab(forward.back())) {
-            QCOMPARE(nameOf(forward.back()), nameOf(last));
-            QWidgetList backward{last};
-            while (backward.front() != first && backward.size() < 400) {
-                key(m, Qt::Key_Backtab);
+            QCOMPARE(nameOf(QApplication::focusWidget()), nameOf(first));
+
+            // From the first control Tab takes every control of the tool in turn
+            // up to the last, nothing outside it, and Shift+Tab the same way back.
+            QWidgetList forward{first};
+            while (forward.back() != last && !keepsTab(forward.back()) && forward.size() < 400) {
+                key(m, Qt::Key_Tab);
                 QCOMPARE(front(m), frame);
-                backward.prepend(QApplication::focusWidget());
+                QVERIFY2(frame->isAncestorOf(QApplication::focusWidget()),
+                         qPrintable(nameOf(QApplication::focusWidget())));
+                forward << QApplication::focusWidget();
             }
-            QCOMPARE(backward, forward);
+            if (!keepsTab(forward.back())) {
+                QCOMPARE(nameOf(forward.back()), nameOf(last));
+                QWidgetList backward{last};
+                while (backward.front() != first && backward.size() < 400) {
+                    key(m, Qt::Key_Backtab);
+                    QCOMPARE(front(m), frame);
+                    backward.prepend(QApplication::focusWidget());
+                }
+                QCOMPARE(backward, forward);
+            }
         }
         // Untouched boxes left by Tab change nothing.
         QCOMPARE(f.services().messages.texts(), QStringList());
-        last->setFocus(Qt::TabFocusReason);
 
-        // Save and Print act on the tool in front.
+        // Save and Print act on the tool in front: the file is its own (or
+        // its refusal of a design not entered yet), so is the print-out.
+        const QString saved = f.path(QStringLiteral("front.log"));
+        f.services().fileDialogs.answers.push_back(saved);
         key(m, Qt::Key_S, Qt::ControlModifier);
         QVERIFY(!f.services().fileDialogs.requests.empty());
         QCOMPARE(f.services().fileDialogs.requests.back().title,
                  QStringLiteral("Save ") + shell::toolCaption(tool));
+        if (refusal.isEmpty())
+            // The entry file's header: the caption of the tool that wrote it.
+            QCOMPARE(QString::fromLatin1(test::bytesOf(saved).left(38)).trimmed(),
+                     shell::toolCaption(tool));
+        else
+            QCOMPARE(f.services().messages.texts(), QStringList{refusal});
         QCOMPARE(shell::appState().CurrentTool, tool);
         QCOMPARE(front(m), frame);
         if (m.findChild<QAction*>("mnuFilePrint")->isEnabled()) {
-            f.services().messages.script = {platform::Answer::Cancel};
+            f.services().messages.clear();
+            f.services().messages.script = {platform::Answer::Ok};
+            const test::RecordingPrinter& printer = f.services().printer;
+            const std::size_t before = printer.reports.size() + printer.drawings.size();
             key(m, Qt::Key_P, Qt::ControlModifier);
-            QCOMPARE(f.services().messages.texts(), QStringList{kPrintQuestion});
+            QCOMPARE(f.services().messages.texts().value(0), kPrintQuestion);
+            if (f.services().messages.shown.size() == 1)
+                QCOMPARE(printer.reports.size() + printer.drawings.size(), before + 1);
             QCOMPARE(front(m), frame);
         }
     }
