@@ -280,25 +280,57 @@ private slots:
                                 f.services().messages.texts().join(QStringLiteral(" | "))));
         }
 
-        // Save takes the typing before it writes: the box's check, or the
-        // value taken.
-        f.services().fileDialogs.answers.push_back(f.path(QStringLiteral("typed.log")));
-        key(m, Qt::Key_S, Qt::ControlModifier);
-        QCOMPARE(f.services().messages.texts().value(0), check);
-        if (check.isEmpty())
-            QVERIFY(boxTexts(window) != typed);
-
-        // Print as well, after its question.
-        f.services().messages.clear();
-        // A valid value other than the one Save took.
-        test::type(window, qPrintable(box), check.isEmpty() ? QStringLiteral("600") : text);
-        const QStringList retyped = boxTexts(window);
-        f.services().messages.script = {platform::Answer::Ok};
-        key(m, Qt::Key_P, Qt::ControlModifier);
-        QCOMPARE(f.services().messages.texts().value(0), kPrintQuestion);
-        QCOMPARE(f.services().messages.texts().value(1), check);
-        if (check.isEmpty())
-            QVERIFY(boxTexts(window) != retyped);
+        // Save and Print, by their keys, from the menu by keys and by mouse,
+        // take the typing before they write or print: the box's check, or
+        // the value taken (each time another one for a valid value).
+        QAction* save = m.findChild<QAction*>("mnuFileSave");
+        QAction* print = m.findChild<QAction*>("mnuFilePrint");
+        const auto fromMenu = [&](QAction* item, bool mouse) {
+            if (mouse) {
+                byMouse(file);
+                QTRY_VERIFY(file->isVisible());
+                QTest::mouseClick(file, Qt::LeftButton, {}, file->actionGeometry(item).center());
+            } else {
+                key(m, Qt::Key_F, Qt::AltModifier);
+                QTRY_VERIFY(file->isVisible());
+                key(m, item == save ? Qt::Key_S : Qt::Key_P);
+            }
+        };
+        struct Command {
+            const char* named;
+            bool prints;
+            std::function<void()> give;
+        } const commands[] = {
+            {"Ctrl+S", false, [&] { key(m, Qt::Key_S, Qt::ControlModifier); }},
+            {"Alt+F, S", false, [&] { fromMenu(save, false); }},
+            {"File Save by mouse", false, [&] { fromMenu(save, true); }},
+            {"Ctrl+P", true, [&] { key(m, Qt::Key_P, Qt::ControlModifier); }},
+            {"Alt+F, P", true, [&] { fromMenu(print, false); }},
+            {"File Print by mouse", true, [&] { fromMenu(print, true); }},
+        };
+        int again = 0;
+        for (const Command& command : commands) {
+            f.services().messages.clear();
+            if (again++ > 0)
+                test::type(window, qPrintable(box),
+                           check.isEmpty() ? QString::number(text.toInt() - 50 * again) : text);
+            const QStringList pending = boxTexts(window);
+            f.services().fileDialogs.answers.push_back(f.path(QStringLiteral("typed.log")));
+            f.services().messages.script = {platform::Answer::Ok};
+            command.give();
+            if (QTest::currentTestFailed())
+                return;
+            QStringList expected;
+            if (command.prints)
+                expected << kPrintQuestion;
+            if (!check.isEmpty())
+                expected << check;
+            QVERIFY2(f.services().messages.texts() == expected,
+                     qPrintable(command.named + QStringLiteral(": ") +
+                                f.services().messages.texts().join(" | ")));
+            if (check.isEmpty())
+                QVERIFY2(boxTexts(window) != pending, command.named);
+        }
     }
 
     void exitEndsTheProgramAtOnceWithATypingPending_data() {
