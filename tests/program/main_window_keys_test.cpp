@@ -13,6 +13,7 @@
 #include "shell/tool_captions.h"
 #include "shell/tool_registry.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
@@ -28,8 +29,6 @@
 
 using namespace kelmora;
 using test::child;
-
-Q_DECLARE_METATYPE(kelmora::shell::ToolSlot)
 
 namespace {
 
@@ -91,33 +90,50 @@ class MainWindowKeysTest : public QObject {
 private slots:
     void tabFromTheButtonsGoesIntoTheToolInFrontAndBack_data() {
         QTest::addColumn<int>("tool");
-        QTest::addColumn<QString>("then"); ///< a button of the tool pressed next, "" none
-        QTest::addColumn<shell::ToolSlot>("inFront");
+        /// What the user does in the tool next: "box=text" typed and Enter, or
+        /// a button or check box pressed by the space bar.
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("window");  ///< the window then in front, "" the tool's own
         QTest::addColumn<QString>("refusal"); ///< what Save says before a design, "" it saves
         const QString notEntered = QStringLiteral("Please enter all data before saving.");
         for (int tool = 0; tool < shell::kToolCount; ++tool)
             QTest::newRow(qPrintable(shell::toolCaption(tool)))
-                << tool << QString() << shell::toolSlot(tool)
+                << tool << QStringList() << QString()
                 << (tool == 2 || tool == 3 ? notEntered : QString());
         QTest::newRow("user-defined cores")
-            << 0 << "cmdGoUserdef" << shell::ToolSlot::UserDefinedCores << QString();
+            << 0 << QStringList{"cmdGoUserdef"} << "frmALUserdefCore" << QString();
+        QTest::newRow("core selection's graph")
+            << 1
+            << QStringList{"Power_text=10", "frequency_text=100", "E_check", "Go_Command",
+                           "calc_command"}
+            << "TrafoGrafiek_form" << QString();
     }
 
     // The program as it starts itself: tool 0's window first and beneath
     // every other tool's.
     void tabFromTheButtonsGoesIntoTheToolInFrontAndBack() {
         QFETCH(int, tool);
-        QFETCH(QString, then);
-        QFETCH(shell::ToolSlot, inFront);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, window);
         QFETCH(QString, refusal);
         test::ProgramFixture f(shell::StartUpLoads::AfterFirstPaint);
         shell::MainWindow& m = f.main();
         test::pressButton(stripButton(m, tool), test::Press::Space);
-        if (!then.isEmpty())
-            test::pressButton(child<QPushButton>(m.toolWindow(tool), qPrintable(then)),
-                              test::Press::Space);
-        QMdiSubWindow* frame = m.subWindow(inFront);
-        QCOMPARE(front(m), frame);
+        QWidget* own = m.toolWindow(tool);
+        for (const QString& step : steps)
+            if (step.contains(QLatin1Char('=')))
+                test::enter(own, qPrintable(step.section(QLatin1Char('='), 0, 0)),
+                            step.section(QLatin1Char('='), 1));
+            else
+                test::pressButton(child<QAbstractButton>(own, qPrintable(step)),
+                                  test::Press::Space);
+        QCOMPARE(f.services().messages.texts(), QStringList());
+        QMdiSubWindow* frame = front(m);
+        QVERIFY(frame);
+        if (window.isEmpty())
+            QCOMPARE(frame, m.subWindow(shell::toolSlot(tool)));
+        else
+            QCOMPARE(frame->widget()->objectName(), window);
         QCOMPARE(shell::appState().CurrentTool, tool);
         // Back on the strip by its Help button.
         auto* help = child<QPushButton>(&m, "cmdHelp");
