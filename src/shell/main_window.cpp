@@ -243,8 +243,9 @@ void MainWindow::placeToolForm(QWidget* window) {
     if (!sub)
         sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
     if (!sub || sub->mdiArea() != mdi_) {
-        sub = new ChildFrame(mdi_, window, ChildFrame::Kind::Secondary);
-        tabBackToStrip(sub);
+        auto* frame = new ChildFrame(mdi_, window, ChildFrame::Kind::Secondary);
+        tabBackToStrip(frame);
+        sub = frame;
         CommandButtonEnter::install(window);
     }
     if (sub->isMinimized() || sub->isMaximized())

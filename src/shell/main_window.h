@@ -21,6 +21,8 @@ class QPushButton;
 
 namespace kelmora::shell {
 
+class ChildFrame;
+
 /// When start-up builds the hidden windows of tools 1 to 7.
 enum class StartUpLoads {
     /// In startUp(), hidden, in tool order, and then tool 0: ShowTool(0) as it stands.
@@ -87,7 +89,7 @@ private:
     /// The strip's first button in its keyboard order (`first`) or its last.
     QPushButton* stripEnd(bool first) const;
     /// Gives a child frame the way back to the strip by Tab and Shift+Tab.
-    void tabBackToStrip(QMdiSubWindow* frame);
+    void tabBackToStrip(ChildFrame* frame);
     /// Makes the tool area at least `needed` and the main window as large
     /// as its default size for it.
     void growToolArea(QSize needed);

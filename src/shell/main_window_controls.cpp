@@ -102,13 +102,12 @@ bool MainWindow::focusNextPrevChild(bool next) {
     return QMainWindow::focusNextPrevChild(next);
 }
 
-void MainWindow::tabBackToStrip(QMdiSubWindow* frame) {
+void MainWindow::tabBackToStrip(ChildFrame* frame) {
     // Past the last control of the window in front the keyboard comes back
     // to the strip, where the other tools are.
-    if (auto* child = dynamic_cast<ChildFrame*>(frame))
-        child->setTabOut([this](bool next) {
-            stripEnd(next)->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-        });
+    frame->setTabOut([this](bool next) {
+        stripEnd(next)->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    });
 }
 
 void MainWindow::layOutStrip() {
