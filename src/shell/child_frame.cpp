@@ -2,6 +2,7 @@
 
 #include "shell/widgets/window_going.h"
 
+#include <QApplication>
 #include <QChildEvent>
 #include <QCloseEvent>
 #include <QMdiArea>
@@ -66,6 +67,33 @@ void ChildFrame::hideEvent(QHideEvent* event) {
     // window leaves the activation where it is.
     if (isHidden())
         activateFront();
+}
+
+bool ChildFrame::focusNextPrevChild(bool next) {
+    if (tabOut_ && focusAtEdge(next)) {
+        tabOut_(next);
+        return true;
+    }
+    return QMdiSubWindow::focusNextPrevChild(next);
+}
+
+bool ChildFrame::focusAtEdge(bool next) const {
+    QWidget* focused = QApplication::focusWidget();
+    if (!focused || !isAncestorOf(focused))
+        return false;
+    // No control Tab stops at between the focus and the frame, in the
+    // order Tab takes the frame's controls from the frame on: a control the
+    // focus reached by a click (a locked box) counts where it stands. A
+    // control standing in for another (an editable list's edit for its
+    // list) is passed over: the focus is on the one it stands for.
+    const auto step = [next](QWidget* w) {
+        return next ? w->nextInFocusChain() : w->previousInFocusChain();
+    };
+    for (QWidget* w = step(focused); w && w != this; w = step(w))
+        if (isAncestorOf(w) && !w->focusProxy() && w->isEnabled() && w->isVisibleTo(this) &&
+            (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus)
+            return false;
+    return true;
 }
 
 void ChildFrame::activateFront() {

@@ -5,9 +5,12 @@
 // widget that closes and deletes itself (a graph window's "Close" button)
 // takes its frame with it, as the frame's own close box does. When a frame
 // goes out of sight the child window in front of the others is activated, as
-// the user sees it in front.
+// the user sees it in front. Tab past the last control of the window, and
+// Shift+Tab before its first, leave it for the controls outside the area.
 
 #include <QMdiSubWindow>
+
+#include <functional>
 
 namespace kelmora::shell {
 
@@ -25,17 +28,26 @@ public:
     ChildFrame(QMdiArea* area, QWidget* widget, Kind kind);
     ~ChildFrame() override;
 
+    /// Where Tab goes past the window's last control (`next`) or Shift+Tab
+    /// before its first; without it the focus goes round inside the window.
+    void setTabOut(std::function<void(bool next)> tabOut) { tabOut_ = std::move(tabOut); }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void childEvent(QChildEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void activateFront();
+    /// True when the focus is in the window past its last control that Tab
+    /// reaches (`next`), or before its first.
+    bool focusAtEdge(bool next) const;
 
     Kind kind_;
     QWidget* held_;
+    std::function<void(bool)> tabOut_;
 };
 
 } // namespace kelmora::shell

@@ -206,6 +206,7 @@ ToolWindow* MainWindow::ensureWindow(ToolSlot slot) {
         // Tool windows have a title bar only: no minimise, maximise or close
         // button, and without the system menu no close entry either.
         auto* child = new ChildFrame(mdi_, window.release(), ChildFrame::Kind::Tool);
+        tabBackToStrip(child);
         child->hide();
         sub = child;
         auto* tool = static_cast<ToolWindow*>(child->widget());
@@ -248,7 +249,9 @@ void MainWindow::placeToolForm(QWidget* window) {
     if (!sub)
         sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
     if (!sub || sub->mdiArea() != mdi_) {
-        sub = new ChildFrame(mdi_, window, ChildFrame::Kind::Secondary);
+        auto* frame = new ChildFrame(mdi_, window, ChildFrame::Kind::Secondary);
+        tabBackToStrip(frame);
+        sub = frame;
         CommandButtonEnter::install(window);
     }
     if (sub->isMinimized() || sub->isMaximized())

@@ -21,6 +21,8 @@ class QPushButton;
 
 namespace kelmora::shell {
 
+class ChildFrame;
+
 /// When start-up builds the hidden windows of tools 1 to 7.
 enum class StartUpLoads {
     /// In startUp(), hidden, in tool order, and then tool 0: ShowTool(0) as it stands.
@@ -75,6 +77,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     /// Gives the global thread pool its size back after the first paint (once).
@@ -83,6 +86,10 @@ private:
     void buildMenus();
     /// Places the strip's buttons for their captions in the program's font.
     void layOutStrip();
+    /// The strip's first button in its keyboard order (`first`) or its last.
+    QPushButton* stripEnd(bool first) const;
+    /// Gives a child frame the way back to the strip by Tab and Shift+Tab.
+    void tabBackToStrip(ChildFrame* frame);
     /// Makes the tool area at least `needed` and the main window as large
     /// as its default size for it.
     void growToolArea(QSize needed);

@@ -2,11 +2,15 @@
 #include "shell/main_window.h"
 
 #include "shell/app_info.h"
+#include "shell/child_frame.h"
 #include "shell/command_button_enter.h"
 #include "shell/tool_captions.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFontMetrics>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -76,6 +80,34 @@ void MainWindow::buildButtons() {
             setTabOrder(previous, current);
         previous = current;
     }
+}
+
+QPushButton* MainWindow::stripEnd(bool first) const {
+    return cmdMain_[static_cast<size_t>(first ? kTabOrder.front() : kTabOrder.back())];
+}
+
+bool MainWindow::focusNextPrevChild(bool next) {
+    // Tab from the strip's last button, or Shift+Tab from its first, goes
+    // into the window in front. The focus chain would go on into the child
+    // windows in the order they were made, into one lying covered, and raise
+    // it while File Save and Print still act on the tool in front.
+    QWidget* focused = QApplication::focusWidget();
+    if (focused && focused == stripEnd(!next)) {
+        if (QMdiSubWindow* front = mdi_->activeSubWindow(); front && front->isVisible()) {
+            // The frame hands the focus on to its first control, or its last.
+            front->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return QMainWindow::focusNextPrevChild(next);
+}
+
+void MainWindow::tabBackToStrip(ChildFrame* frame) {
+    // Past the last control of the window in front the keyboard comes back
+    // to the strip, where the other tools are.
+    frame->setTabOut([this](bool next) {
+        stripEnd(next)->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    });
 }
 
 void MainWindow::layOutStrip() {

@@ -18,7 +18,11 @@ int valueBoxWidth(const QLineEdit* box, int characters) {
 }
 
 bool focusLossIgnored(Qt::FocusReason reason) {
-    return reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason;
+    // A menu opened by mouse takes the focus as a popup, one opened by Alt
+    // or its letter first gives it to the menu bar: neither is leaving the
+    // box, which has the focus back when the menu closes.
+    return reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason ||
+           reason == Qt::ActiveWindowFocusReason;
 }
 
 ValueBox::ValueBox(const QString& objectName, bool result, QWidget* parent) : QLineEdit(parent) {

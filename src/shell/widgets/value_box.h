@@ -60,7 +60,8 @@ void leaveChangedBoxes(QWidget* window);
 int valueBoxWidth(const QLineEdit* box, int characters = 10);
 
 /// True for a focus change that a handler on leaving a box should ignore:
-/// focus lost to a popup or to a message box of the window.
+/// focus lost to a popup, to a menu (opened by key or by mouse) or to a
+/// message box of the window.
 bool focusLossIgnored(Qt::FocusReason reason);
 
 } // namespace kelmora::widgets
