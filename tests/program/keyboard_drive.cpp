@@ -51,8 +51,13 @@ QWidget* KeyDrive::showTool(int tool, const char* first) {
     QMdiSubWindow* active = f_.main().mdiArea()->activeSubWindow();
     if (!active || active->widget() != front_)
         return failed(QStringLiteral("Space on %1 left another tool in front").arg(button));
-    child<QWidget>(front_, first)->setFocus(Qt::TabFocusReason);
+    // Tab on along the strip and out of it, into the tool in front.
+    for (int i = 0; i < 10 && focus() && !front_->isAncestorOf(focus()); ++i)
+        QTest::keyClick(focus(), Qt::Key_Tab);
     checkFocusInFront();
+    if (focusName() != QString::fromLatin1(first))
+        return failed(QStringLiteral("Tab from the strip came to %1, not %2")
+                          .arg(focusName(), QString::fromLatin1(first)));
     return front_;
 }
 
@@ -143,6 +148,16 @@ void KeyDrive::backTab(const char* expected) {
         return;
     key(Qt::Key_Tab, Qt::ShiftModifier);
     QCOMPARE(focusName(), QString::fromLatin1(expected));
+}
+
+void KeyDrive::tabOutToStrip() {
+    if (stopped())
+        return;
+    sendKey(Qt::Key_Tab, Qt::NoModifier);
+    QCOMPARE(focusName(), QStringLiteral("cmdMain0"));
+    QMdiSubWindow* active = f_.main().mdiArea()->activeSubWindow();
+    QVERIFY2(active && active->widget() == front_,
+             "Tab out of the window left another child window in front");
 }
 
 void KeyDrive::tabTo(const char* control) {

@@ -19,8 +19,8 @@ public:
 
     /// Shows tool `tool` from the main window's strip by keys: the focus on
     /// button 0, Tab along the strip to the tool's button (the covered
-    /// buttons of tools 2 and 3 included), Space. Then the focus goes to
-    /// `first`, the tool's first input, as Tab from the strip gives it.
+    /// buttons of tools 2 and 3 included), Space, and Tab on out of the
+    /// strip: the focus must come to `first`, the tool's first input.
     /// Returns the tool window, which is the window in front from then on.
     QWidget* showTool(int tool, const char* first);
 
@@ -49,6 +49,9 @@ public:
     /// Tab, and the focus must be on `expected`; backTab likewise with Shift+Tab.
     void tab(const char* expected);
     void backTab(const char* expected);
+    /// Tab past the window's last control: the focus must go to the main
+    /// window's first button, with the window still in front.
+    void tabOutToStrip();
     /// Tab until the focus is on `control`, at most once round the window.
     void tabTo(const char* control);
     /// Enter, and the focus must be on `expected`.

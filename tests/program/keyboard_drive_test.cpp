@@ -39,11 +39,10 @@ QPoint currentCell(const QAbstractItemView* grid) {
     return i.isValid() ? QPoint(i.column(), i.row()) : QPoint(-1, -1);
 }
 
-/// With the focus in `grid` (its rows listed): the arrow keys move its
-/// current cell, Tab leaves it for `next` and Shift+Tab comes back to the
-/// cell it left, and on to `before`.
-void arrowsThenOut(test::KeyDrive& keys, const QAbstractItemView* grid, const char* next,
-                   const char* before) {
+/// With the focus in `grid` (its rows listed), the window's last control:
+/// the arrow keys move its current cell, Tab leaves it for the main window's
+/// buttons and Shift+Tab comes back to the cell it left, and on to `before`.
+void arrowsThenOut(test::KeyDrive& keys, const QAbstractItemView* grid, const char* before) {
     QVERIFY(grid->model()->rowCount() > 2);
     QVERIFY(grid->model()->columnCount() > 2);
     keys.key(Qt::Key_Down);
@@ -58,7 +57,7 @@ void arrowsThenOut(test::KeyDrive& keys, const QAbstractItemView* grid, const ch
     QCOMPARE(currentCell(grid), down);
     keys.key(Qt::Key_Down);
     const QPoint left = currentCell(grid);
-    keys.tab(next);
+    keys.tabOutToStrip();
     keys.backTab(grid->objectName().toLatin1().constData());
     QCOMPARE(currentCell(grid), left);
     keys.backTab(before);
@@ -95,7 +94,7 @@ private slots:
         keys.tab("calc_command");
         keys.tab("Datasheet_button");
         keys.tab("Resultaat_grid");
-        arrowsThenOut(keys, grid, "Power_text", "Datasheet_button");
+        arrowsThenOut(keys, grid, "Datasheet_button");
         const int rows = grid->rowCount();
 
         // The data sheet of the core of the current row.
@@ -148,7 +147,7 @@ private slots:
         }
         QCOMPARE(f.services().messages.texts(), QStringList());
         keys.tab("grdOutput");
-        arrowsThenOut(keys, child<QTableView>(regulator, "grdOutput"), "lstSize", "txtdT");
+        arrowsThenOut(keys, child<QTableView>(regulator, "grdOutput"), "txtdT");
 
         const QString path = f.path(QStringLiteral("keys-regulator.log"));
         keys.save(path);
