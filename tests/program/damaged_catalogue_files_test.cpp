@@ -1,0 +1,101 @@
+// Guards the entry files each tool writes over a damaged catalogue (a size or
+// a grade row with an empty cell, or 1e308, in a number the tool reads): such
+// a file, saved after the calculation failed on that row, was refused as
+// "Wrong log file or file corrupted" when it was opened again over the same
+// catalogue. It opens: the lists show the stored choice, the tool's own
+// failure message is all that is said, and the next save gives the same bytes.
+#include "damaged_catalogue.h"
+#include "program_fixture.h"
+#include "program_helpers.h"
+
+#include "common/codec/entry_file_error.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QFile>
+#include <QListWidget>
+#include <QtTest>
+
+using namespace kelmora;
+
+namespace {
+
+/// What the window shows of the user's choice: the lists, the drop-down lists
+/// and the options and ticks.
+QStringList shownChoice(const QWidget* w) {
+    QStringList shown;
+    for (const QListWidget* l : w->findChildren<QListWidget*>())
+        shown << l->objectName() + "@" + QString::number(l->currentRow());
+    for (const QComboBox* c : w->findChildren<QComboBox*>())
+        shown << c->objectName() + "#" + QString::number(c->currentIndex());
+    for (const QAbstractButton* b : w->findChildren<QAbstractButton*>())
+        if (b->isCheckable())
+            shown << b->objectName() + (b->isChecked() ? "*" : "");
+    return shown;
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(test::DamagedDesign)
+
+class DamagedCatalogueFilesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void savedFileOpensAgainOverTheSameCatalogue_data() {
+        QTest::addColumn<test::DamagedDesign>("design");
+        for (const test::DamagedDesign& d : test::damagedDesigns())
+            QTest::newRow(qPrintable(d.name())) << d;
+    }
+
+    // The design chosen by the real controls and calculated, which fails;
+    // saved through the File menu; opened through it in a program started
+    // afresh over the same catalogue, and saved again.
+    void savedFileOpensAgainOverTheSameCatalogue() {
+        QFETCH(test::DamagedDesign, design);
+        const auto damage = [&](const QString& catalogue) {
+            const QString fault = test::damageCatalogue(catalogue, design.damage);
+            if (!fault.isEmpty())
+                qFatal("%s", qPrintable(fault));
+        };
+        QByteArray saved;
+        QStringList choice;
+        {
+            test::ProgramFixture f(damage);
+            QWidget* w = design.choose(f);
+            QVERIFY(w);
+            const QStringList said = f.services().messages.texts();
+            QVERIFY2(!said.isEmpty() &&
+                         QSet<QString>(said.begin(), said.end()) == QSet<QString>{design.failure},
+                     qPrintable(said.join(" | ")));
+            f.services().messages.clear();
+            test::fileMenu(f, "mnuFileSave", f.path("damaged.log"));
+            QVERIFY2(f.services().messages.shown.empty(),
+                     qPrintable(f.services().messages.texts().join(" | ")));
+            saved = test::bytesOf(f.path("damaged.log"));
+            QVERIFY(!saved.isEmpty());
+            choice = shownChoice(w);
+        }
+        test::ProgramFixture f(damage);
+        QVERIFY(writeFile(f.path("opened.log"), saved));
+        test::fileMenu(f, "mnuFileOpen", f.path("opened.log"));
+        const QStringList said = f.services().messages.texts();
+        QVERIFY2(!said.contains(codec::kCorruptEntryFileMessage), qPrintable(said.join(" | ")));
+        QCOMPARE(said, QStringList{design.failure});
+        QWidget* w = design.window(f);
+        QCOMPARE(shownChoice(w), choice);
+        f.services().messages.clear();
+        test::fileMenu(f, "mnuFileSave", f.path("again.log"));
+        QVERIFY2(f.services().messages.shown.empty(),
+                 qPrintable(f.services().messages.texts().join(" | ")));
+        QVERIFY(test::bytesOf(f.path("again.log")) == saved);
+    }
+};
+
+QTEST_MAIN(DamagedCatalogueFilesTest)
+#include "damaged_catalogue_files_test.moc"
