@@ -55,6 +55,13 @@ QString damageCatalogue(const QString& path, const Damage& damage) {
                             .arg(table, cells.join(QStringLiteral(", ")), damage.row)});
 }
 
+QByteArray DamagedDesign::readBack(QByteArray record) const {
+    for (const auto& [offset, width] : notReadBack)
+        if (offset + width <= record.size())
+            record.replace(offset, width, QByteArray(width, '\0'));
+    return record;
+}
+
 QString DamagedDesign::name() const {
     return tool + QStringLiteral(", ") + damage.table + QStringLiteral(" ") +
            damage.columns.join(QStringLiteral("=")) + QStringLiteral(" = ") + damage.value;

@@ -3,10 +3,12 @@
 // on its damaged row: a size or a grade row whose numbers the tool reads hold
 // an empty cell or 1e308, as a hand-edited or broken catalogue may.
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 class QWidget;
@@ -38,6 +40,12 @@ struct DamagedDesign {
     std::function<QWidget*(ProgramFixture&)> choose;
     /// The window the tool's file opens into.
     std::function<QWidget*(ProgramFixture&)> window;
+    /// Fields of the entry record written but not read back: the results of
+    /// the last calculation that went through, as offset and width.
+    std::vector<std::pair<int, int>> notReadBack;
+
+    /// A record with the fields not read back blanked.
+    QByteArray readBack(QByteArray record) const;
 
     QString name() const;
 };

@@ -8,8 +8,6 @@
 #include "program_fixture.h"
 #include "program_helpers.h"
 
-#include "common/codec/entry_file_error.h"
-
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QFile>
@@ -54,8 +52,9 @@ private slots:
     }
 
     // The design chosen by the real controls and calculated, which fails;
-    // saved through the File menu; opened through it in a program started
-    // afresh over the same catalogue, and saved again.
+    // saved through the File menu and opened through it again, into the
+    // window that saved it and into a program started afresh over the same
+    // catalogue; saved again from each.
     void savedFileOpensAgainOverTheSameCatalogue() {
         QFETCH(test::DamagedDesign, design);
         const auto damage = [&](const QString& catalogue) {
@@ -73,27 +72,54 @@ private slots:
             QVERIFY2(!said.isEmpty() &&
                          QSet<QString>(said.begin(), said.end()) == QSet<QString>{design.failure},
                      qPrintable(said.join(" | ")));
-            f.services().messages.clear();
-            test::fileMenu(f, "mnuFileSave", f.path("damaged.log"));
-            QVERIFY2(f.services().messages.shown.empty(),
-                     qPrintable(f.services().messages.texts().join(" | ")));
-            saved = test::bytesOf(f.path("damaged.log"));
-            QVERIFY(!saved.isEmpty());
-            choice = shownChoice(w);
+            QVERIFY(saveOpenSave(f, w, design, &saved, &choice));
+            QVERIFY(test::bytesOf(f.path("again.log")) == saved);
         }
         test::ProgramFixture f(damage);
-        QVERIFY(writeFile(f.path("opened.log"), saved));
-        test::fileMenu(f, "mnuFileOpen", f.path("opened.log"));
+        QVERIFY(writeFile(f.path("saved.log"), saved));
+        QVERIFY(openSave(f, design, f.path("saved.log"), choice));
+        // What the file holds of results that failed (written, not read
+        // back) is what the window calculated last.
+        QCOMPARE(design.readBack(test::bytesOf(f.path("again.log"))), design.readBack(saved));
+    }
+
+private:
+    /// Saves the design of `w` as "saved.log", then openSave().
+    static bool saveOpenSave(test::ProgramFixture& f, QWidget* w, const test::DamagedDesign& design,
+                             QByteArray* saved, QStringList* choice) {
+        f.services().messages.clear();
+        test::fileMenu(f, "mnuFileSave", f.path("saved.log"));
+        if (!f.services().messages.shown.empty()) {
+            qWarning() << "Save said" << f.services().messages.texts();
+            return false;
+        }
+        *saved = test::bytesOf(f.path("saved.log"));
+        *choice = shownChoice(w);
+        return !saved->isEmpty() && openSave(f, design, f.path("saved.log"), *choice);
+    }
+
+    /// Opens `path` through the File menu: the failure's message alone, the
+    /// choice shown; then saves the design as "again.log" without a message.
+    static bool openSave(test::ProgramFixture& f, const test::DamagedDesign& design,
+                         const QString& path, const QStringList& choice) {
+        f.services().messages.clear();
+        test::fileMenu(f, "mnuFileOpen", path);
         const QStringList said = f.services().messages.texts();
-        QVERIFY2(!said.contains(codec::kCorruptEntryFileMessage), qPrintable(said.join(" | ")));
-        QCOMPARE(said, QStringList{design.failure});
-        QWidget* w = design.window(f);
-        QCOMPARE(shownChoice(w), choice);
+        if (said != QStringList{design.failure}) {
+            qWarning() << "Open said" << said << "and not" << design.failure;
+            return false;
+        }
+        if (const QStringList shown = shownChoice(design.window(f)); shown != choice) {
+            qWarning() << "Open shows" << shown << "for" << choice;
+            return false;
+        }
         f.services().messages.clear();
         test::fileMenu(f, "mnuFileSave", f.path("again.log"));
-        QVERIFY2(f.services().messages.shown.empty(),
-                 qPrintable(f.services().messages.texts().join(" | ")));
-        QVERIFY(test::bytesOf(f.path("again.log")) == saved);
+        if (!f.services().messages.shown.empty()) {
+            qWarning() << "Save said" << f.services().messages.texts();
+            return false;
+        }
+        return true;
     }
 };
 

@@ -43,11 +43,37 @@ QWidget* standardCore(ProgramFixture& f, const QString& type, const QString& siz
     return w;
 }
 
+// Tool 0's user-defined window: the shape, its dimensions, the grade, then Go.
+QWidget* userCore(ProgramFixture& f, const QString& shape, const QStringList& dimensions,
+                  const QString& grade) {
+    clickButton(showTool(f, 0), "cmdGoUserdef");
+    QWidget* w = f.main().userDefinedCoreWindow();
+    clickEntry(child<QListWidget>(w, "lstShape"), shape);
+    // Enter in a dimension calculates: the last one takes it.
+    for (int d = 0; d < dimensions.size(); ++d) {
+        const QString box = QStringLiteral("txtDimensions_%1").arg(d);
+        if (d + 1 < dimensions.size())
+            type(w, qPrintable(box), dimensions[d]);
+        else
+            enter(w, qPrintable(box), dimensions[d]);
+    }
+    clickEntry(child<QListWidget>(w, "lstMatGrade"), grade);
+    clickButton(w, "cmdGo");
+    return w;
+}
+
+QWidget* userWindow(ProgramFixture& f) {
+    return f.main().userDefinedCoreWindow();
+}
+
 QWidget* standardWindow(ProgramFixture& f) {
     return f.main().toolWindow(0);
 }
 
 const QString kCalculationError = platform::kCalculationError;
+
+// AL, L, Bpeak and Hbias of the user-defined core's record.
+const std::vector<std::pair<int, int>> kUserResults{{158, 8}, {174, 8}, {206, 16}};
 
 } // namespace
 
@@ -62,22 +88,36 @@ std::vector<DamagedDesign> damagedDesigns() {
         return standardCore(f, QStringLiteral("RING cores"), QStringLiteral("T2.5/1.5/1"),
                             QStringLiteral("HK41"));
     };
+    const QString mk22 = QStringLiteral("Matname = 'MK22'");
+    const auto toroidMk22 = [](ProgramFixture& f) {
+        return userCore(f, QStringLiteral("Toroid, rectangular section"), {"20", "10", "5"},
+                        QStringLiteral("MK22"));
+    };
     return {
         {"standard cores",
          {"ETD cores", {"le", "Ae"}, etd29, "1e308"},
          kCalculationError,
          etdMk22,
-         standardWindow},
+         standardWindow,
+         {}},
         {"standard cores",
          {"ETD cores", {"Ae"}, etd29, "NULL"},
          kCalculationError,
          etdMk22,
-         standardWindow},
+         standardWindow,
+         {}},
         {"standard cores",
          {"Materials", {"MuInitial"}, hk41, "1e308"},
          kCalculationError,
          ringHk41,
-         standardWindow},
+         standardWindow,
+         {}},
+        {"user-defined core",
+         {"Materials", {"MuInitial"}, mk22, "1e308"},
+         kCalculationError,
+         toroidMk22,
+         userWindow,
+         kUserResults},
     };
 }
 
