@@ -5,9 +5,12 @@
 
 #include "common/platform/guard.h"
 
+#include <QCheckBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <QtTest>
+
+#include <array>
 
 namespace kelmora::test {
 
@@ -70,6 +73,24 @@ QWidget* standardWindow(ProgramFixture& f) {
     return f.main().toolWindow(0);
 }
 
+// Core selection: the powers, the frequency, the grade and the ETD family
+// alone, then Go.
+QWidget* coreSelection(ProgramFixture& f, const QString& grade) {
+    QWidget* w = showTool(f, 1);
+    enter(w, "Power_text", QStringLiteral("20"));
+    enter(w, "frequency_text", QStringLiteral("100"));
+    clickEntry(child<QListWidget>(w, "ferite_list"), grade);
+    for (QCheckBox* family : w->findChildren<QCheckBox*>())
+        if (family->isChecked() != (family->objectName() == QStringLiteral("ETD_check")))
+            QTest::mouseClick(family, Qt::LeftButton, {}, QPoint(4, family->height() / 2));
+    clickButton(w, "Go_Command");
+    return w;
+}
+
+QWidget* coreSelectionWindow(ProgramFixture& f) {
+    return f.main().toolWindow(1);
+}
+
 const QString kCalculationError = platform::kCalculationError;
 
 // AL, L, Bpeak and Hbias of the user-defined core's record.
@@ -80,6 +101,13 @@ const std::vector<std::pair<int, int>> kUserResults{{158, 8}, {174, 8}, {206, 16
 std::vector<DamagedDesign> damagedDesigns() {
     const QString etd29 = QStringLiteral("Size = 'ETD29/16/10'");
     const QString hk41 = QStringLiteral("Matname = 'HK41'");
+    const QString mk22 = QStringLiteral("Matname = 'MK22'");
+    std::vector<DamagedDesign> designs;
+    const auto add = [&](const QString& tool, const Damage& damage, const auto& choose,
+                         const auto& window, std::vector<std::pair<int, int>> notReadBack = {}) {
+        designs.push_back({tool, damage, kCalculationError, choose, window, notReadBack});
+    };
+
     const auto etdMk22 = [](ProgramFixture& f) {
         return standardCore(f, QStringLiteral("ETD cores"), QStringLiteral("ETD29/16/10"),
                             QStringLiteral("MK22"));
@@ -88,37 +116,26 @@ std::vector<DamagedDesign> damagedDesigns() {
         return standardCore(f, QStringLiteral("RING cores"), QStringLiteral("T2.5/1.5/1"),
                             QStringLiteral("HK41"));
     };
-    const QString mk22 = QStringLiteral("Matname = 'MK22'");
+    add("standard cores", {"ETD cores", {"le", "Ae"}, etd29, "1e308"}, etdMk22, standardWindow);
+    add("standard cores", {"ETD cores", {"Ae"}, etd29, "NULL"}, etdMk22, standardWindow);
+    add("standard cores", {"Materials", {"MuInitial"}, hk41, "1e308"}, ringHk41, standardWindow);
+
     const auto toroidMk22 = [](ProgramFixture& f) {
         return userCore(f, QStringLiteral("Toroid, rectangular section"), {"20", "10", "5"},
                         QStringLiteral("MK22"));
     };
-    return {
-        {"standard cores",
-         {"ETD cores", {"le", "Ae"}, etd29, "1e308"},
-         kCalculationError,
-         etdMk22,
-         standardWindow,
-         {}},
-        {"standard cores",
-         {"ETD cores", {"Ae"}, etd29, "NULL"},
-         kCalculationError,
-         etdMk22,
-         standardWindow,
-         {}},
-        {"standard cores",
-         {"Materials", {"MuInitial"}, hk41, "1e308"},
-         kCalculationError,
-         ringHk41,
-         standardWindow,
-         {}},
-        {"user-defined core",
-         {"Materials", {"MuInitial"}, mk22, "1e308"},
-         kCalculationError,
-         toroidMk22,
-         userWindow,
-         kUserResults},
+    add("user-defined core", {"Materials", {"MuInitial"}, mk22, "1e308"}, toroidMk22, userWindow,
+        kUserResults);
+
+    const auto searchMk22 = [](ProgramFixture& f) {
+        return coreSelection(f, QStringLiteral("MK22"));
     };
+    for (const auto& [table, column, row, value] : std::vector<std::array<QString, 4>>{
+             {"ETD cores", "lav", etd29, "NULL"},
+             {"ETD cores", "hw", etd29, "1e308"},
+         })
+        add("core selection", {table, {column}, row, value}, searchMk22, coreSelectionWindow);
+    return designs;
 }
 
 } // namespace kelmora::test

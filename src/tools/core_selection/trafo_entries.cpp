@@ -26,6 +26,18 @@ CoreSelectionInputs InputsOf(const TrafoEntries& e, const std::string& ferite) {
     return in;
 }
 
+TrafoEntries StartTexts() {
+    TrafoEntries e;
+    e.maxPower = "1000000";
+    e.temperature = "60";
+    e.tempRise = "40";
+    e.creepage = "1.5";
+    e.copperFill = "0.5";
+    e.duty = "0.4";
+    e.airgap = "MAX";
+    return e;
+}
+
 FilledBoxes FilledOf(const TrafoEntries& e) {
     return {!e.minPower.empty(), !e.frequency.empty(), !e.copperFill.empty()};
 }

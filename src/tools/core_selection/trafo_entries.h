@@ -17,6 +17,11 @@ namespace kelmora::coresel {
 /// NumericError for a number beyond a double.
 CoreSelectionInputs InputsOf(const TrafoEntries& entries, const std::string& ferite);
 
+/// The texts the window starts with: empty boxes for the minimum power and
+/// the frequency, which the user must fill in, and its own values in the
+/// others; no family, the first converter type and ferrite item.
+TrafoEntries StartTexts();
+
 /// Which of the boxes that must not be empty hold any text.
 FilledBoxes FilledOf(const TrafoEntries& entries);
 
