@@ -40,6 +40,9 @@ struct DamagedDesign {
     std::function<QWidget*(ProgramFixture&)> choose;
     /// The window the tool's file opens into.
     std::function<QWidget*(ProgramFixture&)> window;
+    /// What Open of the file says: the failure's message where Open
+    /// calculates, nothing where it only restores the entries.
+    QStringList opened;
     /// Fields of the entry record written but not read back: the results of
     /// the last calculation that went through, as offset and width.
     std::vector<std::pair<int, int>> notReadBack;

@@ -98,15 +98,15 @@ private:
         return !saved->isEmpty() && openSave(f, design, f.path("saved.log"), *choice);
     }
 
-    /// Opens `path` through the File menu: the failure's message alone, the
-    /// choice shown; then saves the design as "again.log" without a message.
+    /// Opens `path` through the File menu: the message Open gives on the
+    /// failure alone, the choice shown; then saves the design as "again.log" without a message.
     static bool openSave(test::ProgramFixture& f, const test::DamagedDesign& design,
                          const QString& path, const QStringList& choice) {
         f.services().messages.clear();
         test::fileMenu(f, "mnuFileOpen", path);
         const QStringList said = f.services().messages.texts();
-        if (said != QStringList{design.failure}) {
-            qWarning() << "Open said" << said << "and not" << design.failure;
+        if (said != design.opened) {
+            qWarning() << "Open said" << said << "and not" << design.opened;
             return false;
         }
         if (const QStringList shown = shownChoice(design.window(f)); shown != choice) {

@@ -91,6 +91,22 @@ QWidget* coreSelectionWindow(ProgramFixture& f) {
     return f.main().toolWindow(1);
 }
 
+// The inductor: the type, the grade, L and the current, then Go, which
+// looks for the smallest size that carries them.
+QWidget* inductor(ProgramFixture& f, const QString& type, const QString& grade) {
+    QWidget* w = showTool(f, 4);
+    clickEntry(child<QListWidget>(w, "lstShape"), type);
+    clickEntry(child<QListWidget>(w, "lstMatGrade"), grade);
+    enter(w, "txtL", QStringLiteral("0.1"));
+    enter(w, "txtCurrent", QStringLiteral("1"));
+    clickButton(w, "cmdGo");
+    return w;
+}
+
+QWidget* inductorWindow(ProgramFixture& f) {
+    return f.main().toolWindow(4);
+}
+
 const QString kCalculationError = platform::kCalculationError;
 
 // AL, L, Bpeak and Hbias of the user-defined core's record.
@@ -104,8 +120,9 @@ std::vector<DamagedDesign> damagedDesigns() {
     const QString mk22 = QStringLiteral("Matname = 'MK22'");
     std::vector<DamagedDesign> designs;
     const auto add = [&](const QString& tool, const Damage& damage, const auto& choose,
-                         const auto& window, std::vector<std::pair<int, int>> notReadBack = {}) {
-        designs.push_back({tool, damage, kCalculationError, choose, window, notReadBack});
+                         const auto& window, std::vector<std::pair<int, int>> notReadBack = {},
+                         QStringList opened = {kCalculationError}) {
+        designs.push_back({tool, damage, kCalculationError, choose, window, opened, notReadBack});
     };
 
     const auto etdMk22 = [](ProgramFixture& f) {
@@ -135,6 +152,12 @@ std::vector<DamagedDesign> damagedDesigns() {
              {"ETD cores", "hw", etd29, "1e308"},
          })
         add("core selection", {table, {column}, row, value}, searchMk22, coreSelectionWindow);
+    const auto etdChoke = [](ProgramFixture& f) {
+        return inductor(f, QStringLiteral("ETD cores"), QStringLiteral("MK22"));
+    };
+    // Open restores the entries and the choice; it designs only a size the
+    // file holds, and a failed Go left none.
+    add("inductor", {"ETD cores", {"Ae"}, etd29, "NULL"}, etdChoke, inductorWindow, {}, {});
     return designs;
 }
 
