@@ -107,6 +107,24 @@ QWidget* inductorWindow(ProgramFixture& f) {
     return f.main().toolWindow(4);
 }
 
+// The magnetic regulator: its example inputs typed, then the ring clicked.
+QWidget* regulator(ProgramFixture& f, const QString& ring) {
+    QWidget* w = showTool(f, 5);
+    for (const auto& [box, text] :
+         std::vector<std::pair<const char*, QString>>{{"txtVoltage", "20"},
+                                                      {"txtVoltageOut", "5"},
+                                                      {"txtCurrent", "2"},
+                                                      {"txtFreq", "100"},
+                                                      {"txtduty", "0.45"}})
+        enter(w, box, text);
+    clickEntry(child<QListWidget>(w, "lstSize"), ring);
+    return w;
+}
+
+QWidget* regulatorWindow(ProgramFixture& f) {
+    return f.main().toolWindow(5);
+}
+
 const QString kCalculationError = platform::kCalculationError;
 
 // AL, L, Bpeak and Hbias of the user-defined core's record.
@@ -158,6 +176,12 @@ std::vector<DamagedDesign> damagedDesigns() {
     // Open restores the entries and the choice; it designs only a size the
     // file holds, and a failed Go left none.
     add("inductor", {"ETD cores", {"Ae"}, etd29, "NULL"}, etdChoke, inductorWindow, {}, {});
+    const QString t10 = QStringLiteral("Size = 'T10/6/4'");
+    const auto ringT10 = [](ProgramFixture& f) { return regulator(f, QStringLiteral("T10/6/4")); };
+    // A ring no design can use is never taken: the click says so and keeps
+    // the ring before, which the file holds and Open restores in silence.
+    for (const char* column : {"le", "Veff", "Height"})
+        add("regulator", {"Ring cores", {column}, t10, "1e308"}, ringT10, regulatorWindow, {}, {});
     return designs;
 }
 
