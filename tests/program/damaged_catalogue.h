@@ -43,6 +43,9 @@ struct DamagedDesign {
     /// What Open of the file says: the failure's message where Open
     /// calculates, nothing where it only restores the entries.
     QStringList opened;
+    /// Whether the file holds the choice the lists show (the power loss's
+    /// holds its graphs alone, which the next save shows byte for byte).
+    bool holdsChoice = true;
     /// Fields of the entry record written but not read back: the results of
     /// the last calculation that went through, as offset and width.
     std::vector<std::pair<int, int>> notReadBack;

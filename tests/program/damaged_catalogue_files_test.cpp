@@ -109,7 +109,8 @@ private:
             qWarning() << "Open said" << said << "and not" << design.opened;
             return false;
         }
-        if (const QStringList shown = shownChoice(design.window(f)); shown != choice) {
+        if (const QStringList shown = shownChoice(design.window(f));
+            design.holdsChoice && shown != choice) {
             qWarning() << "Open shows" << shown << "for" << choice;
             return false;
         }

@@ -6,11 +6,13 @@
 #include "common/platform/guard.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <QtTest>
 
 #include <array>
+#include <optional>
 
 namespace kelmora::test {
 
@@ -125,6 +127,30 @@ QWidget* regulatorWindow(ProgramFixture& f) {
     return f.main().toolWindow(5);
 }
 
+// The power loss: a sine graph of the first grade drawn, then one of `grade`.
+QWidget* powerLoss(ProgramFixture& f, const QString& grade) {
+    QWidget* w = showTool(f, 6);
+    const auto draw = [w] {
+        enter(w, "frequency_text", QStringLiteral("100"));
+        enter(w, "ACFlux_text", QStringLiteral("100"));
+        enter(w, "DCFlux_text", QStringLiteral("50"));
+        clickButton(w, "Draw_button");
+    };
+    draw();
+    auto* grades = child<QComboBox>(w, "Ferite_combo");
+    const int row = grades->findText(grade);
+    if (row < 0)
+        qFatal("no grade %s", qPrintable(grade));
+    grades->setCurrentIndex(row);
+    emit grades->activated(row);
+    draw();
+    return w;
+}
+
+QWidget* powerLossWindow(ProgramFixture& f) {
+    return f.main().toolWindow(6);
+}
+
 const QString kCalculationError = platform::kCalculationError;
 
 // AL, L, Bpeak and Hbias of the user-defined core's record.
@@ -137,10 +163,13 @@ std::vector<DamagedDesign> damagedDesigns() {
     const QString hk41 = QStringLiteral("Matname = 'HK41'");
     const QString mk22 = QStringLiteral("Matname = 'MK22'");
     std::vector<DamagedDesign> designs;
+    // Go's failure message, and what Open of the file then says.
     const auto add = [&](const QString& tool, const Damage& damage, const auto& choose,
-                         const auto& window, std::vector<std::pair<int, int>> notReadBack = {},
-                         QStringList opened = {kCalculationError}) {
-        designs.push_back({tool, damage, kCalculationError, choose, window, opened, notReadBack});
+                         const auto& window, const QString& failure = kCalculationError,
+                         std::optional<QStringList> opened = {},
+                         std::vector<std::pair<int, int>> notReadBack = {}) {
+        designs.push_back({tool, damage, failure, choose, window,
+                           opened.value_or(QStringList{failure}), true, notReadBack});
     };
 
     const auto etdMk22 = [](ProgramFixture& f) {
@@ -160,7 +189,7 @@ std::vector<DamagedDesign> damagedDesigns() {
                         QStringLiteral("MK22"));
     };
     add("user-defined core", {"Materials", {"MuInitial"}, mk22, "1e308"}, toroidMk22, userWindow,
-        kUserResults);
+        kCalculationError, {}, kUserResults);
 
     const auto searchMk22 = [](ProgramFixture& f) {
         return coreSelection(f, QStringLiteral("MK22"));
@@ -175,13 +204,23 @@ std::vector<DamagedDesign> damagedDesigns() {
     };
     // Open restores the entries and the choice; it designs only a size the
     // file holds, and a failed Go left none.
-    add("inductor", {"ETD cores", {"Ae"}, etd29, "NULL"}, etdChoke, inductorWindow, {}, {});
+    add("inductor", {"ETD cores", {"Ae"}, etd29, "NULL"}, etdChoke, inductorWindow,
+        kCalculationError, QStringList{});
     const QString t10 = QStringLiteral("Size = 'T10/6/4'");
     const auto ringT10 = [](ProgramFixture& f) { return regulator(f, QStringLiteral("T10/6/4")); };
     // A ring no design can use is never taken: the click says so and keeps
     // the ring before, which the file holds and Open restores in silence.
     for (const char* column : {"le", "Veff", "Height"})
-        add("regulator", {"Ring cores", {column}, t10, "1e308"}, ringT10, regulatorWindow, {}, {});
+        add("regulator", {"Ring cores", {column}, t10, "1e308"}, ringT10, regulatorWindow,
+            kCalculationError, QStringList{});
+    // A graph of laws that overflow is drawn with the tool's warning, and
+    // kept as drawn; Open draws it again from the file, without a word.
+    const auto lossMk22 = [](ProgramFixture& f) { return powerLoss(f, QStringLiteral("MK22")); };
+    for (const char* column : {"Band1Cm", "Band1Ct0"})
+        add("power loss", {"Materials", {column}, mk22, "1e308"}, lossMk22, powerLossWindow,
+            QStringLiteral("Overflow occured. Graph may not be accurate."), QStringList{});
+    for (DamagedDesign& d : designs)
+        d.holdsChoice = d.tool != QStringLiteral("power loss");
     return designs;
 }
 
