@@ -1,9 +1,11 @@
 // Guards the entry files each tool writes over a damaged catalogue (a size or
-// a grade row with an empty cell, or 1e308, in a number the tool reads): such
-// a file, saved after the calculation failed on that row, was refused as
-// "Wrong log file or file corrupted" when it was opened again over the same
-// catalogue. It opens: the lists show the stored choice, the tool's own
-// failure message is all that is said, and the next save gives the same bytes.
+// a grade row with an empty cell, or 1e308, in a number the tool reads): tool
+// 0's two windows and the core selection refused such a file, saved after
+// the calculation failed on that row, as "Wrong log file or file corrupted"
+// when it was opened again over the same catalogue. Every tool's file opens:
+// the lists show the stored choice, Open says what the tool's failure
+// handling says (the calculation's message, or nothing where Open only
+// restores the entries), and the next save gives the same bytes.
 #include "damaged_catalogue.h"
 #include "program_fixture.h"
 #include "program_helpers.h"

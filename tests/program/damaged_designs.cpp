@@ -163,7 +163,8 @@ std::vector<DamagedDesign> damagedDesigns() {
     const QString hk41 = QStringLiteral("Matname = 'HK41'");
     const QString mk22 = QStringLiteral("Matname = 'MK22'");
     std::vector<DamagedDesign> designs;
-    // Go's failure message, and what Open of the file then says.
+    // The calculation's failure message, and what Open of the file then says
+    // (by default the same).
     const auto add = [&](const QString& tool, const Damage& damage, const auto& choose,
                          const auto& window, const QString& failure = kCalculationError,
                          std::optional<QStringList> opened = {},
@@ -216,11 +217,11 @@ std::vector<DamagedDesign> damagedDesigns() {
     // A graph of laws that overflow is drawn with the tool's warning, and
     // kept as drawn; Open draws it again from the file, without a word.
     const auto lossMk22 = [](ProgramFixture& f) { return powerLoss(f, QStringLiteral("MK22")); };
-    for (const char* column : {"Band1Cm", "Band1Ct0"})
+    for (const char* column : {"Band1Cm", "Band1Ct0"}) {
         add("power loss", {"Materials", {column}, mk22, "1e308"}, lossMk22, powerLossWindow,
             QStringLiteral("Overflow occured. Graph may not be accurate."), QStringList{});
-    for (DamagedDesign& d : designs)
-        d.holdsChoice = d.tool != QStringLiteral("power loss");
+        designs.back().holdsChoice = false;
+    }
     return designs;
 }
 
