@@ -26,8 +26,12 @@ QStringList shownChoice(const QWidget* w) {
     QStringList shown;
     for (const QListWidget* l : w->findChildren<QListWidget*>())
         shown << l->objectName() + "@" + QString::number(l->currentRow());
+    // A list that takes typing shows its text, whether typed or chosen (and
+    // blanks look as nothing does).
     for (const QComboBox* c : w->findChildren<QComboBox*>())
-        shown << c->objectName() + "#" + QString::number(c->currentIndex());
+        shown << c->objectName() + "#" +
+                     (c->isEditable() ? c->currentText().trimmed()
+                                      : QString::number(c->currentIndex()));
     for (const QAbstractButton* b : w->findChildren<QAbstractButton*>())
         if (b->isCheckable())
             shown << b->objectName() + (b->isChecked() ? "*" : "");

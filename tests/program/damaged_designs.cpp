@@ -1,7 +1,10 @@
 // Each tool's design on a damaged catalogue row, chosen as the user chooses it.
 #include "damaged_catalogue.h"
+#include "forward_user.h"
 #include "program_fixture.h"
 #include "program_helpers.h"
+
+#include "tools/forward/forward_window.h"
 
 #include "common/platform/guard.h"
 
@@ -151,6 +154,20 @@ QWidget* powerLossWindow(ProgramFixture& f) {
     return f.main().toolWindow(6);
 }
 
+// The forward: its design entered step by step into ETD34/17/11 in MK22 and
+// continued to the result sheet.
+QWidget* forwardDesign(ProgramFixture& f) {
+    auto* w = dynamic_cast<forward::ForwardWindow*>(showTool(f, 3));
+    if (!w)
+        qFatal("the button did not bring the forward");
+    forward::test::ForwardUser(*w).enter({});
+    return w;
+}
+
+QWidget* forwardWindow(ProgramFixture& f) {
+    return f.main().toolWindow(3);
+}
+
 const QString kCalculationError = platform::kCalculationError;
 
 // AL, L, Bpeak and Hbias of the user-defined core's record.
@@ -222,6 +239,11 @@ std::vector<DamagedDesign> damagedDesigns() {
             QStringLiteral("Overflow occured. Graph may not be accurate."), QStringList{});
         designs.back().holdsChoice = false;
     }
+    // The losses of step 7 fail: its Continue says so and leaves the wizard
+    // at step 7, which saves the entries.
+    const QString etd34 = QStringLiteral("Size = 'ETD34/17/11'");
+    add("forward", {"ETD cores", {"lav"}, etd34, "1e308"}, forwardDesign, forwardWindow);
+    add("forward", {"ETD cores", {"bl"}, etd34, "NULL"}, forwardDesign, forwardWindow);
     return designs;
 }
 
