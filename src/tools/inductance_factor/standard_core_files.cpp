@@ -199,11 +199,10 @@ void StandardCoreWindow::applyRecord(const ALStandardRecord& r) {
     // as they were before the results, with the opened choice and values, as
     // Go does; a step that fails shows its message and the results as they
     // stand, never the previous file's.
-    const bool selected = guarded([&] { applySelections(r); });
-    if (selected)
+    if (guarded([&] { applySelections(r); })) {
         guarded([this] { CalcALResults(d_); }, true);
-    else {
-        // A record that cannot be calculated or shown leaves the window as it was.
+    } else {
+        // A record whose choice cannot be put in place leaves the window as it was.
         try {
             applySelections(previousRecord);
             d_ = previous;

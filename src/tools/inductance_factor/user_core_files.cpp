@@ -225,7 +225,7 @@ void UserCoreWindow::LoadDataUserDef(const ALUserDefRecord& r) {
             },
             true);
     } else {
-        // A record that cannot be calculated or shown leaves the window as it was.
+        // A record whose choice cannot be put in place leaves the window as it was.
         try {
             applyRecord(previousRecord);
             restore(previous);
