@@ -680,7 +680,8 @@ private slots:
                         QVERIFY2(test::bytesOf(file) == bytes, what);
                     }
                     // Stored in the design's file: Open refuses what typing
-                    // refused, and changes nothing.
+                    // refused, and changes nothing; what the last step alone
+                    // refused opens, as the wizard saves it.
                     FwdEntries stored = forward::DecodeFwdLogRecord(baseBytes);
                     std::string* field = storedText(stored, box);
                     if (!field || designed)
@@ -692,6 +693,15 @@ private slots:
                     const Held before = held(*window);
                     messages.clear();
                     test::fileMenu(f, "mnuFileOpen", file);
+                    if (messages.texts() == QStringList{platform::kCalculationError}) {
+                        // Refused by the last step's calculation alone: the
+                        // wizard stays at step 7 and saves the entries, and
+                        // the file opens to them there, with the same message.
+                        QVERIFY2(window->wizard().designStep() == 7 &&
+                                     boxText(*window, box) == text,
+                                 what + " stored");
+                        continue;
+                    }
                     QVERIFY2(messages.texts() ==
                                  QStringList{QStringLiteral("Wrong log file or file corrupted")},
                              what + " stored: " + messages.texts().join(" | ").toUtf8());

@@ -12,7 +12,14 @@
 
 namespace kelmora::test {
 
-ProgramFixture::ProgramFixture(shell::StartUpLoads loads) : savedFolder_(QDir::currentPath()) {
+ProgramFixture::ProgramFixture(shell::StartUpLoads loads) : ProgramFixture(loads, {}) {}
+
+ProgramFixture::ProgramFixture(const std::function<void(const QString& catalogue)>& edit)
+    : ProgramFixture(shell::StartUpLoads::BeforeFirstPaint, edit) {}
+
+ProgramFixture::ProgramFixture(shell::StartUpLoads loads,
+                               const std::function<void(const QString& catalogue)>& edit)
+    : savedFolder_(QDir::currentPath()) {
     // The windows are checked on a screen of the size a user has, not on the
     // offscreen platform's own 800 x 800.
     // On an X server the screen is the one the test's server was given.
@@ -29,6 +36,8 @@ ProgramFixture::ProgramFixture(shell::StartUpLoads loads) : savedFolder_(QDir::c
     for (const QString& file : files)
         if (!QFile::copy(built.filePath(file), dir_.filePath(file)))
             qFatal("the program folder of the build lacks %s", qPrintable(file));
+    if (edit)
+        edit(dir_.filePath(QStringLiteral("Zuzaruza.db")));
     shell::appState() = shell::AppState{};
     QDir::setCurrent(dir_.path());
     catalogue::installShared(

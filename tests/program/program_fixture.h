@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 namespace kelmora::test {
@@ -21,6 +22,10 @@ public:
     /// AfterFirstPaint as the program starts itself (waited for, and on an
     /// X server for the window manager to have sized the window).
     explicit ProgramFixture(shell::StartUpLoads loads = shell::StartUpLoads::BeforeFirstPaint);
+    /// The program over a catalogue that `edit` changes (given the path of
+    /// the fixture's copy) before the program opens it: a damaged or a later
+    /// catalogue.
+    explicit ProgramFixture(const std::function<void(const QString& catalogue)>& edit);
     ~ProgramFixture();
     ProgramFixture(const ProgramFixture&) = delete;
     ProgramFixture& operator=(const ProgramFixture&) = delete;
@@ -43,6 +48,9 @@ public:
     static QString screenName();
 
 private:
+    ProgramFixture(shell::StartUpLoads loads,
+                   const std::function<void(const QString& catalogue)>& edit);
+
     QTemporaryDir dir_;
     QString savedFolder_;
     ScopedRecordingServices services_;

@@ -36,4 +36,16 @@ std::optional<double> PreferredGapOf(const std::string& airgap) {
     return Val(airgap);
 }
 
+TrafoEntries StartTexts() {
+    TrafoEntries e;
+    e.maxPower = "1000000";
+    e.temperature = "60";
+    e.tempRise = "40";
+    e.creepage = "1.5";
+    e.copperFill = "0.5";
+    e.duty = "0.4";
+    e.airgap = "MAX";
+    return e;
+}
+
 } // namespace kelmora::coresel

@@ -24,4 +24,9 @@ ConverterType ConverterTypeOf(int typeIndex);
 /// preference). Throws NumericError for a number beyond a double.
 std::optional<double> PreferredGapOf(const std::string& airgap);
 
+/// The texts the window starts with: empty boxes for the minimum power and
+/// the frequency, which the user must fill in, and its own values in the
+/// others; no family, the first converter type and ferrite item.
+TrafoEntries StartTexts();
+
 } // namespace kelmora::coresel

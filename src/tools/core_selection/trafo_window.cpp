@@ -9,6 +9,7 @@
 #include "shell/widgets/window_going.h"
 #include "tools/core_selection/grade_row.h"
 #include "tools/core_selection/result_table.h"
+#include "tools/core_selection/trafo_entries.h"
 #include "tools/core_selection/trafo_graph_window.h"
 
 #include <QCheckBox>
@@ -70,10 +71,10 @@ void TrafoWindow::buildControls() {
     dataGrid->setVerticalSpacing(4);
     dataGrid->setColumnMinimumWidth(3, px(180)); // between the two columns of inputs
     const auto row = [&](int r, int group, const char* caption, QLineEdit*& box, const char* name,
-                         const char* text, const char* unit) {
+                         const std::string& text, const char* unit) {
         const int column = group * 4;
         dataGrid->addWidget(new QLabel(QString::fromUtf8(caption), data), r, column);
-        box = new QLineEdit(QString::fromUtf8(text), data);
+        box = new QLineEdit(QString::fromStdString(text), data);
         box->setObjectName(QString::fromLatin1(name));
         box->setAlignment(Qt::AlignRight);
         box->setFixedWidth(px(1095));
@@ -87,15 +88,18 @@ void TrafoWindow::buildControls() {
         box->installEventFilter(this);
         return unitLabel;
     };
-    row(0, 0, "Minimum throughput power:", power_, "Power_text", "", "W");
-    row(1, 0, "Maximum throughput power:", maxPower_, "maxpower_text", "1000000", "W");
-    row(2, 0, "Converter operating frequency:", frequency_, "frequency_text", "", "kHz");
-    row(3, 0, "Ambient temperature:", temperature_, "temperature_text", "60", "\u00B0C");
-    row(4, 0, "Allowed temperature rise:", tempRise_, "temprise_text", "40", "\u00B0C");
-    row(1, 1, "Total creepage distance:", creepage_, "creepage_text", "1.5", "mm");
-    row(2, 1, "Copper fill factor:", copperFill_, "Copperfill_text", "0.5", "");
-    row(3, 1, "Effective duty factor:", duty_, "duty_text", "0.4", "");
-    airgapUnit_ = row(4, 1, "Preferred airgap length:", airgap_, "Airgap_text", "MAX", "");
+    const TrafoEntries start = StartTexts();
+    row(0, 0, "Minimum throughput power:", power_, "Power_text", start.minPower, "W");
+    row(1, 0, "Maximum throughput power:", maxPower_, "maxpower_text", start.maxPower, "W");
+    row(2, 0, "Converter operating frequency:", frequency_, "frequency_text", start.frequency,
+        "kHz");
+    row(3, 0, "Ambient temperature:", temperature_, "temperature_text", start.temperature,
+        "\u00B0C");
+    row(4, 0, "Allowed temperature rise:", tempRise_, "temprise_text", start.tempRise, "\u00B0C");
+    row(1, 1, "Total creepage distance:", creepage_, "creepage_text", start.creepage, "mm");
+    row(2, 1, "Copper fill factor:", copperFill_, "Copperfill_text", start.copperFill, "");
+    row(3, 1, "Effective duty factor:", duty_, "duty_text", start.duty, "");
+    airgapUnit_ = row(4, 1, "Preferred airgap length:", airgap_, "Airgap_text", start.airgap, "");
     airgapUnit_->setObjectName(QStringLiteral("Label13"));
     // The unit column holds "µm" whatever the load step has written yet.
     airgapUnit_->setMinimumWidth(

@@ -93,6 +93,20 @@ std::optional<CoreSelectionInputs> searchableInputs(const TrafoEntries& entries,
     }
 }
 
+/// Whether the search of `in` goes through without a numeric error: run on
+/// the source's own copy of the grades, so that the HK41 rewrite never
+/// reaches the catalogue.
+bool searchGoesThrough(const CoreSelectionInputs& in) {
+    CatalogueSearchSource source(catalogue::shared(), CatalogueSearchSource::DryRun{});
+    try {
+        SearchCores(in, source, GetMuAmplitude,
+                    [](const CoreFamily&, const CoreRow&, const GradeRow&, const CoreResult&) {});
+    } catch (const NumericError&) {
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void TrafoWindow::go() {
@@ -248,17 +262,24 @@ shell::OpenedFile TrafoWindow::open(const QString& path) {
         // broken, a number beyond a double) are the user's own: they are
         // restored, and the Go that follows says why it makes no search.
         // What Go would refuse with a numeric error of the search itself
-        // refuses the file: its search runs here first, on the source's own
-        // copy of the grades, so that the HK41 rewrite never reaches the
-        // catalogue.
+        // refuses the file, where the error is the file's own: the same
+        // search on the window's own start values in the boxes it fills
+        // goes through. Where that fails too, the catalogue's rows give no
+        // values, and the Go that follows says "Calculation error".
         TrafoEntries searched = entries;
         searched.airgap = EntryUpperCase(QString::fromStdString(entries.airgap)).toStdString();
-        if (const std::optional<CoreSelectionInputs> in = searchableInputs(
-                searched, ferites_->item(entries.feriteIndex)->text().toStdString())) {
-            CatalogueSearchSource source(catalogue::shared(), CatalogueSearchSource::DryRun{});
-            SearchCores(
-                *in, source, GetMuAmplitude,
-                [](const CoreFamily&, const CoreRow&, const GradeRow&, const CoreResult&) {});
+        const std::string ferite = ferites_->item(entries.feriteIndex)->text().toStdString();
+        if (const std::optional<CoreSelectionInputs> in = searchableInputs(searched, ferite);
+            in && !searchGoesThrough(*in)) {
+            TrafoEntries start = StartTexts();
+            start.minPower = searched.minPower;
+            start.frequency = searched.frequency;
+            start.typeIndex = searched.typeIndex;
+            start.feriteIndex = searched.feriteIndex;
+            start.families = searched.families;
+            const std::optional<CoreSelectionInputs> reference = searchableInputs(start, ferite);
+            if (!reference || searchGoesThrough(*reference))
+                throw codec::EntryFileError::corrupted();
         }
         return [this, entries] {
             shell::restoreCurrentFolder();

@@ -71,6 +71,13 @@ void ForwardWizard::CheckEntries(const FwdEntries& entries) {
     ForwardWizard scratch;
     scratch.load();
     scratch.replay(entries);
+    // A numeric error of the last step is what its Continue gives for the
+    // same entries (over a size or grade row that gives no values, say):
+    // the wizard stays at step 7 and saves them, so the file is sound.
+    try {
+        scratch.replayLastStep(entries);
+    } catch (const NumericError&) {
+    }
 }
 
 bool ForwardWizard::restore(const FwdEntries& entries) {
@@ -87,9 +94,26 @@ bool ForwardWizard::restore(const FwdEntries& entries) {
         platform::showCritical(platform::kCalculationError, platform::kCalculationErrorTitle);
         return false;
     }
+    // The last step as its Continue runs it: a calculation that fails there
+    // says "Calculation error" and leaves the wizard at step 7 with the
+    // entries, as the Continue leaves it.
+    const State entered = s_;
+    const auto enteredControls = form_.state().values();
+    bool designed = true;
+    try {
+        replayLastStep(entries);
+    } catch (const std::exception&) {
+        s_ = entered;
+        form_.state().restore(enteredControls);
+        s_.step = 7;
+        enable(Ctl::DemagFrame, true);
+        designed = false;
+    }
     --depth_;
     focusShownStep();
     commit();
+    if (!designed)
+        platform::showCritical(platform::kCalculationError, platform::kCalculationErrorTitle);
     return true;
 }
 
@@ -294,6 +318,10 @@ void ForwardWizard::replay(const FwdEntries& e) {
                                          ", opt=" + CaptionNumber(RoundHalfUp(small, 3)) + ")");
     CheckDataSet7();
     silent_ = false;
+}
+
+void ForwardWizard::replayLastStep(const FwdEntries& e) {
+    ForwardDesign& d = s_.design;
     // 21 to 23: resistances and losses, the last step, the sheet
     CalcPrimRac();
     CalcSecRac();

@@ -105,13 +105,16 @@ public:
     /// sheet or of the catalogue changes: the list positions against the
     /// catalogue, every step's check (the winding-height question answered
     /// No), the turns as steps 2 and 3 compute them, and every calculation
-    /// of the design and its sheet. Throws RestoreRefused with the check's
-    /// message, NumericError, or another std::exception for refused entries.
+    /// of the design and its sheet (a numeric error of the last step's is
+    /// what its Continue gives, and passes). Throws RestoreRefused with the
+    /// check's message, NumericError, or another std::exception for refused
+    /// entries.
     static void CheckEntries(const FwdEntries& entries);
     /// Puts checked entries back and recomputes the design as the last step
     /// does, then shows the sheet. Entries CheckEntries refuses are refused
-    /// here too, with "Calculation error", and change nothing. True when the
-    /// design was put back.
+    /// here too, with "Calculation error", and change nothing. A last step
+    /// that fails says "Calculation error" and leaves the entries at step 7.
+    /// True when the entries were put back.
     bool restore(const FwdEntries& entries);
 
     // The result sheet
@@ -250,7 +253,10 @@ private:
     double smallWindingTurns(double volts) const;
 
     // Restore (forward_restore.cpp)
+    /// The entries put back and checked, through the check of step 7.
     void replay(const FwdEntries& entries);
+    /// The calculation of step 7's Continue on the entries put back, and the sheet.
+    void replayLastStep(const FwdEntries& entries);
     void checkRestored(const FwdEntries& entries);
     void checkTurnLaws(bool stepUp);
     void checkTypedMaximumFlux(bool stepUp);

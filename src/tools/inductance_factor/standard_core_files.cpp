@@ -20,6 +20,28 @@
 
 namespace kelmora::inductance_factor {
 
+namespace {
+
+/// Whether the full calculation of `d` goes through to results the window
+/// can show.
+bool calculates(ALCoreData d) {
+    try {
+        ALSteps(d, Variant::Standard);
+        StandardCoreWindow::requireShowable(d);
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
+}
+
+/// The sizes of a core type in the order of the size list.
+catalogue::RecordSet sizesOf(const std::string& type) {
+    return catalogue::shared().openSource(
+        QStringLiteral("SELECT * FROM [%1] ORDER BY Veff ASC").arg(QString::fromStdString(type)));
+}
+
+} // namespace
+
 ALStandardRecord StandardCoreWindow::record() const {
     ALStandardRecord r;
     r.header = shell::inductanceFactorHeader(false).toStdString();
@@ -86,6 +108,18 @@ ALStandardRecord StandardCoreWindow::takenRecord(const ALStandardRecord& stored)
     return stored;
 }
 
+double StandardCoreWindow::gradePermeability(const ALStandardRecord& r) const {
+    const std::string type = lstShape_->item(r.shapeIndex)->text().toStdString();
+    catalogue::RecordSet sizes = sizesOf(type);
+    sizes.setAbsolutePosition(r.sizeIndex);
+    const bool ring = type == catalogue::kRingShapeName;
+    const QStringList grades =
+        sortedListTexts(catalogue::splitGradeList(sizes.field(ring ? 10 : 13).toText(), true));
+    catalogue::RecordSet materials = catalogue::shared().openTable(catalogue::kMaterials);
+    materials.findFirst("Matname", grades[r.gradeIndex].toStdString());
+    return materials.field(3).toReal();
+}
+
 ALCoreData StandardCoreWindow::openedCore(const ALStandardRecord& stored) const {
     const ALStandardRecord r = takenRecord(stored);
     const std::string type = lstShape_->item(r.shapeIndex)->text().toStdString();
@@ -121,12 +155,20 @@ shell::OpenedFile StandardCoreWindow::open(const QString& path) {
     return shell::checkedOpen([&]() -> shell::OpenedFile {
         const ALStandardRecord r =
             takenRecord(decodeALStandard(codec::readEntryFile(path, kALStandardRecordLength)));
-        // The dry run: the calculation Open runs, on a copy. A numeric error
-        // refuses the file; a step that fails (N = 0, say) is what typing the
-        // same values gives, and the apply step reports it.
-        ALCoreData opened = openedCore(r);
-        ALSteps(opened, Variant::Standard);
-        requireShowable(opened);
+        // The dry run: the calculation Open runs, on a copy. A step that
+        // fails (N = 0, say) is what typing the same values gives, and the
+        // apply step reports it. A numeric error refuses the file when it is
+        // the file's own: where the chosen size and grade fail on the values
+        // the window starts with too, the catalogue's row gives no values,
+        // and the apply step shows "Calculation error" as Go does there.
+        const ALCoreData opened = openedCore(r);
+        if (!calculates(opened)) {
+            ALCoreData start = opened;
+            takeStartValues(start);
+            start.mui = gradePermeability(r);
+            if (calculates(start))
+                throw codec::EntryFileError::corrupted();
+        }
         return [this, r] { applyRecord(r); };
     });
 }
@@ -153,15 +195,14 @@ void StandardCoreWindow::applyRecord(const ALStandardRecord& r) {
     busy_ = true;
     const ALStandardRecord previousRecord = record();
     const ALCoreData previous = d_;
-    const bool done = guarded([&] {
-        applySelections(r);
-        // A step that fails shows "Calculation error"; the boxes then show the
-        // opened values with the results as they stand, never the previous file's.
-        CalcALResults(d_);
-        ShowALResults();
-    });
-    if (!done) {
-        // A record that cannot be calculated or shown leaves the window as it was.
+    // A calculation that fails shows "Calculation error" and leaves the boxes
+    // as they were before the results, with the opened choice and values, as
+    // Go does; a step that fails shows its message and the results as they
+    // stand, never the previous file's.
+    if (guarded([&] { applySelections(r); })) {
+        guarded([this] { CalcALResults(d_); }, true);
+    } else {
+        // A record whose choice cannot be put in place leaves the window as it was.
         try {
             applySelections(previousRecord);
             d_ = previous;

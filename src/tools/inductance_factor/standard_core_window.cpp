@@ -106,17 +106,21 @@ void StandardCoreWindow::load() {
     selectRowQuietly(lstShape_, 0);
     LoadShapeSizes();
     EnableGapControls();
-    d_.lg = 0;
-    d_.N = 100;
-    d_.Vrms = 1;
-    d_.freq = 10;
-    d_.Idc = 0;
+    takeStartValues(d_);
     guarded([this] {
         if (CalcALResults(d_) == 0) {
             ShowALResults();
             EnableGapControls();
         }
     });
+}
+
+void StandardCoreWindow::takeStartValues(ALCoreData& d) {
+    d.lg = 0;
+    d.N = 100;
+    d.Vrms = 1;
+    d.freq = 10;
+    d.Idc = 0;
 }
 
 void StandardCoreWindow::LoadShapeSizes() {

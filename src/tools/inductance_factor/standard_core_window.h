@@ -79,6 +79,11 @@ private:
     /// "Calculation error", puts the quantities back as they were and shows
     /// them again. True when the work went through.
     bool guarded(const std::function<void()>& work, bool show = false);
+    /// The values the window starts with (lg, N, Vrms, f, Idc) put into `d`.
+    static void takeStartValues(ALCoreData& d);
+    /// µi of the grade a record selects, as choosing the grade gives it (the
+    /// record has passed takenRecord()).
+    double gradePermeability(const ALStandardRecord& r) const;
     /// The selections and typed quantities of a record, without calculating.
     void applySelections(const ALStandardRecord& r);
     void onBox(ValueBox* box, bool enter);

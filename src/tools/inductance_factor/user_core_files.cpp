@@ -131,6 +131,18 @@ ALUserDefRecord UserCoreWindow::takenRecord(const ALUserDefRecord& stored) const
     return r;
 }
 
+bool UserCoreWindow::failsOnItsGrade(const ALUserDefRecord& r, Quantities opened,
+                                     const UserCoreShape& shape) const {
+    catalogue::RecordSet materials = catalogue::shared().openTable(catalogue::kMaterials);
+    materials.findFirst("Matname", lstMatGrade_->item(r.gradeIndex)->text().toStdString());
+    if (r.mui != materials.field(3).toReal())
+        return false; // a µi of the user's own
+    // The file's own values, on an ordinary ferrite's µi in place of the grade's.
+    constexpr double kOrdinaryPermeability = 1000;
+    opened.d.mui = kOrdinaryPermeability;
+    return UserCoreDesignIsFinite(opened, shape);
+}
+
 UserCoreWindow::Quantities UserCoreWindow::openedQuantities(const ALUserDefRecord& stored,
                                                             UserCoreShape* chosen) const {
     const ALUserDefRecord r = takenRecord(stored);
@@ -182,13 +194,15 @@ shell::OpenedFile UserCoreWindow::open(const QString& path) {
         const ALUserDefRecord r =
             decodeALUserDef(codec::readEntryFile(path, kALUserDefRecordLength));
         // The dry run: the calculation Open runs, on a copy. A numeric error
-        // refuses the file; a missing input, a dimension out of its range or
-        // a step that fails is what typing the same values gives, and the
-        // apply step reports it.
+        // refuses the file, unless it comes from the grade's own µi (the
+        // catalogue's row gives no value the design can use): the apply step
+        // then shows "Calculation error" as Go does. A missing input, a
+        // dimension out of its range or a step that fails is what typing the
+        // same values gives, and the apply step reports it.
         const ALUserDefRecord taken = takenRecord(r);
         UserCoreShape shape;
         const Quantities opened = openedQuantities(taken, &shape);
-        if (!UserCoreDesignIsFinite(opened, shape))
+        if (!UserCoreDesignIsFinite(opened, shape) && !failsOnItsGrade(taken, opened, shape))
             throw codec::EntryFileError::corrupted();
         return [this, taken] { LoadDataUserDef(taken); };
     });
@@ -198,17 +212,20 @@ void UserCoreWindow::LoadDataUserDef(const ALUserDefRecord& r) {
     busy_ = true;
     const ALUserDefRecord previousRecord = record();
     const Quantities previous = quantities();
-    const bool done = guarded([&] {
-        applyRecord(r);
-        // A missing input, a dimension out of its range or a failing step
-        // shows its message; the boxes then show the opened values with the
-        // results as they stand, never the previous file's.
-        CalcALResults();
-        UpdateInputMode();
-        ShowALResults();
-    });
-    if (!done) {
-        // A record that cannot be calculated or shown leaves the window as it was.
+    // A missing input, a dimension out of its range or a failing step shows
+    // its message; the boxes then show the opened values with the results as
+    // they stand, never the previous file's. A calculation that fails shows
+    // "Calculation error" and leaves the boxes as they were before the
+    // results, with the opened choice and values, as Go does.
+    if (guarded([&] { applyRecord(r); })) {
+        guarded(
+            [this] {
+                CalcALResults();
+                UpdateInputMode();
+            },
+            true);
+    } else {
+        // A record whose choice cannot be put in place leaves the window as it was.
         try {
             applyRecord(previousRecord);
             restore(previous);

@@ -55,6 +55,11 @@ public:
     ALUserDefRecord record() const;
     /// Hbias from Idc, N and le (0 on success).
     int CalcHbias();
+    /// Whether the design a record (passed by takenRecord()) opens to fails
+    /// on its grade: the record holds the grade's own µi, and its values
+    /// calculate on an ordinary µi.
+    bool failsOnItsGrade(const ALUserDefRecord& record, Quantities opened,
+                         const UserCoreShape& shape) const;
 
     /// The quantities the calculation reads and writes.
     Quantities quantities() const;

@@ -1,6 +1,7 @@
 // Guards Open of the core selection against taking what the window cannot
-// hold (a list position, a family flag or a text no box gives) or what its Go
-// would refuse with a numeric error: the one message, and nothing changes.
+// hold (a list position, a family flag or a text no box gives): the one
+// message, and nothing changes; a search that fails on the catalogue's grade
+// opens, and its Go says "Calculation error".
 // The boxes take any text, so entries that break a rule of Go open, their
 // rule's message shown once after they are restored, with no search; a file
 // saved before the first Go opens again so. And
@@ -134,8 +135,6 @@ private slots:
             << RecordEdit{{}, [](QByteArray& b) { b[kFamilyFlags] = 2, b[kFamilyFlags + 1] = 0; }};
         QTest::newRow("a text with a control character")
             << RecordEdit{[](TrafoEntries& e) { e.frequency = "10\t0"; }, {}};
-        QTest::newRow("a search that is a numeric error")
-            << RecordEdit{[](TrafoEntries& e) { e.families[11] = true; }, {}}; // ETD: BAD
     }
 
     void aFileTheWindowCannotTakeChangesNothing() {
@@ -155,6 +154,23 @@ private slots:
         QVERIFY(window->currentEntries() == before);
         QCOMPARE(cells(), grid);
         QVERIFY(!window->inputsChanged());
+    }
+
+    // A grade whose laws no entries can use (BAD, in the ETD family) makes
+    // every search of its family a numeric error, whatever the entries: the
+    // file was refused as corrupted. It opens, its entries in the boxes, and
+    // the Go of Open says "Calculation error", with no results listed.
+    void aFileWhoseSearchFailsOnTheCatalogueOpens() {
+        goWithPassingEntries();
+        TrafoEntries entries = window->currentEntries();
+        entries.frequency = "200";
+        entries.families[11] = true; // ETD: BAD
+        const QString path = write("catalogue.log", entries);
+        services->messages.clear();
+        QVERIFY(kelmora::test::openEntryFile(*window, path));
+        QCOMPARE(messages(), QStringList{"Calculation error"});
+        QVERIFY(window->currentEntries() == entries);
+        QVERIFY(!window->grid().isResultRow(1));
     }
 
     // Each rule of Go can be broken by typing and the file saved then: it
