@@ -8,6 +8,7 @@
 #include "press_button.h"
 #include "program_fixture.h"
 #include "program_helpers.h"
+#include "trafo_program.h"
 
 #include "tools/core_selection/trafo_log_record.h"
 #include "tools/core_selection/trafo_window.h"
@@ -30,80 +31,11 @@ using test::Press;
 
 namespace {
 
+using coresel::test_support::Program;
+
 const QString kCalculationError = QStringLiteral("Calculation error");
 const QString kNoMinimumPower =
     QStringLiteral("Please enter a value for the minimum throughput power.");
-
-/// The program with the core selection in front, chosen by its button.
-struct Program {
-    Program() {
-        QTest::mouseClick(child<QPushButton>(&f.main(), "cmdMain1"), Qt::LeftButton);
-        trafo = qobject_cast<TrafoWindow*>(f.main().toolWindow(1));
-        if (!trafo)
-            qFatal("no core selection window");
-        child<QLineEdit>(trafo, "Power_text")->setFocus();
-    }
-
-    /// Types `text` over the box's text (an empty text deletes it).
-    void type(const char* name, const QString& text) const {
-        test::type(trafo, name, text);
-        if (text.isEmpty())
-            QTest::keyClick(child<QLineEdit>(trafo, name), Qt::Key_Delete);
-    }
-    /// Chooses a converter type with the list's keys.
-    void chooseType(int index) const {
-        auto* list = child<QComboBox>(trafo, "type_combo");
-        list->setFocus();
-        while (list->currentIndex() < index)
-            QTest::keyClick(list, Qt::Key_Down);
-        while (list->currentIndex() > index)
-            QTest::keyClick(list, Qt::Key_Up);
-    }
-    /// Entries that pass every rule and list cores: 10 W at 100 kHz, E cores.
-    void typePassing() const {
-        type("Power_text", QStringLiteral("10"));
-        type("frequency_text", QStringLiteral("100"));
-        auto* e = child<QCheckBox>(trafo, "E_check");
-        if (!e->isChecked())
-            QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(6, e->height() / 2));
-    }
-    void pressGo(Press how = Press::Mouse) const {
-        test::pressButton(child<QPushButton>(trafo, "Go_Command"), how, Qt::Key_G);
-    }
-    /// File Save through the File menu; the bytes written.
-    QByteArray save(const QString& name) {
-        f.services().fileDialogs.answers.push_back(f.path(name));
-        child<QAction>(&f.main(), "mnuFileSave")->trigger();
-        QFile file(f.path(name));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-    /// `bytes` as the file `name` in this program's folder, opened through the File menu.
-    bool open(const QString& name, const QByteArray& bytes) {
-        QFile file(f.path(name));
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            return false;
-        file.close();
-        f.services().fileDialogs.answers.push_back(f.path(name));
-        child<QAction>(&f.main(), "mnuFileOpen")->trigger();
-        return true;
-    }
-    QStringList messages() { return f.services().messages.texts(); }
-    QStringList cells() const {
-        QStringList all;
-        for (int r = 0; r < trafo->grid().rowCount(); ++r)
-            for (int c = 0; c < trafo->grid().columnCount(); ++c)
-                all << QString::fromUtf8(trafo->grid().cell(r, c));
-        return all;
-    }
-    /// The grid of a Go that made no search: the headers and one empty row.
-    bool gridEmpty() const {
-        return trafo->grid().rowCount() == 2 && !trafo->grid().isResultRow(1) &&
-               trafo->grid().cell(0, 0) == "Nr.";
-    }
-
-    test::ProgramFixture f;
-    TrafoWindow* trafo = nullptr;
-};
 
 /// The rule broken before the box, as the user breaks it.
 using Typing = std::function<void(const Program&)>;
