@@ -44,11 +44,12 @@ public:
     /// window, or its tool once it closes): the window `window` must then be
     /// in front, with the focus in one of its controls.
     void keyInto(Qt::Key key, const char* window);
-    /// The same for a window of its own that the key brings up above the
-    /// main window (a modeless entry window): it must be the active window.
-    void keyIntoWindow(Qt::Key key, const char* window);
     /// The same for an accelerator.
     void acceleratorInto(Qt::Key letter, const char* window);
+    /// A key that brings up a window of its own above the main window (a
+    /// modeless entry window): it must be the active window, with the focus
+    /// in one of its controls.
+    void keyIntoWindow(Qt::Key key, const char* window);
     /// Tab, and the focus must be on `expected`; backTab likewise with Shift+Tab.
     void tab(const char* expected);
     void backTab(const char* expected);

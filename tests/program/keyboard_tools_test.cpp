@@ -8,7 +8,8 @@
 // (or Shift+Tab) back to the main window's buttons; the inductance factor's
 // user-defined cores and the power loss's custom waveform entry reached and
 // left by keys too. The focus must be in a control of the window in front
-// after every key.
+// after every key (before, the custom waveform entry, ended by its last
+// point or by Cancel, left no window active and no control with the focus).
 #include "keyboard_drive.h"
 #include "program_fixture.h"
 #include "program_helpers.h"
