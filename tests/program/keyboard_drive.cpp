@@ -78,6 +78,16 @@ void KeyDrive::checkFocusInFront() const {
         return;
     QWidget* w = focus();
     QVERIFY2(w, "no control has the focus");
+    if (front_->isWindow()) {
+        // A window of its own above the main window: it must be the active one.
+        QVERIFY2(
+            QApplication::activeWindow() == front_,
+            qPrintable(QStringLiteral("%1 is not the active window").arg(front_->objectName())));
+        QVERIFY2(front_->isAncestorOf(w),
+                 qPrintable(QStringLiteral("the focus is on %1, outside %2")
+                                .arg(focusName(), front_->objectName())));
+        return;
+    }
     QVERIFY2(front_->isAncestorOf(w),
              qPrintable(QStringLiteral("the focus is on %1 (%2), outside %3")
                             .arg(focusName(), QString::fromLatin1(w->metaObject()->className()),
@@ -119,10 +129,29 @@ void KeyDrive::accelerator(Qt::Key letter) {
 void KeyDrive::cameToFront(const char* window) {
     if (stopped())
         return;
+    // The window system hands the activation on a moment after a window of
+    // its own goes.
+    static_cast<void>(QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 2000));
     QMdiSubWindow* active = f_.main().mdiArea()->activeSubWindow();
     QVERIFY2(active && active->widget(), "no child window is in front");
     QCOMPARE(active->widget()->objectName(), QString::fromLatin1(window));
     front_ = active->widget();
+    checkFocusInFront();
+}
+
+void KeyDrive::keyIntoWindow(Qt::Key key, const char* window) {
+    sendKey(key, Qt::NoModifier);
+    if (stopped())
+        return;
+    // The window manager activates it a moment after it shows.
+    const auto cameUp = [this] {
+        QWidget* active = QApplication::activeWindow();
+        return active && active != f_.main().window();
+    };
+    QVERIFY2(QTest::qWaitFor(cameUp, 2000), "no window of its own came up");
+    QWidget* active = QApplication::activeWindow();
+    QCOMPARE(active->objectName(), QString::fromLatin1(window));
+    front_ = active;
     checkFocusInFront();
 }
 
@@ -224,6 +253,21 @@ void KeyDrive::open(const QString& path) {
         return;
     f_.services().fileDialogs.answers.push_back(path);
     key(Qt::Key_O, Qt::ControlModifier);
+}
+
+void KeyDrive::openToStrip(const QString& path, int tool, const char* first) {
+    if (stopped())
+        return;
+    f_.services().fileDialogs.answers.push_back(path);
+    sendKey(Qt::Key_O, Qt::ControlModifier);
+    const QString button = QStringLiteral("cmdMain%1").arg(tool);
+    QCOMPARE(focusName(), button);
+    QMdiSubWindow* active = f_.main().mdiArea()->activeSubWindow();
+    QVERIFY2(active && active->widget() == front_, "Open left another child window in front");
+    for (int i = 0; i < 10 && focus() && !front_->isAncestorOf(focus()); ++i)
+        QTest::keyClick(focus(), Qt::Key_Tab);
+    checkFocusInFront();
+    QCOMPARE(focusName(), QString::fromLatin1(first));
 }
 
 void KeyDrive::print() {

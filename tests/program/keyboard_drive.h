@@ -46,6 +46,10 @@ public:
     void keyInto(Qt::Key key, const char* window);
     /// The same for an accelerator.
     void acceleratorInto(Qt::Key letter, const char* window);
+    /// A key that brings up a window of its own above the main window (a
+    /// modeless entry window): it must be the active window, with the focus
+    /// in one of its controls.
+    void keyIntoWindow(Qt::Key key, const char* window);
     /// Tab, and the focus must be on `expected`; backTab likewise with Shift+Tab.
     void tab(const char* expected);
     void backTab(const char* expected);
@@ -66,6 +70,10 @@ public:
     void save(const QString& path);
     /// Ctrl+O, the file dialog answered with `path`.
     void open(const QString& path);
+    /// Ctrl+O of `path` with tool `tool`'s window already in front: Open
+    /// leaves the focus on the tool's button of the strip, from which Tab
+    /// along the strip comes back to `first`, the window's first control.
+    void openToStrip(const QString& path, int tool, const char* first);
     /// Ctrl+P, its question answered Ok: one more print-out (a report or a
     /// drawing) must be kept.
     void print();

@@ -87,7 +87,13 @@ WaveWindow::WaveWindow(WaveSink& sink, std::function<void()> ended, QWidget* own
     // the user with the last point in sight.
     model_.onPreviewChanged = [this] { preview_->repaint(); };
     model_.onEnded = [this] {
+        // The entry gives the activation back to the window it came from, so
+        // that the keyboard goes on in the tool (at the control that drew),
+        // whether or not the window system hands it on by itself.
+        const bool active = isActiveWindow();
         hide();
+        if (active && parentWidget())
+            parentWidget()->window()->activateWindow();
         if (ended_)
             ended_();
         deleteLater();
