@@ -233,14 +233,23 @@ bool FlybackWizard::FBLoad(const FBEntries& e) {
         replayCore();
         replayWires();
         replayAirgap();
-        replayLosses();
+        step_ = 7;
         opened = true;
     });
-    if (opened)
-        focusShownStep();
-    if (opened && hooks_.showResultSheet)
+    if (!opened)
+        return false;
+    // The last step as its Continue runs it: a calculation that fails there
+    // says "Calculation error" and leaves the wizard at step 7 with the
+    // entries, as the Continue leaves it, and without a sheet.
+    bool designed = false;
+    guardedRun([&] {
+        replayLosses();
+        designed = true;
+    });
+    focusShownStep();
+    if (designed && hooks_.showResultSheet)
         hooks_.showResultSheet();
-    return opened;
+    return true;
 }
 
 } // namespace kelmora::flyback

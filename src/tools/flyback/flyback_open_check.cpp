@@ -95,9 +95,15 @@ std::optional<std::string> FlybackWizard::FBRefusal(const FBEntries& e) const {
         scratch.replayAirgap();
         if (!passes(7))
             return first;
-        scratch.replayLosses();
     } catch (const NumericError&) {
         return platform::kCalculationError.toStdString();
+    }
+    // A numeric error of the last step is what its Continue gives for the
+    // same entries: the wizard stays at step 7 and saves them, so the file
+    // is sound, and Open says what that Continue said.
+    try {
+        scratch.replayLosses();
+    } catch (const NumericError&) {
     }
     return std::nullopt;
 }

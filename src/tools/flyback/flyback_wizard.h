@@ -93,14 +93,17 @@ public:
     /// Open's check: why the record would be refused, or nothing when it is
     /// taken. The record is checked whole, as typing its entries would be (the
     /// list positions, every box's step check at its step, a design whose
-    /// every quantity is finite), on a wizard of its own: nothing of this
+    /// every quantity is finite, but for the last step's calculation, whose
+    /// numeric error is what its Continue gives), on a wizard of its own: nothing of this
     /// one, its sheet or the catalogue changes, and nothing is shown. The
     /// reason is for tests; Open shows the one refusal of an entry file.
     std::optional<std::string> FBRefusal(const FBEntries& entries) const;
     /// FBLoad, Open's apply step for a record FBRefusal took: restores the
     /// entries, replays the calculations of the steps, stands at step 7 and
     /// shows the result sheet. True when the design was opened; a numeric
-    /// error leaves the window as it was (after "Calculation error").
+    /// error leaves the window as it was (after "Calculation error"), but
+    /// one of the last step's calculation leaves the entries at step 7,
+    /// without a sheet, as that step's Continue leaves them.
     bool FBLoad(const FBEntries& entries);
     /// The caption of the result sheet for the design in the window.
     std::string ResultCaption() const;
