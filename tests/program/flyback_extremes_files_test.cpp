@@ -3,6 +3,9 @@
 // widest number its field takes), the rest of the design as usual, saved at
 // the last step; Open of that file gives the message the last Continue gave,
 // at the last step, and saving again gives the same bytes.
+// Fault guarded: a custom Ae of 1e308 or a foil of 1e-308 mm, for which the
+// last Continue says "Calculation error" and stays, was saved there and then
+// refused by Open as "Wrong log file or file corrupted".
 #include "program_fixture.h"
 #include "program_helpers.h"
 #include "window_typing.h"
