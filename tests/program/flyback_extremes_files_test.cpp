@@ -18,29 +18,9 @@
 #include <QtTest>
 
 using namespace kelmora;
+using flyback::test::customFoil;
 using flyback::test::Entries;
-
-namespace {
-
-/// A standard core on a wire secondary, with a supply and three outputs.
-Entries withSupplyAndOutputs() {
-    Entries d;
-    d.supply = "15";
-    d.outputs = 3;
-    return d;
-}
-
-/// A custom core of 99999 mm³ with a foil secondary.
-Entries customFoil() {
-    Entries d;
-    d.family.clear();
-    d.custom = {"99999", "650", "640", "45", "20", "180", "50"};
-    d.foil = true;
-    d.iec = true;
-    return d;
-}
-
-} // namespace
+using flyback::test::withSupplyAndOutputs;
 
 class FlybackExtremesFilesTest : public QObject {
     Q_OBJECT

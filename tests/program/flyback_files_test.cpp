@@ -25,7 +25,9 @@
 #include <map>
 
 using namespace kelmora;
+using flyback::test::customFoil;
 using flyback::test::Entries;
+using flyback::test::withSupplyAndOutputs;
 
 namespace {
 
@@ -48,23 +50,6 @@ const std::map<int, std::vector<QString>>& storedBoxes() {
         return b;
     }();
     return boxes;
-}
-
-Entries withSupplyAndOutputs() {
-    Entries d;
-    d.supply = "15";
-    d.outputs = 3;
-    return d;
-}
-
-/// A custom core of 99999 mm³ with a foil secondary.
-Entries customFoil() {
-    Entries d;
-    d.family.clear();
-    d.custom = {"99999", "650", "640", "45", "20", "180", "50"};
-    d.foil = true;
-    d.iec = true;
-    return d;
 }
 
 /// What the stored boxes show, their blanks cut off.

@@ -59,6 +59,24 @@ struct Entries {
     std::vector<Typed> typed;
 };
 
+/// A standard core on a wire secondary, with a supply and three outputs.
+inline Entries withSupplyAndOutputs() {
+    Entries d;
+    d.supply = "15";
+    d.outputs = 3;
+    return d;
+}
+
+/// A custom core of 99999 mm³ with a foil secondary.
+inline Entries customFoil() {
+    Entries d;
+    d.family.clear();
+    d.custom = {"99999", "650", "640", "45", "20", "180", "50"};
+    d.foil = true;
+    d.iec = true;
+    return d;
+}
+
 class WindowTyping {
 public:
     WindowTyping(FlybackWindow& window, kelmora::test::RecordingMessages& messages)
