@@ -121,6 +121,15 @@ FsyncFailure::~FsyncFailure() {
     fsyncFails = false;
 }
 
+bool openToEveryone(const QString& path, bool writable) {
+    QFile::Permissions p = QFileDevice::ReadOwner | QFileDevice::ReadGroup |
+                           QFileDevice::ReadOther | QFileDevice::ExeOwner | QFileDevice::ExeGroup |
+                           QFileDevice::ExeOther;
+    if (writable)
+        p |= QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    return QFile::setPermissions(path, p);
+}
+
 bool runWithoutPrivilege(const std::function<bool()>& check) {
     const pid_t child = fork();
     if (child < 0)

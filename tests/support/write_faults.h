@@ -70,6 +70,11 @@ public:
 /// touches must be open to that user.
 bool runWithoutPrivilege(const std::function<bool()>& check);
 
+/// Opens a folder or file to runWithoutPrivilege's child: readable and
+/// searchable by everyone, and writable by everyone where `writable`.
+/// Returns whether the permissions were set.
+bool openToEveryone(const QString& path, bool writable);
+
 /// Where killDuringSave stops a save: in its first write to a file of the
 /// folder (half the bytes written), or in the sync of such a file (every
 /// byte written, nothing renamed yet).

@@ -112,16 +112,6 @@ TEST(EntryFile, RefusalsCarryTheProgramsTexts) {
               readError(dir.filePath("short.log"), 50)->message());
 }
 
-/// A folder and file open to the unprivileged child of runWithoutPrivilege.
-void openToEveryone(const QString& path, bool writable) {
-    QFile::Permissions p = QFileDevice::ReadOwner | QFileDevice::ReadGroup |
-                           QFileDevice::ReadOther | QFileDevice::ExeOwner | QFileDevice::ExeGroup |
-                           QFileDevice::ExeOther;
-    if (writable)
-        p |= QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-    ASSERT_TRUE(QFile::setPermissions(path, p));
-}
-
 // Before saves went through a temporary file, a writable file in a folder the
 // user cannot write to could be saved over; it still can, in place.
 TEST(EntryFile, AWritableFileInAReadOnlyFolderIsSavedInPlace) {
@@ -130,9 +120,9 @@ TEST(EntryFile, AWritableFileInAReadOnlyFolderIsSavedInPlace) {
     ASSERT_TRUE(QDir(dir.path()).mkdir("read-only"));
     const QString path = folder + "/a.log";
     put(path, "an older, longer record of the same tool");
-    openToEveryone(dir.path(), false);
-    openToEveryone(path, true);
-    openToEveryone(folder, false);
+    ASSERT_TRUE(kelmora::test::openToEveryone(dir.path(), false));
+    ASSERT_TRUE(kelmora::test::openToEveryone(path, true));
+    ASSERT_TRUE(kelmora::test::openToEveryone(folder, false));
     EXPECT_TRUE(kelmora::test::runWithoutPrivilege([&] {
         try {
             writeEntryFile(path, sampleRecord());
@@ -142,7 +132,7 @@ TEST(EntryFile, AWritableFileInAReadOnlyFolderIsSavedInPlace) {
         return contents(path) == sampleRecord() && filesIn(folder) == QStringList{"a.log"};
     }));
     EXPECT_EQ(contents(path), sampleRecord());
-    openToEveryone(folder, true);
+    ASSERT_TRUE(kelmora::test::openToEveryone(folder, true));
 }
 
 TEST(EntryFile, WriteProtectedFileIsRefusedAndKept) {
@@ -150,8 +140,8 @@ TEST(EntryFile, WriteProtectedFileIsRefusedAndKept) {
     const QString path = dir.filePath("a.log");
     const QByteArray old("old");
     put(path, old);
-    openToEveryone(dir.path(), true);
-    openToEveryone(path, false);
+    ASSERT_TRUE(kelmora::test::openToEveryone(dir.path(), true));
+    ASSERT_TRUE(kelmora::test::openToEveryone(path, false));
     EXPECT_TRUE(kelmora::test::runWithoutPrivilege([&] {
         try {
             writeEntryFile(path, sampleRecord());
@@ -258,8 +248,8 @@ TEST(EntryFile, AnInPlaceSaveThatFailsWritesTheOldBytesBack) {
                              const std::function<void()>& fault) {
         const QString path = folder + "/a.log";
         put(path, old);
-        openToEveryone(path, true);
-        openToEveryone(folder, false);
+        const bool opened = kelmora::test::openToEveryone(path, true) &&
+                            kelmora::test::openToEveryone(folder, false);
         fault();
         const QStringList before = filesIn(folder);
         const bool held = kelmora::test::runWithoutPrivilege([&] {
@@ -270,20 +260,20 @@ TEST(EntryFile, AnInPlaceSaveThatFailsWritesTheOldBytesBack) {
             }
             return contents(path) == old && filesIn(folder) == before;
         });
-        openToEveryone(folder, true);
-        return held && contents(path) == old;
+        return kelmora::test::openToEveryone(folder, true) && opened && held &&
+               contents(path) == old;
     };
     {
         SCOPED_TRACE("a size limit of 64 bytes");
         QTemporaryDir dir;
-        openToEveryone(dir.path(), false);
+        ASSERT_TRUE(kelmora::test::openToEveryone(dir.path(), false));
         kelmora::test::FileSizeLimit limit(64); // the unprivileged child's too
         EXPECT_TRUE(inPlace(dir.path(), QByteArray(114, 'r'), [] {}));
     }
     for (const FullFileSystem how : kFullFileSystems) {
         SCOPED_TRACE(nameOf(how));
         QTemporaryDir dir;
-        openToEveryone(dir.path(), false);
+        ASSERT_TRUE(kelmora::test::openToEveryone(dir.path(), false));
         const QString folder = dir.filePath("small");
         ASSERT_TRUE(QDir(dir.path()).mkdir("small"));
         // Tool 7's record is larger than the block the old file holds.

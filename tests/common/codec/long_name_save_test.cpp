@@ -203,16 +203,6 @@ TEST(LongNameSave, AFailedSaveKeepsTheOldFileAndLeavesNothingBeside) {
     }
 }
 
-/// A folder and file open to the unprivileged child of runWithoutPrivilege.
-void openToEveryone(const QString& path, bool writable) {
-    QFile::Permissions p = QFileDevice::ReadOwner | QFileDevice::ReadGroup |
-                           QFileDevice::ReadOther | QFileDevice::ExeOwner | QFileDevice::ExeGroup |
-                           QFileDevice::ExeOther;
-    if (writable)
-        p |= QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-    ASSERT_TRUE(QFile::setPermissions(path, p));
-}
-
 // A folder that takes no new file: its writable file is saved in place, a
 // write-protected one refused, and a new name refused, as for short names.
 TEST(LongNameSave, InAFolderThatTakesNoNewFileAFileIsSavedInPlaceOrRefused) {
@@ -235,10 +225,10 @@ TEST(LongNameSave, InAFolderThatTakesNoNewFileAFileIsSavedInPlaceOrRefused) {
         const QString path = folder + "/" + name;
         if (c.existed) {
             put(path, kOld);
-            openToEveryone(path, c.writable);
+            ASSERT_TRUE(kelmora::test::openToEveryone(path, c.writable));
         }
-        openToEveryone(dir.path(), false);
-        openToEveryone(folder, false);
+        ASSERT_TRUE(kelmora::test::openToEveryone(dir.path(), false));
+        ASSERT_TRUE(kelmora::test::openToEveryone(folder, false));
         const QByteArray record(114, 'r');
         EXPECT_TRUE(kelmora::test::runWithoutPrivilege([&] {
             return saves(path, record) == c.saved &&
@@ -247,8 +237,8 @@ TEST(LongNameSave, InAFolderThatTakesNoNewFileAFileIsSavedInPlaceOrRefused) {
                                                   : QByteArray("<missing>")) &&
                    filesIn(folder) == (c.existed ? QStringList{name} : QStringList{});
         }));
-        openToEveryone(folder, true);
-        openToEveryone(dir.path(), true);
+        ASSERT_TRUE(kelmora::test::openToEveryone(folder, true));
+        ASSERT_TRUE(kelmora::test::openToEveryone(dir.path(), true));
     }
 }
 
